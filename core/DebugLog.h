@@ -1,12 +1,28 @@
 #pragma once
 // The program's rotating debug log in the Log folder above the application
 // folder. Every thread may call these; one process-wide lock serialises them.
+// Recorder text only ever goes in as a "%s" argument.
 
 #define POMIX_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
 
+// One line: local time stamp, two blanks, the formatted message (at most 2046
+// characters of it). Callers end their formats with "\n".
 void DebugOutput(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
+// The formatted message alone.
 void DebugOutput_NoTime(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
+// Time stamp, two blanks and the message on standard error.
 void DebugOutputConsole(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
+// Chooses the next slot of the Log folder and starts a new log file there.
 void DebugOutput_Start();
+// Appends the end marker to the current log file and stops logging.
 void DebugOutput_End();
+
+// For the fatal-signal handler: both use only async-signal-safe calls and
+// make a bounded try of the log lock (none at all when the interrupted thread
+// holds it), then go on without it.
+// Copies the current log file into the next export slot of the Log folder;
+// a copy that cannot be written whole is reported on standard error.
 void DebugOutput_Export();
+// One time-stamped line with an already formatted message (see
+// core/SignalSafeText.h for building it); no size rotation.
+void DebugOutput_SignalSafe(const char* message);

@@ -1,0 +1,101 @@
+#include "core/AtomicFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <libgen.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool existingFileIsReadOnly(const char* path)
+{
+    struct stat st;
+    if (::stat(path, &st) != 0)
+        return false;
+    return (st.st_mode & S_IWUSR) == 0 || ::access(path, W_OK) != 0;
+}
+
+// Makes the rename itself durable; a failure here does not undo the save.
+void syncFolderOf(const std::string& path)
+{
+    std::string copy = path;
+    const char* folder = ::dirname(copy.data());
+    int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}
+
+bool writeFully(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool readFileBounded(const char* path, size_t maxBytes, std::string& out)
+{
+    out.clear();
+    if (path == nullptr)
+        return false;
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    char chunk[8192];
+    while (out.size() < maxBytes) {
+        size_t want = std::min(sizeof chunk, maxBytes - out.size());
+        ssize_t got = ::read(fd, chunk, want);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        if (got == 0)
+            break;
+        out.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
+bool writeFileAtomically(const char* path, const char* data, size_t size, mode_t mode)
+{
+    if (path == nullptr || *path == '\0' || (data == nullptr && size > 0))
+        return false;
+    if (existingFileIsReadOnly(path))
+        return false;
+
+    std::string temp = std::string(path) + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, mode) == 0 && writeFully(fd, data, size) && ::fsync(fd) == 0;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && ::rename(temp.c_str(), path) != 0)
+        ok = false;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolderOf(temp);
+    return true;
+}

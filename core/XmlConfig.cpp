@@ -1,0 +1,334 @@
+#include "core/XmlConfig.h"
+
+#include "app/SessionGlobals.h"
+#include "core/AppPaths.h"
+#include "core/AtomicFile.h"
+#include "core/DebugLog.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <memory>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+// The settings file holds some tens of keys; anything past this is not read.
+constexpr size_t kMaxSettingsFileBytes = 16 * 1024 * 1024;
+// Buffer of the integer and boolean getters.
+constexpr int kValueBufferSize = 128;
+
+// Recover mode reads a damaged file as far as it goes. No network access,
+// no DTD loading and no entity substitution (XML_PARSE_NOENT stays off), so
+// a hand-edited file cannot make the parser fetch or expand anything.
+// Blank text between elements is dropped so that a saved file is indented
+// evenly; blank text that is an element's only content is kept.
+constexpr int kParseOptions =
+    XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+struct DocFree {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using Doc = std::unique_ptr<xmlDoc, DocFree>;
+
+Doc parseSettings(const char* path)
+{
+    std::string bytes;
+    if (!readFileBounded(path, kMaxSettingsFileBytes, bytes) || bytes.empty())
+        return nullptr;
+    return Doc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kParseOptions));
+}
+
+bool isElementNamed(const xmlNode* node, const char* name)
+{
+    return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, BAD_CAST name) == 0;
+}
+
+xmlNode* firstChildNamed(xmlNode* parent, const char* name)
+{
+    for (xmlNode* child = parent->children; child != nullptr; child = child->next) {
+        if (isElementNamed(child, name))
+            return child;
+    }
+    return nullptr;
+}
+
+// A group is the root element (a file made by a first write) or a child
+// element of the root element (a second group added later).
+xmlNode* findGroup(xmlDoc* doc, const char* group)
+{
+    xmlNode* root = xmlDocGetRootElement(doc);
+    if (root == nullptr)
+        return nullptr;
+    if (isElementNamed(root, group))
+        return root;
+    return firstChildNamed(root, group);
+}
+
+xmlNode* findKey(xmlNode* groupNode, const char* section, const char* key)
+{
+    if (section == nullptr)
+        return firstChildNamed(groupNode, key);
+    for (xmlNode* child = groupNode->children; child != nullptr; child = child->next) {
+        if (!isElementNamed(child, section))
+            continue;
+        if (xmlNode* found = firstChildNamed(child, key))
+            return found;
+    }
+    return nullptr;
+}
+
+// All text beneath node, up to limit bytes. Entity references are skipped,
+// never expanded.
+void collectText(const xmlNode* node, std::string& out, size_t limit)
+{
+    for (const xmlNode* child = node->children; child != nullptr && out.size() < limit; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+            if (child->content != nullptr)
+                out.append(reinterpret_cast<const char*>(child->content));
+        } else if (child->type == XML_ELEMENT_NODE) {
+            collectText(child, out, limit);
+        }
+    }
+}
+
+// The value becomes the element's only child, a text node; saving escapes
+// what XML needs escaped.
+void setElementText(xmlNode* element, const char* value)
+{
+    xmlNodeSetContent(element, nullptr);
+    xmlNodeAddContent(element, BAD_CAST value);
+}
+
+void appendKey(xmlNode* parent, const char* key, const char* value)
+{
+    setElementText(xmlNewChild(parent, nullptr, BAD_CAST key, nullptr), value);
+}
+
+// Section (when given) and key with the value beneath parent.
+void appendSectionAndKey(xmlNode* parent, const char* section, const char* key, const char* value)
+{
+    if (section != nullptr)
+        parent = xmlNewChild(parent, nullptr, BAD_CAST section, nullptr);
+    appendKey(parent, key, value);
+}
+
+void setInSections(xmlNode* groupNode, const char* section, const char* key, const char* value)
+{
+    xmlNode* firstSection = nullptr;
+    bool firstSectionHasKey = false;
+    for (xmlNode* child = groupNode->children; child != nullptr; child = child->next) {
+        if (!isElementNamed(child, section))
+            continue;
+        bool hasKey = false;
+        for (xmlNode* entry = child->children; entry != nullptr; entry = entry->next) {
+            if (isElementNamed(entry, key)) {
+                setElementText(entry, value);
+                hasKey = true;
+            }
+        }
+        if (firstSection == nullptr) {
+            firstSection = child;
+            firstSectionHasKey = hasKey;
+        }
+    }
+    if (firstSection == nullptr) {
+        DebugOutput("testtest1-\n");
+        appendSectionAndKey(groupNode, section, key, value);
+    } else if (!firstSectionHasKey) {
+        appendKey(firstSection, key, value);
+    }
+}
+
+void setDirectly(xmlNode* groupNode, const char* key, const char* value)
+{
+    bool found = false;
+    for (xmlNode* child = groupNode->children; child != nullptr; child = child->next) {
+        if (isElementNamed(child, key)) {
+            setElementText(child, value);
+            found = true;
+        }
+    }
+    if (!found)
+        appendKey(groupNode, key, value);
+}
+
+Doc newDocument(const char* group, const char* section, const char* key, const char* value)
+{
+    Doc doc(xmlNewDoc(BAD_CAST "1.0"));
+    xmlNode* root = xmlNewDocNode(doc.get(), nullptr, BAD_CAST group, nullptr);
+    xmlDocSetRootElement(doc.get(), root);
+    appendSectionAndKey(root, section, key, value);
+    return doc;
+}
+
+bool saveDocument(xmlDoc* doc, const char* path)
+{
+    xmlChar* text = nullptr;
+    int length = 0;
+    xmlDocDumpFormatMemoryEnc(doc, &text, &length, "UTF-8", 1);
+    if (text == nullptr || length <= 0) {
+        xmlFree(text);
+        return false;
+    }
+    bool saved = writeFileAtomically(path, reinterpret_cast<const char*>(text), static_cast<size_t>(length), 0600);
+    xmlFree(text);
+    return saved;
+}
+
+// Element names come from the program, but one that is not a valid XML
+// name would make the saved file unreadable.
+bool isValidName(const char* name)
+{
+    return name != nullptr && xmlValidateNCName(BAD_CAST name, 0) == 0;
+}
+
+int readInt(const char* text)
+{
+    long value = strtol(text, nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+}
+
+QByteArray xmlcfg_settings_file()
+{
+    return AppPaths::configFile().toLocal8Bit();
+}
+
+int xmlcfg_get_data(const char* path, char* out, int size, const char* group, const char* section, const char* key)
+{
+    if (out == nullptr || size <= 0)
+        return 0;
+    out[0] = '\0';
+    if (path == nullptr || group == nullptr || key == nullptr)
+        return 0;
+    Doc doc = parseSettings(path);
+    if (!doc)
+        return 0;
+    xmlNode* groupNode = findGroup(doc.get(), group);
+    xmlNode* keyNode = groupNode != nullptr ? findKey(groupNode, section, key) : nullptr;
+    if (keyNode == nullptr)
+        return 0;
+    std::string text;
+    collectText(keyNode, text, static_cast<size_t>(size));
+    copyBounded(out, size, text.c_str());
+    return static_cast<int>(strlen(out));
+}
+
+int xmlcfg_get_int(const char* path, int def, const char* group, const char* section, const char* key)
+{
+    char buffer[kValueBufferSize];
+    if (xmlcfg_get_data(path, buffer, sizeof buffer, group, section, key) == 0)
+        return def;
+    return readInt(buffer);
+}
+
+int xmlcfg_get_int(const char* path, int def, const char* group, const char* key)
+{
+    return xmlcfg_get_int(path, def, group, nullptr, key);
+}
+
+int xmlcfg_get_str(const char* path, const char* def, char* out, int size, const char* group, const char* section,
+                   const char* key)
+{
+    if (out == nullptr || size <= 0)
+        return 0;
+    if (xmlcfg_get_data(path, out, size, group, section, key) == 0)
+        copyBounded(out, size, def != nullptr ? def : "");
+    return static_cast<int>(strlen(out));
+}
+
+int xmlcfg_get_str(const char* path, const char* def, char* out, int size, const char* group, const char* key)
+{
+    return xmlcfg_get_str(path, def, out, size, group, nullptr, key);
+}
+
+bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* section, const char* key)
+{
+    char buffer[kValueBufferSize];
+    if (xmlcfg_get_data(path, buffer, sizeof buffer, group, section, key) == 0)
+        return def;
+    return STR2BOOL(buffer);
+}
+
+bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* key)
+{
+    return xmlcfg_get_bool(path, def, group, nullptr, key);
+}
+
+bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section, const char* key)
+{
+    if (path == nullptr || !isValidName(group) || !isValidName(key) || (section != nullptr && !isValidName(section)))
+        return false;
+    if (value == nullptr)
+        value = "";
+
+    Doc doc = parseSettings(path);
+    if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
+        doc = newDocument(group, section, key, value);
+        return saveDocument(doc.get(), path);
+    }
+
+    if (xmlNode* groupNode = findGroup(doc.get(), group)) {
+        if (section != nullptr)
+            setInSections(groupNode, section, key, value);
+        else
+            setDirectly(groupNode, key, value);
+    } else {
+        // A second group goes beneath the root element, beside what is there.
+        xmlNode* added = xmlNewChild(xmlDocGetRootElement(doc.get()), nullptr, BAD_CAST group, nullptr);
+        appendSectionAndKey(added, section, key, value);
+    }
+    return saveDocument(doc.get(), path);
+}
+
+bool xmlcfg_set_str(const char* path, const char* value, const char* group, const char* section, const char* key)
+{
+    return xmlcfg_set_data(path, value, group, section, key);
+}
+
+bool xmlcfg_set_str(const char* path, const char* value, const char* group, const char* key)
+{
+    return xmlcfg_set_data(path, value, group, nullptr, key);
+}
+
+bool xmlcfg_set_int(const char* path, int value, const char* group, const char* section, const char* key)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%d", value);
+    return xmlcfg_set_data(path, text, group, section, key);
+}
+
+bool xmlcfg_set_int(const char* path, int value, const char* group, const char* key)
+{
+    return xmlcfg_set_int(path, value, group, nullptr, key);
+}
+
+bool xmlcfg_set_bool(const char* path, bool value, const char* group, const char* section, const char* key)
+{
+    return xmlcfg_set_data(path, BOOL2STR(value), group, section, key);
+}
+
+bool xmlcfg_set_bool(const char* path, bool value, const char* group, const char* key)
+{
+    return xmlcfg_set_bool(path, value, group, nullptr, key);
+}
+
+const char* BOOL2STR(bool value)
+{
+    return value ? "1" : "0";
+}
+
+bool STR2BOOL(const char* text)
+{
+    return text != nullptr && (strcasecmp(text, "TRUE") == 0 || strcmp(text, "1") == 0);
+}

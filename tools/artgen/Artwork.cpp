@@ -1,0 +1,73 @@
+#include "Artwork.h"
+
+#include "Drawers.h"
+
+#include <QHash>
+
+namespace artwork {
+namespace {
+
+using Drawer = QList<QImage> (*)(const PictureSpec&);
+
+const QHash<QString, Drawer>& drawerTable()
+{
+    static const QHash<QString, Drawer> table = {
+        {QStringLiteral("cursor"), drawers::cursor},
+        {QStringLiteral("titleicon"), drawers::titleIcon},
+        {QStringLiteral("button"), drawers::buttonStrip},
+        {QStringLiteral("panel"), drawers::panel},
+        {QStringLiteral("padskin"), drawers::padSkin},
+        {QStringLiteral("logo"), drawers::logo},
+        {QStringLiteral("tree"), drawers::treeIcon},
+        {QStringLiteral("dragtile"), drawers::dragTile},
+        {QStringLiteral("warning"), drawers::warning},
+        {QStringLiteral("speedscale"), drawers::speedScale},
+        {QStringLiteral("spinner"), drawers::spinner},
+        {QStringLiteral("loginbackground"), drawers::loginBackground},
+        {QStringLiteral("transparent"), drawers::transparent},
+        {QStringLiteral("textbutton"), drawers::textButton},
+        {QStringLiteral("setbutton"), drawers::setButton},
+        {QStringLiteral("checkbox"), drawers::checkBox},
+        {QStringLiteral("arrow"), drawers::arrow},
+        {QStringLiteral("key"), drawers::key},
+        {QStringLiteral("glyphkey"), drawers::glyphKey},
+        {QStringLiteral("padkey"), drawers::padKey},
+    };
+    return table;
+}
+
+} // namespace
+
+bool knowsDrawer(const QString& drawer)
+{
+    return drawerTable().contains(drawer);
+}
+
+QList<QImage> draw(const PictureSpec& spec, QString* error)
+{
+    const Drawer drawer = drawerTable().value(spec.drawer, nullptr);
+    if (!drawer) {
+        *error = QStringLiteral("%1: no drawer \"%2\"").arg(spec.path, spec.drawer);
+        return {};
+    }
+    QList<QImage> frames = drawer(spec);
+    const int expectedFrames = spec.isAnimation() ? spec.frames : 1;
+    if (frames.size() != expectedFrames) {
+        *error = QStringLiteral("%1: drawer \"%2\" does not know \"%3\"").arg(spec.path, spec.drawer, spec.argument);
+        return {};
+    }
+    for (const QImage& frame : frames) {
+        if (frame.width() != spec.width() || frame.height() != spec.height) {
+            *error = QStringLiteral("%1: drawn at %2x%3, listed as %4x%5")
+                         .arg(spec.path)
+                         .arg(frame.width())
+                         .arg(frame.height())
+                         .arg(spec.width())
+                         .arg(spec.height);
+            return {};
+        }
+    }
+    return frames;
+}
+
+} // namespace artwork

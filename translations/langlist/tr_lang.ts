@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>Language</name>
+    <message>
+        <source>Cestina</source>
+        <translation>Čeština</translation>
+    </message>
+    <message>
+        <source>Dansk</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español (España)</translation>
+    </message>
+    <message>
+        <source>Francais</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Magyar</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>Nederlands</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Norsk</source>
+        <translation>Norsk (Nynorsk)</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Portugues</source>
+        <translation>Português (Brazil)</translation>
+    </message>
+    <message>
+        <source>Suomi</source>
+        <translation>Suomi</translation>
+    </message>
+    <message>
+        <source>Svenska</source>
+        <translation>Svenska</translation>
+    </message>
+    <message>
+        <source>Turkey</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message>
+        <source>Pyccknn</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Taiwan</source>
+        <translation>中文(繁體)</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本語</translation>
+    </message>
+</context>
+</TS>
