@@ -1,0 +1,17 @@
+#pragma once
+#include <QTreeWidget>
+
+// The camera tree's tree widget: reports each mouse release after the tree
+// has handled it, so receivers see the selection the click made.
+class QPanelTreeWidget : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit QPanelTreeWidget(QWidget* parent = nullptr);
+
+signals:
+    void mouseRelease(QMouseEvent* event);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class QStyle;
+
+// Application-lifetime style objects shared by the toolkit's widgets. A
+// widget never owns the style it is given, so these are made once, parented
+// to the application, and never null.
+namespace SharedStyles {
+// Fusion: the toolkit's style for check boxes, progress bars and the
+// login page's language list.
+QStyle* fusion();
+// The style with no focus rectangle (see CDialogStyle).
+QStyle* noFocusRect();
+// A new style by factory name; falls back to Fusion, and to a plain proxy
+// of the application style, so the result is never null. Owned by the caller.
+QStyle* createNamed(const char* name);
+}
