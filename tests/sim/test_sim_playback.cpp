@@ -1,0 +1,385 @@
+// A playback session driven with plain HTTP requests through the
+// simulator's state table.
+
+#include "PlainSocket.h"
+#include "RecorderSim.h"
+#include "SimRequests.h"
+#include "WireFrames.h"
+
+#include <QtTest>
+
+using namespace recsim;
+
+namespace {
+
+qint64 stamp(int h, int m, int s)
+{
+    return QDateTime(QDate(2024, 5, 1), QTime(h, m, s), Qt::UTC).toMSecsSinceEpoch();
+}
+
+// A kept-alive command connection that reads replies by Content-Length.
+class CommandLine
+{
+public:
+    explicit CommandLine(quint16 port) : m_port(port), m_socket(port) {}
+
+    QByteArray raw(const QByteArray &query)
+    {
+        m_socket.send(simreq::library(m_port, "/cgi-bin/zplay.cgi?" + query));
+        QByteArray head = m_socket.readUntilMarker("\r\n\r\n");
+        const int end = head.indexOf("\r\n\r\n");
+        QByteArray body = head.mid(end + 4);
+        head.truncate(end + 4);
+        const int at = head.indexOf("Content-Length: ");
+        const int length = head.mid(at + 16, head.indexOf("\r\n", at) - at - 16).toInt();
+        if (body.size() < length)
+            body += m_socket.readAtLeast(length - body.size());
+        return head + body;
+    }
+
+    QByteArray body(const QByteArray &query)
+    {
+        const QByteArray reply = raw(query);
+        return reply.mid(reply.indexOf("\r\n\r\n") + 4);
+    }
+
+private:
+    quint16 m_port;
+    PlainSocket m_socket;
+};
+
+// The data connection of a get.
+class DataLine
+{
+public:
+    DataLine(quint16 port, const QByteArray &session) : m_socket(port)
+    {
+        m_socket.send(simreq::library(port, "/cgi-bin/zplay.cgi?cmd=get&session=" + session));
+        QByteArray data = m_socket.readUntilMarker("\r\n\r\n");
+        const int end = data.indexOf("\r\n\r\n");
+        head = data.left(end + 4);
+        m_buffer = data.mid(end + 4);
+    }
+
+    QByteArray head;
+
+    QByteArray prefix()
+    {
+        if (m_buffer.size() < 3)
+            m_buffer += m_socket.readAtLeast(3 - int(m_buffer.size()));
+        const QByteArray p = m_buffer.left(3);
+        m_buffer.remove(0, 3);
+        return p;
+    }
+
+    QList<WireFrame> frames(int ms, bool *closed = nullptr)
+    {
+        m_buffer += m_socket.readFor(ms, closed);
+        return takeFrames(&m_buffer);
+    }
+
+    QList<WireFrame> toClose(int ms, bool *closed)
+    {
+        m_buffer += m_socket.readToClose(ms, closed);
+        return takeFrames(&m_buffer);
+    }
+
+    QByteArray rest() { return m_buffer; }
+
+private:
+    PlainSocket m_socket;
+    QByteArray m_buffer;
+};
+
+const QByteArray kOpen = "cmd=open&ch=0&query_type=2&start_time=20240501090000&end_time=20240501120000&data_type=1";
+
+} // namespace
+
+class TestSimPlayback : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RecorderSim> sim;
+    quint16 port = 0;
+
+private slots:
+    void init()
+    {
+        sim = std::make_unique<RecorderSim>();
+        QVERIFY(sim->start());
+        port = sim->port();
+        sim->setChannelCount(2);
+        sim->setStreams(0, {StreamInfo{0, 1, "ZIKL"}});
+        sim->updateChannel(0, [](ChannelState &c) { c.audio = false; });
+        const auto t = [](int h, int m, int s) { return QDateTime(QDate(2024, 5, 1), QTime(h, m, s), Qt::UTC); };
+        sim->addRecording({0, t(10, 0, 30), t(10, 59, 59), false});
+        sim->addRecording({0, t(11, 30, 0), t(11, 40, 0), true});
+        QVERIFY(sim->prepareMedia());
+    }
+
+    void cleanup() { sim.reset(); }
+
+    void openReplies()
+    {
+        CommandLine k(port);
+        QCOMPARE(k.raw("cmd=open&ch=1&query_type=2&start_time=20240501090000&end_time=20240501120000&data_type=1"),
+                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\n\n-1\n"));
+        QCOMPARE(k.raw(kOpen), QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 8\r\n\r\n\n0\nS0001"));
+        QCOMPARE(k.raw("cmd=play&session=S0001"),
+                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 3\r\n\r\n\n0\n"));
+        QCOMPARE(k.body("cmd=play&session=S0009"), QByteArray("\n-3\n"));
+        QCOMPARE(k.body("cmd=open&ch=0&query_type=2&start_time=20240501130000&end_time=20240501120000&data_type=1"),
+                 QByteArray("\n-2\n"));
+        // By event: from the event time to the end of its recording.
+        QCOMPARE(k.body("cmd=open&ch=0&query_type=1&event_id=12&seq_num=57&event_time=20240501103000&data_type=1"),
+                 QByteArray("\n0\nS0002"));
+    }
+
+    void sessionWalksTheStateTable()
+    {
+        CommandLine k(port);
+        QCOMPARE(k.body(kOpen), QByteArray("\n0\nS0001"));
+        QCOMPARE(sim->playbackSessions().value(0).state, QByteArray("opened"));
+        QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
+        QCOMPARE(sim->playbackSessions().value(0).state, QByteArray("playing"));
+
+        DataLine d(port, "S0001");
+        QCOMPARE(d.head, QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n"));
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        QList<WireFrame> frames = d.frames(1000);
+        QVERIFY2(frames.size() >= 20 && frames.size() <= 40, qPrintable(QString::number(frames.size())));
+        QCOMPARE(frames.first().timeStamp, stamp(10, 0, 30));
+        QCOMPARE(frames.first().key, 1u);
+        QCOMPARE(frames.first().tag, QByteArray("ZIKL"));
+        for (int i = 1; i < frames.size(); ++i)
+            QCOMPARE(frames.at(i).timeStamp - frames.at(i - 1).timeStamp, qint64(33));
+        const qint64 lastBeforePause = frames.last().timeStamp;
+
+        QCOMPARE(k.body("cmd=pause&session=S0001"), QByteArray("\n0\n"));
+        frames = d.frames(100);
+        frames = d.frames(400);
+        QCOMPARE(frames.size(), 0);
+        QCOMPARE(k.body("cmd=live&session=S0001"), QByteArray("\n0\n"));
+        QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
+        frames = d.frames(300);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.first().timeStamp > lastBeforePause);
+
+        // Seek: frames continue on the same get from the key frame at or before.
+        QCOMPARE(k.body("cmd=seek&session=S0001&seek_time=20240501101500"), QByteArray("\n0\n"));
+        d.frames(100);
+        frames = d.frames(300);
+        QVERIFY(!frames.isEmpty());
+        bool found = false;
+        for (const WireFrame &f : frames)
+            if (f.timeStamp <= stamp(10, 15, 0) + 1000 && f.timeStamp > stamp(10, 14, 58)) {
+                found = true;
+                break;
+            }
+        QVERIFY(found);
+
+        // Speed 2 = four times real time.
+        QCOMPARE(k.body("cmd=speed&session=S0001&speed=9"), QByteArray("\n-2\n"));
+        QCOMPARE(k.body("cmd=speed&session=S0001&speed=2"), QByteArray("\n0\n"));
+        d.frames(50);
+        frames = d.frames(500);
+        QVERIFY2(frames.size() >= 45, qPrintable(QString::number(frames.size())));
+        QCOMPARE(sim->playbackSessions().value(0).speed, 2);
+
+        // Backwards: key frames only, time going down; speed 4 = eight
+        // key frames a second.
+        QCOMPARE(k.body("cmd=rew&session=S0001"), QByteArray("\n0\n"));
+        QCOMPARE(k.body("cmd=speed&session=S0001&speed=4"), QByteArray("\n0\n"));
+        d.frames(100);
+        frames = d.frames(800);
+        QVERIFY(frames.size() >= 3);
+        for (int i = 1; i < frames.size(); ++i) {
+            QCOMPARE(frames.at(i).key, 1u);
+            QVERIFY(frames.at(i).timeStamp < frames.at(i - 1).timeStamp);
+        }
+        QCOMPARE(k.body("cmd=ff&session=S0001"), QByteArray("\n0\n"));
+
+        // Next and previous recordings.
+        QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n0\n"));
+        d.frames(50);
+        frames = d.frames(200);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.last().timeStamp >= stamp(11, 30, 0));
+        QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n-1\n"));
+        QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n0\n"));
+        d.frames(50);
+        frames = d.frames(200);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.last().timeStamp < stamp(10, 1, 0));
+        QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n-1\n"));
+
+        // Close: the get stays open and silent; the id is forgotten.
+        QCOMPARE(k.body("cmd=close&session=S0001"), QByteArray("\n0\n"));
+        d.frames(100);
+        bool closed = false;
+        QCOMPARE(d.frames(400, &closed).size(), 0);
+        QVERIFY(!closed);
+        QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n-3\n"));
+        PlainSocket stale(port);
+        stale.send(simreq::library(port, "/cgi-bin/zplay.cgi?cmd=get&session=S0001"));
+        QCOMPARE(stale.readToClose(2000, &closed),
+                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n\n-3\n"));
+        QVERIFY(closed);
+        QVERIFY(sim->playbackSessions().isEmpty());
+    }
+
+    void rangeEndFinishesTheReplyAndRefusesTheNextGet()
+    {
+        sim->setPlaybackTurbo(true);
+        CommandLine k(port);
+        QCOMPARE(k.body("cmd=open&ch=0&query_type=2&start_time=20240501113800&end_time=20240501113900&data_type=1"),
+                 QByteArray("\n0\nS0001"));
+        QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        bool closed = false;
+        const QList<WireFrame> frames = d.toClose(20000, &closed);
+        QVERIFY(closed);
+        QVERIFY(d.rest().isEmpty());
+        QVERIFY2(frames.size() >= 1850 && frames.size() <= 1900, qPrintable(QString::number(frames.size())));
+        // Starts at the key frame at or before the range start (one every 990 ms).
+        QCOMPARE(frames.first().timeStamp, stamp(11, 38, 0) - (stamp(11, 38, 0) - stamp(11, 30, 0)) % 990);
+        for (const WireFrame &f : frames)
+            QVERIFY(f.timeStamp <= stamp(11, 39, 0) + 999);
+        QCOMPARE(sim->playbackSessions().value(0).state, QByteArray("ended"));
+
+        PlainSocket again(port);
+        again.send(simreq::library(port, "/cgi-bin/zplay.cgi?cmd=get&session=S0001"));
+        QCOMPARE(again.readToClose(2000, &closed),
+                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n\n-1\n"));
+        QVERIFY(closed);
+    }
+
+    void pausedGetSendsOnlyThePrefix()
+    {
+        CommandLine k(port);
+        k.body(kOpen);
+        k.body("cmd=play&session=S0001");
+        QCOMPARE(k.body("cmd=pause&session=S0001"), QByteArray("\n0\n"));
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        QCOMPARE(d.frames(300).size(), 0);
+        QVERIFY(d.rest().isEmpty());
+        // A second get takes over from the first.
+        k.body("cmd=play&session=S0001");
+        DataLine second(port, "S0001");
+        QCOMPARE(second.prefix(), QByteArray("\n0\n"));
+        QVERIFY(!second.frames(300).isEmpty());
+        bool closed = false;
+        d.frames(300, &closed);
+        QVERIFY(closed);
+    }
+
+    void stalledPlaybackResumesFromItsPosition()
+    {
+        CommandLine k(port);
+        k.body(kOpen);
+        k.body("cmd=play&session=S0001");
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        QVERIFY(!d.frames(300).isEmpty());
+        StreamFault stall;
+        stall.stall = true;
+        sim->setStreamFault(0, stall);
+        d.frames(100);
+        QCOMPARE(d.frames(300).size(), 0);
+        sim->clearStreamFaults();
+        // The client gives up on the stalled get and asks again.
+        DataLine again(port, "S0001");
+        QCOMPARE(again.prefix(), QByteArray("\n0\n"));
+        const QList<WireFrame> frames = again.frames(300);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.first().timeStamp > stamp(10, 0, 30));
+        QVERIFY(frames.first().timeStamp < stamp(10, 0, 33));
+    }
+
+    void soundAndPictureSizeChangeInPlayback()
+    {
+        sim->updateChannel(0, [](ChannelState &c) { c.audio = true; });
+        StreamFault resize;
+        resize.sizeChangeAfterFrames = 40;
+        sim->setStreamFault(0, resize);
+        sim->setPlaybackTurbo(true);
+        CommandLine k(port);
+        QCOMPARE(k.body("cmd=open&ch=0&query_type=2&start_time=20240501113000&end_time=20240501113010&data_type=1"),
+                 QByteArray("\n0\nS0001"));
+        k.body("cmd=play&session=S0001");
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        bool closed = false;
+        const QList<WireFrame> frames = d.toClose(20000, &closed);
+        QVERIFY(closed);
+        int audio = 0, small = 0, large = 0;
+        qint64 lastAudio = 0;
+        bool keyAtSwitch = false;
+        for (const WireFrame &f : frames) {
+            if (f.tag == "ZAAC") {
+                ++audio;
+                QCOMPARE(f.extension.size(), 8);
+                QVERIFY2(f.timeStamp >= stamp(11, 30, 0) && f.timeStamp <= stamp(11, 30, 11) + 100, qPrintable(QString::number(f.timeStamp - stamp(11, 30, 0))));
+                QVERIFY(f.timeStamp > lastAudio);
+                lastAudio = f.timeStamp;
+                continue;
+            }
+            if (f.width == 176u) {
+                ++small;
+            } else {
+                QCOMPARE(f.width, 352u);
+                if (large++ == 0)
+                    keyAtSwitch = f.key == 1;
+            }
+        }
+        // About 11 s of sound in 64 ms frames, pictures in both sizes.
+        QVERIFY2(audio >= 160 && audio <= 180, qPrintable(QString::number(audio)));
+        QVERIFY(small >= 40);
+        QVERIFY(large > 200);
+        QVERIFY(keyAtSwitch);
+    }
+
+    void commandFaults()
+    {
+        // A split open reply and a session id followed by a line feed.
+        Fault split;
+        split.verb = "open";
+        split.pieceSize = 4;
+        split.pieceDelayMs = 30;
+        split.times = 1;
+        sim->addFault(Endpoint::ZPlay, split);
+        PlainSocket s(port);
+        s.send(simreq::library(port, "/cgi-bin/zplay.cgi?" + kOpen));
+        QByteArray first = s.readAtLeast(1);
+        first += s.pending();
+        QCOMPARE(first.size(), 4);
+        QVERIFY(s.readUntilMarker("S0001").endsWith("\n0\nS0001"));
+
+        Fault lf;
+        lf.verb = "open";
+        lf.body = "\n0\nS0001\n";
+        lf.times = 1;
+        sim->addFault(Endpoint::ZPlay, lf);
+        CommandLine k(port);
+        QCOMPARE(k.raw(kOpen),
+                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 9\r\n\r\n\n0\nS0001\n"));
+
+        Fault refuse;
+        refuse.verb = "get";
+        refuse.body = "\n-1\n";
+        refuse.times = 1;
+        sim->addFault(Endpoint::ZPlay, refuse);
+        k.body("cmd=play&session=S0002");
+        PlainSocket g(port);
+        g.send(simreq::library(port, "/cgi-bin/zplay.cgi?cmd=get&session=S0002"));
+        bool closed = false;
+        QVERIFY(g.readToClose(2000, &closed).endsWith("\r\n\r\n\n-1\n"));
+        QVERIFY(closed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimPlayback)
+#include "test_sim_playback.moc"

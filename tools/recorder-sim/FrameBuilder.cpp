@@ -1,0 +1,55 @@
+#include "FrameBuilder.h"
+
+namespace recsim {
+
+QByteArray buildVideoFrame(const VideoFrameSpec &spec, const VideoClip &clip, int index, qint64 timeStampMs)
+{
+    const EncodedFrame &frame = clip.frames.at(index % clip.frames.size());
+    FrameHeader header;
+    header.tag = spec.tag;
+    header.key = frame.key;
+    header.width = quint32(clip.width);
+    header.height = quint32(clip.height);
+    header.timeStampMs = timeStampMs;
+    header.name = spec.name;
+    QByteArray payload = frame.data;
+    if (spec.tag == "ZM6K" || spec.tag == "zM6K")
+        payload = ruboChunk(spec.ruboType, {}, payload);
+    return writeFrame(header, spec.extension, payload);
+}
+
+int audioFrameCount(const QByteArray &audioTag, const AudioClip &clip)
+{
+    return int(audioTag == "PCM" ? clip.pcmFrames.size() : clip.aacFrames.size());
+}
+
+QByteArray buildAudioFrame(const QByteArray &audioTag, const AudioClip &clip, int index, qint64 timeStampMs,
+                           const QByteArray &name, bool withExtension)
+{
+    FrameHeader header;
+    header.timeStampMs = timeStampMs;
+    header.name = name;
+    const QByteArray extension = withExtension ? audioExtension(quint32(clip.sampleRate), 16, quint16(clip.channels))
+                                               : QByteArray();
+    QByteArray payload;
+    if (audioTag == "PCM") {
+        header.tag = QByteArray("PCM\0", 4);
+        payload = clip.pcmFrames.at(index % clip.pcmFrames.size());
+    } else {
+        const QByteArray aac = clip.aacFrames.at(index % clip.aacFrames.size());
+        const QByteArray filler(4, '\0');
+        if (audioTag == "FAAC") {
+            header.tag = "FAAC";
+            payload = ruboChunk("aac ", ruboAudioWords(clip.sampleRate, clip.channels), filler + aac);
+        } else if (audioTag == "FAAC-raw") {
+            header.tag = "FAAC";
+            payload = filler + aac;
+        } else {
+            header.tag = "ZAAC";
+            payload = adtsHeader(int(aac.size()), clip.channels, clip.sampleRate) + aac;
+        }
+    }
+    return writeFrame(header, extension, payload);
+}
+
+} // namespace recsim

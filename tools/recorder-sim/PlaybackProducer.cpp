@@ -1,0 +1,163 @@
+#include "PlaybackProducer.h"
+
+#include "SimCore.h"
+
+#include <cmath>
+
+namespace recsim {
+
+namespace {
+const QByteArray kAccepted = "\n0\n";
+}
+
+PlaybackProducer::PlaybackProducer(SimCore &core, std::shared_ptr<PlaybackSession> session)
+    : m_core(core), m_session(std::move(session))
+{
+    m_clock.start();
+}
+
+bool PlaybackProducer::turbo() const
+{
+    return m_core.locked([](const SimState &s) { return s.playbackTurbo; });
+}
+
+StreamFault PlaybackProducer::fault() const
+{
+    return m_core.locked([this](const SimState &s) {
+        const StreamFault *f = s.streamFault(m_session->channel);
+        return f ? *f : StreamFault();
+    });
+}
+
+std::shared_ptr<const VideoClip> PlaybackProducer::currentClip(const StreamFault &fault)
+{
+    if (fault.sizeChangeAfterFrames >= 0 && m_framesSent >= fault.sizeChangeAfterFrames && !m_switchedClip.valid()) {
+        VideoClipKey key = m_session->clipKey;
+        key.width *= 2;
+        key.height *= 2;
+        m_switchedClip = ClipCache::instance().video(key);
+    }
+    if (m_switchedClip.valid() && !ClipCache::isReady(m_switchedClip))
+        return nullptr; // hold the frames until the new size is encoded
+    // The new size starts with a key frame.
+    const PlaybackSession &s = *m_session;
+    const int seg = s.segmentAtOrAfter(s.positionMs);
+    const bool atKey = seg >= 0 && s.keyFrameAtOrBefore(seg, s.positionMs) == s.positionMs;
+    if (m_switchedClip.valid() && ClipCache::isReady(m_switchedClip) && !m_switchedClip.get()->frames.isEmpty()
+        && (atKey || m_session->clip.get() == m_switchedClip.get()))
+        m_session->clip = m_switchedClip;
+    return m_session->clip.get();
+}
+
+QByteArray PlaybackProducer::audioUpTo(qint64 stampMs)
+{
+    const PlaybackSession &s = *m_session;
+    if (!s.audio.valid() || !ClipCache::isReady(s.audio))
+        return {};
+    const std::shared_ptr<const AudioClip> audio = s.audio.get();
+    const int count = audioFrameCount(s.audioTag, *audio);
+    if (count == 0)
+        return {};
+    const qint64 duration = qint64(audio->samplesPerFrame) * 1000 / audio->sampleRate;
+    if (m_nextAudioStamp < 0 || qAbs(m_nextAudioStamp - stampMs) > 1000)
+        m_nextAudioStamp = stampMs;
+    QByteArray out;
+    while (m_nextAudioStamp < stampMs + s.frameIntervalMs()) {
+        out += buildAudioFrame(s.audioTag, *audio, int((m_nextAudioStamp / duration) % count), m_nextAudioStamp,
+                               s.spec.name, true);
+        m_nextAudioStamp += duration;
+    }
+    return out;
+}
+
+StreamProducer::Step PlaybackProducer::withPrefix(Step step)
+{
+    if (!m_prefixSent) {
+        m_prefixSent = true;
+        step.bytes.prepend(kAccepted);
+    }
+    return step;
+}
+
+StreamProducer::Step PlaybackProducer::next()
+{
+    using State = PlaybackSession::State;
+    PlaybackSession &s = *m_session;
+    Step step;
+    step.waitMs = 20;
+    if (s.state == State::Closed)
+        return step; // silent until the client lets go
+    const StreamFault streamFault = fault();
+    if (s.state != State::Playing || streamFault.stall)
+        return withPrefix(step);
+    if (!ClipCache::isReady(s.clip))
+        return step;
+    const std::shared_ptr<const VideoClip> clip = currentClip(streamFault);
+    if (!clip)
+        return withPrefix(step);
+    if (clip->frames.isEmpty()) {
+        s.state = State::Ended;
+        step.end = true;
+        return withPrefix(step);
+    }
+    if (m_generation != s.generation) {
+        m_generation = s.generation;
+        m_nextDueMs = double(m_clock.elapsed());
+    }
+    const bool fast = turbo();
+    if (!fast && m_nextDueMs > double(m_clock.elapsed())) {
+        step.waitMs = qMax(1, int(std::ceil(m_nextDueMs - double(m_clock.elapsed()))));
+        return withPrefix(Step{{}, step.waitMs, false, false});
+    }
+
+    const qint64 interval = s.frameIntervalMs();
+    int seg = s.segmentAtOrAfter(s.positionMs);
+    if (s.backward) {
+        // Backwards: key frames only, from the position down.
+        if (seg < 0)
+            seg = int(s.segments.size()) - 1;
+        while (seg >= 0 && s.positionMs < s.segments.at(seg).first)
+            --seg;
+        if (seg < 0 || s.positionMs > s.rangeEndMs + 999) {
+            s.state = State::Ended;
+            step.end = true;
+            step.waitMs = 0;
+            return withPrefix(step);
+        }
+        s.positionMs = s.keyFrameAtOrBefore(seg, qMin(s.positionMs, s.segments.at(seg).second));
+    } else {
+        if (seg >= 0 && s.positionMs < s.segments.at(seg).first)
+            s.positionMs = s.segments.at(seg).first;
+        if (seg < 0 || s.positionMs > s.rangeEndMs + 999) {
+            s.state = State::Ended;
+            step.end = true;
+            step.waitMs = 0;
+            return withPrefix(step);
+        }
+    }
+    const qint64 segStart = s.segments.at(seg).first;
+    const qint64 index = (s.positionMs - segStart) / interval;
+    const qint64 stamp = segStart + index * interval;
+    step.bytes = buildVideoFrame(s.spec, *clip, int(index % clip->frames.size()), stamp);
+    if (!s.backward)
+        step.bytes += audioUpTo(stamp);
+    step.waitMs = 0;
+    ++m_framesSent;
+
+    double factor = std::pow(2.0, s.speed);
+    if (s.backward) {
+        factor = std::pow(2.0, s.speed - 1);
+        s.positionMs = stamp - interval * s.gop;
+        if (s.positionMs < segStart && seg == 0)
+            s.positionMs = segStart - 1; // before the first recording: ends next time
+        m_nextDueMs += double(interval * s.gop) / factor;
+    } else {
+        s.positionMs = stamp + interval;
+        m_nextDueMs += double(interval) / factor;
+    }
+    if (fast)
+        m_nextDueMs = double(m_clock.elapsed());
+    return withPrefix(step);
+}
+
+} // namespace recsim

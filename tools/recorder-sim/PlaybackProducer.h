@@ -1,0 +1,37 @@
+#pragma once
+
+// The frames of a zplay.cgi get reply: the 3-byte prefix, then frames from
+// the session's position, paced by real time times the speed.
+
+#include "PlaybackSessions.h"
+#include "StreamProducer.h"
+
+#include <QElapsedTimer>
+
+namespace recsim {
+
+class PlaybackProducer : public StreamProducer
+{
+public:
+    PlaybackProducer(SimCore &core, std::shared_ptr<PlaybackSession> session);
+    Step next() override;
+
+private:
+    Step withPrefix(Step step);
+    bool turbo() const;
+    StreamFault fault() const; // the stream fault of the session's channel
+    std::shared_ptr<const VideoClip> currentClip(const StreamFault &fault);
+    QByteArray audioUpTo(qint64 stampMs);
+
+    SimCore &m_core;
+    std::shared_ptr<PlaybackSession> m_session;
+    bool m_prefixSent = false;
+    quint64 m_generation = ~0ull;
+    QElapsedTimer m_clock;
+    double m_nextDueMs = 0;
+    int m_framesSent = 0;
+    VideoClipFuture m_switchedClip;
+    qint64 m_nextAudioStamp = -1;
+};
+
+} // namespace recsim
