@@ -57,3 +57,18 @@ void DesignScaler::apply(QSize screen, QPoint shiftOnLargerScreen) const
         }
     }
 }
+
+QPoint DesignScaler::centringShift(QSize screen)
+{
+    if (isSmallerThanDesign(screen) || !isLargerThanDesign(screen))
+        return QPoint();
+    return QPoint((screen.width() - kDesignWidth) / 2, (screen.height() - kDesignHeight) / 2);
+}
+
+void DesignScaler::applyCentring(QSize screen, QWidget* centred) const
+{
+    apply(screen);
+    const QPoint shift = centringShift(screen);
+    if (centred && !shift.isNull() && m_widgets.contains(centred))
+        centred->move(m_geometries.value(centred->objectName()).topLeft() + shift);
+}

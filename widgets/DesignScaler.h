@@ -46,6 +46,13 @@ public:
     // Applies the design values for the screen; on a screen that is not
     // smaller, shift moves every widget from its design position.
     void apply(QSize screen, QPoint shiftOnLargerScreen = QPoint()) const;
+    // The shift that centres a design-sized area on a larger screen: half the
+    // extra width and height, truncated toward zero; (0, 0) otherwise.
+    static QPoint centringShift(QSize screen);
+    // Applies the design values for the screen; on a larger screen only
+    // centred (one of the recorded widgets, typically the panel that holds
+    // the others) moves, by centringShift.
+    void applyCentring(QSize screen, QWidget* centred) const;
 
     const QList<QWidget*>& widgets() const { return m_widgets; }
     QRect designGeometry(const QString& objectName) const { return m_geometries.value(objectName); }

@@ -1,9 +1,14 @@
 #include "app/startup/PomixMain.h"
 
+#include "app/SessionGlobals.h"
+#include "app/startup/ProcessLifecycle.h"
+
 #include <QApplication>
 
 int pomixMain(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    int result = runStartup(argc, argv);
+    if (result == 0)
+        result = gApp->exec();
+    return runShutdown(result);
 }

@@ -1,7 +1,7 @@
 #include "app/SessionGlobals.h"
 #include "core/LangSetting.h"
 #include "core/XmlConfig.h"
-#include "tests/settings/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
 #include "translations/TranslationResources.h"
 

@@ -1,5 +1,5 @@
 #include "core/XmlConfig.h"
-#include "tests/settings/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
 
 #include <QDir>

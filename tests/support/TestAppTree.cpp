@@ -31,11 +31,13 @@ QString TestAppTree::configFile() const { return configDir() + "/pomix.xml"; }
 QString TestAppTree::logDir() const { return m_dir.path() + "/Log"; }
 QString TestAppTree::pluginDir() const { return m_dir.path() + "/Decoder-Linux"; }
 
-int TestAppTree::copyBuiltPlugins() const
+int TestAppTree::copyBuiltPlugins(const QStringList& onlyThese) const
 {
     int copied = 0;
     QDir built(POMIX_BUILD_PLUGIN_DIR);
     for (const QFileInfo& info : built.entryInfoList(QStringList() << "*.so", QDir::Files)) {
+        if (!onlyThese.isEmpty() && !onlyThese.contains(info.fileName()))
+            continue;
         if (QFile::copy(info.absoluteFilePath(), pluginDir() + "/" + info.fileName()))
             ++copied;
     }

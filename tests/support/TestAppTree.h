@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A temporary application tree for one test:
@@ -21,8 +22,9 @@ public:
     QString logDir() const;
     QString pluginDir() const;
 
-    // Copies the plug-ins built by this build tree into the tree's plug-in folder.
-    int copyBuiltPlugins() const;
+    // Copies the plug-ins built by this build tree into the tree's plug-in
+    // folder: all of them, or only the named files.
+    int copyBuiltPlugins(const QStringList& onlyThese = QStringList()) const;
     // Writes a file below the root (folders made as needed).
     bool writeFile(const QString& relativePath, const QByteArray& content) const;
     QByteArray readFile(const QString& relativePath) const;

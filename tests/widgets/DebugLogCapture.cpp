@@ -1,9 +1,6 @@
 #include "DebugLogCapture.h"
 
-#include "core/DebugLog.h"
-
-#include <QDir>
-#include <QFile>
+#include "tests/support/LogCapture.h"
 
 DebugLogCapture::DebugLogCapture()
 {
@@ -22,12 +19,5 @@ QByteArray DebugLogCapture::text()
         DebugOutput_End();
         m_running = false;
     }
-    QByteArray all;
-    const QDir dir(m_tree.logDir());
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            all += file.readAll();
-    }
-    return all;
+    return readLogFolder(m_tree.logDir());
 }

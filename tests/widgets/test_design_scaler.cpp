@@ -63,6 +63,34 @@ private slots:
         QVERIFY(scaler.designGeometry("nobody").isNull());
         QCOMPARE(DesignScaler::scaleSizeTruncated(QSize(621, 446), QSize(1920, 1200)), QSize(621, 495));
     }
+
+    void centringMovesOnlyThePanel()
+    {
+        QCOMPARE(DesignScaler::centringShift(QSize(2560, 1440)), QPoint(320, 180));
+        QCOMPARE(DesignScaler::centringShift(QSize(1921, 1081)), QPoint(0, 0));  // halves truncate
+        QCOMPARE(DesignScaler::centringShift(QSize(1920, 1200)), QPoint(0, 60));
+        QCOMPARE(DesignScaler::centringShift(QSize(1920, 1080)), QPoint(0, 0));
+        QCOMPARE(DesignScaler::centringShift(QSize(2560, 720)), QPoint(0, 0));  // smaller in one dimension
+
+        QWidget form;
+        auto* panel = new QWidget(&form);
+        panel->setObjectName("panel");
+        panel->setGeometry(450, 200, 931, 591);
+        auto* key = new QLabel(panel);
+        key->setObjectName("key");
+        key->setGeometry(10, 10, 60, 60);
+        DesignScaler scaler;
+        scaler.record(key);
+        scaler.record(panel);
+        scaler.applyCentring(QSize(2560, 1440), panel);
+        QCOMPARE(panel->geometry(), QRect(770, 380, 931, 591));
+        QCOMPARE(key->geometry(), QRect(10, 10, 60, 60));
+        scaler.applyCentring(QSize(1280, 720), panel);
+        QCOMPARE(panel->geometry(), QRect(300, 133, 621, 394));
+        QCOMPARE(key->geometry(), QRect(7, 7, 40, 40));
+        scaler.applyCentring(QSize(1920, 1080), panel);
+        QCOMPARE(panel->geometry(), QRect(450, 200, 931, 591));
+    }
 };
 
 QTEST_MAIN(TestDesignScaler)

@@ -1,0 +1,18 @@
+# pomix_codec_plugin(<name> SOURCES ... DEPS ...)
+# A codec plug-in lib<name>.so in the program's plug-in folder. Built with
+# hidden visibility; it exports only the four plain entry points.
+function(pomix_codec_plugin name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(map ${PROJECT_SOURCE_DIR}/cmake/plugin-exports.map)
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "lib"
+    AUTOMOC OFF
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${POMIX_PLUGIN_DIR}
+    LINK_DEPENDS ${map})
+  target_link_options(${name} PRIVATE -Wl,--version-script=${map} -Wl,--no-undefined)
+endfunction()

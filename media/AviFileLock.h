@@ -1,0 +1,17 @@
+#pragma once
+// The lock of the export-file pointer m_pAviFile. Whoever creates, replaces
+// or closes the export file holds it, and both writers hold it around each
+// write, so a file is never finished while a frame is being added.
+
+#include <QMutex>
+
+class QBaseStream;
+struct MediaFrameData;
+
+QMutex& aviFileLock();
+
+// The writers' calls on the running export file, under the lock; both give
+// 0x80004005 when no export file is open.
+int addVideoToExportFile(MediaFrameData* frame, QBaseStream* stream, const char* channelName);
+int addAudioToExportFile(const void* data, int length, long long timeStamp, unsigned short channels,
+                         unsigned sampleRate, unsigned short bitsPerSample);

@@ -1,0 +1,23 @@
+#pragma once
+// Event 3000: posted by a stream's decoding thread to the stream after each
+// shown picture; delivered in the GUI thread. The stream also keeps one as a
+// plain record of the last picture given to its tile.
+
+#include <QEvent>
+
+class QBaseStream;
+
+class MyVideoUpdateEvent : public QEvent {
+public:
+    static constexpr QEvent::Type EventType = QEvent::Type(QEvent::User + 2000);
+
+    explicit MyVideoUpdateEvent(QBaseStream* source = nullptr) : QEvent(EventType), stream(source) {}
+
+    int format = 0;
+    int width = 0;
+    int height = 0;
+    unsigned char* picture = nullptr;
+    long long timeStamp = 0;
+    char channelName[24] = {};
+    QBaseStream* stream = nullptr;
+};

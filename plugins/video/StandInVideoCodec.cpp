@@ -1,0 +1,172 @@
+#include "plugins/video/StandInVideoCodec.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+AVCodecID avCodecFor(int codecId)
+{
+    switch (uint32_t(codecId)) {
+    case CodecId::ZIKL:
+    case CodecId::RuboJpeg:
+        return AV_CODEC_ID_MJPEG;
+    case CodecId::ZMP4:
+    case CodecId::AVM4:
+        return AV_CODEC_ID_MPEG4;
+    case CodecId::Z264:
+    case CodecId::ZXPG:  // test mapping
+        return AV_CODEC_ID_H264;
+    default:
+        return AV_CODEC_ID_NONE;
+    }
+}
+
+int requestedOutputFormat()
+{
+    const char* value = std::getenv("POMIX_VIDEO_OUTPUT");
+    if (value && std::strcmp(value, "I420") == 0)
+        return MediaOutputFormat::I420;
+    if (value && std::strcmp(value, "YUY2") == 0)
+        return MediaOutputFormat::YUY2;
+    return MediaOutputFormat::BGR24;
+}
+
+}
+
+bool StandInVideoCodec::serves(int codecId)
+{
+    return avCodecFor(codecId) != AV_CODEC_ID_NONE;
+}
+
+StandInVideoCodec::StandInVideoCodec(int codecId) : m_codecId(codecId) {}
+
+StandInVideoCodec::~StandInVideoCodec()
+{
+    close();
+}
+
+void StandInVideoCodec::close()
+{
+    avcodec_free_context(&m_context);
+    av_packet_free(&m_packet);
+    av_frame_free(&m_frame);
+    sws_freeContext(m_scaler);
+    m_scaler = nullptr;
+}
+
+int StandInVideoCodec::init(unsigned width, unsigned height, unsigned decoderThreads)
+{
+    close();
+    if (width < 1 || width > MaxSide || height < 1 || height > MaxSide)
+        return -1;
+    const AVCodec* codec = avcodec_find_decoder(avCodecFor(m_codecId));
+    if (!codec)
+        return -1;
+    m_context = avcodec_alloc_context3(codec);
+    m_packet = av_packet_alloc();
+    m_frame = av_frame_alloc();
+    if (!m_context || !m_packet || !m_frame) {
+        close();
+        return -1;
+    }
+    // Slice threads only: frame threads would hold pictures back.
+    m_context->thread_count = int(decoderThreads > 0 && decoderThreads <= 16 ? decoderThreads : 1);
+    m_context->thread_type = FF_THREAD_SLICE;
+    if (avcodec_open2(m_context, codec, nullptr) < 0) {
+        close();
+        return -1;
+    }
+    m_width = width;
+    m_height = height;
+    m_outputFormat = requestedOutputFormat();
+    if (m_outputFormat == MediaOutputFormat::YUY2 && (width & 1))
+        m_outputFormat = MediaOutputFormat::BGR24;  // packed pairs need an even width
+    return 0;
+}
+
+void StandInVideoCodec::reset()
+{
+    if (m_context)
+        avcodec_flush_buffers(m_context);
+}
+
+int StandInVideoCodec::encode(MediaFrameData*)
+{
+    return -1;
+}
+
+int StandInVideoCodec::decode(MediaFrameData* frame)
+{
+    if (!m_context || !frame || !frame->payload || !frame->output)
+        return VideoDecodeResult::Corrupt;
+    size_t length = frame->header.payloadLength;
+    // Independent pictures carry two marker bytes after the picture.
+    if (uint32_t(m_codecId) == CodecId::ZIKL && length >= 4 && frame->payload[length - 2] == 0xFF
+        && frame->payload[length - 1] == 0xD8)
+        length -= 2;
+    if (length == 0)
+        return VideoDecodeResult::Corrupt;
+    // Each payload in its own padded packet: the decoder may read past the end.
+    if (m_packetBuffer.size() < length + AV_INPUT_BUFFER_PADDING_SIZE)
+        m_packetBuffer.resize(length + AV_INPUT_BUFFER_PADDING_SIZE);
+    std::memcpy(m_packetBuffer.data(), frame->payload, length);
+    std::memset(m_packetBuffer.data() + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    m_packet->data = m_packetBuffer.data();
+    m_packet->size = int(length);
+    m_packet->flags = frame->header.keyFrame == 1 ? AV_PKT_FLAG_KEY : 0;
+    int result = avcodec_send_packet(m_context, m_packet);
+    m_packet->data = nullptr;
+    m_packet->size = 0;
+    if (result == AVERROR_INVALIDDATA)
+        return VideoDecodeResult::Corrupt;
+    if (result < 0 && result != AVERROR(EAGAIN))
+        return VideoDecodeResult::Rebuild;
+    result = avcodec_receive_frame(m_context, m_frame);
+    if (result == AVERROR(EAGAIN))
+        return VideoDecodeResult::NoPicture;
+    if (result < 0)
+        return result == AVERROR_INVALIDDATA ? VideoDecodeResult::Corrupt : VideoDecodeResult::Rebuild;
+    result = convert(frame);
+    av_frame_unref(m_frame);
+    return result;
+}
+
+int StandInVideoCodec::convert(MediaFrameData* frame)
+{
+    if (m_frame->width <= 0 || m_frame->height <= 0)
+        return VideoDecodeResult::Corrupt;
+    AVPixelFormat target = AV_PIX_FMT_BGR24;
+    if (m_outputFormat == MediaOutputFormat::I420)
+        target = AV_PIX_FMT_YUV420P;
+    else if (m_outputFormat == MediaOutputFormat::YUY2)
+        target = AV_PIX_FMT_YUYV422;
+    m_scaler = sws_getCachedContext(m_scaler, m_frame->width, m_frame->height, AVPixelFormat(m_frame->format),
+                                    int(m_width), int(m_height), target, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_scaler)
+        return VideoDecodeResult::Rebuild;
+    const int w = int(m_width);
+    const int h = int(m_height);
+    uint8_t* planes[4] = {frame->output, nullptr, nullptr, nullptr};
+    int strides[4] = {w * 3, 0, 0, 0};
+    if (target == AV_PIX_FMT_YUV420P) {
+        const int chromaW = (w + 1) / 2;
+        const int chromaH = (h + 1) / 2;
+        planes[1] = frame->output + size_t(w) * h;
+        planes[2] = planes[1] + size_t(chromaW) * chromaH;
+        strides[0] = w;
+        strides[1] = chromaW;
+        strides[2] = chromaW;
+    } else if (target == AV_PIX_FMT_YUYV422) {
+        strides[0] = w * 2;
+    }
+    sws_scale(m_scaler, m_frame->data, m_frame->linesize, 0, m_frame->height, planes, strides);
+    frame->outputFormat = m_outputFormat;
+    return VideoDecodeResult::Picture;
+}

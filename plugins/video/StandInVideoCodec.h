@@ -1,0 +1,48 @@
+#pragma once
+// A video codec object on libavcodec: MJPEG for the codecs of independent
+// pictures, MPEG-4 Part 2, H.264. Writes BGR24 at the size given to init;
+// the environment variable POMIX_VIDEO_OUTPUT set to "I420" or "YUY2" asks
+// for planar or packed YCbCr instead.
+
+#include "media/CodecPluginInterface.h"
+
+#include <cstdint>
+#include <vector>
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+class StandInVideoCodec : public QBaseVideoCodec {
+public:
+    static constexpr unsigned MaxSide = 8192;
+    static constexpr int SupportedFormats = int(CodecId::AVM4 | CodecId::ZIKL | CodecId::ZMP4 | CodecId::Z264
+                                                | CodecId::ZXPG | CodecId::RuboJpeg);
+    static bool serves(int codecId);
+
+    explicit StandInVideoCodec(int codecId);
+    ~StandInVideoCodec() override;
+
+    void reset() override;
+    int init(unsigned width, unsigned height, unsigned decoderThreads) override;
+    int decode(MediaFrameData* frame) override;
+    int encode(MediaFrameData* frame) override;
+    int getWidth() override { return int(m_width); }
+    int getHeight() override { return int(m_height); }
+    int getCurrentFormat() override { return m_codecId; }
+
+private:
+    void close();
+    int convert(MediaFrameData* frame);
+
+    int m_codecId;
+    unsigned m_width = 0;
+    unsigned m_height = 0;
+    int m_outputFormat = MediaOutputFormat::BGR24;
+    AVCodecContext* m_context = nullptr;
+    AVPacket* m_packet = nullptr;
+    AVFrame* m_frame = nullptr;
+    SwsContext* m_scaler = nullptr;
+    std::vector<uint8_t> m_packetBuffer;
+};

@@ -1,0 +1,183 @@
+// The two rec_file.cgi requests.
+#include "recorder/CKelomarkCgi.h"
+
+#include "app/SessionGlobals.h"
+#include "core/DebugLog.h"
+#include "recorder/CHttpTran.h"
+#include "recorder/ProtocolTimers.h"
+#include "recorder/RequestSafety.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+
+namespace {
+
+constexpr int kLineMaximum = 4095;
+
+// Sends the request and checks its status line; logs the failing step
+// under name. The connection stays open on success.
+bool openListing(CHttpTran& tran, const char* name, const char* host, unsigned port, const char* request)
+{
+    unsigned long budget = protocolTimers().listingRequestBudgetMs;
+    if (!tran.Create(SOCK_STREAM, 0, nullptr, 0, AF_INET, true)) {
+        DebugOutput("%s--create http failed\n", name);
+        return false;
+    }
+    int keepAlive = 1;
+    timeval timeout{1, 0};
+    tran.SetRecvTimeout(&keepAlive, &timeout);
+    if (!tran.Connect(host, port, &budget)) {
+        DebugOutput("%s--http connect failed\n", name);
+        return false;
+    }
+    if (request[0] == '\0' || !tran.Send(request, static_cast<int>(strlen(request)), &budget)) {
+        DebugOutput("%s--http send cmd failed\n", name);
+        return false;
+    }
+    char line[kLineMaximum + 1];
+    if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0) {
+        DebugOutput("%s--http check http header failed\n", name);
+        return false;
+    }
+    if (tran.ParserHTTPData(line) != 200) {
+        DebugOutput("%s--http parser http data failed\n", name);
+        return false;
+    }
+    return true;
+}
+
+// Basic-authorisation text of the credentials.
+std::string authorisation(const char* user, const char* password)
+{
+    char auth[256];
+    CHttpTran::EncodeBase64AuthData(user, password, auth, sizeof auth);
+    return auth;
+}
+
+}
+
+bool readFileListBody(CHttpTran& tran, int* resultCode, CKelomarkFindFileData* list)
+{
+    unsigned long budget = protocolTimers().listingBodyBudgetMs;
+    char line[kLineMaximum + 1];
+    memset(line, 0, sizeof line);
+    if (tran.ReadFirstDataLine(line, kLineMaximum, &budget, nullptr) == 0)
+        return false;
+    std::string text = line;
+    trim(text);
+    const int result = atoi(text.c_str());
+    if (resultCode != nullptr)
+        *resultCode = result;
+    if (result < 0) {
+        DebugOutput("GetFileList--check result code--iRet=[%d], s=[%s], t=[%s]\n", result, line, text.c_str());
+        return false;
+    }
+    memset(line, 0, sizeof line);
+    if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+        return false;
+    std::string countText = line;
+    trimright(countText);
+    const int count = atoi(countText.c_str());
+    DebugOutput("GetFileList--file list count--nCount=[%d], s=[%s], t=[%s]\n", count, line, countText.c_str());
+    int read = 0;
+    for (; read < count; ++read) {
+        memset(line, 0, sizeof line);
+        if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+            break;
+        std::string entryText = line;
+        trimright(entryText);
+        auto* entry = new KELOMARK_FIND_DATA;
+        if (!parseFindDataLine(entryText.c_str(), entry)) {
+            delete entry;
+            break;
+        }
+        list->m_list.append(entry);
+    }
+    if (list->m_list.size() >= 2)
+        std::stable_sort(list->m_list.begin(), list->m_list.end(), findDataCaseInsensitiveLessThan);
+    return read == count;
+}
+
+bool readRecordingDaysBody(CHttpTran& tran, int* errorCode, CKelomarkFindRecordingDay* list)
+{
+    unsigned long budget = protocolTimers().listingRequestBudgetMs;
+    char line[kLineMaximum + 1];
+    bool previousLf = false;
+    for (;;) {
+        memset(line, 0, sizeof line);
+        if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+            break;
+        const bool lf = line[0] == '\n';
+        if (lf && previousLf)
+            break;
+        previousLf = lf;
+    }
+    budget = protocolTimers().listingBodyBudgetMs;
+    memset(line, 0, sizeof line);
+    if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+        return false;
+    if (line[0] == '-') {
+        if (errorCode != nullptr)
+            *errorCode = -atoi(line + 1);
+        return false;
+    }
+    const int count = atoi(line);
+    DebugOutput("GetRecordingDate--list count--nCount=[%d]\n", count);
+    int read = 0;
+    for (; read < count; ++read) {
+        memset(line, 0, sizeof line);
+        if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+            break;
+        std::string day = line;
+        trim(day);
+        auto* entry = new KELOMARK_FIND_DAY_DATA;
+        copyBounded(entry->day, sizeof entry->day, day.c_str());
+        list->m_list.append(entry);
+    }
+    return read == count;
+}
+
+bool CKelomarkCgi::GetFileList(const char* host, unsigned port, const char* user, const char* password, const char* path,
+                               int* resultCode, CKelomarkFindFileData* list, int* abortFlag)
+{
+    if (list == nullptr)
+        return false;
+    const std::string auth = authorisation(user, password);
+    char request[1024] = "";
+    if (requestTokensAreSafe({path, host, auth.c_str()})) {
+        int n = snprintf(request, sizeof request,
+                         "GET /cgi-bin/rec_file.cgi?func=0&path=%s HTTP/1.1\r\nHost: %s:%u\r\nAuthorization: Basic %s\r\n\r\n",
+                         path, host, port, auth.c_str());
+        if (n <= 0 || n >= static_cast<int>(sizeof request))
+            request[0] = '\0';
+    }
+    CHttpTran tran(abortFlag);
+    const bool complete = openListing(tran, "GetFileList", host, port, request) && readFileListBody(tran, resultCode, list);
+    tran.SpeedClose(10000);
+    return complete;
+}
+
+bool CKelomarkCgi::GetRecordingDate(const char* host, unsigned port, const char* user, const char* password, int channel,
+                                    const char* start, const char* end, CKelomarkFindRecordingDay* list, int* errorCode,
+                                    int* abortFlag)
+{
+    if (list == nullptr)
+        return false;
+    const std::string auth = authorisation(user, password);
+    char request[1024] = "";
+    if (requestTokensAreSafe({start, end, host, auth.c_str()})) {
+        int n = snprintf(request, sizeof request,
+                         "GET /cgi-bin/rec_file.cgi?func=2&channel=%d&start=%s&end=%s HTTP/1.1\r\nHost: %s:%u\r\n"
+                         "Authorization: Basic %s\r\n\r\n",
+                         channel, start, end, host, port, auth.c_str());
+        if (n <= 0 || n >= static_cast<int>(sizeof request))
+            request[0] = '\0';
+    }
+    CHttpTran tran(abortFlag);
+    const bool complete = openListing(tran, "GetRecordingDate", host, port, request) && readRecordingDaysBody(tran, errorCode, list);
+    tran.SpeedClose(10000);
+    return complete;
+}

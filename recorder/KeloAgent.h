@@ -1,0 +1,107 @@
+#pragma once
+// The status agent of one recorder: a worker thread that reads the recorder's
+// status once, keeps the notification line channel (notify.cgi) open and,
+// whenever the recorder reports a change or a query must be repeated, reads
+// the status again and posts MyServerStatusUpdateEvent to its receiver.
+// Owns the channel records; readers hold the data mutex while they read one
+// and keep no record pointer across its release.
+#include "recorder/KeloChannelStatus.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+#include <atomic>
+#include <string>
+#include <vector>
+
+class CHttpTran;
+enum class AgentRequest;
+class QObject;
+struct InitInfoReply;
+
+class KeloAgent : public QThread {
+public:
+    static constexpr int kReplyBufferSize = 30720;
+
+    KeloAgent(const char* address, unsigned port, const char* user, const char* password);
+    ~KeloAgent() override;
+
+    void SetAuthData(const char* user, const char* password);
+    // Events go to this object (posted); null: no events.
+    void setEventReceiver(QObject* receiver);
+    void startProcess();
+    void stopProcess();
+    bool Lock(unsigned long timeout);
+    void Unlock();
+    void xEncodeAuthData();
+    void xEmptyCameraList();
+
+    bool isRunningFlag() const { return m_bRunning.load(); }
+    bool isConnected() const { return m_bConnected.load(); }
+    int channelCount() const { return m_nChannelCount.load(); }
+    int serverIndex() const { return m_nServerIndex; }
+    void setServerIndex(int index) { m_nServerIndex = index; }
+    const std::string& address() const { return m_strIPAddress; }
+    unsigned port() const { return m_nPort.load(); }
+    std::string userName() const { return m_strUser; }
+    std::string password() const { return m_strPassword; }
+    // Under the data mutex.
+    std::string serverName() const;
+    std::string modelName() const;
+
+    // Status queries; each opens its own connection, reads the reply before
+    // taking the data mutex and applies it under the mutex.
+    static bool xConnectNotifyService(CHttpTran* tran, KeloAgent* agent, const char* request, int length);
+    static bool GetInitInfo(KeloAgent* agent);
+    static bool GetServerStatus(KeloAgent* agent, bool* serverChanges, bool* anyChange);
+    static bool CheckCameraStatus(KeloAgent* agent, bool* cameraChanges, bool* anyChange);
+    static bool GetCapabilities(KeloAgent* agent);
+    static bool GetStreamInfo(KeloAgent* agent);
+    bool GetControlAuth(KeloAgent* agent);
+    static int LoginDecodeStr(const char* text, char* out, int size);
+    static int xDecodeKelomarkHashedString(const char* text, char* out, int size);
+    static bool getParseStringData(const char* line, int length, char* key, char* value);
+
+    // The data mutex guards the records, the list and the identity texts.
+    QMutex m_dataMutex;
+    std::vector<KeloChannelStatus*> m_vChannels;
+
+protected:
+    void run() override;
+
+private:
+    friend struct KeloAgentAccess;
+    bool stopRequested() const;
+    bool waitOrStop(unsigned long ms);
+    void postEvent(class MyServerStatusUpdateEvent* event, int priority);
+    void postSimpleEvent(int newPort, int logout);
+    bool openQuery(CHttpTran& tran, AgentRequest kind);
+    bool openNotifyConnection(CHttpTran* tran);
+    int readNotifyLines(CHttpTran* tran, bool* changed, bool* reread);
+    void processCycle(bool changed, bool reread);
+    void remakeChannels(int count);
+
+    char m_szReply[kReplyBufferSize];
+    int m_nServerIndex = 0;
+    std::string m_strServerName;
+    std::string m_strVersion;
+    std::string m_strBuild;
+    std::string m_strModel;
+    std::string m_strIPAddress;
+    std::string m_strUser;
+    std::string m_strPassword;
+    std::string m_strAuthData;
+    std::atomic<unsigned> m_nPort{0};
+    std::atomic<int> m_nChannelCount{0};
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bConnected{false};
+    int m_nStop = 0;  // shared with every CHttpTran of the agent as abort flag
+    QMutex m_waitMutex;
+    QWaitCondition m_waitCondition;
+    bool m_bCameraStatusOk = false;
+    bool m_bServerStatusOk = false;
+    bool m_bCapabilitiesOk = false;
+    bool m_bControlAuthOk = false;
+    bool m_bReconnected = false;
+    QObject* m_pReceiver = nullptr;
+};

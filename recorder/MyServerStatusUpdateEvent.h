@@ -1,0 +1,23 @@
+#pragma once
+// Event 2000: posted by a status agent to its receiver. Carries what changed
+// on the recorder, a new web port, or the request to log out.
+#include <QEvent>
+#include <cstdint>
+
+class KeloAgent;
+
+class MyServerStatusUpdateEvent : public QEvent {
+public:
+    static constexpr QEvent::Type kType = static_cast<QEvent::Type>(2000);
+    static constexpr int kServerChangeCount = 129;  // 0: recorder name; 1 + n: channel n
+    static constexpr int kCameraChangeCount = 128;  // n: channel n
+
+    MyServerStatusUpdateEvent();
+    ~MyServerStatusUpdateEvent() override;
+
+    char serverChanges[kServerChangeCount];
+    char cameraChanges[kCameraChangeCount];
+    int newWebPort = 0;
+    KeloAgent* sender = nullptr;
+    int64_t logout = 0;
+};

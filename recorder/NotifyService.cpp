@@ -1,0 +1,76 @@
+#include "recorder/NotifyService.h"
+
+#include "app/SessionGlobals.h"
+#include "core/DebugLog.h"
+#include "recorder/AgentRequests.h"
+#include "recorder/CHttpTran.h"
+#include "recorder/ProtocolTimers.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+
+int connectAndRequest(CHttpTran* tran, const char* host, unsigned port, const char* request, int length,
+                      unsigned long budgetMs, char* statusLine, int lineMaximum)
+{
+    char line[4096];
+    char* buffer = statusLine != nullptr ? statusLine : line;
+    if (statusLine == nullptr || lineMaximum <= 0)
+        lineMaximum = sizeof line - 1;
+    buffer[0] = '\0';
+    unsigned long budget = budgetMs;
+    tran->SpeedClose(10000);
+    if (!tran->Create(SOCK_STREAM, 0, nullptr, 0, AF_INET, true))
+        return NotifyCreateFailed;
+    int keepAlive = 1;
+    timeval timeout{1, 0};
+    tran->SetRecvTimeout(&keepAlive, &timeout);
+    if (!tran->Connect(host, port, &budget))
+        return NotifyConnectFailed;
+    if (!tran->Send(request, length, &budget))
+        return NotifySendFailed;
+    if (tran->ReadLine(buffer, lineMaximum, &budget, nullptr) == 0)
+        return NotifyNoStatusLine;
+    int status = tran->ParserHTTPData(buffer);
+    if (status == 200)
+        return NotifyOk;
+    return status == 401 ? NotifyUnauthorized : NotifyOtherStatus;
+}
+
+int xConnectNotifyService(CHttpTran* tran, char* request, int length)
+{
+    char host[128];
+    copyBounded(host, sizeof host, szNvrIpAddr);
+    return connectAndRequest(tran, host, static_cast<unsigned>(szNvrPort.load()), request, length,
+                             protocolTimers().notifyRequestBudgetMs);
+}
+
+bool isUserInfoChanged(int* abortFlag)
+{
+    if (bNoLogin)
+        return false;
+    int localAbort = 0;
+    int* abort = abortFlag != nullptr ? abortFlag : &localAbort;
+    char user[128];
+    char password[128];
+    char host[128];
+    copyBounded(user, sizeof user, szLoginUser);
+    copyBounded(password, sizeof password, szLoginPass);
+    copyBounded(host, sizeof host, szNvrIpAddr);
+    char authData[256];
+    CHttpTran::EncodeBase64AuthData(user, password, authData, sizeof authData);
+    memset(password, 0, sizeof password);
+
+    char request[1024];
+    int result = NotifyCreateFailed;
+    CHttpTran tran(abort);
+    if (formatAgentRequest(AgentRequest::StatusLine, user, host, static_cast<unsigned>(szNvrPort.load()), authData, request,
+                           sizeof request) > 0)
+        result = xConnectNotifyService(&tran, request, static_cast<int>(strlen(request)));
+    memset(authData, 0, sizeof authData);
+    memset(request, 0, sizeof request);
+    if (result != 0)
+        DebugOutput("isUserInfoChanged--xConnectNotifyService failed--[%d] [%d]\n", result, loadSharedFlag(abort));
+    tran.SpeedClose(10000);
+    return result != 0;
+}

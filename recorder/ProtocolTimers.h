@@ -1,0 +1,46 @@
+#pragma once
+// Every long protocol timer of the recorder client, in one place. The
+// program always runs with the values below; tests may shorten them through
+// recorder/ProtocolTimersTestHook.h only.
+
+struct ProtocolTimers {
+    // Budget of one status request: connect, send and status line.
+    unsigned long notifyRequestBudgetMs = 60000;
+    // Budget of a recording listing: connect, send and status line.
+    unsigned long listingRequestBudgetMs = 30000;
+    // Budget shared by every body line of a recording listing.
+    unsigned long listingBodyBudgetMs = 10000;
+    // Per header line of an XML status reply.
+    unsigned long xmlHeaderLineBudgetMs = 3000;
+    // Per receive try of an XML status reply body.
+    unsigned long xmlBodyBudgetMs = 10000;
+    // Pause between two receive tries of an XML body.
+    unsigned long xmlRetryPauseMs = 100;
+    // Whole reply of the status digit line (four header lines and the line).
+    unsigned long statusLineBudgetMs = 10000;
+    // Each channel-name line after the status digit line.
+    unsigned long statusNameLineBudgetMs = 1000;
+    // Whole initial-information reply, and the single line of its re-read.
+    unsigned long initInfoBudgetMs = 500;
+    // Each notification line of one agent cycle.
+    unsigned long notifyLineBudgetMs = 500;
+    // Agent wait between two cycles on the notification connection.
+    unsigned long agentCycleWaitMs = 2000;
+    // Agent wait after a failed notification connection.
+    unsigned long agentRetryWaitMs = 3000;
+};
+
+// The timers in force.
+const ProtocolTimers& protocolTimers();
+
+namespace ProtocolCounts {
+// Failed notification connections in a row before the recorder counts as
+// unreachable.
+constexpr int kUnreachableFailures = 11;
+// Idle cycles (closed, timed out or over-long lines) before a keep-alive LF.
+constexpr int kIdleCyclesBeforeKeepAlive = 10;
+// Quiet cycles (no line) after which the session's web port is compared.
+constexpr int kQuietCyclesBeforePortCheck = 4;
+// Most channels a recorder may announce.
+constexpr int kMaxChannels = 128;
+}

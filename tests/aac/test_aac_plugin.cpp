@@ -1,0 +1,343 @@
+// libZAAC loaded the way the codec pool loads it: its exports, the codec
+// object's contract, and its samples against ffmpeg's own decode.
+
+#include "media/CodecPluginInterface.h"
+#include "media/QCodecPool.h"
+#include "tests/aac/SoundAnalysis.h"
+#include "tests/aac/SoundFixtures.h"
+#include "tests/support/CapturedStandardError.h"
+#include "tests/support/TestAppTree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+const QString PluginPath = QStringLiteral(POMIX_BUILD_PLUGIN_DIR "/libZAAC.so");
+constexpr uint32_t Capacity = 65536;
+
+struct Fixtures {
+    QTemporaryDir dir;
+    SoundFixtures::AacFixture mono8k;
+    SoundFixtures::AacFixture mono16k;
+    SoundFixtures::AacFixture stereo48k;
+    SoundFixtures::AacFixture tone;
+};
+}
+
+class TestAacPlugin : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void exportsExactlyTheFourEntryPoints();
+    void poolFilesThePluginUnderAac();
+    void createCodecKeepsAnyIdUninitialised();
+    void decodeBeforeInitFailsSilently();
+    void secondInitChangesNothing();
+    void twoFramesInOnePayloadGiveOneFrame();
+    void garbageFailsThenResetRecovers();
+    void encodeAndNullDestroy();
+    void samplesMatchFfmpegDecode_data();
+    void samplesMatchFfmpegDecode();
+    void toneComesOutAtOneKilohertz();
+
+private:
+    QBaseAudioCodec* newCodec(int id = int(CodecId::AAC));
+    void freeCodec(QBaseAudioCodec* codec) { m_destroy(codec); }
+    // Decodes every frame of a fixture with a fresh codec; the samples, and
+    // the rate and channels the output fields gave.
+    QByteArray decodeAll(const SoundFixtures::AacFixture& fixture, int* rate, int* channels);
+    MediaFrameData frameFor(QByteArray& payload);
+
+    void* m_library = nullptr;
+    CodecGetTypeFn m_getType = nullptr;
+    CodecGetSupportFormatFn m_getSupportFormat = nullptr;
+    CodecCreateFn m_create = nullptr;
+    CodecDestroyFn m_destroy = nullptr;
+    Fixtures* m_fixtures = nullptr;
+    std::vector<unsigned char> m_output = std::vector<unsigned char>(Capacity);
+};
+
+void TestAacPlugin::initTestCase()
+{
+    QVERIFY2(QFile::exists(PluginPath), qPrintable(PluginPath));
+    m_library = dlopen(PluginPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_GLOBAL);
+    QVERIFY2(m_library, dlerror());
+    m_getType = reinterpret_cast<CodecGetTypeFn>(dlsym(m_library, "getType"));
+    m_getSupportFormat = reinterpret_cast<CodecGetSupportFormatFn>(dlsym(m_library, "getSupportFormat"));
+    m_create = reinterpret_cast<CodecCreateFn>(dlsym(m_library, "createCodec"));
+    m_destroy = reinterpret_cast<CodecDestroyFn>(dlsym(m_library, "destroyCodec"));
+    QVERIFY(m_getType && m_getSupportFormat && m_create && m_destroy);
+    QCOMPARE(m_getType(), CODEC_TYPE_AUDIO_DECODER);
+    QCOMPARE(m_getSupportFormat(), int(CodecId::AAC));
+
+    m_fixtures = new Fixtures;
+    QVERIFY(m_fixtures->dir.isValid());
+    const QString folder = m_fixtures->dir.path();
+    const QString mix = QStringLiteral("aevalsrc=0.3*sin(2*PI*440*t)+0.2*sin(2*PI*1234*t)");
+    m_fixtures->mono8k = SoundFixtures::makeAac(folder, "mono8k", mix, 8000, 1, 1.0);
+    m_fixtures->mono16k = SoundFixtures::makeAac(folder, "mono16k", mix, 16000, 1, 1.0);
+    m_fixtures->stereo48k = SoundFixtures::makeAac(
+        folder, "stereo48k", "aevalsrc=0.3*sin(2*PI*440*t)|0.25*sin(2*PI*660*t)+0.1*sin(2*PI*3000*t)", 48000, 2,
+        1.0);
+    m_fixtures->tone = SoundFixtures::makeAac(folder, "tone", "sine=frequency=1000", 16000, 1, 2.0);
+    for (const auto* f : {&m_fixtures->mono8k, &m_fixtures->mono16k, &m_fixtures->stereo48k, &m_fixtures->tone})
+        QVERIFY2(f->frames.size() > 5, "ffmpeg made no usable ADTS fixture");
+}
+
+void TestAacPlugin::cleanupTestCase()
+{
+    delete m_fixtures;
+    if (m_library)
+        dlclose(m_library);
+}
+
+QBaseAudioCodec* TestAacPlugin::newCodec(int id)
+{
+    return static_cast<QBaseAudioCodec*>(m_create(id));
+}
+
+MediaFrameData TestAacPlugin::frameFor(QByteArray& payload)
+{
+    MediaFrameData frame{};
+    frame.payload = reinterpret_cast<unsigned char*>(payload.data());
+    frame.header.payloadLength = uint32_t(payload.size());
+    frame.output = m_output.data();
+    frame.outputLength = Capacity;
+    frame.codecId = CodecId::AAC;
+    return frame;
+}
+
+QByteArray TestAacPlugin::decodeAll(const SoundFixtures::AacFixture& fixture, int* rate, int* channels)
+{
+    QByteArray pcm;
+    QBaseAudioCodec* codec = newCodec();
+    // The record's own values, which are not what the stream holds.
+    if (codec->init(2, 44100, 16) != 0) {
+        freeCodec(codec);
+        return pcm;
+    }
+    for (QByteArray payload : fixture.frames) {
+        MediaFrameData frame = frameFor(payload);
+        if (codec->decode(&frame) != 0)
+            break;
+        if (frame.outputLength == 0)
+            continue;
+        *rate = int(frame.outputSampleRate);
+        *channels = frame.outputChannels;
+        pcm.append(reinterpret_cast<const char*>(m_output.data()), frame.outputLength);
+    }
+    freeCodec(codec);
+    return pcm;
+}
+
+void TestAacPlugin::exportsExactlyTheFourEntryPoints()
+{
+    const QByteArray listing = SoundFixtures::runTool("nm", {"-D", "--defined-only", PluginPath});
+    QVERIFY(!listing.isNull());
+    QStringList names;
+    for (const QByteArray& line : listing.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3)
+            names << QString::fromLatin1(fields[2]);
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"createCodec", "destroyCodec", "getSupportFormat", "getType"}));
+}
+
+void TestAacPlugin::poolFilesThePluginUnderAac()
+{
+    TestAppTree tree;
+    QVERIFY(QFile::copy(PluginPath, QDir(tree.pluginDir()).filePath("libZAAC.so")));
+    QCodecPool pool(tree.pluginDir());
+    pool.searchCodec();
+    AudioCodecPlugin* plugin = pool.queryAudioCodec(CODEC_TYPE_AUDIO_DECODER, CodecId::AAC);
+    QVERIFY(plugin);
+    QVERIFY(!pool.queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::AAC));
+    auto* codec = static_cast<QBaseAudioCodec*>(plugin->createCodec(int(CodecId::AAC)));
+    QVERIFY(codec);
+    QCOMPARE(codec->init(1, 16000, 16), 0);
+    QByteArray payload = m_fixtures->tone.frames.at(0);
+    MediaFrameData frame = frameFor(payload);
+    QCOMPARE(codec->decode(&frame), 0);
+    plugin->destroyCodec(codec);
+}
+
+void TestAacPlugin::createCodecKeepsAnyIdUninitialised()
+{
+    for (int id : {int(CodecId::AAC), 0, -7, int(CodecId::Z264)}) {
+        QBaseAudioCodec* codec = newCodec(id);
+        QVERIFY(codec);
+        QCOMPARE(codec->getCurrentFormat(), id);
+        QCOMPARE(codec->getChannel(), 0);
+        QCOMPARE(codec->getSampleRate(), 0);
+        QCOMPARE(codec->getBitPerSample(), 0);
+        codec->reset();  // nothing to reset yet
+        freeCodec(codec);  // uninitialised: only the object goes
+    }
+}
+
+void TestAacPlugin::decodeBeforeInitFailsSilently()
+{
+    QBaseAudioCodec* codec = newCodec();
+    QByteArray payload = m_fixtures->tone.frames.at(0);
+    MediaFrameData frame = frameFor(payload);
+    const MediaFrameData before = frame;
+    int result = 0;
+    const QByteArray errors = captureStandardError([&] { result = codec->decode(&frame); });
+    QCOMPARE(result, -1);
+    QCOMPARE(errors, QByteArray());
+    QCOMPARE(std::memcmp(&before, &frame, sizeof frame), 0);
+    freeCodec(codec);
+}
+
+void TestAacPlugin::secondInitChangesNothing()
+{
+    QBaseAudioCodec* codec = newCodec();
+    QCOMPARE(codec->init(2, 8000, 16), 0);
+    QCOMPARE(codec->init(1, 48000, 8), 0);
+    QCOMPARE(codec->getChannel(), 2);
+    QCOMPARE(codec->getSampleRate(), 8000);
+    QCOMPARE(codec->getBitPerSample(), 16);
+    freeCodec(codec);
+}
+
+void TestAacPlugin::twoFramesInOnePayloadGiveOneFrame()
+{
+    const auto& frames = m_fixtures->tone.frames;
+    QBaseAudioCodec* single = newCodec();
+    QBaseAudioCodec* joined = newCodec();
+    QCOMPARE(single->init(1, 16000, 16), 0);
+    QCOMPARE(joined->init(1, 16000, 16), 0);
+    std::vector<unsigned char> singleOut(Capacity);
+    // The first frame after a start yields no samples; compare the next ones.
+    for (int i = 0; i < 4; ++i) {
+        QByteArray one = frames.at(i);
+        QByteArray two = frames.at(i) + frames.at(i + 1);
+        MediaFrameData a = frameFor(one);
+        a.output = singleOut.data();
+        MediaFrameData b = frameFor(two);
+        QCOMPARE(single->decode(&a), 0);
+        QCOMPARE(joined->decode(&b), 0);
+        QCOMPARE(b.outputLength, a.outputLength);
+        QCOMPARE(std::memcmp(singleOut.data(), m_output.data(), a.outputLength), 0);
+        if (i > 0) {
+            QCOMPARE(b.outputLength, 1024u * 2u);  // one AAC frame of one channel
+            QCOMPARE(b.outputSampleRate, 16000u);
+            QCOMPARE(b.outputChannels, uint16_t(1));
+            QCOMPARE(b.outputBitsPerSample, uint16_t(16));
+            QCOMPARE(b.outputFormat, MediaOutputFormat::PCM);
+        }
+    }
+    freeCodec(single);
+    freeCodec(joined);
+}
+
+void TestAacPlugin::garbageFailsThenResetRecovers()
+{
+    const auto& frames = m_fixtures->tone.frames;
+    QBaseAudioCodec* codec = newCodec();
+    QCOMPARE(codec->init(1, 16000, 16), 0);
+    for (int i = 0; i < 3; ++i) {
+        QByteArray good = frames.at(i);
+        MediaFrameData frame = frameFor(good);
+        QCOMPARE(codec->decode(&frame), 0);
+    }
+    // No sync word; a damaged frame behind a valid header; a truncated frame.
+    QByteArray noSync(400, char(0x5A));
+    QByteArray damaged = frames.at(3);
+    for (qsizetype i = 7; i < damaged.size(); ++i)
+        damaged[i] = char(0xFF - i * 37);
+    QByteArray truncated = frames.at(3).left(frames.at(3).size() / 2);
+    for (QByteArray* garbage : {&noSync, &damaged, &truncated}) {
+        MediaFrameData frame = frameFor(*garbage);
+        const MediaFrameData before = frame;
+        int result = 0;
+        const QByteArray errors = captureStandardError([&] { result = codec->decode(&frame); });
+        if (garbage == &damaged && result == 0)
+            continue;  // AAC has no checksum here: a frame may still parse
+        QVERIFY2(result < 0, qPrintable(QString::number(result)));
+        QVERIFY(errors.startsWith("CKLZAACDecoder::decode failed: "));
+        QCOMPARE(std::memcmp(&before, &frame, sizeof frame), 0);
+        codec->reset();
+        QByteArray good = frames.at(4);
+        MediaFrameData next = frameFor(good);
+        QCOMPARE(codec->decode(&next), 0);  // a fresh stream: no samples yet
+        QCOMPARE(next.outputLength, 0u);
+        QByteArray after = frames.at(5);
+        MediaFrameData second = frameFor(after);
+        QCOMPARE(codec->decode(&second), 0);
+        QCOMPARE(second.outputLength, 2048u);
+    }
+    freeCodec(codec);
+}
+
+void TestAacPlugin::encodeAndNullDestroy()
+{
+    QBaseAudioCodec* codec = newCodec();
+    QByteArray payload = m_fixtures->tone.frames.at(0);
+    MediaFrameData frame = frameFor(payload);
+    QCOMPARE(codec->encode(&frame), -1);
+    QCOMPARE(codec->encode(nullptr), -1);
+    QCOMPARE(codec->init(1, 16000, 16), 0);
+    QCOMPARE(codec->encode(&frame), -1);
+    QCOMPARE(frame.outputLength, Capacity);
+    freeCodec(codec);  // initialised: decoder closed, object freed
+    m_destroy(nullptr);
+}
+
+void TestAacPlugin::samplesMatchFfmpegDecode_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("8 kHz mono") << 0 << 8000 << 1;
+    QTest::newRow("16 kHz mono") << 1 << 16000 << 1;
+    QTest::newRow("48 kHz stereo") << 2 << 48000 << 2;
+    QTest::newRow("1 kHz tone") << 3 << 16000 << 1;
+}
+
+void TestAacPlugin::samplesMatchFfmpegDecode()
+{
+    QFETCH(int, which);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    const SoundFixtures::AacFixture* fixtures[] = {&m_fixtures->mono8k, &m_fixtures->mono16k,
+                                                   &m_fixtures->stereo48k, &m_fixtures->tone};
+    const SoundFixtures::AacFixture& fixture = *fixtures[which];
+    int gotRate = 0;
+    int gotChannels = 0;
+    const QByteArray ours = decodeAll(fixture, &gotRate, &gotChannels);
+    QCOMPARE(gotRate, rate);
+    QCOMPARE(gotChannels, channels);
+    // Every frame but the first gives 1024 samples per channel.
+    QCOMPARE(ours.size(), qsizetype(fixture.frames.size() - 1) * 1024 * channels * 2);
+    const QByteArray reference = SoundFixtures::ffmpegDecode(fixture.path);
+    QVERIFY(!reference.isEmpty());
+    for (int channel = 0; channel < channels; ++channel) {
+        const double likeness = SoundAnalysis::bestCorrelation(reference, ours, channels, channel, 2048);
+        QVERIFY2(likeness > 0.99, qPrintable(QString("channel %1: %2").arg(channel).arg(likeness)));
+    }
+}
+
+void TestAacPlugin::toneComesOutAtOneKilohertz()
+{
+    int rate = 0;
+    int channels = 0;
+    const QByteArray ours = decodeAll(m_fixtures->tone, &rate, &channels);
+    const QString wav = QDir(m_fixtures->dir.path()).filePath("tone.wav");
+    QVERIFY(SoundAnalysis::writeWav(wav, ours, rate, channels));
+    const double frequency = SoundAnalysis::soxDominantFrequency(wav);
+    QVERIFY2(qAbs(frequency - 1000.0) < 10.0, qPrintable(QString::number(frequency)));
+}
+
+QTEST_GUILESS_MAIN(TestAacPlugin)
+#include "test_aac_plugin.moc"

@@ -1,0 +1,279 @@
+// The stand-in video decoder plug-in: loaded from the plug-in folder by the
+// pool, decodes real MJPEG, MPEG-4 and H.264 frames, keeps the result codes
+// of the decoder contract, writes BGR24 or (on request) I420 / YUY2, and
+// exports only its four entry points.
+
+#include "media/CodecPluginInterface.h"
+#include "media/QCodecPool.h"
+#include "tests/media/TestEncoder.h"
+#include "tests/support/TestAppTree.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <dlfcn.h>
+#include <libyuv.h>
+
+#include <memory>
+
+namespace {
+
+struct Decoded {
+    QList<int> results;
+    QList<QByteArray> pictures;  // BGR24 pictures of the successful decodes
+    int format = 0;
+    QByteArray lastOutput;       // raw output of the last successful decode
+};
+
+class Decoder {
+public:
+    Decoder(VideoCodecPlugin* plugin, uint32_t codecId) : m_plugin(plugin), m_codecId(codecId)
+    {
+        m_codec = static_cast<QBaseVideoCodec*>(plugin->createCodec(int(codecId)));
+    }
+    ~Decoder()
+    {
+        if (m_codec)
+            m_plugin->destroyCodec(m_codec);
+    }
+    QBaseVideoCodec* operator->() const { return m_codec; }
+    explicit operator bool() const { return m_codec != nullptr; }
+
+    int decode(const EncodedFrame& in, int width, int height, QByteArray& output, int* format = nullptr)
+    {
+        QByteArray payload = in.data;
+        if (m_codecId == CodecId::ZIKL)
+            payload += QByteArray("\xFF\xD8", 2);  // as the stream queues it
+        output = QByteArray(width * height * 4, '\x77');
+        MediaFrameData frame{};
+        frame.payload = reinterpret_cast<unsigned char*>(payload.data());
+        frame.output = reinterpret_cast<unsigned char*>(output.data());
+        frame.codecId = m_codecId;
+        frame.decodeOption = 3;
+        frame.header.keyFrame = in.key ? 1 : 0;
+        frame.header.width = uint32_t(width);
+        frame.header.height = uint32_t(height);
+        frame.header.payloadLength = uint32_t(payload.size());
+        const int result = m_codec->decode(&frame);
+        if (format)
+            *format = frame.outputFormat;
+        return result;
+    }
+
+    Decoded decodeClip(const EncodedClip& clip)
+    {
+        Decoded out;
+        for (const EncodedFrame& frame : clip.frames) {
+            QByteArray output;
+            const int result = decode(frame, clip.width, clip.height, output, &out.format);
+            out.results << result;
+            if (result == VideoDecodeResult::Picture) {
+                out.pictures << output.left(clip.width * clip.height * 3);
+                out.lastOutput = output;
+            }
+        }
+        return out;
+    }
+
+private:
+    VideoCodecPlugin* m_plugin;
+    uint32_t m_codecId;
+    QBaseVideoCodec* m_codec = nullptr;
+};
+
+}
+
+class TestVideoPlugin : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void filedUnderItsCodecs();
+    void decodesEachCodec_data();
+    void decodesEachCodec();
+    void resultCodesInOrder();
+    void honoursInitAndReset();
+    void yuvOutputs_data();
+    void yuvOutputs();
+    void exportsOnlyEntryPoints();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<TestAppTree> m_tree;
+    std::unique_ptr<QCodecPool> m_pool;
+    VideoCodecPlugin* m_plugin = nullptr;
+};
+
+void TestVideoPlugin::initTestCase()
+{
+    m_tree = std::make_unique<TestAppTree>();
+    QCOMPARE(m_tree->copyBuiltPlugins({"libZVDEC.so"}), 1);
+    // A broken file in the folder is skipped.
+    QVERIFY(m_tree->writeFile("Decoder-Linux/libZbroken.so", QByteArray(5000, 'x')));
+    m_pool = std::make_unique<QCodecPool>(QCodecPool::defaultFolder());
+    m_pool->searchCodec();
+    m_plugin = m_pool->queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::Z264);
+    QVERIFY(m_plugin);
+}
+
+void TestVideoPlugin::cleanupTestCase()
+{
+    m_pool.reset();
+    m_tree.reset();
+}
+
+void TestVideoPlugin::filedUnderItsCodecs()
+{
+    for (uint32_t id : {CodecId::ZIKL, CodecId::ZMP4, CodecId::Z264, CodecId::ZXPG, CodecId::AVM4, CodecId::RuboJpeg})
+        QCOMPARE(m_pool->queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, id), m_plugin);
+    QVERIFY(!m_pool->queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::ZKL3));
+    QVERIFY(!m_pool->queryAudioCodec(CODEC_TYPE_AUDIO_DECODER, CodecId::AAC));
+    QVERIFY(!m_plugin->createCodec(int(CodecId::ZKL3)));
+    QVERIFY(!m_plugin->createCodec(int(CodecId::AAC)));
+    QVERIFY(!m_plugin->createCodec(-1));
+}
+
+void TestVideoPlugin::decodesEachCodec_data()
+{
+    QTest::addColumn<uint32_t>("codecId");
+    QTest::addColumn<int>("encoder");
+    QTest::newRow("ZIKL as MJPEG") << CodecId::ZIKL << int(TestEncoder::Codec::Mjpeg);
+    QTest::newRow("Rubo JPEG") << CodecId::RuboJpeg << int(TestEncoder::Codec::Mjpeg);
+    QTest::newRow("ZMP4") << CodecId::ZMP4 << int(TestEncoder::Codec::Mpeg4);
+    QTest::newRow("AVM4") << CodecId::AVM4 << int(TestEncoder::Codec::Mpeg4);
+    QTest::newRow("Z264") << CodecId::Z264 << int(TestEncoder::Codec::H264);
+    QTest::newRow("ZXPG as H.264") << CodecId::ZXPG << int(TestEncoder::Codec::H264);
+}
+
+void TestVideoPlugin::decodesEachCodec()
+{
+    QFETCH(uint32_t, codecId);
+    QFETCH(int, encoder);
+    const EncodedClip clip = TestEncoder::encode(TestEncoder::Codec(encoder), 176, 144, 12, 6);
+    QVERIFY(clip.ok());
+    QVERIFY(clip.frames.first().key);
+    Decoder decoder(m_plugin, codecId);
+    QVERIFY(decoder);
+    QCOMPARE(decoder->init(176, 144, 2), 0);
+    QCOMPARE(decoder->getCurrentFormat(), int(codecId));
+    const Decoded decoded = decoder.decodeClip(clip);
+    QCOMPARE(decoded.results, QList<int>(clip.frames.size(), VideoDecodeResult::Picture));
+    QCOMPARE(decoded.format, MediaOutputFormat::BGR24);
+    for (int i = 0; i < decoded.pictures.size(); ++i) {
+        const double difference = TestEncoder::meanDifference(decoded.pictures[i], clip.pictures[i]);
+        QVERIFY2(difference < 12, qPrintable(QString("picture %1 differs by %2").arg(i).arg(difference)));
+    }
+    // Nothing is written past the picture.
+    QCOMPARE(decoded.lastOutput.mid(176 * 144 * 3), QByteArray(176 * 144, '\x77'));
+}
+
+void TestVideoPlugin::resultCodesInOrder()
+{
+    // MPEG-4 with B-frames: the first packet is taken without a picture.
+    const EncodedClip clip = TestEncoder::encode(TestEncoder::Codec::Mpeg4, 176, 144, 8, 8, 1);
+    QVERIFY(clip.ok());
+    Decoder mpeg4(m_plugin, CodecId::ZMP4);
+    QCOMPARE(mpeg4->init(176, 144, 1), 0);
+    const Decoded decoded = mpeg4.decodeClip(clip);
+    QCOMPARE(decoded.results.first(), VideoDecodeResult::NoPicture);
+    QCOMPARE(decoded.results.mid(1), QList<int>(decoded.results.size() - 1, VideoDecodeResult::Picture));
+
+    // Corrupt data gives a code other than the picture, no-picture and rebuild codes.
+    Decoder mjpeg(m_plugin, CodecId::ZIKL);
+    QCOMPARE(mjpeg->init(64, 64, 1), 0);
+    QByteArray output;
+    EncodedFrame junk{QByteArray(300, '\x11'), true};
+    const int junkResult = mjpeg.decode(junk, 64, 64, output);
+    QVERIFY(junkResult != VideoDecodeResult::Picture && junkResult != VideoDecodeResult::NoPicture
+            && junkResult != VideoDecodeResult::Rebuild);
+
+    // H.264 that starts without its key frame: no picture until the key frame.
+    const EncodedClip h264 = TestEncoder::encode(TestEncoder::Codec::H264, 176, 144, 4, 10);
+    Decoder avc(m_plugin, CodecId::Z264);
+    QCOMPARE(avc->init(176, 144, 1), 0);
+    QVERIFY(avc.decode(h264.frames[1], 176, 144, output) != VideoDecodeResult::Picture);
+    QCOMPARE(avc.decode(h264.frames[0], 176, 144, output), VideoDecodeResult::Picture);
+}
+
+void TestVideoPlugin::honoursInitAndReset()
+{
+    Decoder decoder(m_plugin, CodecId::Z264);
+    QVERIFY(decoder->init(0, 144, 1) != 0);
+    QVERIFY(decoder->init(176, 8193, 1) != 0);
+    QByteArray output;
+    const EncodedClip clip = TestEncoder::encode(TestEncoder::Codec::H264, 176, 144, 3, 10);
+    QVERIFY(decoder.decode(clip.frames[0], 176, 144, output) != VideoDecodeResult::Picture);  // not initialised
+    // The picture comes out at the size given to init.
+    QCOMPARE(decoder->init(88, 72, 4), 0);
+    QCOMPARE(decoder->getWidth(), 88);
+    QCOMPARE(decoder->getHeight(), 72);
+    QCOMPARE(decoder.decode(clip.frames[0], 88, 72, output), VideoDecodeResult::Picture);
+    QCOMPARE(output.mid(88 * 72 * 3), QByteArray(88 * 72, '\x77'));
+    QCOMPARE(decoder.decode(clip.frames[1], 88, 72, output), VideoDecodeResult::Picture);
+    decoder->reset();
+    QCOMPARE(decoder.decode(clip.frames[0], 88, 72, output), VideoDecodeResult::Picture);
+}
+
+void TestVideoPlugin::yuvOutputs_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("format");
+    QTest::newRow("I420") << QByteArray("I420") << MediaOutputFormat::I420;
+    QTest::newRow("YUY2") << QByteArray("YUY2") << MediaOutputFormat::YUY2;
+}
+
+void TestVideoPlugin::yuvOutputs()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, format);
+    const int w = 176, h = 144;
+    const EncodedClip clip = TestEncoder::encode(TestEncoder::Codec::H264, w, h, 2, 10);
+    QByteArray bgr;
+    {
+        Decoder decoder(m_plugin, CodecId::Z264);
+        QCOMPARE(decoder->init(w, h, 1), 0);
+        QCOMPARE(decoder.decode(clip.frames[0], w, h, bgr), VideoDecodeResult::Picture);
+    }
+    qputenv("POMIX_VIDEO_OUTPUT", request);
+    Decoder decoder(m_plugin, CodecId::Z264);
+    const int initResult = decoder->init(w, h, 1);
+    qunsetenv("POMIX_VIDEO_OUTPUT");
+    QCOMPARE(initResult, 0);
+    QByteArray yuv;
+    int written = 0;
+    QCOMPARE(decoder.decode(clip.frames[0], w, h, yuv, &written), VideoDecodeResult::Picture);
+    QCOMPARE(written, format);
+    // Converted back by an independent reader, the picture matches the BGR24 one.
+    QByteArray converted(w * h * 3, '\0');
+    const uint8_t* y = reinterpret_cast<const uint8_t*>(yuv.constData());
+    uint8_t* out = reinterpret_cast<uint8_t*>(converted.data());
+    if (format == MediaOutputFormat::I420)
+        libyuv::I420ToRGB24(y, w, y + w * h, w / 2, y + w * h + (w / 2) * (h / 2), w / 2, out, w * 3, w, h);
+    else {
+        QByteArray argb(w * h * 4, '\0');
+        uint8_t* packed = reinterpret_cast<uint8_t*>(argb.data());
+        libyuv::YUY2ToARGB(y, w * 2, packed, w * 4, w, h);
+        libyuv::ARGBToRGB24(packed, w * 4, out, w * 3, w, h);
+    }
+    QVERIFY2(TestEncoder::meanDifference(converted, bgr.left(w * h * 3)) < 4,
+             qPrintable(QString::number(TestEncoder::meanDifference(converted, bgr.left(w * h * 3)))));
+}
+
+void TestVideoPlugin::exportsOnlyEntryPoints()
+{
+    const QString path = QDir(m_tree->pluginDir()).filePath("libZVDEC.so");
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", path});
+    QVERIFY(nm.waitForFinished(10000));
+    QStringList defined;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() == 3)
+            defined << QString::fromLatin1(parts[2]);
+    }
+    defined.sort();
+    QCOMPARE(defined, QStringList({"createCodec", "destroyCodec", "getSupportFormat", "getType"}));
+}
+
+QTEST_GUILESS_MAIN(TestVideoPlugin)
+#include "test_video_plugin.moc"

@@ -1,0 +1,335 @@
+// The status agent and the agent set against the recorder simulator.
+#include "recorder/CHttpTran.h"
+#include "recorder/KeloAgent.h"
+#include "recorder/KeloMultiAgent.h"
+#include "AgentEventSink.h"
+#include "SimFixture.h"
+
+#include "app/SessionGlobals.h"
+
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QList<QByteArray> paths(const QList<recsim::LoggedRequest>& requests)
+{
+    QList<QByteArray> list;
+    for (const recsim::LoggedRequest& request : requests)
+        list << request.target;
+    return list;
+}
+
+}
+
+class TestAgent : public QObject {
+    Q_OBJECT
+    recsim::RecorderSim m_sim;
+    std::unique_ptr<KeloMultiAgent> m_set;
+    AgentEventSink m_sink;
+
+    KeloAgent* startAgent()
+    {
+        m_set = std::make_unique<KeloMultiAgent>();
+        m_set->setEventReceiver(&m_sink);
+        m_set->SetServerIndex(0, szNvrIpAddr);
+        m_set->LoadXMLConfig(szNvrIpAddr, static_cast<unsigned>(szNvrPort.load()), szLoginUser, szLoginPass);
+        KeloAgent* agent = m_set->m_KeloAgents.begin()->second;
+        agent->SetAuthData(szLoginUser, szLoginPass);
+        m_set->StartService();
+        return agent;
+    }
+
+    // Starts an agent and waits for its first status event.
+    KeloAgent* connectedAgent()
+    {
+        KeloAgent* agent = startAgent();
+        if (!m_sink.waitForEvents(1, 5000) || !agent->isConnected())
+            return nullptr;
+        m_sink.events.clear();
+        return agent;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        setProtocolTimersForTest(simfixture::shortTimers());
+    }
+    void init()
+    {
+        QVERIFY(simfixture::startSim(m_sim, 16));
+        m_sim.clearRequestLog();
+        m_sink.events.clear();
+    }
+    void cleanup()
+    {
+        if (m_set)
+            m_set->StopService();
+        m_set.reset();
+        m_sim.stop();
+    }
+    void cleanupTestCase() { resetProtocolTimersForTest(); }
+
+    void initialReadingThenConnected()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        KeloAgent* agent = startAgent();
+        QVERIFY(!agent->isConnected() || m_sim.notifyConnectionCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        qInfo("connected after %lld ms", clock.elapsed());
+        QVERIFY(m_sim.notifyConnectionCount() >= 1);
+        QCOMPARE(agent->channelCount(), 16);
+        QCOMPARE(agent->serverIndex(), 0);
+        QCOMPARE(paths(m_sim.requestLog()).mid(0, 9),
+                 (QList<QByteArray>{"/cgi-bin/get_init_info.cgi", "/cgi-bin/param.cgi?action=list&group=System",
+                                    "/cgi-bin/zstatusex.cgi?group=Channel", "/cgi-bin/z_status.cgi?user=admin",
+                                    "/cgi-bin/get_init_info.cgi", "/cgi-bin/zcapabilities.cgi?group=Camera",
+                                    "/cgi-bin/getmultistreaminfo.cgi",
+                                    "/cgi-bin/param.cgi?action=list&group=User.Authentication&username=admin",
+                                    "/cgi-bin/notify.cgi"}));
+        for (const recsim::LoggedRequest& request : m_sim.requestLog())
+            QVERIFY2(request.authorized, request.target.constData());
+        QMutexLocker guard(&agent->m_dataMutex);
+        QCOMPARE(agent->m_vChannels[5]->m_strName, std::string("Camera 6"));
+        QCOMPARE(agent->m_vChannels[5]->m_vStreams.size(), size_t(2));
+    }
+
+    void failedInitialReadingsAreRetried()
+    {
+        recsim::Fault fault;
+        fault.status = 500;
+        fault.times = 2;
+        m_sim.addFault(recsim::Endpoint::GetInitInfo, fault);
+        recsim::Fault rights;
+        rights.status = 500;
+        rights.times = 1;
+        m_sim.addFault(recsim::Endpoint::ParamAuthentication, rights);
+        freeRightsLists();
+        KeloAgent* agent = startAgent();
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QCOMPARE(agent->channelCount(), 16);
+        // The notification connection opened only after the third reading.
+        const QList<QByteArray> order = paths(m_sim.requestLog());
+        QVERIFY(order.indexOf("/cgi-bin/notify.cgi") > 2);
+        QCOMPARE(order.mid(0, 3), (QList<QByteArray>(3, "/cgi-bin/get_init_info.cgi")));
+        // The rights failed at start and were read again in the first cycle.
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(paths(m_sim.requestLog()).count("/cgi-bin/param.cgi?action=list&group=User.Authentication&username=admin") >= 2);
+        QMutexLocker guard(&rightsListLock());
+        QVERIFY(monitor_auth_list != nullptr);
+        QCOMPARE(monitor_auth_list[15], static_cast<unsigned char>(1));
+    }
+
+    void firstCycleThenQuiet()
+    {
+        KeloAgent* agent = startAgent();
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(agent->isConnected());
+        QCOMPARE(m_sink.events[0].logout, 0);
+        QCOMPARE(m_sink.events[0].newWebPort, 0);
+        QCOMPARE(m_sink.events[0].sender, static_cast<void*>(agent));
+        m_sink.events.clear();
+        m_sink.serve(1000);  // about eight quiet cycles
+        QCOMPARE(m_sink.events.size(), 0);
+    }
+
+    void statusChangeThroughNotify()
+    {
+        QVERIFY(connectedAgent());
+        m_sim.setStatusDigit(recsim::StatusRun::Recording, 3, 5);
+        m_sim.setChannelName(7, "Door");
+        m_sim.pushNotify("1\n");
+        QVERIFY(m_sink.waitForEvents(1, 3000));
+        const ReceivedStatus& status = m_sink.events[0];
+        QCOMPARE(ReceivedStatus::setEntries(status.serverChanges), (QList<int>{1 + 3, 1 + 7}));
+        QCOMPARE(ReceivedStatus::setEntries(status.cameraChanges), QList<int>());
+        QCOMPARE(status.logout, 0);
+    }
+
+    void cameraChangeAndRename()
+    {
+        KeloAgent* agent = connectedAgent();
+        QVERIFY(agent);
+        m_sim.updateChannel(2, [](recsim::ChannelState& state) { state.recordingStatus = 1; });
+        m_sim.pushNotify("2\n");
+        QVERIFY(m_sink.waitForEvents(1, 3000));
+        QCOMPARE(ReceivedStatus::setEntries(m_sink.events[0].cameraChanges), QList<int>{2});
+        QCOMPARE(ReceivedStatus::setEntries(m_sink.events[0].serverChanges), QList<int>());
+        m_sim.setServerName("RENAMED");
+        m_sim.pushNotify("1\n");
+        QVERIFY(m_sink.waitForEvents(2, 3000));
+        QCOMPARE(ReceivedStatus::setEntries(m_sink.events[1].serverChanges), QList<int>{0});
+        QCOMPARE(agent->serverName(), std::string("RENAMED"));
+        char name[64];
+        Get_Server_Name(name, sizeof name);
+        QCOMPARE(QByteArray(name), QByteArray("RENAMED"));
+        QMutexLocker guard(&agent->m_dataMutex);
+        QCOMPARE(agent->m_vChannels[2]->m_byCameraState, static_cast<unsigned char>(4));
+    }
+
+    void linesThatDoNotCount()
+    {
+        QVERIFY(connectedAgent());
+        m_sim.setStatusDigit(recsim::StatusRun::Recording, 0, 7);
+        m_sim.pushNotify("1\r\n");
+        m_sim.pushNotify("12\n");
+        m_sim.pushNotify("hello\n");
+        m_sink.serve(800);
+        QCOMPARE(m_sink.events.size(), 0);
+    }
+
+    void modelDe80CountsTheLastDigit()
+    {
+        m_sim.setModel("DE-8016");
+        KeloAgent* agent = connectedAgent();
+        QVERIFY(agent);
+        const int before = m_sim.requests("/cgi-bin/get_init_info.cgi").size();
+        m_sim.setStatusDigit(recsim::StatusRun::Manual, 1, 3);
+        m_sim.pushNotify("12\n");
+        QVERIFY(m_sink.waitForEvents(1, 3000));
+        QCOMPARE(ReceivedStatus::setEntries(m_sink.events[0].serverChanges), QList<int>{2});
+        // Read as the line 2: the initial information is read again.
+        QVERIFY(m_sim.requests("/cgi-bin/get_init_info.cgi").size() >= before + 2);
+    }
+
+    void reconnectAfterReset()
+    {
+        QVERIFY(connectedAgent());
+        m_sim.closeNotify(recsim::CloseMode::Reset);
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.events[0].allChanged());
+        QVERIFY(m_sim.waitForNotifyConnections(1, 2000));
+    }
+
+    void reconnectAfterFin()
+    {
+        QVERIFY(connectedAgent());
+        m_sim.closeNotify(recsim::CloseMode::Fin);
+        // Ten idle cycles, then the keep-alive LF fails and the agent reconnects.
+        QVERIFY(m_sink.waitForEvents(1, 10000));
+        QVERIFY(m_sink.events[0].allChanged());
+        QVERIFY(m_sim.notifyConnectionCount() >= 1);
+    }
+
+    void unreachableLogsOut()
+    {
+        KeloAgent* agent = connectedAgent();
+        QVERIFY(agent);
+        m_sim.setRefuseConnections(true);
+        m_sim.dropAllConnections(recsim::CloseMode::Reset);
+        QVERIFY(m_sink.waitForEvents(1, 10000));
+        const ReceivedStatus& status = m_sink.events[0];
+        QCOMPARE(status.logout, 1);
+        QCOMPARE(status.newWebPort, 0);
+        QVERIFY(status.allChanged() == false);
+        QCOMPARE(ReceivedStatus::setEntries(status.serverChanges), QList<int>());
+        QVERIFY(!agent->isConnected());
+    }
+
+    void changedPasswordLogsOut()
+    {
+        QVERIFY(connectedAgent());
+        m_sim.setCredentials(simfixture::kUser, "another");
+        m_sim.pushNotify("1\n");
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QCOMPARE(m_sink.events[0].logout, 1);
+    }
+
+    void webPortChange()
+    {
+        KeloAgent* agent = connectedAgent();
+        QVERIFY(agent);
+        recsim::RecorderSim moved;
+        QVERIFY(simfixture::startSim(moved, 16));  // the session now points at the new port
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QCOMPARE(m_sink.events[0].newWebPort, static_cast<int>(moved.port()));
+        QCOMPARE(m_sink.events[0].logout, 0);
+        QCOMPARE(agent->port(), static_cast<unsigned>(moved.port()));
+        QVERIFY(moved.waitForNotifyConnections(1, 5000));
+        m_set->StopService();
+        moved.stop();
+    }
+
+    void stopWhileWaiting()
+    {
+        KeloAgent* agent = connectedAgent();
+        QVERIFY(agent);
+        QElapsedTimer clock;
+        clock.start();
+        agent->stopProcess();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!agent->isConnected());
+        QVERIFY(!agent->isRunning());
+        agent->stopProcess();  // not running: nothing happens
+    }
+
+    void stopDuringStalledQuery()
+    {
+        QVERIFY(connectedAgent());
+        recsim::Fault stall;
+        stall.stall = true;
+        m_sim.addFault(recsim::Endpoint::ZStatus, stall);
+        m_sim.pushNotify("1\n");
+        QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 2, 3000));
+        QTest::qWait(300);
+        QElapsedTimer clock;
+        clock.start();
+        m_set->StopService();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void stopWhileConnectingToSilentListener()
+    {
+        ProtocolTimers timers = simfixture::shortTimers();
+        timers.notifyRequestBudgetMs = 60000;
+        setProtocolTimersForTest(timers);
+        m_sim.setNeverAccept(true);
+        startAgent();
+        QTest::qWait(600);
+        QElapsedTimer clock;
+        clock.start();
+        m_set->StopService();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        m_sim.setNeverAccept(false);
+        setProtocolTimersForTest(simfixture::shortTimers());
+    }
+
+    void agentSetIndexes()
+    {
+        KeloMultiAgent set;
+        set.SetServerIndex(0, "10.0.0.1");
+        KeloMultiAgent::m_sSrvIndexList[2] = "10.0.0.3";
+        auto* first = new KeloAgent("10.0.0.1", 80, "u", "p");
+        QVERIFY(set.AddAgent(first).second);
+        QCOMPARE(first->serverIndex(), 0);
+        auto* second = new KeloAgent("10.0.0.2", 80, "u", "p");
+        QVERIFY(set.AddAgent(second).second);
+        QCOMPARE(second->serverIndex(), 1);
+        QCOMPARE(KeloMultiAgent::m_sSrvIndexList[1], std::string("10.0.0.2"));
+        auto* duplicate = new KeloAgent("10.0.0.1", 80, "u", "p");
+        QVERIFY(!set.AddAgent(duplicate).second);
+        delete duplicate;
+        set.StopService();  // agents that never ran: returns at once
+        KeloMultiAgent empty;
+        empty.StartService();
+        empty.StopService();
+    }
+
+    void startTwiceAndDeleteRunning()
+    {
+        KeloAgent* agent = startAgent();
+        m_set->StartService();  // already running: not started twice
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        QCOMPARE(m_sim.requests("/cgi-bin/notify.cgi").size(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        m_set.reset();  // stops and joins the thread before freeing
+        QVERIFY(clock.elapsed() < 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAgent)
+#include "test_agent.moc"

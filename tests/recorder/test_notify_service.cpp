@@ -1,0 +1,222 @@
+// The status request against the recorder simulator: the login check's
+// outcomes, time budgets and the abort flag.
+#include "recorder/AgentRequests.h"
+#include "recorder/CHttpTran.h"
+#include "recorder/NotifyService.h"
+#include "SimFixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(recsim::Fault)
+
+namespace {
+
+int statusCheck(recsim::RecorderSim& sim, int* abortFlag = nullptr, unsigned long budgetMs = 3000)
+{
+    char request[1024];
+    const QByteArray token = simfixture::authToken();
+    const int length = formatAgentRequest(AgentRequest::StatusLine, simfixture::kUser, "127.0.0.1", sim.port(),
+                                          token.constData(), request, sizeof request);
+    CHttpTran tran(abortFlag);
+    const int result = connectAndRequest(&tran, "127.0.0.1", sim.port(), request, length, budgetMs);
+    tran.SpeedClose(10000);
+    return result;
+}
+
+// A listening socket whose backlog is full: connects to it are never answered.
+struct NeverAccepting {
+    int listener = -1;
+    int filler[4] = {-1, -1, -1, -1};
+    unsigned port = 0;
+    NeverAccepting()
+    {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener, 0);
+        socklen_t size = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        for (int& fd : filler) {
+            fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        usleep(100000);
+    }
+    ~NeverAccepting()
+    {
+        for (int fd : filler)
+            ::close(fd);
+        ::close(listener);
+    }
+};
+
+}
+
+class TestNotifyService : public QObject {
+    Q_OBJECT
+    recsim::RecorderSim m_sim;
+
+private slots:
+    void initTestCase()
+    {
+        setProtocolTimersForTest(simfixture::shortTimers());
+        QVERIFY(simfixture::startSim(m_sim, 4));
+    }
+    void init() { m_sim.clearAllFaults(); }
+    void cleanupTestCase() { resetProtocolTimersForTest(); }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<recsim::Fault>("fault");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("200") << recsim::Fault() << int(NotifyOk);
+        recsim::Fault unauthorized;
+        unauthorized.status = 401;
+        QTest::newRow("401") << unauthorized << int(NotifyUnauthorized);
+        recsim::Fault http10;
+        http10.rawReply = "HTTP/1.0 404 Not Found\r\n\r\n";
+        QTest::newRow("404 on HTTP/1.0") << http10 << int(NotifyOtherStatus);
+        recsim::Fault garbage;
+        garbage.rawReply = "SSH-2.0-OpenSSH_9.2\r\n";
+        QTest::newRow("garbage") << garbage << int(NotifyOtherStatus);
+        recsim::Fault bareLf;
+        bareLf.bareLfStatusLine = true;
+        QTest::newRow("bare LF status line") << bareLf << int(NotifyOtherStatus);
+        recsim::Fault none;
+        none.noStatusLine = true;
+        QTest::newRow("no status line") << none << int(NotifyNoStatusLine);
+        recsim::Fault slow;
+        slow.pieceSize = 1;
+        slow.pieceDelayMs = 5;
+        QTest::newRow("200 byte by byte") << slow << int(NotifyOk);
+    }
+    void outcomes()
+    {
+        QFETCH(recsim::Fault, fault);
+        QFETCH(int, expected);
+        m_sim.addFault(recsim::Endpoint::ZStatus, fault);
+        QCOMPARE(statusCheck(m_sim), expected);
+    }
+
+    void wrongPasswordIs401()
+    {
+        char request[1024];
+        const QByteArray token = simfixture::authToken(simfixture::kUser, "wrong");
+        const int length = formatAgentRequest(AgentRequest::StatusLine, simfixture::kUser, "127.0.0.1", m_sim.port(),
+                                              token.constData(), request, sizeof request);
+        CHttpTran tran(nullptr);
+        QCOMPARE(connectAndRequest(&tran, "127.0.0.1", m_sim.port(), request, length, 3000), int(NotifyUnauthorized));
+        tran.SpeedClose(10000);
+        const QList<recsim::LoggedRequest> logged = m_sim.requests("/cgi-bin/z_status.cgi");
+        QVERIFY(!logged.isEmpty());
+        QCOMPARE(logged.last().raw, QByteArray(request, length));
+    }
+
+    void silentPeerEndsWithinBudget()
+    {
+        recsim::Fault stall;
+        stall.stall = true;
+        m_sim.addFault(recsim::Endpoint::ZStatus, stall);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(statusCheck(m_sim, nullptr, 1000), int(NotifyNoStatusLine));
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void abortEndsWaitWithin250ms()
+    {
+        recsim::Fault stall;
+        stall.stall = true;
+        m_sim.addFault(recsim::Endpoint::ZStatus, stall);
+        int abort = 0;
+        std::thread setter([&abort] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            storeSharedFlag(&abort, 1);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(statusCheck(m_sim, &abort, CHttpTran::kNoLimit) != NotifyOk);
+        const qint64 spent = clock.elapsed();
+        setter.join();
+        QVERIFY2(spent < 300 + 250 + 100, qPrintable(QString::number(spent)));
+    }
+
+    void refusedPort()
+    {
+        recsim::RecorderSim closed;
+        QVERIFY(closed.start(0));
+        const quint16 port = closed.port();
+        closed.stop();
+        CHttpTran tran(nullptr);
+        QCOMPARE(connectAndRequest(&tran, "127.0.0.1", port, "GET / HTTP/1.1\r\n\r\n", 18, 3000), int(NotifyConnectFailed));
+    }
+
+    void hostNameLookedUp()
+    {
+        // "localhost" comes from the hosts file, so no name server is asked.
+        char request[1024];
+        const QByteArray token = simfixture::authToken();
+        const int length = formatAgentRequest(AgentRequest::StatusLine, simfixture::kUser, "localhost", m_sim.port(),
+                                              token.constData(), request, sizeof request);
+        CHttpTran tran(nullptr);
+        QCOMPARE(connectAndRequest(&tran, "localhost", m_sim.port(), request, length, 3000), int(NotifyOk));
+        tran.SpeedClose(10000);
+    }
+
+    void unusableHostName()
+    {
+        CHttpTran tran(nullptr);
+        QCOMPARE(connectAndRequest(&tran, "bad host\r\n", m_sim.port(), "GET / HTTP/1.1\r\n\r\n", 18, 3000),
+                 int(NotifyConnectFailed));
+    }
+
+    void neverAcceptingListener()
+    {
+        NeverAccepting listener;
+        QElapsedTimer clock;
+        clock.start();
+        CHttpTran tran(nullptr);
+        QCOMPARE(connectAndRequest(&tran, "127.0.0.1", listener.port, "GET / HTTP/1.1\r\n\r\n", 18, 1000),
+                 int(NotifyConnectFailed));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+
+        int abort = 0;
+        std::thread setter([&abort] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            storeSharedFlag(&abort, 1);
+        });
+        clock.restart();
+        CHttpTran aborted(&abort);
+        QCOMPARE(connectAndRequest(&aborted, "127.0.0.1", listener.port, "GET / HTTP/1.1\r\n\r\n", 18, CHttpTran::kNoLimit),
+                 int(NotifyConnectFailed));
+        const qint64 spent = clock.elapsed();
+        setter.join();
+        QVERIFY2(spent < 200 + 250 + 150, qPrintable(QString::number(spent)));
+    }
+
+    void credentialRecheck()
+    {
+        simfixture::setLogin("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+        QVERIFY(!isUserInfoChanged());
+        simfixture::setLogin("127.0.0.1", m_sim.port(), simfixture::kUser, "changed");
+        QVERIFY(isUserInfoChanged());
+        bNoLogin = true;
+        QVERIFY(!isUserInfoChanged());
+        bNoLogin = false;
+        simfixture::setLogin("127.0.0.1", m_sim.port(), "bad user", simfixture::kPassword);
+        QVERIFY(isUserInfoChanged());  // refused request: counts as changed
+        simfixture::setLogin("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotifyService)
+#include "test_notify_service.moc"

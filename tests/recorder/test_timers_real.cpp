@@ -1,0 +1,196 @@
+// Every long protocol timer at its real length, against the simulator.
+#include "recorder/AgentRequests.h"
+#include "recorder/CKelomarkCgi.h"
+#include "recorder/KeloAgent.h"
+#include "recorder/KeloMultiAgent.h"
+#include "recorder/NotifyService.h"
+#include "AgentEventSink.h"
+#include "SimFixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+recsim::Fault statusLineThenSilence()
+{
+    recsim::Fault fault;
+    fault.rawReply = "HTTP/1.1 200 OK\r\n";
+    fault.keepOpen = true;
+    return fault;
+}
+
+#define VERIFY_SECONDS(elapsedMs, low, high) \
+    QVERIFY2((elapsedMs) >= (low) * 1000 && (elapsedMs) <= (high) * 1000, qPrintable(QString::number(elapsedMs)))
+
+}
+
+class TestTimersReal : public QObject {
+    Q_OBJECT
+    recsim::RecorderSim m_sim;
+
+    std::unique_ptr<KeloAgent> agent()
+    {
+        return std::make_unique<KeloAgent>("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        resetProtocolTimersForTest();
+        QVERIFY(simfixture::startSim(m_sim, 2));
+    }
+    void init() { m_sim.clearAllFaults(); }
+
+    void statusRequestBudget()
+    {
+        recsim::Fault stall;
+        stall.stall = true;
+        m_sim.addFault(recsim::Endpoint::ZStatus, stall);
+        simfixture::setLogin("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+        char request[1024];
+        const QByteArray token = simfixture::authToken();
+        const int length = formatAgentRequest(AgentRequest::StatusLine, simfixture::kUser, "127.0.0.1", m_sim.port(),
+                                              token.constData(), request, sizeof request);
+        CHttpTran tran(nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(xConnectNotifyService(&tran, request, length), int(NotifyNoStatusLine));
+        VERIFY_SECONDS(clock.elapsed(), 58, 62);
+        tran.SpeedClose(10000);
+    }
+
+    void listingBudgets()
+    {
+        recsim::Fault stall;
+        stall.stall = true;
+        m_sim.addFault(recsim::Endpoint::RecFileList, stall);
+        CKelomarkFindFileData list;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword, "/record_nvr",
+                                           nullptr, &list, nullptr));
+        VERIFY_SECONDS(clock.elapsed(), 29, 32);
+
+        m_sim.clearAllFaults();
+        m_sim.addFault(recsim::Endpoint::RecFileList, statusLineThenSilence());
+        clock.restart();
+        QVERIFY(!CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword, "/record_nvr",
+                                           nullptr, &list, nullptr));
+        VERIFY_SECONDS(clock.elapsed(), 9.5, 11.5);
+    }
+
+    void xmlReplyBudgets()
+    {
+        auto queried = agent();
+        QVERIFY(KeloAgent::GetInitInfo(queried.get()));
+        m_sim.addFault(recsim::Endpoint::ZCapabilities, statusLineThenSilence());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!KeloAgent::GetCapabilities(queried.get()));
+        // One header line (3 s), then three body tries of 10 s with 100 ms pauses.
+        VERIFY_SECONDS(clock.elapsed(), 32.5, 35);
+    }
+
+    void statusLineBudgets()
+    {
+        auto queried = agent();
+        QVERIFY(KeloAgent::GetInitInfo(queried.get()));
+        m_sim.addFault(recsim::Endpoint::ZStatus, statusLineThenSilence());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!KeloAgent::GetServerStatus(queried.get(), nullptr, nullptr));
+        // A wait that runs out charges nothing: each of the four header
+        // lines and the digit line waits the whole 10 s.
+        VERIFY_SECONDS(clock.elapsed(), 49, 53);
+
+        // Digit line without names: each of the two names waits 1 s.
+        m_sim.clearAllFaults();
+        recsim::Fault noNames;
+        noNames.rawReply = "HTTP/1.1 200 OK\r\nA: 1\r\nB: 2\r\nC: 3\r\n\r\n0021100000000001100\n";
+        noNames.keepOpen = true;
+        m_sim.addFault(recsim::Endpoint::ZStatus, noNames);
+        clock.restart();
+        QVERIFY(KeloAgent::GetServerStatus(queried.get(), nullptr, nullptr));
+        VERIFY_SECONDS(clock.elapsed(), 1.9, 3);
+    }
+
+    void initInfoBudget()
+    {
+        auto queried = agent();
+        m_sim.addFault(recsim::Endpoint::GetInitInfo, statusLineThenSilence());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(KeloAgent::GetInitInfo(queried.get()));  // no lines: 0 channels, the model is read
+        // Four key lines and the separator line, 500 ms each.
+        VERIFY_SECONDS(clock.elapsed(), 2.4, 3.5);
+        QCOMPARE(queried->channelCount(), 0);
+    }
+
+    void agentCyclesAndPortCheck()
+    {
+        AgentEventSink sink;
+        KeloMultiAgent set;
+        set.setEventReceiver(&sink);
+        simfixture::setLogin("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+        set.LoadXMLConfig("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+        set.StartService();
+        QVERIFY(sink.waitForEvents(1, 10000));  // first cycle: 2 s wait, 500 ms line
+        recsim::RecorderSim moved;
+        QVERIFY(simfixture::startSim(moved, 2));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(sink.waitForEvents(2, 20000));
+        // Five quiet cycles of 2 s plus 500 ms before the port is compared.
+        VERIFY_SECONDS(clock.elapsed(), 9.5, 14);
+        QCOMPARE(sink.events[1].newWebPort, static_cast<int>(moved.port()));
+        set.StopService();
+        simfixture::setLogin("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+    }
+
+    void agentRetriesUntilUnreachable()
+    {
+        AgentEventSink sink;
+        KeloMultiAgent set;
+        set.setEventReceiver(&sink);
+        set.LoadXMLConfig("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+        set.StartService();
+        QVERIFY(sink.waitForEvents(1, 10000));
+        sink.events.clear();
+        m_sim.setRefuseConnections(true);
+        QElapsedTimer clock;
+        clock.start();
+        m_sim.dropAllConnections(recsim::CloseMode::Reset);
+        QVERIFY(sink.waitForEvents(1, 45000));
+        // Eleven failed connections, 3 s apart.
+        VERIFY_SECONDS(clock.elapsed(), 31, 36);
+        QCOMPARE(sink.events[0].logout, 1);
+        set.StopService();
+        m_sim.setRefuseConnections(false);
+    }
+
+    void agentKeepAliveAfterIdleCycles()
+    {
+        AgentEventSink sink;
+        KeloMultiAgent set;
+        set.setEventReceiver(&sink);
+        set.LoadXMLConfig("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+        set.StartService();
+        QVERIFY(sink.waitForEvents(1, 10000));
+        sink.events.clear();
+        QElapsedTimer clock;
+        clock.start();
+        m_sim.closeNotify(recsim::CloseMode::Fin);
+        QVERIFY(sink.waitForEvents(1, 60000));
+        // Ten idle cycles of 2 s, then a LF. The first LF after the close still
+        // goes out (the peer answers it with a reset), so the LF after ten
+        // more idle cycles fails and the agent reconnects.
+        VERIFY_SECONDS(clock.elapsed(), 39, 47);
+        QVERIFY(sink.events[0].allChanged());
+        set.StopService();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTimersReal)
+#include "test_timers_real.moc"

@@ -1,0 +1,283 @@
+// The tile's painter: colour order, destination and zoom rectangles, the
+// conversion buffer and the sizes it refuses.
+
+#include "media/MediaFrameData.h"
+#include "video/QXvVideoEngine.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+const QColor Background(1, 2, 3);
+
+// The tile's own canvas is 32-bit (pictures are scaled straight into it);
+// other canvases take QPainter's path.
+QImage blankCanvas(QImage::Format format = QImage::Format_RGB32)
+{
+    QImage canvas(480, 440, format);
+    canvas.fill(Background);
+    return canvas;
+}
+
+// A BGR picture whose four quadrants have their own colours; outside the
+// rectangle `inner` (when given) every pixel has the colour `outer`.
+std::vector<unsigned char> quadrantPicture(int width, int height, const QRect& inner = QRect(),
+                                           QColor outer = Qt::white)
+{
+    const QColor quadrants[4] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200), QColor(200, 200, 0)};
+    const QRect area = inner.isNull() ? QRect(0, 0, width, height) : inner;
+    const QPoint middle(area.x() + area.width() / 2, area.y() + area.height() / 2);
+    std::vector<unsigned char> data(size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            QColor c = outer;
+            if (area.contains(x, y))
+                c = quadrants[(y >= middle.y() ? 2 : 0) + (x >= middle.x() ? 1 : 0)];
+            unsigned char* p = &data[(size_t(y) * width + x) * 3];
+            p[0] = uchar(c.blue());
+            p[1] = uchar(c.green());
+            p[2] = uchar(c.red());
+        }
+    }
+    return data;
+}
+
+}
+
+class TestTileRenderer : public QObject {
+    Q_OBJECT
+private slots:
+    void bgrBytesBecomeRgbColours();
+    void pictureFillsExactlyTheDestination_data();
+    void pictureFillsExactlyTheDestination();
+    void zoomDrawsOnlyTheZoomRectangle_data();
+    void zoomDrawsOnlyTheZoomRectangle();
+    void shrinkingKeepsNearestPixels();
+    void conversionBufferIsKeptForTheSameSize();
+    void otherPictureFormats();
+    void zeroAndBadSizesAreRefused();
+    void convertAndKeepThenPaint();
+};
+
+void TestTileRenderer::bgrBytesBecomeRgbColours()
+{
+    std::vector<unsigned char> data(352 * 240 * 3);
+    for (size_t i = 0; i < data.size(); i += 3) {
+        data[i] = 10;
+        data[i + 1] = 20;
+        data[i + 2] = 30;
+    }
+    QXvVideoEngine engine;
+    QCOMPARE(engine.init(), 0);
+    engine.setDstStartPoint(4, 29);
+    QCOMPARE(engine.setDstSize(472, 407), 0);
+    QImage canvas = blankCanvas();
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::BGR24, 352, 240, data.data(), false), 0);
+    QCOMPARE(canvas.pixelColor(200, 200), QColor(30, 20, 10));
+    // No copy is made of a 24-bit picture.
+    QVERIFY(engine.conversionBuffer() == nullptr);
+    QCOMPARE(engine.colorFormat(), 1u);
+    QCOMPARE(engine.sourceSize(), QSize(352, 240));
+
+    std::vector<unsigned char> swapped(data.size());
+    QCOMPARE(engine.convertBGRToRGB(data.data(), swapped.data()), 352 * 240 * 3);
+    QCOMPARE(int(swapped[0]), 30);
+    QCOMPARE(int(swapped[2]), 10);
+}
+
+static void canvasFormats()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("32-bit canvas") << int(QImage::Format_RGB32);
+    QTest::newRow("24-bit canvas") << int(QImage::Format_RGB888);
+}
+
+void TestTileRenderer::pictureFillsExactlyTheDestination_data()
+{
+    canvasFormats();
+}
+
+void TestTileRenderer::pictureFillsExactlyTheDestination()
+{
+    QFETCH(int, format);
+    const std::vector<unsigned char> data = quadrantPicture(352, 240);
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(4, 29);
+    engine.setDstSize(472, 407);
+    QImage canvas = blankCanvas(QImage::Format(format));
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::BGR24, 352, 240, data.data(), false), 0);
+    // Corners of the destination (4, 29)-(475, 435) and just outside it.
+    QCOMPARE(canvas.pixelColor(4, 29), QColor(200, 0, 0));
+    QCOMPARE(canvas.pixelColor(475, 29), QColor(0, 200, 0));
+    QCOMPARE(canvas.pixelColor(4, 435), QColor(0, 0, 200));
+    QCOMPARE(canvas.pixelColor(475, 435), QColor(200, 200, 0));
+    QCOMPARE(canvas.pixelColor(3, 29), Background);
+    QCOMPARE(canvas.pixelColor(4, 28), Background);
+    QCOMPARE(canvas.pixelColor(476, 435), Background);
+    QCOMPARE(canvas.pixelColor(475, 436), Background);
+    QCOMPARE(engine.destinationRect(), QRect(4, 29, 472, 407));
+}
+
+void TestTileRenderer::zoomDrawsOnlyTheZoomRectangle_data()
+{
+    canvasFormats();
+}
+
+void TestTileRenderer::zoomDrawsOnlyTheZoomRectangle()
+{
+    QFETCH(int, format);
+    const QRect zoom(88, 60, 176, 120);
+    const std::vector<unsigned char> data = quadrantPicture(352, 240, zoom, Qt::white);
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(4, 29);
+    engine.setDstSize(472, 407);
+    engine.setSrcDZStartPoint(88, 60);
+    QCOMPARE(engine.setSrcDZSize(176, 120), 0);
+    QCOMPARE(engine.zoomSourceRect(), zoom);
+    QImage canvas = blankCanvas(QImage::Format(format));
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::BGR24, 352, 240, data.data(), true), 0);
+    QVERIFY(engine.zoomed());
+    QCOMPARE(canvas.pixelColor(4, 29), QColor(200, 0, 0));
+    QCOMPARE(canvas.pixelColor(475, 435), QColor(200, 200, 0));
+    for (int y = 29; y <= 435; ++y)
+        for (int x = 4; x <= 475; ++x)
+            QVERIFY2(canvas.pixelColor(x, y) != QColor(Qt::white), "a pixel outside the zoom rectangle was drawn");
+
+    // Without the zoom flag the whole picture is drawn again.
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::BGR24, 352, 240, data.data(), false), 0);
+    QCOMPARE(canvas.pixelColor(4, 29), QColor(Qt::white));
+}
+
+void TestTileRenderer::shrinkingKeepsNearestPixels()
+{
+    // Columns of 1, 2, 3, ... in a 1280-wide picture, shrunk to 394 columns
+    // that reach beyond the canvas on the right: each target column takes the
+    // source column under its centre; nothing is written outside the canvas.
+    std::vector<unsigned char> data(1280 * 4 * 3);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 1280; ++x)
+            data[size_t(y * 1280 + x) * 3] = uchar(x % 251);
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(200, 10);
+    engine.setDstSize(394, 2);
+    QImage canvas = blankCanvas();
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::BGR24, 1280, 4, data.data(), false), 0);
+    for (int i = 0; i < 280; ++i) {
+        const int source = int(((2LL * i + 1) * 1280) / (2 * 394));
+        QCOMPARE(canvas.pixelColor(200 + i, 11).blue(), source % 251);
+    }
+    QCOMPARE(canvas.pixelColor(199, 10), Background);
+    QCOMPARE(canvas.pixelColor(200, 12), Background);
+}
+
+void TestTileRenderer::conversionBufferIsKeptForTheSameSize()
+{
+    std::vector<unsigned char> i420(352 * 240 * 3 / 2, 128);
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(0, 0);
+    engine.setDstSize(352, 240);
+    QImage canvas = blankCanvas();
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
+    const unsigned char* first = engine.conversionBuffer();
+    QVERIFY(first);
+    QCOMPARE(engine.conversionBufferBytes(), size_t(352 * 240 * 3));
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
+    QCOMPARE(engine.conversionBuffer(), first);
+
+    std::vector<unsigned char> small(176 * 120 * 3 / 2, 128);
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 176, 120, small.data(), false), 0);
+    QCOMPARE(engine.conversionBufferBytes(), size_t(176 * 120 * 3));
+    QCOMPARE(engine.sourceSize(), QSize(176, 120));
+    // A grey I420 picture comes out grey.
+    const QColor grey = canvas.pixelColor(10, 10);
+    QVERIFY(qAbs(grey.red() - grey.green()) <= 2 && qAbs(grey.blue() - grey.green()) <= 2);
+    QVERIFY(grey.green() > 110 && grey.green() < 150);
+}
+
+void TestTileRenderer::otherPictureFormats()
+{
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(0, 0);
+    engine.setDstSize(16, 16);
+    QImage canvas = blankCanvas();
+
+    std::vector<quint16> rgb16(16 * 16, quint16(0xF800));  // red in 5-6-5
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::RGB16, 16, 16,
+                             reinterpret_cast<const unsigned char*>(rgb16.data()), false),
+             0);
+    QCOMPARE(canvas.pixelColor(5, 5), QColor(255, 0, 0));
+
+    std::vector<quint32> rgb32(16 * 16, 0xff0000ffu);  // blue, bytes B G R X
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::Bits32, 16, 16,
+                             reinterpret_cast<const unsigned char*>(rgb32.data()), false),
+             0);
+    QCOMPARE(canvas.pixelColor(5, 5), QColor(0, 0, 255));
+
+    // YUY2: two grey pixels in four bytes.
+    std::vector<unsigned char> yuy2(16 * 16 * 2);
+    for (size_t i = 0; i < yuy2.size(); i += 4) {
+        yuy2[i] = 235;
+        yuy2[i + 1] = 128;
+        yuy2[i + 2] = 235;
+        yuy2[i + 3] = 128;
+    }
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::YUY2, 16, 16, yuy2.data(), false), 0);
+    QVERIFY(canvas.pixelColor(5, 5).green() > 240);
+}
+
+void TestTileRenderer::zeroAndBadSizesAreRefused()
+{
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(4, 29);
+    QCOMPARE(engine.setDstSize(472, 407), 0);
+    QCOMPARE(engine.setDstSize(0, 100), -1);
+    QCOMPARE(engine.setDstSize(100, 0), -1);
+    QCOMPARE(engine.destinationRect(), QRect(4, 29, 472, 407));
+    QCOMPARE(engine.setSrcDZSize(176, 120), 0);
+    QCOMPARE(engine.setSrcDZSize(0, 5), -1);
+    QCOMPARE(engine.zoomSourceRect().size(), QSize(176, 120));
+    QCOMPARE(engine.setSrcSize(0, 5), -1);
+
+    const std::vector<unsigned char> data = quadrantPicture(352, 240);
+    QImage canvas = blankCanvas();
+    const QImage before = canvas.copy();
+    struct Case {
+        unsigned format, width, height;
+        const unsigned char* data;
+    };
+    const Case refused[] = {
+        {1, 0, 240, data.data()},            // zero width: never read with a stale size
+        {1, 352, 0, data.data()},            // zero height
+        {1, 352, 240, nullptr},              // no data
+        {1, 8193, 2, data.data()},           // wider than any picture
+        {99, 352, 240, data.data()},         // a format without a known layout
+        {unsigned(MediaOutputFormat::I420), 351, 240, data.data()},  // odd I420 width
+    };
+    for (const Case& c : refused)
+        QCOMPARE(engine.display1(&canvas, c.format, c.width, c.height, c.data, false), -1);
+    QCOMPARE(canvas, before);
+    QCOMPARE(engine.display1(nullptr, 1, 352, 240, data.data(), false), -1);
+}
+
+void TestTileRenderer::convertAndKeepThenPaint()
+{
+    std::vector<unsigned char> data = quadrantPicture(352, 240);
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(10, 10);
+    engine.setDstSize(100, 50);
+    QCOMPARE(engine.display(MediaOutputFormat::BGR24, 352, 240, data.data(), false), 0);
+    std::fill(data.begin(), data.end(), 0);  // the kept picture is a copy
+    QImage target = blankCanvas();
+    QPainter painter(&target);
+    engine.paint(painter);
+    painter.end();
+    QCOMPARE(target.pixelColor(10, 10), QColor(200, 0, 0));
+    QCOMPARE(target.pixelColor(109, 59), QColor(200, 200, 0));
+    QCOMPARE(target.pixelColor(110, 60), Background);
+}
+
+QTEST_GUILESS_MAIN(TestTileRenderer)
+#include "test_tile_renderer.moc"

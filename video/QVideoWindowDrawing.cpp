@@ -1,0 +1,161 @@
+// Drawing pictures into a tile: the picture path of the decoding thread, the
+// layout pass, the border, the selection frame and the copy to the screen.
+
+#include "video/QVideoWindow.h"
+
+#include "media/QBaseStream.h"
+#include "video/LiveTileStream.h"
+#include "video/QXvVideoEngine.h"
+#include "video/TileColours.h"
+#include "video/TilePictureLayout.h"
+
+#include <QPainter>
+#include <QWidget>
+
+void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
+{
+    if (m_canvas.isNull() || rect.isEmpty())
+        return;
+    QPainter painter(&m_canvas);
+    painter.fillRect(rect, colour);
+}
+
+bool QVideoWindow::liveViewAllowed()
+{
+    LiveTileStream* live = liveStream();
+    const int rights = live ? live->permissionBits() : int(LiveTileStream::LiveViewRight);
+    return (rights & LiveTileStream::LiveViewRight) && getConnectionStatus() != QBaseStream::NotConfigured;
+}
+
+void QVideoWindow::emitFrameDone(long long timeStamp)
+{
+    if (timeStamp > 0 && isSelected())
+        emit displayPlaybackOneFrameDone(timeStamp);
+}
+
+void QVideoWindow::display(int format, int width, int height, const unsigned char* picture, long long timeStamp,
+                           const char* channelName)
+{
+    QBaseStream* stream = m_stream;
+    const bool playback = m_mode == PlaybackMode;
+    if (playback && stream) {
+        const int status = stream->connectionStatus();
+        if (status == QBaseStream::SizeNotSupported || status == QBaseStream::FormatNotSupported) {
+            drawTitleBar(timeStamp, channelName, -1);
+            emitFrameDone(timeStamp);
+            return;
+        }
+    }
+    if (!playback && stream && !liveViewAllowed())
+        return;
+    if (!stream || !picture || width <= 0 || height <= 0)
+        return;
+    if (playback) {
+        drawTitleBar(timeStamp, channelName, -1);
+        emitFrameDone(timeStamp);
+    }
+
+    bool relayout = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_pictureWidth = width;
+        m_pictureHeight = height;
+        relayout = m_layoutPending;
+        m_layoutPending = false;
+    }
+    if (relayout)
+        displayMAC();
+
+    bool zoom = false;
+    QRect zoomRect;
+    if (stream->isDigitalZoomEnabled()) {
+        stream->checkDZRectPos();
+        zoomRect = stream->digitalZoomRect();
+        zoom = zoomRect.width() > 0 && zoomRect.height() > 0 && zoomRect.left() >= 0 && zoomRect.top() >= 0;
+    }
+
+    QMutexLocker locker(&m_mutex);
+    if (!m_painter || m_pictureRect.isEmpty())
+        return;
+    if (zoom) {
+        m_painter->setSrcDZStartPoint(unsigned(zoomRect.left()), unsigned(zoomRect.top()));
+        m_painter->setSrcDZSize(unsigned(zoomRect.width()), unsigned(zoomRect.height()));
+    }
+    if (m_painter->display1(&m_canvas, unsigned(format), unsigned(width), unsigned(height), picture, zoom) == 0)
+        m_newFrame = true;
+}
+
+void QVideoWindow::displayMAC()
+{
+    QBaseStream* stream = m_stream;
+    if (!stream)
+        return;
+    TileLayoutOptions options;
+    options.highlight = stream->highlight;
+    options.originalSize = stream->keepOriginalSize;
+    options.aspectRatio = stream->keepAspectRatio;
+
+    QMutexLocker locker(&m_mutex);
+    const QRect area(Margin, TitleBarRows, m_videoWidth, m_videoHeight);
+    if (area.isEmpty())
+        return;
+    const TilePictureLayout layout = layOutPicture(area, m_pictureWidth, m_pictureHeight, options);
+    for (const QRect& band : layout.highlightBands)
+        fillLocked(band, TileColours::highlight(m_highlightRed));
+    for (const QRect& bar : layout.blackBars)
+        fillLocked(bar, TileColours::bar());
+    // A picture too thin for the area keeps an empty rectangle: not drawn.
+    m_pictureRect = layout.destination.translated(m_x, m_y);
+    if (m_painter && !layout.destination.isEmpty()) {
+        m_painter->setDstStartPoint(unsigned(layout.destination.x()), unsigned(layout.destination.y()));
+        m_painter->setDstSize(unsigned(layout.destination.width()), unsigned(layout.destination.height()));
+    }
+    m_newFrame = true;
+}
+
+void QVideoWindow::paint(QWidget* widget)
+{
+    if (!widget)
+        return;
+    QPainter painter(widget);
+    paint(painter);
+}
+
+void QVideoWindow::paint(QPainter& painter)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_canvas.isNull())
+        painter.drawImage(QPoint(m_x, m_y), m_canvas);
+    m_newFrame = false;
+}
+
+void QVideoWindow::drawBorder()
+{
+    QMutexLocker locker(&m_mutex);
+    const int w = m_width, h = m_height;
+    const QColor colour = TileColours::border();
+    fillLocked(QRect(0, 0, w, 1), colour);
+    fillLocked(QRect(0, h - 1, w, 1), colour);
+    fillLocked(QRect(0, 1, 1, h - 2), colour);
+    fillLocked(QRect(w - 1, 1, 1, h - 2), colour);
+    m_newFrame = true;
+}
+
+void QVideoWindow::setSelected(bool selected, bool redrawTitle)
+{
+    if (!m_shown)
+        return;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_selected = selected;
+        const QColor colour = selected ? TileColours::selectedFrame() : TileColours::otherFrame();
+        const int w = m_width, h = m_height;
+        fillLocked(QRect(2, 2, w - 4, 2), colour);
+        fillLocked(QRect(2, h - 4, w - 4, 2), colour);
+        fillLocked(QRect(2, 4, 2, h - 8), colour);
+        fillLocked(QRect(w - 4, 4, 2, h - 8), colour);
+        m_newFrame = true;
+    }
+    if (redrawTitle)
+        drawTitleBar(0, nullptr, -1);
+}
