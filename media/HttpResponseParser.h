@@ -33,7 +33,7 @@ public:
     // properly (a close-delimited body), false when the response is cut short.
     bool finishOnClose();
 
-    bool headerDone() const { return m_phase > Phase::Fields; }
+    bool headerDone() const { return m_phase > Phase::Fields && m_phase != Phase::Failed; }
     bool isComplete() const { return m_phase == Phase::Done; }
     bool hasFailed() const { return m_phase == Phase::Failed; }
     const HttpResponseHeader& header() const { return m_header; }

@@ -66,6 +66,7 @@ QBaseStream::QBaseStream(QObject* parent, QCodecPool* pool)
 QBaseStream::~QBaseStream()
 {
     stopProcess();
+    setVideoWin(nullptr);
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
         for (MediaFrameData* frame : m_queue)
@@ -105,7 +106,9 @@ int QBaseStream::init()
 
 void QBaseStream::setVideoWin(VideoTileSink* tile)
 {
-    m_tile = tile;
+    VideoTileSink* previous = m_tile.exchange(tile);
+    if (previous && previous != tile)
+        previous->streamUnbound(this);
 }
 
 void QBaseStream::setEnable(bool enable)

@@ -79,8 +79,21 @@ bool QHttpMonitorStream::waitUntil(const std::function<bool()>& done, int line, 
     return result == StreamWaitResult::Done;
 }
 
+// A new address, port or user waits behind no open request: the requests
+// are ended here, and the live request is made again once the change is in.
+bool QHttpMonitorStream::endOpenRequests()
+{
+    const bool wasStreaming = m_http[m_active] && m_http[m_active]->currentId() != 0;
+    for (HttpConnection* http : m_http)
+        if (http && http->currentId() != 0)
+            http->abort();
+    m_commandReady = true;
+    return wasStreaming;
+}
+
 void QHttpMonitorStream::setHost(const QString& address, uint port)
 {
+    const bool wasStreaming = endOpenRequests();
     for (int i = 0; i < ConnectionCount; ++i) {
         if (!m_http[i])
             return;
@@ -89,10 +102,13 @@ void QHttpMonitorStream::setHost(const QString& address, uint port)
         if (!waitUntil([this, i] { return m_hostSet[i]; }, __LINE__, "setHost"))
             return;
     }
+    if (wasStreaming)
+        rePlay(false);
 }
 
 void QHttpMonitorStream::setUser(const QString& user, const QString& password)
 {
+    const bool wasStreaming = endOpenRequests();
     for (int i = 0; i < ConnectionCount; ++i) {
         if (!m_http[i])
             return;
@@ -101,6 +117,8 @@ void QHttpMonitorStream::setUser(const QString& user, const QString& password)
         if (!waitUntil([this, i] { return m_userSet[i]; }, __LINE__, "setUser"))
             return;
     }
+    if (wasStreaming)
+        rePlay(false);
 }
 
 bool QHttpMonitorStream::isReplayPending() const

@@ -61,6 +61,7 @@ private:
 
     int indexOf(QObject* object) const;
     void rePlay(bool abortFirst);
+    bool endOpenRequests();
     bool liveAllowed() const { return (m_nPermission & PermissionLiveView) != 0; }
     void countFailedRound();
     void markConnecting();

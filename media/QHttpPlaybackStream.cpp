@@ -84,8 +84,28 @@ bool QHttpPlaybackStream::waitUntil(const std::function<bool()>& done, int line,
         == StreamWaitResult::Done;
 }
 
+// A new address, port or user waits behind no open request: the requests
+// are ended here, and the data request is made again once the change is in.
+bool QHttpPlaybackStream::endOpenRequests()
+{
+    const bool wasGetting = m_busy[DataConnection];
+    for (int i = 0; i < 2; ++i)
+        if (m_http[i] && m_busy[i])
+            m_http[i]->abort();
+    return wasGetting;
+}
+
+void QHttpPlaybackStream::resumeData(bool wasGetting)
+{
+    if (wasGetting && (nStatus == Getting || nStatus == Playing)) {
+        nStatus = Getting;
+        doGet();
+    }
+}
+
 void QHttpPlaybackStream::setHost(const QString& address, uint port)
 {
+    const bool wasGetting = endOpenRequests();
     for (int i = 0; i < 2; ++i) {
         if (!m_http[i])
             return;
@@ -94,10 +114,12 @@ void QHttpPlaybackStream::setHost(const QString& address, uint port)
         if (!waitUntil([this, i] { return m_hostSet[i]; }, __LINE__, "setHost"))
             return;
     }
+    resumeData(wasGetting);
 }
 
 void QHttpPlaybackStream::setUser(const QString& user, const QString& password)
 {
+    const bool wasGetting = endOpenRequests();
     for (int i = 0; i < 2; ++i) {
         if (!m_http[i])
             return;
@@ -106,6 +128,7 @@ void QHttpPlaybackStream::setUser(const QString& user, const QString& password)
         if (!waitUntil([this, i] { return m_userSet[i]; }, __LINE__, "setUser"))
             return;
     }
+    resumeData(wasGetting);
 }
 
 bool QHttpPlaybackStream::setPlaybackInfo(const PlaybackInfo* info)
@@ -496,10 +519,12 @@ void QHttpPlaybackStream::dataFinished(bool error)
 bool QHttpPlaybackStream::commandFinished(int id, bool error)
 {
     HttpConnection* http = m_http[CommandConnection];
-    if (error && http->error() != HttpConnection::Aborted) {
-        DebugOutput("playfile command (%d) failed\n", nLastCommand);
+    if (error) {
+        // Cut short or aborted: whoever waits for it must not see success.
+        if (http->error() != HttpConnection::Aborted)
+            DebugOutput("playfile command (%d) failed\n", nLastCommand);
         m_commandFailed = true;
-    } else if (!error) {
+    } else {
         readCommandReply();
     }
     if (error) {

@@ -70,6 +70,8 @@ private:
     int sessionCommand(int number, bool wait);
     QString sessionUrl(int number) const;
     int doGet();
+    bool endOpenRequests();
+    void resumeData(bool wasGetting);
     bool hasPlaybackRight() const;
     void dataFinished(bool error);
     bool commandFinished(int id, bool error);

@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+class QBaseStream;
+
 class VideoTileSink {
 public:
     virtual ~VideoTileSink() = default;
@@ -16,4 +18,7 @@ public:
     virtual QRect pictureRect() const = 0;
     // Refreshes the tile's status display (GUI thread).
     virtual void updateVideoStatus(bool full) = 0;
+    // The stream no longer draws into this tile (it was bound to another
+    // tile, unbound, or is being destroyed): the tile must forget it.
+    virtual void streamUnbound(QBaseStream* stream) { (void)stream; }
 };

@@ -45,6 +45,12 @@ QVideoWindow::~QVideoWindow()
         stream->setVideoWin(nullptr);
 }
 
+void QVideoWindow::streamUnbound(QBaseStream* stream)
+{
+    QBaseStream* expected = stream;
+    m_stream.compare_exchange_strong(expected, nullptr);
+}
+
 int QVideoWindow::init()
 {
     m_painter.reset(new (std::nothrow) QXvVideoEngine);
@@ -95,7 +101,11 @@ void QVideoWindow::wholeAreaForPictureLocked()
 
 void QVideoWindow::setStream(QBaseStream* stream)
 {
-    m_stream = stream;
+    // A stream stays bound to at most one tile and a tile knows only a live
+    // stream: the stream this tile showed before stops drawing into it.
+    QBaseStream* previous = m_stream.exchange(stream);
+    if (previous && previous != stream && previous->videoWin() == this)
+        previous->setVideoWin(nullptr);
     if (!stream)
         return;
     stream->setVideoWin(this);

@@ -58,6 +58,7 @@ public:
                  const char* channelName) override;
     QRect pictureRect() const override;
     void updateVideoStatus(bool redisplay) override;
+    void streamUnbound(QBaseStream* stream) override;
 
     void paint(QWidget* widget);
     void paint(QPainter& painter);

@@ -1,0 +1,141 @@
+// Receiving and parsing cost of 16 live channels: the simulator's 352x240
+// Z264 at 30 fps into 16 live streams for a while (60 s unless given in
+// seconds as the first argument). The codec pool has no decoders, so the
+// frames are queued and dropped without decoding. Prints the client's CPU
+// time (all threads but the simulator's) and the simulator's, as a share of
+// one core.
+
+#include "RecorderSim.h"
+#include "media/QCodecPool.h"
+#include "media/QHttpMonitorStream.h"
+#include "media/VideoTileSink.h"
+#include "recorder/KeloAgent.h"
+#include "recorder/KeloAgentAccess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+class NullTile : public VideoTileSink {
+public:
+    void display(int, int, int, const unsigned char*, long long, const char*) override {}
+    QRect pictureRect() const override { return QRect(0, 0, 352, 240); }
+    void updateVideoStatus(bool) override {}
+};
+
+// CPU seconds of this process's threads, split by whether the thread's name
+// starts with the simulator's.
+void threadTimes(double* simulator, double* others)
+{
+    *simulator = *others = 0;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int open = line.indexOf('(');
+        const int close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QByteArray name = line.mid(open + 1, close - open - 1);
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        const double seconds = (fields[11].toDouble() + fields[12].toDouble()) / tick;
+        if (name.startsWith("recorder-sim") || name.startsWith("ClipCache") || name.startsWith("Thread (pooled)"))
+            *simulator += seconds;
+        else
+            *others += seconds;
+    }
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 60;
+    constexpr int Channels = 16;
+
+    recsim::RecorderSim sim;
+    sim.setCredentials("admin", "bench");
+    sim.setChannelCount(Channels);
+    recsim::StreamInfo info;
+    info.id = 0;
+    info.resolution = 2;
+    info.width = 352;
+    info.height = 240;
+    info.fps = 30;
+    for (int ch = 0; ch < Channels; ++ch)
+        sim.setStreams(ch, {info});
+    recsim::MediaOptions media = sim.mediaOptions();
+    media.audio = false;
+    sim.setMediaOptions(media);
+    if (!sim.start() || !sim.prepareMedia(120000)) {
+        fprintf(stderr, "the simulator did not start\n");
+        return 1;
+    }
+
+    QCodecPool pool{QString()};
+    KeloAgent agent("127.0.0.1", sim.port(), "admin", "bench");
+    {
+        QMutexLocker guard(&agent.m_dataMutex);
+        KeloAgentAccess::remakeChannels(&agent, Channels);
+        for (KeloChannelStatus* record : agent.m_vChannels)
+            record->m_bConfigured = true;
+    }
+    NullTile tile;
+    std::vector<std::unique_ptr<QHttpMonitorStream>> streams;
+    for (int ch = 0; ch < Channels; ++ch) {
+        auto stream = std::make_unique<QHttpMonitorStream>(nullptr, &pool, ch);
+        if (stream->init() != 0)
+            return 1;
+        stream->m_pAgent = &agent;
+        stream->setHost(QStringLiteral("127.0.0.1"), sim.port());
+        stream->setUser(QStringLiteral("admin"), QStringLiteral("bench"));
+        stream->setAllPermission(true, true, true);
+        stream->setVideoWin(&tile);
+        stream->setEnable(true);
+        stream->setChannelId(ch);
+        streams.push_back(std::move(stream));
+    }
+
+    // Settle for two seconds, then measure.
+    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    app.exec();
+    double simStart, clientStart;
+    threadTimes(&simStart, &clientStart);
+    int framesStart = 0;
+    for (auto& s : streams)
+        framesStart += s->framesReceived;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    app.exec();
+    const double wall = clock.elapsed() / 1000.0;
+    double simEnd, clientEnd;
+    threadTimes(&simEnd, &clientEnd);
+    int frames = 0;
+    for (auto& s : streams)
+        frames += s->framesReceived;
+    frames -= framesStart;
+
+    printf("live streams: %d channels, 352x240 Z264 at 30 fps, %.1f s\n", Channels, wall);
+    printf("frames received and parsed: %d (%.1f per second)\n", frames, frames / wall);
+    printf("client CPU (receiving and parsing, no decoding): %.2f s = %.2f%% of one core\n", clientEnd - clientStart,
+           100.0 * (clientEnd - clientStart) / wall);
+    printf("simulator CPU: %.2f s = %.2f%% of one core\n", simEnd - simStart, 100.0 * (simEnd - simStart) / wall);
+    streams.clear();
+    sim.stop();
+    return 0;
+}
