@@ -138,8 +138,15 @@ protected:
     void customEvent(QEvent* event) override;
     void run() override;
     void setConnectionStatus(int status) { m_connectionStatus = status; }
-    // Zeroes the hidden-picture counter of codec 0x100000 (reconnects).
-    void resetFirstFrames() { m_firstFrames = 0; }
+    // A new data request starts: decoding waits for a key frame again, the
+    // hidden-picture counter of codec 0x100000 restarts and no audio has been
+    // seen yet.
+    void restartFrameState()
+    {
+        m_waitForKeyFrame = true;
+        m_firstFrames = 0;
+        m_audioSeen = false;
+    }
     void doSnapshot(MediaFrameData* frame);
 
     int m_channelId = -1;

@@ -2,7 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "media/PtzReplies.h"
-#include "media/StreamTimers.h"
+#include "recorder/ProtocolTimers.h"
 #include "media/StreamWaitLoop.h"
 
 #include <QTimer>
@@ -18,6 +18,12 @@ constexpr int PresetsBit = 0x10;
 bool accepted(int status)
 {
     return status == 200 || status == 301 || status == 302 || status == 303 || status == 307;
+}
+
+// A request in flight or waiting in the connection's queue.
+bool hasWork(const HttpConnection* http)
+{
+    return http && (http->currentId() != 0 || http->hasPendingRequests());
 }
 
 bool transferring(HttpConnection::State state)
@@ -83,9 +89,9 @@ bool QHttpMonitorStream::waitUntil(const std::function<bool()>& done, int line, 
 // are ended here, and the live request is made again once the change is in.
 bool QHttpMonitorStream::endOpenRequests()
 {
-    const bool wasStreaming = m_http[m_active] && m_http[m_active]->currentId() != 0;
+    const bool wasStreaming = hasWork(m_http[m_active]);
     for (HttpConnection* http : m_http)
-        if (http && http->currentId() != 0)
+        if (hasWork(http))
             http->abort();
     m_commandReady = true;
     return wasStreaming;
@@ -195,7 +201,7 @@ void QHttpMonitorStream::rePlay(bool abortFirst)
     const int next = 1 - m_active;
     if (!m_hostSet[next] || !m_userSet[next])
         return;
-    if (m_http[next]->currentId() != 0) {
+    if (hasWork(m_http[next])) {
         // A request left behind on that connection would hold the new one
         // in its queue.
         m_abortDone = false;
@@ -205,7 +211,7 @@ void QHttpMonitorStream::rePlay(bool abortFirst)
     m_reader.restart();
     m_bytes[next] = 0;
     m_errorHeader = false;
-    resetFirstFrames();
+    restartFrameState();
     m_active = next;
     m_getId[next] =
         m_http[next]->get(QStringLiteral("/cgi-bin/getstream.cgi?ch=%1&stream_id=%2").arg(m_channelId).arg(m_streamId));

@@ -3,7 +3,7 @@
 #include "app/SessionGlobals.h"
 #include "core/DebugLog.h"
 #include "media/CodecPluginInterface.h"
-#include "media/StreamTimers.h"
+#include "recorder/ProtocolTimers.h"
 #include "media/StreamWaitLoop.h"
 #include "recorder/ProtocolTimers.h"
 
@@ -129,6 +129,12 @@ void QHttpPlaybackStream::setUser(const QString& user, const QString& password)
             return;
     }
     resumeData(wasGetting);
+}
+
+void QHttpPlaybackStream::setChannelId(int channel)
+{
+    m_channelId = channel;
+    m_reader.setChannel(channel);
 }
 
 bool QHttpPlaybackStream::setPlaybackInfo(const PlaybackInfo* info)
@@ -488,7 +494,7 @@ void QHttpPlaybackStream::dataFinished(bool error)
     const bool refused = m_reader.isRefused();
     DebugOutput("Playfile closed. Reset parameters (%d)\n", int(refused));
     m_reader.restart();
-    resetFirstFrames();
+    restartFrameState();
     m_audioSeenInRequest = false;
     setConnectionStatus(Connected);
     if (m_errorHeader) {

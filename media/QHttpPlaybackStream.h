@@ -29,7 +29,7 @@ public:
     int init() override;
     void setHost(const QString& address, uint port);
     void setUser(const QString& user, const QString& password);
-    void setChannelId(int channel) override { m_channelId = channel; }
+    void setChannelId(int channel) override;
     bool setPlaybackInfo(const PlaybackInfo* info);
     void postDecode() override {}
 

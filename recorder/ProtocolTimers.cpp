@@ -2,24 +2,18 @@
 #include "recorder/ProtocolTimersTestHook.h"
 
 namespace {
-ProtocolTimers& timersInForce()
+template <typename Timers>
+Timers& timersInForce()
 {
-    static ProtocolTimers timers;
+    static Timers timers;
     return timers;
 }
 }
 
-const ProtocolTimers& protocolTimers()
-{
-    return timersInForce();
-}
+const ProtocolTimers& protocolTimers() { return timersInForce<ProtocolTimers>(); }
+void setProtocolTimersForTest(const ProtocolTimers& timers) { timersInForce<ProtocolTimers>() = timers; }
+void resetProtocolTimersForTest() { timersInForce<ProtocolTimers>() = ProtocolTimers(); }
 
-void setProtocolTimersForTest(const ProtocolTimers& timers)
-{
-    timersInForce() = timers;
-}
-
-void resetProtocolTimersForTest()
-{
-    timersInForce() = ProtocolTimers();
-}
+const StreamTimers& streamTimers() { return timersInForce<StreamTimers>(); }
+void setStreamTimersForTest(const StreamTimers& timers) { timersInForce<StreamTimers>() = timers; }
+void resetStreamTimersForTest() { timersInForce<StreamTimers>() = StreamTimers(); }

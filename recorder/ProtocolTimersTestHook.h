@@ -5,3 +5,5 @@
 
 void setProtocolTimersForTest(const ProtocolTimers& timers);
 void resetProtocolTimersForTest();
+void setStreamTimersForTest(const StreamTimers& timers);
+void resetStreamTimersForTest();

@@ -32,11 +32,16 @@ public:
     void updateVideoStatus(bool) override {}
 };
 
-// CPU seconds of this process's threads, split by whether the thread's name
-// starts with the simulator's.
-void threadTimes(double* simulator, double* others)
+struct CpuSeconds {
+    double simulator = 0;  // the simulator's threads
+    double decoding = 0;   // the streams' decoding threads (no decoder here)
+    double receiving = 0;  // every other thread: the event loop with the streams
+};
+
+// CPU seconds of this process's threads, by thread name.
+CpuSeconds threadTimes()
 {
-    *simulator = *others = 0;
+    CpuSeconds cpu;
     const double tick = double(sysconf(_SC_CLK_TCK));
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -54,10 +59,13 @@ void threadTimes(double* simulator, double* others)
             continue;
         const double seconds = (fields[11].toDouble() + fields[12].toDouble()) / tick;
         if (name.startsWith("recorder-sim") || name.startsWith("ClipCache") || name.startsWith("Thread (pooled)"))
-            *simulator += seconds;
+            cpu.simulator += seconds;
+        else if (name.startsWith("QHttpMonitorSt"))
+            cpu.decoding += seconds;
         else
-            *others += seconds;
+            cpu.receiving += seconds;
     }
+    return cpu;
 }
 }
 
@@ -113,8 +121,7 @@ int main(int argc, char** argv)
     // Settle for two seconds, then measure.
     QTimer::singleShot(2000, &app, &QCoreApplication::quit);
     app.exec();
-    double simStart, clientStart;
-    threadTimes(&simStart, &clientStart);
+    const CpuSeconds start = threadTimes();
     int framesStart = 0;
     for (auto& s : streams)
         framesStart += s->framesReceived;
@@ -123,8 +130,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
     const double wall = clock.elapsed() / 1000.0;
-    double simEnd, clientEnd;
-    threadTimes(&simEnd, &clientEnd);
+    const CpuSeconds end = threadTimes();
     int frames = 0;
     for (auto& s : streams)
         frames += s->framesReceived;
@@ -132,9 +138,15 @@ int main(int argc, char** argv)
 
     printf("live streams: %d channels, 352x240 Z264 at 30 fps, %.1f s\n", Channels, wall);
     printf("frames received and parsed: %d (%.1f per second)\n", frames, frames / wall);
-    printf("client CPU (receiving and parsing, no decoding): %.2f s = %.2f%% of one core\n", clientEnd - clientStart,
-           100.0 * (clientEnd - clientStart) / wall);
-    printf("simulator CPU: %.2f s = %.2f%% of one core\n", simEnd - simStart, 100.0 * (simEnd - simStart) / wall);
+    const double receiving = end.receiving - start.receiving;
+    const double decoding = end.decoding - start.decoding;
+    const double simulator = end.simulator - start.simulator;
+    printf("client CPU, receiving and parsing (event loop): %.2f s = %.2f%% of one core\n", receiving,
+           100.0 * receiving / wall);
+    printf("client CPU, decoding threads taking and dropping frames: %.2f s = %.2f%% of one core\n", decoding,
+           100.0 * decoding / wall);
+    printf("client CPU in all: %.2f%% of one core\n", 100.0 * (receiving + decoding) / wall);
+    printf("simulator CPU: %.2f s = %.2f%% of one core\n", simulator, 100.0 * simulator / wall);
     streams.clear();
     sim.stop();
     return 0;

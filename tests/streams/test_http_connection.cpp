@@ -1,0 +1,308 @@
+// The stream connection class against a tiny server in the test: framing by
+// Content-Length, chunks and connection close, request queue, keep-alive,
+// authorisation, abort, and refused connections.
+
+#include "media/HttpConnection.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+// Accepts connections; each request (up to the blank line) is answered with
+// the next scripted reply, written in the given pieces.
+class TinyServer : public QObject {
+public:
+    struct Reply {
+        QList<QByteArray> pieces;
+        bool closeAfter = false;
+        bool never = false;  // keep silent
+    };
+
+    TinyServer()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                ++connections;
+                sockets.append(socket);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onRead(socket); });
+            }
+        });
+    }
+    quint16 port() const { return server.serverPort(); }
+
+    void onRead(QTcpSocket* socket)
+    {
+        if (busy)
+            return;  // the outer call picks the bytes up
+        busy = true;
+        int end;
+        while ((end = (buffers[socket] += socket->readAll()).indexOf("\r\n\r\n")) >= 0) {
+            requests.append(buffers[socket].left(end + 4));
+            buffers[socket].remove(0, end + 4);
+            if (replies.isEmpty())
+                continue;
+            const Reply reply = replies.takeFirst();
+            if (reply.never)
+                continue;
+            for (const QByteArray& piece : reply.pieces) {
+                socket->write(piece);
+                socket->flush();
+                QTest::qWait(5);
+            }
+            if (reply.closeAfter)
+                socket->disconnectFromHost();
+        }
+        busy = false;
+    }
+
+    QTcpServer server;
+    QList<Reply> replies;
+    QList<QByteArray> requests;
+    QList<QTcpSocket*> sockets;
+    QHash<QTcpSocket*, QByteArray> buffers;
+    int connections = 0;
+    bool busy = false;
+};
+
+struct Finished {
+    int id;
+    bool error;
+};
+
+// Runs the connection until request id finishes; gathers its body.
+struct Runner {
+    HttpConnection& http;
+    QByteArray body;
+    QList<Finished> finished;
+    QList<int> statuses;
+
+    explicit Runner(HttpConnection& connection) : http(connection)
+    {
+        QObject::connect(&http, &HttpConnection::dataReadProgress, [this](int, int) { body += http.readAll(); });
+        QObject::connect(&http, &HttpConnection::requestFinished,
+                         [this](int id, bool error) { finished.append({id, error}); });
+        QObject::connect(&http, &HttpConnection::responseHeaderReceived,
+                         [this](const HttpResponseHeader& h) { statuses.append(h.statusCode()); });
+    }
+    bool waitFor(int id, int ms = 5000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (const Finished& f : finished)
+                    if (f.id == id)
+                        return true;
+                return false;
+            },
+            ms);
+    }
+    bool errorOf(int id) const
+    {
+        for (const Finished& f : finished)
+            if (f.id == id)
+                return f.error;
+        return true;
+    }
+};
+}
+
+class TestHttpConnection : public QObject {
+    Q_OBJECT
+private slots:
+    void framing_data();
+    void framing();
+    void requestLineAndAuthorization();
+    void keepAliveReusesConnection();
+    void abortEndsWithAbortedAndDropsQueue();
+    void refusedConnection();
+    void truncatedBodyIsAnError();
+    void controlCharactersAreRefused();
+};
+
+void TestHttpConnection::framing_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<bool>("closeAfter");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::newRow("content-length") << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}
+                                    << false << QByteArray("hello") << 200;
+    QTest::newRow("content-length in pieces")
+        << QList<QByteArray>{"HTTP/1.1 20", "0 OK\r\nConte", "nt-Length: 11\r\n", "\r\nhello", " world"} << false
+        << QByteArray("hello world") << 200;
+    QTest::newRow("chunked") << QList<QByteArray>{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                  "5\r\nhello\r\n6;ext=1\r\n world\r\n0\r\n\r\n"}
+                             << false << QByteArray("hello world") << 200;
+    QTest::newRow("chunked byte pieces")
+        << QList<QByteArray>{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "A", "\r\n0123", "456789",
+                             "\r", "\n0\r\nX-Trailer: 1\r\n", "\r\n"}
+        << false << QByteArray("0123456789") << 200;
+    QTest::newRow("close-delimited") << QList<QByteArray>{"HTTP/1.1 200 OK\r\n\r\nstream", " bytes"} << true
+                                     << QByteArray("stream bytes") << 200;
+    QTest::newRow("interim 100 skipped")
+        << QList<QByteArray>{"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno"}
+        << false << QByteArray("no") << 404;
+    QTest::newRow("bare LF lines") << QList<QByteArray>{"HTTP/1.0 200 OK\nContent-Length: 3\n\nabc"} << false
+                                   << QByteArray("abc") << 200;
+    QTest::newRow("no redirect followed")
+        << QList<QByteArray>{"HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/\r\nContent-Length: 0\r\n\r\n"}
+        << false << QByteArray() << 302;
+}
+
+void TestHttpConnection::framing()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(bool, closeAfter);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    TinyServer server;
+    server.replies.append({pieces, closeAfter, false});
+    HttpConnection http;
+    Runner runner(http);
+    http.setHost("127.0.0.1", server.port());
+    const int id = http.get("/x");
+    QVERIFY(runner.waitFor(id));
+    QVERIFY(!runner.errorOf(id));
+    QCOMPARE(runner.body + http.readAll(), body);
+    QCOMPARE(runner.statuses, QList<int>{status});
+    QCOMPARE(server.connections, 1);
+}
+
+void TestHttpConnection::requestLineAndAuthorization()
+{
+    TinyServer server;
+    server.replies.append({{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}, false, false});
+    HttpConnection http;
+    Runner runner(http);
+    const int hostId = http.setHost("127.0.0.1", server.port());
+    const int userId = http.setUser("admin", "pa:ss");
+    const int id = http.get("/cgi-bin/getstream.cgi?ch=1&stream_id=0");
+    QVERIFY(runner.waitFor(id));
+    QCOMPARE(runner.finished.size(), 3);
+    QCOMPARE(runner.finished[0].id, hostId);
+    QCOMPARE(runner.finished[1].id, userId);
+    QVERIFY(hostId < userId && userId < id);
+    const QByteArray request = server.requests.value(0);
+    QVERIFY(request.startsWith("GET /cgi-bin/getstream.cgi?ch=1&stream_id=0 HTTP/1.1\r\n"));
+    QVERIFY(request.contains("\r\nAuthorization: Basic " + QByteArray("admin:pa:ss").toBase64() + "\r\n"));
+    QVERIFY(request.contains(QByteArray("\r\nHost: 127.0.0.1:") + QByteArray::number(server.port()) + "\r\n"));
+}
+
+void TestHttpConnection::keepAliveReusesConnection()
+{
+    TinyServer server;
+    for (int i = 0; i < 3; ++i)
+        server.replies.append({{"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n" + QByteArray::number(i)}, false, false});
+    HttpConnection http;
+    Runner runner(http);
+    http.setHost("127.0.0.1", server.port());
+    // Queued one after the other on one connection.
+    const int a = http.get("/a");
+    const int b = http.get("/b");
+    const int c = http.get("/c");
+    QVERIFY(runner.waitFor(c));
+    QCOMPARE(runner.body, QByteArray("012"));
+    QCOMPARE(runner.finished.size(), 4);
+    QCOMPARE(runner.finished[1].id, a);
+    QCOMPARE(runner.finished[2].id, b);
+    QCOMPARE(server.connections, 1);
+    QCOMPARE(http.state(), HttpConnection::Connected);
+
+    // The peer closes the idle connection: the next request opens a new one.
+    server.sockets.first()->disconnectFromHost();
+    QTest::qWait(50);
+    server.replies.append({{"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n3"}, false, false});
+    const int d = http.get("/d");
+    QVERIFY(runner.waitFor(d));
+    QVERIFY(!runner.errorOf(d));
+    QCOMPARE(server.connections, 2);
+}
+
+void TestHttpConnection::abortEndsWithAbortedAndDropsQueue()
+{
+    TinyServer server;
+    server.replies.append({{"HTTP/1.1 200 OK\r\n\r\npartial"}, false, false});
+    HttpConnection http;
+    Runner runner(http);
+    QSignalSpy done(&http, &HttpConnection::done);
+    http.setHost("127.0.0.1", server.port());
+    const int id = http.get("/live");
+    const int queued = http.get("/never");
+    QVERIFY(QTest::qWaitFor([&] { return runner.body == "partial"; }, 5000));
+    QCOMPARE(http.state(), HttpConnection::Reading);
+    http.abort();
+    // Finished at once, with the error flag and the Aborted error.
+    QVERIFY(runner.waitFor(id, 0));
+    QVERIFY(runner.errorOf(id));
+    QCOMPARE(http.error(), HttpConnection::Aborted);
+    QCOMPARE(http.state(), HttpConnection::Unconnected);
+    QTest::qWait(100);
+    for (const Finished& f : runner.finished)
+        QVERIFY(f.id != queued);
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(!done.isEmpty());
+    QCOMPARE(done.last().at(0).toBool(), true);
+
+    // The connection is usable again.
+    server.replies.append({{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}, false, false});
+    const int again = http.get("/again");
+    QVERIFY(runner.waitFor(again));
+    QVERIFY(!runner.errorOf(again));
+    QCOMPARE(http.error(), HttpConnection::NoError);
+}
+
+void TestHttpConnection::refusedConnection()
+{
+    quint16 port;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        port = probe.serverPort();
+    }
+    HttpConnection http;
+    Runner runner(http);
+    http.setHost("127.0.0.1", port);
+    const int id = http.get("/x");
+    QVERIFY(runner.waitFor(id));
+    QVERIFY(runner.errorOf(id));
+    QCOMPARE(http.error(), HttpConnection::ConnectionRefused);
+}
+
+void TestHttpConnection::truncatedBodyIsAnError()
+{
+    TinyServer server;
+    server.replies.append({{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"}, true, false});
+    server.replies.append({{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nab"}, true, false});
+    server.replies.append({{"HTTP/1.1 2x0 OK\r\n\r\n"}, false, false});
+    server.replies.append({{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\n"}, false, false});
+    server.replies.append({{"HTTP/1.1 200 OK\r\nContent-Length: -4\r\n\r\n"}, false, false});
+    HttpConnection http;
+    Runner runner(http);
+    http.setHost("127.0.0.1", server.port());
+    for (int i = 0; i < 5; ++i) {
+        const int id = http.get("/x");
+        QVERIFY(runner.waitFor(id));
+        QVERIFY2(runner.errorOf(id), qPrintable(QString::number(i)));
+        QVERIFY(http.error() != HttpConnection::Aborted);
+    }
+}
+
+void TestHttpConnection::controlCharactersAreRefused()
+{
+    TinyServer server;
+    HttpConnection http;
+    Runner runner(http);
+    http.setHost("127.0.0.1", server.port());
+    const int user = http.setUser("ad\r\nmin", "x");
+    const int id = http.get("/x\r\nInjected: 1");
+    QVERIFY(runner.waitFor(id));
+    QVERIFY(runner.errorOf(user));
+    QVERIFY(runner.errorOf(id));
+    QTest::qWait(50);
+    QVERIFY(server.requests.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestHttpConnection)
+#include "test_http_connection.moc"

@@ -1,0 +1,451 @@
+// The live stream against the recorder simulator: frames decoded in order,
+// the two alternating data connections, reconnection, the watchdog, PTZ
+// capability and presets, refused commands, rights, channel changes and
+// manual recording.
+
+#include "LiveStreamFixture.h"
+#include "app/SessionGlobals.h"
+#include "recorder/ProtocolTimersTestHook.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+using namespace LiveStreamFixture;
+
+class TestLiveStream : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetStreamTimersForTest(); }
+    void cleanup() { resetStreamTimersForTest(); }
+    void framesDecodeInOrder_data();
+    void framesDecodeInOrder();
+    void dataConnectionsAlternate();
+    void recorderCloseReconnectsQuietly();
+    void stallsMakeTheChannelDisconnected();
+    void capabilityWithPresetsQueriesPresets();
+    void splitCommandRepliesAreReadWhole();
+    void presetReplyFormats_data();
+    void presetReplyFormats();
+    void refusedCommandsSendNothing();
+    void commandArgumentsAreEncoded();
+    void notFoundReplyIsNoCapability();
+    void capabilityQueryWaitsForCommandInFlight();
+    void channelIdChanges();
+    void hostChangeWhileStreaming();
+    void permissionLossAndReturn();
+    void manualRecording_data();
+    void manualRecording();
+};
+
+void TestLiveStream::framesDecodeInOrder_data()
+{
+    QTest::addColumn<QByteArray>("fcc");
+    QTest::newRow("Z264") << QByteArray("Z264");
+    QTest::newRow("ZIKL") << QByteArray("ZIKL");
+    QTest::newRow("ZMP4") << QByteArray("ZMP4");
+    QTest::newRow("ZM6K") << QByteArray("ZM6K");
+}
+
+void TestLiveStream::framesDecodeInOrder()
+{
+    QFETCH(QByteArray, fcc);
+    StreamTestRig rig(2);
+    useSmallStream(rig.sim, 1, fcc);
+    QVERIFY(rig.sim.prepareMedia(60000));
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 1);
+    QVERIFY(stream);
+    QVERIFY(waitConnected(*stream));
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() >= 40; }, 15000));
+    const auto seen = tile.seen();
+    int previous = -1;
+    int steps = 0;
+    for (const SeenPicture& picture : seen) {
+        QCOMPARE(picture.width, 352);
+        QCOMPARE(picture.height, 288);
+        QCOMPARE(picture.channel, 1);
+        QVERIFY(picture.frame >= 0);
+        if (previous >= 0 && picture.frame == previous + 1)
+            ++steps;
+        previous = picture.frame;
+    }
+    // Consecutive codes, apart from the clip's loop back to its start.
+    QVERIFY2(steps >= int(seen.size()) - 3, qPrintable(QString::number(steps)));
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), 1);
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").first().target,
+             QByteArray("/cgi-bin/getstream.cgi?ch=1&stream_id=0"));
+    // The first picture after connecting asks for the PTZ capability.
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 1, 5000));
+    QCOMPARE(rig.sim.requests("/cgi-bin/ptz.cgi").first().target, QByteArray("/cgi-bin/ptz.cgi?ch=1&command=16"));
+    QVERIFY(rig.sim.defects().isEmpty());
+}
+
+void TestLiveStream::dataConnectionsAlternate()
+{
+    LiveRig live;
+    QVERIFY(live.connect());
+    auto& [rig, tile, stream] = live;
+    QList<int> used{stream->activeConnection()};
+    QList<int> framesBefore;
+    for (int round = 0; round < 2; ++round) {
+        const int before = tile.count();
+        stream->changeStream();
+        used.append(stream->activeConnection());
+        QVERIFY(QTest::qWaitFor([&] { return tile.count() > before + 5; }, 10000));
+        // The connection just left is closed: nothing more arrives on it.
+        QCOMPARE(stream->connection(used[used.size() - 2])->state(), HttpConnection::Unconnected);
+    }
+    QCOMPARE(used, (QList<int>{1, 0, 1}));
+    const auto requests = rig.sim.requests("/cgi-bin/getstream.cgi");
+    QCOMPARE(requests.size(), 3);
+    QVERIFY(requests[0].connectionId != requests[1].connectionId);
+    QVERIFY(requests[1].connectionId != requests[2].connectionId);
+    QCOMPARE(stream->connectionStatus(), int(QBaseStream::Connected));
+}
+
+void TestLiveStream::recorderCloseReconnectsQuietly()
+{
+    LiveRig live;
+    QVERIFY(live.connect());
+    auto& [rig, tile, stream] = live;
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() > 5; }, 10000));
+    int lowest = stream->connectionStatus();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { lowest = qMin(lowest, stream->connectionStatus()); });
+    watch.start(5);
+    rig.sim.dropAllConnections(recsim::CloseMode::Fin);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, 5000));
+    rig.sim.clearStreamFaults();
+    const qint64 gap = rig.gapBetween("/cgi-bin/getstream.cgi", 1);
+    QVERIFY2(gap >= 280 && gap < 1500, qPrintable(QString::number(gap)));
+    const int before = tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() > before + 5; }, 10000));
+    QCOMPARE(lowest, int(QBaseStream::Connected));
+}
+
+void TestLiveStream::stallsMakeTheChannelDisconnected()
+{
+    StreamTimers timers;
+    timers.liveWatchdogMs = 400;
+    setStreamTimersForTest(timers);
+    LiveRig live;
+    QVERIFY(live.connect());
+    auto& [rig, tile, stream] = live;
+    live.stall();
+    // Two stalled rounds keep the status; the third shows disconnected.
+    QVERIFY(QTest::qWaitFor([&] { return stream->reconnectCount() >= 2; }, 5000));
+    QCOMPARE(stream->connectionStatus(), int(QBaseStream::Connected));
+    QVERIFY(QTest::qWaitFor([&] { return stream->connectionStatus() == QBaseStream::Disconnected; }, 5000));
+    QVERIFY(stream->reconnectCount() >= 3);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 4, 2000));
+    // Frames again: connected, count back to 0.
+    rig.sim.clearStreamFaults();
+    QVERIFY(waitConnected(*stream, 5000));
+    QCOMPARE(stream->reconnectCount(), 0);
+}
+
+void TestLiveStream::capabilityWithPresetsQueriesPresets()
+{
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    rig.sim.updateChannel(0, [](recsim::ChannelState& c) {
+        c.ptzCapability = 0x10 | 0x07;
+        c.ptzPresets = "002xx03414243";
+    });
+    rig.sim.setPtzDelay(300);
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(waitConnected(*stream));
+    // The capability reply leads to the preset query; until its reply the
+    // capability in effect stays 0.
+    QVERIFY(QTest::qWaitFor([&] { return stream->lastCommand() == 15; }, 5000));
+    QCOMPARE(stream->ptzCapabilityReported(), 0x17);
+    QCOMPARE(stream->ptzCapabilityInEffect(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x17; }, 5000));
+    QCOMPARE(stream->presetCount(), 2);
+    QCOMPARE(stream->presetName(0), nullptr);
+    QCOMPARE(QByteArray(stream->presetName(1)), QByteArray("ABC"));
+    const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
+    QCOMPARE(ptz.size(), 2);
+    QCOMPARE(ptz[1].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=15"));
+    QCOMPARE(stream->getPTZCapability(), 0x17);
+}
+
+void TestLiveStream::splitCommandRepliesAreReadWhole()
+{
+    LiveRig live;
+    live.rig.sim.updateChannel(0, [](recsim::ChannelState& c) {
+        c.ptzCapability = 0x17;
+        c.ptzPresets = "002xx03414243";
+    });
+    recsim::Fault fault;
+    fault.pieceSize = 1;
+    fault.pieceDelayMs = 5;
+    live.rig.sim.addFault(recsim::Endpoint::Ptz, fault);
+    QVERIFY(live.connect());
+    // "2" then "3" is 23, not 2; the preset list arrives byte by byte.
+    QVERIFY(QTest::qWaitFor([&] { return live.stream->ptzCapabilityInEffect() != 0; }, 10000));
+    QCOMPARE(live.stream->ptzCapabilityInEffect(), 0x17);
+    QCOMPARE(live.stream->presetCount(), 2);
+    QCOMPARE(QByteArray(live.stream->presetName(1)), QByteArray("ABC"));
+}
+
+void TestLiveStream::presetReplyFormats_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QByteArray>>("names");  // "<none>" for an empty entry
+    const QByteArray marker("\x01\x02\x03", 3);
+    QTest::newRow("empty, invalid, hex name")
+        << QByteArray("003xx--0548656C6C6F") << 3 << QList<QByteArray>{"<none>", marker, "Hello"};
+    QTest::newRow("lower-case hex") << QByteArray("00101ab") << 1 << QList<QByteArray>{"\xab"};
+    QTest::newRow("count over ten is cut")
+        << QByteArray("012") + QByteArray("0130").repeated(12) << 10 << QList<QByteArray>(10, "0");
+    QTest::newRow("short reply keeps what was read")
+        << QByteArray("003xx05414243") << 3 << QList<QByteArray>{"<none>", "<none>", "<none>"};
+    QTest::newRow("no presets") << QByteArray("000") << 0 << QList<QByteArray>{};
+}
+
+void TestLiveStream::presetReplyFormats()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, count);
+    QFETCH(QList<QByteArray>, names);
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    rig.sim.updateChannel(0, [&](recsim::ChannelState& c) {
+        c.ptzCapability = 0x10;
+        c.ptzPresets = reply;
+    });
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(waitConnected(*stream));
+    QVERIFY(QTest::qWaitFor([&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() == 2 && stream->isCommandReady(); },
+                            5000));
+    QCOMPARE(stream->presetCount(), count);
+    for (int i = 0; i < names.size(); ++i) {
+        const char* name = stream->presetName(i);
+        QCOMPARE(name ? QByteArray(name) : QByteArray("<none>"), names[i]);
+    }
+}
+
+void TestLiveStream::refusedCommandsSendNothing()
+{
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    rig.sim.setPtzDelay(400);
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(waitConnected(*stream));
+    QVERIFY(QTest::qWaitFor([&] { return stream->isCommandReady(); }, 5000));
+    const int before = rig.sim.requests("/cgi-bin/ptz.cgi").size();
+    // No capability reported.
+    QCOMPARE(stream->sendPTZCommand(3, nullptr, false), -1);
+
+    rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = 7; });
+    QCOMPARE(stream->checkPTZCapability(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 7 && stream->isCommandReady(); }, 5000));
+    // No PTZ right.
+    stream->setAllPermission(true, false, true);
+    QCOMPARE(stream->sendPTZCommand(3, nullptr, false), -1);
+    stream->setAllPermission(true, true, true);
+    // A command in flight.
+    QCOMPARE(stream->sendPTZCommand(3, nullptr, false), 0);
+    QCOMPARE(stream->sendPTZCommand(4, nullptr, false), -2);
+    QCOMPARE(stream->sendPTZCommand(16, nullptr, false), -2);
+    QVERIFY(QTest::qWaitFor([&] { return stream->isCommandReady(); }, 5000));
+    // With wait: returns after the reply.
+    QCOMPARE(stream->sendPTZCommand(5, nullptr, true), 0);
+    QVERIFY(stream->isCommandReady());
+    const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
+    QCOMPARE(ptz.size(), before + 3);
+    QCOMPARE(ptz[before + 1].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=3"));
+    QCOMPARE(ptz[before + 2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=5"));
+    // Without the live-view right or channel nothing goes at all.
+    stream->setAllPermission(false, true, true);
+    QCOMPARE(stream->sendPTZCommand(5, nullptr, false), -1);
+}
+
+void TestLiveStream::commandArgumentsAreEncoded()
+{
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = 0x47; });
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(waitConnected(*stream));
+    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x47 && stream->isCommandReady(); }, 5000));
+    char point[] = "120%20200";
+    QCOMPARE(stream->sendPTZCommand(20, point, true), 0);
+    char hostile[] = "1 2&command=99\r\nX: y";
+    QCOMPARE(stream->sendPTZCommand(21, hostile, true), 0);
+    const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
+    QCOMPARE(ptz[ptz.size() - 2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=20&arg=120%20200"));
+    QCOMPARE(ptz.last().target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=21&arg=1%202%26command%3D99%0D%0AX%3A%20y"));
+}
+
+void TestLiveStream::notFoundReplyIsNoCapability()
+{
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    recsim::Fault fault;
+    fault.status = 404;
+    fault.body = "404 Not Found";
+    rig.sim.addFault(recsim::Endpoint::Ptz, fault);
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(waitConnected(*stream));
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 1, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return stream->isCommandReady(); }, 5000));
+    QTest::qWait(300);
+    QCOMPARE(rig.sim.requests("/cgi-bin/ptz.cgi").size(), 1);
+    QCOMPARE(stream->ptzCapabilityReported(), 0);
+    QCOMPARE(stream->ptzCapabilityInEffect(), 0);
+}
+
+void TestLiveStream::capabilityQueryWaitsForCommandInFlight()
+{
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = 7; });
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(waitConnected(*stream));
+    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 7 && stream->isCommandReady(); }, 5000));
+    rig.sim.setPtzDelay(300);
+    QCOMPARE(stream->sendPTZCommand(3, nullptr, false), 0);
+    // A reconnect brings a new first picture and with it a capability query
+    // while command 3 is still in flight.
+    rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = 3; });
+    QCOMPARE(stream->checkPTZCapability(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() >= 3 && stream->isCommandReady(); },
+                            5000));
+    const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
+    QCOMPARE(ptz[ptz.size() - 2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=3"));
+    QCOMPARE(ptz.last().target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=16"));
+    // The reply "OK" of command 3 was not taken for the capability.
+    QCOMPARE(stream->ptzCapabilityInEffect(), 3);
+}
+
+void TestLiveStream::channelIdChanges()
+{
+    StreamTestRig rig(2);
+    useSmallStream(rig.sim, 0);
+    useSmallStream(rig.sim, 1);
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(waitConnected(*stream));
+    stream->setChannelId(0);
+    QTest::qWait(200);
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), 1);
+
+    stream->setChannelId(-1);
+    QCOMPARE(stream->connectionStatus(), int(QBaseStream::NotConfigured));
+    QCOMPARE(stream->connection(stream->activeConnection())->state(), HttpConnection::Unconnected);
+    QVERIFY(stream->isReplayPending());
+    QCOMPARE(stream->getConnectionStatus(), -1);
+    QTest::qWait(300);
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), 1);
+
+    // A channel the recorder reports as not configured.
+    {
+        QMutexLocker guard(&rig.agent->m_dataMutex);
+        rig.agent->m_vChannels[1]->m_bConfigured = false;
+    }
+    stream->setChannelId(1);
+    QCOMPARE(stream->connectionStatus(), int(QBaseStream::NotConfigured));
+    QTest::qWait(300);
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), 1);
+    {
+        QMutexLocker guard(&rig.agent->m_dataMutex);
+        rig.agent->m_vChannels[1]->m_bConfigured = true;
+    }
+    QCOMPARE(stream->getConnectionStatus(), int(QBaseStream::Connecting));
+    stream->checkConnectionStatus();
+    QVERIFY(waitConnected(*stream));
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").last().target,
+             QByteArray("/cgi-bin/getstream.cgi?ch=1&stream_id=0"));
+    char umsid[8] = {};
+    QVERIFY(stream->getChannelUmsid(umsid, sizeof umsid));
+    QCOMPARE(strlen(umsid), size_t(0));
+}
+
+void TestLiveStream::hostChangeWhileStreaming()
+{
+    LiveRig live;
+    QVERIFY(live.connect());
+    auto& [rig, tile, stream] = live;
+    // The open live request does not hold the new address back.
+    QElapsedTimer clock;
+    clock.start();
+    stream->setHost(QStringLiteral("127.0.0.1"), rig.port());
+    stream->setUser(QString::fromLatin1(StreamTestRig::User), QString::fromLatin1(StreamTestRig::Password));
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, 3000));
+    const int shown = tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() > shown + 5; }, 10000));
+}
+
+void TestLiveStream::permissionLossAndReturn()
+{
+    StreamTimers timers;
+    timers.liveRetryMs = 200;
+    setStreamTimersForTest(timers);
+    LiveRig live;
+    QVERIFY(live.connect());
+    auto& [rig, tile, stream] = live;
+    const int requests = rig.sim.requests("/cgi-bin/getstream.cgi").size();
+    stream->setAllPermission(false, true, true);
+    QCOMPARE(stream->m_nPermission, 6);
+    QCOMPARE(stream->connection(stream->activeConnection())->state(), HttpConnection::Unconnected);
+    QVERIFY(stream->isReplayPending());
+    const int shown = tile.count();
+    QTest::qWait(700);
+    QVERIFY(tile.count() <= shown + 2);
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), requests);
+    QVERIFY(stream->isReplayPending());
+    stream->setAllPermission(true, true, true);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", requests + 1, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() > shown + 5; }, 10000));
+}
+
+void TestLiveStream::manualRecording_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << QByteArray("OK") << 0 << 0;
+    QTest::newRow("NG") << QByteArray("NG") << 0 << -1;
+    QTest::newRow("401") << QByteArray("OK") << 401 << -1;
+}
+
+void TestLiveStream::manualRecording()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, status);
+    QFETCH(int, result);
+    StreamTestRig rig(3);
+    rig.sim.setManualRecordingReply(reply);
+    if (status) {
+        recsim::Fault fault;
+        fault.status = status;
+        rig.sim.addFault(recsim::Endpoint::ManualRecording, fault);
+    }
+    copyBounded(szNvrIpAddr, sizeof szNvrIpAddr, "127.0.0.1");
+    szNvrPort = rig.port();
+    copyBounded(szLoginUser, sizeof szLoginUser, StreamTestRig::User);
+    copyBounded(szLoginPass, sizeof szLoginPass, StreamTestRig::Password);
+    auto stream = make(rig, nullptr, 2, false);
+    stream->setChannelId(2);
+    QCOMPARE(stream->setManualRecording(true), result);
+    const auto requests = rig.sim.requests("/cgi-bin/mrec.cgi");
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].target, QByteArray("/cgi-bin/mrec.cgi?ch=2&act=1"));
+    QVERIFY(requests[0].authorized);
+    QCOMPARE(stream->setManualRecording(false), result);
+    QCOMPARE(rig.sim.requests("/cgi-bin/mrec.cgi").last().target, QByteArray("/cgi-bin/mrec.cgi?ch=2&act=0"));
+}
+
+QTEST_GUILESS_MAIN(TestLiveStream)
+#include "test_live_stream.moc"

@@ -1,0 +1,334 @@
+// The playback session against the recorder simulator: open, play, get and
+// the session states; pause, speed, direction, seek and file steps; the
+// keep-alive; the end of a session; re-gets after a closed reply, an error
+// header and a stall; replies split into small pieces; bad session ids and a
+// silent recorder.
+
+#include "PlaybackFixture.h"
+#include "recorder/ProtocolTimersTestHook.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace PlaybackFixture;
+
+class TestPlaybackStream : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetStreamTimersForTest(); }
+    void cleanup() { resetStreamTimersForTest(); }
+    void openSendsOpenPlayGet();
+    void refusedPreconditionsSendNothing();
+    void pausePlaySpeedAndDirection();
+    void seekNextPrevAndClose();
+    void keepAliveWhilePaused();
+    void endOfRangeClosesSession();
+    void closedReplyIsFetchedAgain();
+    void errorHeaderIsFetchedAgainLater();
+    void stallIsFetchedAgainAtTick();
+    void repliesInSmallPieces();
+    void hostChangeWhilePlaying();
+    void badSessionIdIsRefused();
+    void commandFailureReply();
+    void silentRecorderBoundsTheWait();
+};
+
+void TestPlaybackStream::openSendsOpenPlayGet()
+{
+    PlaybackRig p;
+    QList<int> states;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (states.isEmpty() || states.last() != p.stream->nStatus)
+            states.append(p.stream->nStatus);
+    });
+    sampler.start(1);
+    QCOMPARE(p.stream->doOpen(true), 0);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Getting));
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 10000));
+    sampler.stop();
+    QCOMPARE(states, (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(p.verbs(), (QList<QByteArray>{"open", "play", "get"}));
+    const auto requests = p.rig.sim.requests("/cgi-bin/zplay.cgi");
+    QCOMPARE(requests[0].target,
+             QByteArray("/cgi-bin/zplay.cgi?cmd=open&ch=0&query_type=2&start_time=20240501100000&end_time=20240501"
+                        "100159&data_type=1"));
+    const QByteArray session = p.stream->sessionId();
+    QVERIFY(!session.isEmpty());
+    QCOMPARE(requests[2].target, "/cgi-bin/zplay.cgi?cmd=get&session=" + session);
+    QVERIFY(requests[1].connectionId != requests[2].connectionId);
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > 10; }, 10000));
+    for (const SeenPicture& seen : p.tile.seen())
+        QCOMPARE(seen.channel, 0);
+    QVERIFY(p.rig.sim.defects().isEmpty());
+}
+
+void TestPlaybackStream::refusedPreconditionsSendNothing()
+{
+    PlaybackRig p;
+    PlaybackInfo byNothing = p.range;
+    byNothing.nQueryType = 0;
+    QVERIFY(p.stream->setPlaybackInfo(&byNothing));
+    QCOMPARE(p.stream->doOpen(false), -1);
+    QCOMPARE(p.stream->doPlay(false), -1);
+    QCOMPARE(p.stream->doPause(false), -1);
+    QCOMPARE(p.stream->doClose(false), -1);
+    QCOMPARE(p.stream->doSetSpeed(2, false), -1);
+    QCOMPARE(p.stream->doBackward(false), -1);
+    QVERIFY(p.stream->setPlaybackInfo(&p.range));
+    QVERIFY(!p.stream->setPlaybackInfo(nullptr));
+    QVERIFY(p.rig.sim.requests("/cgi-bin/zplay.cgi").isEmpty());
+    QVERIFY(p.openAndPlay());
+    // While open: the range stays, play is refused.
+    QVERIFY(!p.stream->setPlaybackInfo(&byNothing));
+    QCOMPARE(p.stream->playbackInfo().nQueryType, 2);
+    QCOMPARE(p.stream->doPlay(false), -1);
+    QCOMPARE(p.stream->doOpen(false), -1);
+    QCOMPARE(p.stream->doSetSpeed(0, false), -1);
+    QCOMPARE(p.verbs().size(), 3);
+}
+
+void TestPlaybackStream::pausePlaySpeedAndDirection()
+{
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    QCOMPARE(p.stream->doPause(true), 0);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
+    QCOMPARE(p.stream->doPause(true), -1);
+    QCOMPARE(p.stream->doPlay(true), 0);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Playing));
+
+    // Backward at speed 0: rew, then speed=1.
+    QCOMPARE(p.stream->doBackward(true), 0);
+    QCOMPARE(p.stream->direction, 1);
+    QCOMPARE(p.stream->speed, 1);
+    auto requests = p.rig.sim.requests("/cgi-bin/zplay.cgi");
+    QVERIFY(requests[requests.size() - 2].target.startsWith("/cgi-bin/zplay.cgi?cmd=rew&session="));
+    QVERIFY(requests.last().target.endsWith("&speed=1"));
+    const int sent = requests.size();
+    QCOMPARE(p.stream->doBackward(true), 0);
+    QCOMPARE(p.rig.sim.requests("/cgi-bin/zplay.cgi").size(), sent);
+    QCOMPARE(p.rig.sim.playbackSessions().first().backward, true);
+
+    // Forward at speed 1: ff, then speed=0.
+    QCOMPARE(p.stream->doForward(true), 0);
+    QCOMPARE(p.stream->direction, 0);
+    QCOMPARE(p.stream->speed, 0);
+    requests = p.rig.sim.requests("/cgi-bin/zplay.cgi");
+    QVERIFY(requests[requests.size() - 2].target.startsWith("/cgi-bin/zplay.cgi?cmd=ff&session="));
+    QVERIFY(requests.last().target.endsWith("&speed=0"));
+
+    QCOMPARE(p.stream->doSetSpeed(3, true), 0);
+    QCOMPARE(p.stream->speed, 3);
+    QCOMPARE(p.rig.sim.playbackSessions().first().speed, 3);
+    QCOMPARE(p.stream->doSetSpeed(3, true), -1);
+    // Backward at another speed: rew only.
+    const int before = p.rig.sim.requests("/cgi-bin/zplay.cgi").size();
+    QCOMPARE(p.stream->doBackward(true), 0);
+    QCOMPARE(p.rig.sim.requests("/cgi-bin/zplay.cgi").size(), before + 1);
+    QCOMPARE(p.stream->speed, 3);
+}
+
+void TestPlaybackStream::seekNextPrevAndClose()
+{
+    PlaybackRig p;
+    recsim::Recording second;
+    second.channel = 0;
+    second.start = RangeStart.addSecs(200);
+    second.end = RangeStart.addSecs(259);
+    p.rig.sim.addRecording(second);
+    p.range.secondTime = dateOf(second.end);
+    QVERIFY(p.stream->setPlaybackInfo(&p.range));
+    QSignalSpy closed(p.stream.get(), &QHttpPlaybackStream::playbackClosed);
+    QVERIFY(p.openAndPlay());
+    const date_st when = dateOf(RangeStart.addSecs(60));
+    QCOMPARE(p.stream->doSeek(&when, true), 0);
+    QVERIFY(p.rig.sim.requests("/cgi-bin/zplay.cgi").last().target.endsWith("&seek_time=20240501100100"));
+    QCOMPARE(p.stream->doNextFile(true), 0);
+    QCOMPARE(p.stream->doPrevFile(true), 0);
+    QCOMPARE(p.stream->doLive(true), 0);
+    QCOMPARE(p.verbs().mid(3), (QList<QByteArray>{"seek", "next", "prev", "live"}));
+    QCOMPARE(p.stream->doClose(true), 0);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Closed));
+    QTest::qWait(300);
+    QCOMPARE(closed.count(), 0);
+    const auto sessions = p.rig.sim.playbackSessions();
+    QVERIFY(sessions.isEmpty() || sessions.first().state == "closed");
+    // A new session opens after a close.
+    QVERIFY(p.stream->setPlaybackInfo(&p.range));
+    QVERIFY(p.openAndPlay());
+}
+
+void TestPlaybackStream::keepAliveWhilePaused()
+{
+    StreamTimers timers;
+    timers.playbackKeepAliveMs = 100;
+    setStreamTimersForTest(timers);
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    QCOMPARE(p.stream->doPause(true), 0);
+    const int gets = p.count("get");
+    QVERIFY(QTest::qWaitFor([&] { return p.count("live") >= 3; }, 3000));
+    QCOMPARE(p.count("get"), gets);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
+    // Every fourth tick.
+    const auto lives = p.of("live");
+    const qint64 gap = lives[2].msecs - lives[1].msecs;
+    QVERIFY2(gap >= 350 && gap < 700, qPrintable(QString::number(gap)));
+}
+
+void TestPlaybackStream::endOfRangeClosesSession()
+{
+    PlaybackRig p(3);
+    p.rig.sim.setPlaybackTurbo(true);
+    QSignalSpy closed(p.stream.get(), &QHttpPlaybackStream::playbackClosed);
+    QVERIFY(p.openAndPlay());
+    // The reply ends with the range; the next get is refused.
+    QVERIFY(QTest::qWaitFor([&] { return closed.count() == 1; }, 10000));
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Closed));
+    QCOMPARE(QByteArray(p.stream->sessionId()), QByteArray());
+    QCOMPARE(p.count("get"), 2);
+    const auto gets = p.of("get");
+    QVERIFY(gets[1].msecs - gets[0].msecs >= 2900);
+    QCOMPARE(p.stream->doPause(false), -1);
+}
+
+void TestPlaybackStream::closedReplyIsFetchedAgain()
+{
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    p.rig.sim.dropAllConnections(recsim::CloseMode::Fin);
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Getting; }, 2000));
+    QVERIFY(p.waitFor("get", 2, 6000));
+    const qint64 gap = p.gap("get", 1);
+    QVERIFY2(gap >= 2900 && gap < 4500, qPrintable(QString::number(gap)));
+    const int before = p.tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > before + 5; }, 10000));
+}
+
+void TestPlaybackStream::errorHeaderIsFetchedAgainLater()
+{
+    PlaybackRig p;
+    recsim::Fault fault;
+    fault.status = 500;
+    fault.verb = "get";
+    fault.times = 1;
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, fault);
+    QCOMPARE(p.stream->doOpen(true), 0);
+    QVERIFY(p.waitFor("get", 2, 8000));
+    const qint64 gap = p.gap("get", 1);
+    QVERIFY2(gap >= 4900 && gap < 6500, qPrintable(QString::number(gap)));
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > 5; }, 10000));
+}
+
+void TestPlaybackStream::stallIsFetchedAgainAtTick()
+{
+    StreamTimers timers;
+    timers.playbackKeepAliveMs = 300;
+    setStreamTimersForTest(timers);
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    recsim::StreamFault fault;
+    fault.stall = true;
+    p.rig.sim.setStreamFault(0, fault);
+    QVERIFY(p.waitFor("get", 2, 3000));
+    p.rig.sim.clearStreamFaults();
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 5000));
+}
+
+void TestPlaybackStream::repliesInSmallPieces()
+{
+    PlaybackRig p;
+    // Command replies byte by byte.
+    for (const char* verb : {"open", "play", "pause"}) {
+        recsim::Fault fault;
+        fault.verb = verb;
+        fault.pieceSize = 1;
+        fault.pieceDelayMs = 2;
+        p.rig.sim.addFault(recsim::Endpoint::ZPlay, fault);
+    }
+    QVERIFY(p.openAndPlay());
+    QCOMPARE(QByteArray(p.stream->sessionId()), p.rig.sim.playbackSessions().first().id);
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > 3; }, 20000));
+    QCOMPARE(p.stream->doPause(true), 0);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
+}
+
+void TestPlaybackStream::hostChangeWhilePlaying()
+{
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    QElapsedTimer clock;
+    clock.start();
+    p.stream->setHost(QStringLiteral("127.0.0.1"), p.rig.port());
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(p.waitFor("get", 2, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 10000));
+    QCOMPARE(p.stream->doPause(true), 0);
+}
+
+void TestPlaybackStream::badSessionIdIsRefused()
+{
+    PlaybackRig p;
+    recsim::Fault fault;
+    fault.verb = "open";
+    fault.body = "\n0\nab&cmd=close";
+    fault.times = 1;
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, fault);
+    QCOMPARE(p.stream->doOpen(true), -1);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Closed));
+    QCOMPARE(QByteArray(p.stream->sessionId()), QByteArray());
+    QCOMPARE(p.verbs(), QList<QByteArray>{"open"});
+    // Too long.
+    fault.body = "\n0\n" + QByteArray(31, 'a');
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, fault);
+    QCOMPARE(p.stream->doOpen(true), -1);
+    QCOMPARE(QByteArray(p.stream->sessionId()), QByteArray());
+    // Trimmed and accepted.
+    fault.body = "\n0\n abc_DEF-1 \r\n";
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, fault);
+    p.stream->doOpen(true);  // the recorder knows no such session: play fails
+    QCOMPARE(QByteArray(p.stream->sessionId()), QByteArray("abc_DEF-1"));
+    QCOMPARE(p.of("play").last().target, QByteArray("/cgi-bin/zplay.cgi?cmd=play&session=abc_DEF-1"));
+}
+
+void TestPlaybackStream::commandFailureReply()
+{
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    recsim::Fault fault;
+    fault.verb = "pause";
+    fault.body = "\n7\n";
+    fault.times = 1;
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, fault);
+    QCOMPARE(p.stream->doPause(true), -1);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Playing));
+    QVERIFY(p.stream->isCommandFailed());
+    // A 404 page is a failure, not a result.
+    fault.body = "404 Not Found";
+    fault.status = 404;
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, fault);
+    QCOMPARE(p.stream->doPause(true), -1);
+    QCOMPARE(p.stream->doPause(true), 0);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
+}
+
+void TestPlaybackStream::silentRecorderBoundsTheWait()
+{
+    StreamTimers timers;
+    timers.commandWaitLimitMs = 500;
+    setStreamTimersForTest(timers);
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    const auto [result, elapsed] = p.pauseOnSilentRecorder();
+    QCOMPARE(result, -1);
+    QVERIFY(elapsed < 3000);
+    // The command connection is free again.
+    QCOMPARE(p.stream->doPause(true), 0);
+}
+
+QTEST_GUILESS_MAIN(TestPlaybackStream)
+#include "test_playback_stream.moc"

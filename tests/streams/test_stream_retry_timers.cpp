@@ -1,0 +1,126 @@
+// The stream retry timers at their real lengths: a refused live request is
+// retried after 5 s, a preset or capability query answered 506 after 5 s, a
+// stream without the live-view right every 3 s; and the many-channel case:
+// 16 live channels at once.
+
+#include "LiveStreamFixture.h"
+
+#include <QTest>
+
+using namespace LiveStreamFixture;
+
+class TestStreamRetryTimers : public QObject {
+    Q_OBJECT
+private slots:
+    void refusedHeaderRetriesAfterFiveSeconds_data();
+    void refusedHeaderRetriesAfterFiveSeconds();
+    void busyQueryIsResentAfterFiveSeconds();
+    void noLiveRightRetriesEveryThreeSeconds();
+    void sixteenChannelsAtOnce();
+};
+
+void TestStreamRetryTimers::refusedHeaderRetriesAfterFiveSeconds_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("401") << 401;
+    QTest::newRow("503") << 503;
+}
+
+void TestStreamRetryTimers::refusedHeaderRetriesAfterFiveSeconds()
+{
+    QFETCH(int, status);
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    recsim::Fault fault;
+    fault.status = status;
+    fault.times = 1;
+    rig.sim.addFault(recsim::Endpoint::GetStream, fault);
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, 8000));
+    const qint64 gap = rig.gapBetween("/cgi-bin/getstream.cgi", 1);
+    QVERIFY2(gap >= 4950 && gap < 6000, qPrintable(QString::number(gap)));
+    QVERIFY(waitConnected(*stream));
+    QCOMPARE(tile.seen().front().channel, 0);
+}
+
+void TestStreamRetryTimers::busyQueryIsResentAfterFiveSeconds()
+{
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    rig.sim.updateChannel(0, [](recsim::ChannelState& c) {
+        c.ptzCapability = 0x11;
+        c.ptzPresets = "001xx";
+    });
+    recsim::Fault fault;
+    fault.status = 506;
+    fault.times = 1;
+    rig.sim.addFault(recsim::Endpoint::Ptz, fault);
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0);
+    QVERIFY(waitConnected(*stream));
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 2, 8000));
+    auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
+    QCOMPARE(ptz[1].target, ptz[0].target);
+    qint64 gap = ptz[1].msecs - ptz[0].msecs;
+    QVERIFY2(gap >= 4950 && gap < 6000, qPrintable(QString::number(gap)));
+    // 16 answered with the presets bit: 15 follows; a 506 on it is resent too.
+    rig.sim.addFault(recsim::Endpoint::Ptz, fault);
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 4, 8000));
+    ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
+    QCOMPARE(ptz[2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=15"));
+    QCOMPARE(ptz[3].target, ptz[2].target);
+    gap = ptz[3].msecs - ptz[2].msecs;
+    QVERIFY2(gap >= 4950 && gap < 6000, qPrintable(QString::number(gap)));
+    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x11; }, 3000));
+    QCOMPARE(stream->presetCount(), 1);
+}
+
+void TestStreamRetryTimers::noLiveRightRetriesEveryThreeSeconds()
+{
+    StreamTestRig rig;
+    useSmallStream(rig.sim, 0);
+    CodeReadingTile tile;
+    auto stream = make(rig, &tile, 0, false);
+    stream->setAllPermission(false, false, false);
+    stream->setChannelId(0);
+    QVERIFY(stream->isReplayPending());
+    QTest::qWait(2800);
+    QVERIFY(rig.sim.requests("/cgi-bin/getstream.cgi").isEmpty());
+    stream->setAllPermission(true, false, false);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 1, 1000));
+    QVERIFY(waitConnected(*stream));
+}
+
+void TestStreamRetryTimers::sixteenChannelsAtOnce()
+{
+    StreamTestRig rig(16);
+    for (int ch = 0; ch < 16; ++ch)
+        useSmallStream(rig.sim, ch);
+    QVERIFY(rig.sim.prepareMedia(60000));
+    std::vector<std::unique_ptr<CodeReadingTile>> tiles;
+    std::vector<std::unique_ptr<QHttpMonitorStream>> streams;
+    for (int ch = 0; ch < 16; ++ch) {
+        tiles.push_back(std::make_unique<CodeReadingTile>());
+        streams.push_back(make(rig, tiles.back().get(), ch));
+        QVERIFY(streams.back());
+    }
+    for (auto& stream : streams)
+        QVERIFY(waitConnected(*stream, 20000));
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 16, 10000));
+    for (int ch = 0; ch < 16; ++ch) {
+        QVERIFY(QTest::qWaitFor([&] { return tiles[size_t(ch)]->count() > 10; }, 10000));
+        for (const SeenPicture& seen : tiles[size_t(ch)]->seen())
+            QCOMPARE(seen.channel, ch);
+        // Its data connection and its command connection are open.
+        QVERIFY(streams[size_t(ch)]->connection(streams[size_t(ch)]->activeConnection())->state()
+                == HttpConnection::Reading);
+        QCOMPARE(streams[size_t(ch)]->connection(QHttpMonitorStream::CommandConnection)->state(),
+                 HttpConnection::Connected);
+    }
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), 16);
+    QVERIFY(rig.sim.openConnectionCount() >= 32);
+}
+
+QTEST_GUILESS_MAIN(TestStreamRetryTimers)
+#include "test_stream_retry_timers.moc"
