@@ -276,6 +276,22 @@ private slots:
         QVERIFY(closed);
     }
 
+    void getWrittenInPiecesKeepsHeaderBeforeFrames()
+    {
+        CommandLine k(port);
+        k.body(kOpen);
+        k.body("cmd=play&session=S0001");
+        Fault pieces;
+        pieces.verb = "get";
+        pieces.pieceSize = 5;
+        pieces.pieceDelayMs = 5;
+        pieces.times = 1;
+        sim->addFault(Endpoint::ZPlay, pieces);
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        QVERIFY(!d.frames(300).isEmpty());
+    }
+
     void stalledPlaybackResumesFromItsPosition()
     {
         CommandLine k(port);

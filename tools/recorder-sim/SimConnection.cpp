@@ -197,14 +197,18 @@ void SimConnection::writePieces(QList<QByteArray> pieces, int gapMs, Reply::Afte
     if (m_mode == Mode::Closing)
         return;
     if (pieces.isEmpty()) {
+        m_replyPending = false;
         afterReply(after);
         return;
     }
     write(pieces.takeFirst());
     if (pieces.isEmpty()) {
+        m_replyPending = false;
         afterReply(after);
         return;
     }
+    // Stream bytes wait until the whole header block is out.
+    m_replyPending = true;
     QPointer<SimConnection> self(this);
     QTimer::singleShot(gapMs, this, [self, pieces, gapMs, after] {
         if (self)
