@@ -108,55 +108,55 @@ class TestResPictures : public QObject {
     Q_OBJECT
 
 private:
-    QList<PictureSpec> m_specs;
-    QHash<QString, PictureSpec> m_byPath;
+    QList<PictureEntry> m_entries;
+    QHash<QString, PictureEntry> m_byPath;
 
 private slots:
     void initTestCase()
     {
         pomixRegisterPictures();
         QString error;
-        QVERIFY2(readPictureManifest(QStringLiteral(POMIX_PICTURE_MANIFEST), &m_specs, &error), qPrintable(error));
-        for (const PictureSpec& spec : m_specs)
-            m_byPath.insert(spec.path, spec);
+        QVERIFY2(readPictureManifest(QStringLiteral(POMIX_PICTURE_MANIFEST), &m_entries, &error), qPrintable(error));
+        for (const PictureEntry& entry : m_entries)
+            m_byPath.insert(entry.path, entry);
     }
 
     void everyPictureLoadsAtItsSize_data()
     {
         QTest::addColumn<QString>("path");
-        for (const PictureSpec& spec : m_specs)
-            QTest::newRow(qPrintable(spec.path)) << spec.path;
+        for (const PictureEntry& entry : m_entries)
+            QTest::newRow(qPrintable(entry.path)) << entry.path;
     }
 
     void everyPictureLoadsAtItsSize()
     {
         QFETCH(QString, path);
-        const PictureSpec spec = m_byPath.value(path);
-        QVERIFY2(QFile::exists(spec.resourcePath()), "not in the compiled resources");
-        const QImage image(spec.resourcePath());
+        const PictureEntry entry = m_byPath.value(path);
+        QVERIFY2(QFile::exists(entry.resourcePath()), "not in the compiled resources");
+        const QImage image(entry.resourcePath());
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), QSize(spec.width(), spec.height));
-        if (!spec.isAnimation()) {
+        QCOMPARE(image.size(), QSize(entry.width(), entry.height));
+        if (!entry.isAnimation()) {
             // A strip button knows 2 to 7 frames; any other width shows frame 0 in every state.
-            QVERIFY(spec.frames == 1 || (spec.frames >= 2 && spec.frames <= 7));
-            QCOMPARE(image.width() % spec.frameWidth, 0);
-            QCOMPARE(image.width() / spec.frameWidth, spec.frames);
+            QVERIFY(entry.frames == 1 || (entry.frames >= 2 && entry.frames <= 7));
+            QCOMPARE(image.width() % entry.frameWidth, 0);
+            QCOMPARE(image.width() / entry.frameWidth, entry.frames);
         }
     }
 
     void animationRunsInQMovie()
     {
-        const PictureSpec spec = m_byPath.value(QStringLiteral("res/res/playback/running_32x32.gif"));
-        QVERIFY(spec.frames >= 2);
-        QMovie movie(spec.resourcePath());
+        const PictureEntry entry = m_byPath.value(QStringLiteral("res/res/playback/running_32x32.gif"));
+        QVERIFY(entry.frames >= 2);
+        QMovie movie(entry.resourcePath());
         QVERIFY(movie.isValid());
-        QCOMPARE(movie.frameCount(), spec.frames);
+        QCOMPARE(movie.frameCount(), entry.frames);
         QVERIFY(movie.jumpToFrame(0));
         QCOMPARE(movie.currentImage().size(), QSize(32, 32));
         const QImage first = movie.currentImage();
         QSignalSpy frames(&movie, &QMovie::frameChanged);
         movie.start();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= spec.frames + 1, 5000); // it runs and loops
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= entry.frames + 1, 5000); // it runs and loops
         QCOMPARE(movie.state(), QMovie::Running);
         movie.stop();
         QVERIFY(movie.jumpToFrame(1));
@@ -174,9 +174,9 @@ private slots:
             QSKIP("ImageMagick identify is not installed");
         QTemporaryDir dir;
         QStringList files;
-        for (const PictureSpec& spec : m_specs) {
-            const QString fileName = dir.filePath(QString(spec.path).replace(QLatin1Char('/'), QLatin1Char('_')));
-            QFile in(spec.resourcePath());
+        for (const PictureEntry& entry : m_entries) {
+            const QString fileName = dir.filePath(QString(entry.path).replace(QLatin1Char('/'), QLatin1Char('_')));
+            QFile in(entry.resourcePath());
             QFile out(fileName);
             QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
             out.write(in.readAll());
@@ -189,12 +189,12 @@ private slots:
         const QStringList lines =
             QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         int line = 0;
-        for (const PictureSpec& spec : m_specs) {
-            const int frames = spec.isAnimation() ? spec.frames : 1;
+        for (const PictureEntry& entry : m_entries) {
+            const int frames = entry.isAnimation() ? entry.frames : 1;
             for (int frame = 0; frame < frames; ++frame, ++line) {
-                const QString expected = spec.isAnimation() ? QStringLiteral("GIF %1 %2 10").arg(spec.width()).arg(spec.height)
-                                                            : QStringLiteral("PNG %1 %2 0").arg(spec.width()).arg(spec.height);
-                QCOMPARE(lines.value(line) + QLatin1Char(' ') + spec.path, expected + QLatin1Char(' ') + spec.path);
+                const QString expected = entry.isAnimation() ? QStringLiteral("GIF %1 %2 10").arg(entry.width()).arg(entry.height)
+                                                            : QStringLiteral("PNG %1 %2 0").arg(entry.width()).arg(entry.height);
+                QCOMPARE(lines.value(line) + QLatin1Char(' ') + entry.path, expected + QLatin1Char(' ') + entry.path);
             }
         }
         QCOMPARE(lines.size(), line);
@@ -217,22 +217,22 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, frames);
         QVERIFY2(m_byPath.contains(path), "missing from the manifest (names are case-sensitive)");
-        const PictureSpec spec = m_byPath.value(path);
-        const QImage image(spec.resourcePath());
+        const PictureEntry entry = m_byPath.value(path);
+        const QImage image(entry.resourcePath());
         QVERIFY(!image.isNull());
         if (size.isValid())
             QCOMPARE(image.size(), size);
         if (frames > 0)
-            QCOMPARE(spec.frames, frames);
+            QCOMPARE(entry.frames, frames);
     }
 
     void namesDifferInMoreThanCase()
     {
         QHash<QString, QString> lower;
-        for (const PictureSpec& spec : m_specs) {
-            const QString key = spec.path.toLower();
-            QVERIFY2(!lower.contains(key), qPrintable(spec.path + QLatin1String(" and ") + lower.value(key)));
-            lower.insert(key, spec.path);
+        for (const PictureEntry& entry : m_entries) {
+            const QString key = entry.path.toLower();
+            QVERIFY2(!lower.contains(key), qPrintable(entry.path + QLatin1String(" and ") + lower.value(key)));
+            lower.insert(key, entry.path);
         }
     }
 
@@ -335,15 +335,15 @@ private slots:
     {
         // Each frame of a strip shows its own state, so no state falls back
         // to a look that is indistinguishable from another.
-        for (const PictureSpec& spec : m_specs) {
-            if (spec.isAnimation() || spec.frames < 2)
+        for (const PictureEntry& entry : m_entries) {
+            if (entry.isAnimation() || entry.frames < 2)
                 continue;
-            const QImage strip = loadArgb(spec.resourcePath());
-            for (int i = 0; i < spec.frames; ++i)
-                for (int j = i + 1; j < spec.frames; ++j)
-                    QVERIFY2(strip.copy(i * spec.frameWidth, 0, spec.frameWidth, spec.height)
-                                 != strip.copy(j * spec.frameWidth, 0, spec.frameWidth, spec.height),
-                             qPrintable(QStringLiteral("%1: frames %2 and %3 alike").arg(spec.path).arg(i).arg(j)));
+            const QImage strip = loadArgb(entry.resourcePath());
+            for (int i = 0; i < entry.frames; ++i)
+                for (int j = i + 1; j < entry.frames; ++j)
+                    QVERIFY2(strip.copy(i * entry.frameWidth, 0, entry.frameWidth, entry.height)
+                                 != strip.copy(j * entry.frameWidth, 0, entry.frameWidth, entry.height),
+                             qPrintable(QStringLiteral("%1: frames %2 and %3 alike").arg(entry.path).arg(i).arg(j)));
         }
     }
 
@@ -356,7 +356,7 @@ private slots:
         QVERIFY2(runGenerator(second.path(), &output), qPrintable(output));
         const QMap<QString, QByteArray> a = readTree(first.path());
         const QMap<QString, QByteArray> b = readTree(second.path());
-        QCOMPARE(a.size(), m_specs.size());
+        QCOMPARE(a.size(), m_entries.size());
         QCOMPARE(a.keys(), b.keys());
         for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
             QVERIFY2(it.value() == b.value(it.key()), qPrintable(it.key() + QLatin1String(" differs between two runs")));

@@ -2,16 +2,16 @@
 
 namespace drawers {
 
-QImage blankPicture(const PictureSpec& spec)
+QImage blankPicture(const PictureEntry& entry)
 {
-    QImage image(spec.width(), spec.height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(entry.width(), entry.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-QList<QImage> transparent(const PictureSpec& spec)
+QList<QImage> transparent(const PictureEntry& entry)
 {
-    return {blankPicture(spec)};
+    return {blankPicture(entry)};
 }
 
 } // namespace drawers

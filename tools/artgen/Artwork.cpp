@@ -7,7 +7,7 @@
 namespace artwork {
 namespace {
 
-using Drawer = QList<QImage> (*)(const PictureSpec&);
+using Drawer = QList<QImage> (*)(const PictureEntry&);
 
 const QHash<QString, Drawer>& drawerTable()
 {
@@ -43,27 +43,27 @@ bool knowsDrawer(const QString& drawer)
     return drawerTable().contains(drawer);
 }
 
-QList<QImage> draw(const PictureSpec& spec, QString* error)
+QList<QImage> draw(const PictureEntry& entry, QString* error)
 {
-    const Drawer drawer = drawerTable().value(spec.drawer, nullptr);
+    const Drawer drawer = drawerTable().value(entry.drawer, nullptr);
     if (!drawer) {
-        *error = QStringLiteral("%1: no drawer \"%2\"").arg(spec.path, spec.drawer);
+        *error = QStringLiteral("%1: no drawer \"%2\"").arg(entry.path, entry.drawer);
         return {};
     }
-    QList<QImage> frames = drawer(spec);
-    const int expectedFrames = spec.isAnimation() ? spec.frames : 1;
+    QList<QImage> frames = drawer(entry);
+    const int expectedFrames = entry.isAnimation() ? entry.frames : 1;
     if (frames.size() != expectedFrames) {
-        *error = QStringLiteral("%1: drawer \"%2\" does not know \"%3\"").arg(spec.path, spec.drawer, spec.argument);
+        *error = QStringLiteral("%1: drawer \"%2\" does not know \"%3\"").arg(entry.path, entry.drawer, entry.argument);
         return {};
     }
     for (const QImage& frame : frames) {
-        if (frame.width() != spec.width() || frame.height() != spec.height) {
+        if (frame.width() != entry.width() || frame.height() != entry.height) {
             *error = QStringLiteral("%1: drawn at %2x%3, listed as %4x%5")
-                         .arg(spec.path)
+                         .arg(entry.path)
                          .arg(frame.width())
                          .arg(frame.height())
-                         .arg(spec.width())
-                         .arg(spec.height);
+                         .arg(entry.width())
+                         .arg(entry.height);
             return {};
         }
     }

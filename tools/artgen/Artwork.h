@@ -8,7 +8,7 @@
 // holds all its frames side by side); the animation comes back frame by frame.
 namespace artwork {
 
-QList<QImage> draw(const PictureSpec& spec, QString* error);
+QList<QImage> draw(const PictureEntry& entry, QString* error);
 bool knowsDrawer(const QString& drawer);
 
 } // namespace artwork

@@ -8,17 +8,17 @@
 
 namespace drawers {
 
-QList<QImage> buttonStrip(const PictureSpec& spec)
+QList<QImage> buttonStrip(const PictureEntry& entry)
 {
-    if (!glyphs::exists(spec.argument))
+    if (!glyphs::exists(entry.argument))
         return {};
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
-    for (int frame = 0; frame < spec.frames; ++frame) {
-        const QRectF cell(frame * spec.frameWidth, 0, spec.frameWidth, spec.height);
+    for (int frame = 0; frame < entry.frames; ++frame) {
+        const QRectF cell(frame * entry.frameWidth, 0, entry.frameWidth, entry.height);
         p.save();
         p.setClipRect(cell);
-        buttonlook::drawPanelButton(p, cell, buttonlook::stripFrameState(frame), spec.argument);
+        buttonlook::drawPanelButton(p, cell, buttonlook::stripFrameState(frame), entry.argument);
         p.restore();
     }
     return {image};

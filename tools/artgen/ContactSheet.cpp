@@ -21,9 +21,9 @@ void chequer(QPainter& p, const QRect& r)
 
 } // namespace
 
-QImage drawContactSheet(const QList<PictureSpec>& specs, const QList<QImage>& pictures)
+QImage drawContactSheet(const QList<PictureEntry>& entries, const QList<QImage>& pictures)
 {
-    const int rows = int((specs.size() + kColumns - 1) / kColumns);
+    const int rows = int((entries.size() + kColumns - 1) / kColumns);
     const int cellHeight = kPictureHeight + kLabelHeight;
     QImage sheet(kColumns * kCellWidth, qMax(1, rows) * cellHeight, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
@@ -32,12 +32,12 @@ QImage drawContactSheet(const QList<PictureSpec>& specs, const QList<QImage>& pi
     QFont font;
     font.setPixelSize(11);
     p.setFont(font);
-    for (int i = 0; i < specs.size() && i < pictures.size(); ++i) {
+    for (int i = 0; i < entries.size() && i < pictures.size(); ++i) {
         const QRect cell((i % kColumns) * kCellWidth, (i / kColumns) * cellHeight, kCellWidth, cellHeight);
         const QRect area = cell.adjusted(6, 6, -6, -kLabelHeight);
         chequer(p, area);
         const QImage& picture = pictures[i];
-        const PictureSpec& spec = specs[i];
+        const PictureEntry& entry = entries[i];
         QSize shown = picture.size();
         if (shown.width() > area.width() || shown.height() > area.height()) {
             shown.scale(area.size(), Qt::KeepAspectRatio);
@@ -48,18 +48,18 @@ QImage drawContactSheet(const QList<PictureSpec>& specs, const QList<QImage>& pi
         }
         QRect target(QPoint(0, 0), shown);
         target.moveCenter(area.center());
-        if (spec.path.contains(QLatin1String("/In")) || spec.path.contains(QLatin1String("/IN")))
+        if (entry.path.contains(QLatin1String("/In")) || entry.path.contains(QLatin1String("/IN")))
             p.fillRect(target, QColor(229, 145, 72));
-        else if (spec.path.contains(QLatin1String("/Out")) || spec.path.contains(QLatin1String("/OUT")))
+        else if (entry.path.contains(QLatin1String("/Out")) || entry.path.contains(QLatin1String("/OUT")))
             p.fillRect(target, QColor(98, 110, 123));
         p.drawImage(target, picture);
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.setPen(Qt::black);
         const QString label = QStringLiteral("%1\n%2x%3, %4 frame(s)")
-                                  .arg(spec.path.section(QLatin1Char('/'), -2))
-                                  .arg(spec.width())
-                                  .arg(spec.height)
-                                  .arg(spec.frames);
+                                  .arg(entry.path.section(QLatin1Char('/'), -2))
+                                  .arg(entry.width())
+                                  .arg(entry.height)
+                                  .arg(entry.frames);
         p.drawText(cell.adjusted(6, cellHeight - kLabelHeight, -6, 0), Qt::AlignLeft | Qt::AlignTop, label);
     }
     return sheet;

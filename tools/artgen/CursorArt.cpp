@@ -20,9 +20,9 @@ void drawOutlined(QPainter& p, const QPainterPath& shape, qreal outline)
     p.drawPath(shape);
 }
 
-QImage arrowCursor(const PictureSpec& spec, const QPointF& tip, qreal scale)
+QImage arrowCursor(const PictureEntry& entry, const QPointF& tip, qreal scale)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     const QPointF outline[] = {{0, 0}, {0, 22}, {5, 17}, {9, 26}, {12.5, 24.5}, {8.6, 16}, {15.5, 16}};
     QPainterPath shape;
@@ -34,9 +34,9 @@ QImage arrowCursor(const PictureSpec& spec, const QPointF& tip, qreal scale)
     return image;
 }
 
-QImage handCursor(const PictureSpec& spec, const QPointF& tip, qreal scale)
+QImage handCursor(const PictureEntry& entry, const QPointF& tip, qreal scale)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     auto part = [&](qreal x, qreal y, qreal w, qreal h, qreal r) {
         QPainterPath path;
@@ -62,14 +62,14 @@ QImage handCursor(const PictureSpec& spec, const QPointF& tip, qreal scale)
 
 } // namespace
 
-QList<QImage> cursor(const PictureSpec& spec)
+QList<QImage> cursor(const PictureEntry& entry)
 {
-    if (spec.argument == QLatin1String("arrow"))
-        return {arrowCursor(spec, QPointF(3, 3), 1.2)};
-    if (spec.argument == QLatin1String("hand32"))
-        return {handCursor(spec, QPointF(8, 3), 1.1)};
-    if (spec.argument == QLatin1String("hand48"))
-        return {handCursor(spec, QPointF(3, 3), 1.35)};
+    if (entry.argument == QLatin1String("arrow"))
+        return {arrowCursor(entry, QPointF(3, 3), 1.2)};
+    if (entry.argument == QLatin1String("hand32"))
+        return {handCursor(entry, QPointF(8, 3), 1.1)};
+    if (entry.argument == QLatin1String("hand48"))
+        return {handCursor(entry, QPointF(3, 3), 1.35)};
     return {};
 }
 

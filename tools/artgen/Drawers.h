@@ -9,27 +9,27 @@
 // not know.
 namespace drawers {
 
-QImage blankPicture(const PictureSpec& spec);
+QImage blankPicture(const PictureEntry& entry);
 
-QList<QImage> cursor(const PictureSpec& spec);
-QList<QImage> titleIcon(const PictureSpec& spec);
-QList<QImage> buttonStrip(const PictureSpec& spec);
-QList<QImage> panel(const PictureSpec& spec);
-QList<QImage> padSkin(const PictureSpec& spec);
-QList<QImage> logo(const PictureSpec& spec);
-QList<QImage> treeIcon(const PictureSpec& spec);
-QList<QImage> dragTile(const PictureSpec& spec);
-QList<QImage> warning(const PictureSpec& spec);
-QList<QImage> speedScale(const PictureSpec& spec);
-QList<QImage> spinner(const PictureSpec& spec);
-QList<QImage> loginBackground(const PictureSpec& spec);
-QList<QImage> transparent(const PictureSpec& spec);
-QList<QImage> textButton(const PictureSpec& spec);
-QList<QImage> setButton(const PictureSpec& spec);
-QList<QImage> checkBox(const PictureSpec& spec);
-QList<QImage> arrow(const PictureSpec& spec);
-QList<QImage> key(const PictureSpec& spec);
-QList<QImage> glyphKey(const PictureSpec& spec);
-QList<QImage> padKey(const PictureSpec& spec);
+QList<QImage> cursor(const PictureEntry& entry);
+QList<QImage> titleIcon(const PictureEntry& entry);
+QList<QImage> buttonStrip(const PictureEntry& entry);
+QList<QImage> panel(const PictureEntry& entry);
+QList<QImage> padSkin(const PictureEntry& entry);
+QList<QImage> logo(const PictureEntry& entry);
+QList<QImage> treeIcon(const PictureEntry& entry);
+QList<QImage> dragTile(const PictureEntry& entry);
+QList<QImage> warning(const PictureEntry& entry);
+QList<QImage> speedScale(const PictureEntry& entry);
+QList<QImage> spinner(const PictureEntry& entry);
+QList<QImage> loginBackground(const PictureEntry& entry);
+QList<QImage> transparent(const PictureEntry& entry);
+QList<QImage> textButton(const PictureEntry& entry);
+QList<QImage> setButton(const PictureEntry& entry);
+QList<QImage> checkBox(const PictureEntry& entry);
+QList<QImage> arrow(const PictureEntry& entry);
+QList<QImage> key(const PictureEntry& entry);
+QList<QImage> glyphKey(const PictureEntry& entry);
+QList<QImage> padKey(const PictureEntry& entry);
 
 } // namespace drawers

@@ -37,11 +37,11 @@ QString glyphOfKey(const QString& key)
     return names.value(key);
 }
 
-QImage keyPicture(const PictureSpec& spec, ButtonState state, const QString& glyph, qreal radius)
+QImage keyPicture(const PictureEntry& entry, ButtonState state, const QString& glyph, qreal radius)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
-    const QRectF r(0, 0, spec.width(), spec.height);
+    const QRectF r(0, 0, entry.width(), entry.height);
     buttonlook::drawKeyFace(p, r, state, radius);
     if (glyph == QLatin1String("space")) {
         // The space bar's bracket spans a third of the bar.
@@ -62,30 +62,30 @@ QImage keyPicture(const PictureSpec& spec, ButtonState state, const QString& gly
 
 } // namespace
 
-QList<QImage> key(const PictureSpec& spec)
+QList<QImage> key(const PictureEntry& entry)
 {
     ButtonState state;
-    if (!keyStateOf(spec.argument, &state))
+    if (!keyStateOf(entry.argument, &state))
         return {};
-    return {keyPicture(spec, state, QString(), 6)};
+    return {keyPicture(entry, state, QString(), 6)};
 }
 
-QList<QImage> glyphKey(const PictureSpec& spec)
+QList<QImage> glyphKey(const PictureEntry& entry)
 {
-    const QStringList parts = spec.argument.split(QLatin1Char(','));
+    const QStringList parts = entry.argument.split(QLatin1Char(','));
     const QString glyph = glyphOfKey(parts.value(0));
     ButtonState state;
     if (glyph.isEmpty() || !keyStateOf(parts.value(1), &state))
         return {};
-    return {keyPicture(spec, state, glyph, 6)};
+    return {keyPicture(entry, state, glyph, 6)};
 }
 
-QList<QImage> padKey(const PictureSpec& spec)
+QList<QImage> padKey(const PictureEntry& entry)
 {
     ButtonState state;
-    if (!keyStateOf(spec.argument, &state))
+    if (!keyStateOf(entry.argument, &state))
         return {};
-    return {keyPicture(spec, state, QString(), 10)};
+    return {keyPicture(entry, state, QString(), 10)};
 }
 
 } // namespace drawers

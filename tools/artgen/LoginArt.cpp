@@ -13,19 +13,19 @@
 namespace drawers {
 namespace {
 
-QRectF inset(const PictureSpec& spec, qreal by)
+QRectF inset(const PictureEntry& entry, qreal by)
 {
-    return QRectF(0, 0, spec.width(), spec.height).adjusted(by, by, -by, -by);
+    return QRectF(0, 0, entry.width(), entry.height).adjusted(by, by, -by, -by);
 }
 
 } // namespace
 
-QList<QImage> loginBackground(const PictureSpec& spec)
+QList<QImage> loginBackground(const PictureEntry& entry)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r(0, 0, spec.width(), spec.height);
+    const QRectF r(0, 0, entry.width(), entry.height);
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
     sky.setColorAt(0.0, palette::loginNight());
     sky.setColorAt(0.55, QColor(0, 42, 104));
@@ -55,25 +55,25 @@ QList<QImage> loginBackground(const PictureSpec& spec)
     return {image};
 }
 
-QList<QImage> textButton(const PictureSpec& spec)
+QList<QImage> textButton(const PictureEntry& entry)
 {
     QColor top(48, 118, 206), bottom(0, 62, 146), border(130, 176, 232);
     qreal borderWidth = 1.5;
-    if (spec.argument == QLatin1String("focus")) {
+    if (entry.argument == QLatin1String("focus")) {
         border = palette::orange();
         borderWidth = 3.0;
-    } else if (spec.argument == QLatin1String("pressed")) {
+    } else if (entry.argument == QLatin1String("pressed")) {
         top = QColor(0, 44, 108);
         bottom = QColor(20, 84, 170);
         border = palette::orange();
         borderWidth = 2.0;
-    } else if (spec.argument != QLatin1String("normal")) {
+    } else if (entry.argument != QLatin1String("normal")) {
         return {};
     }
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r = inset(spec, borderWidth / 2 + 0.5);
+    const QRectF r = inset(entry, borderWidth / 2 + 0.5);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, top);
     g.setColorAt(1.0, bottom);
@@ -85,13 +85,13 @@ QList<QImage> textButton(const PictureSpec& spec)
     return {image};
 }
 
-QList<QImage> setButton(const PictureSpec& spec)
+QList<QImage> setButton(const PictureEntry& entry)
 {
     QColor plate(236, 240, 245), border(176, 184, 196);
     QColor ink = palette::panelDeep();
     qreal borderWidth = 1.2;
     qreal shift = 0;
-    const QString& a = spec.argument;
+    const QString& a = entry.argument;
     if (a == QLatin1String("hover")) {
         plate = palette::white();
         ink = palette::hotOrange();
@@ -111,10 +111,10 @@ QList<QImage> setButton(const PictureSpec& spec)
     } else if (a != QLatin1String("normal")) {
         return {};
     }
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r = inset(spec, 3 + borderWidth / 2);
+    const QRectF r = inset(entry, 3 + borderWidth / 2);
     p.setPen(QPen(border, borderWidth));
     p.setBrush(plate);
     p.drawRoundedRect(r, 8, 8);
@@ -123,19 +123,19 @@ QList<QImage> setButton(const PictureSpec& spec)
     return {image};
 }
 
-QList<QImage> checkBox(const PictureSpec& spec)
+QList<QImage> checkBox(const PictureEntry& entry)
 {
-    const QString& a = spec.argument;
+    const QString& a = entry.argument;
     const bool checked = a == QLatin1String("checked") || a == QLatin1String("checkedfocus");
     const bool focus = a == QLatin1String("focus") || a == QLatin1String("checkedfocus");
     const bool disabled = a == QLatin1String("disabled");
     if (!checked && !focus && !disabled && a != QLatin1String("unchecked"))
         return {};
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     const qreal borderWidth = focus ? 3.0 : 2.0;
-    const QRectF box = inset(spec, 5 + borderWidth / 2);
+    const QRectF box = inset(entry, 5 + borderWidth / 2);
     p.setPen(QPen(focus ? palette::focusOrange() : (disabled ? QColor(150, 150, 150) : QColor(120, 130, 142)), borderWidth));
     p.setBrush(disabled ? QColor(196, 196, 196) : palette::white());
     p.drawRoundedRect(box, 5, 5);
@@ -151,17 +151,17 @@ QList<QImage> checkBox(const PictureSpec& spec)
     return {image};
 }
 
-QList<QImage> arrow(const PictureSpec& spec)
+QList<QImage> arrow(const PictureEntry& entry)
 {
-    const QStringList parts = spec.argument.split(QLatin1Char(','));
+    const QStringList parts = entry.argument.split(QLatin1Char(','));
     const bool up = parts.value(0) == QLatin1String("up");
     if (!up && parts.value(0) != QLatin1String("down"))
         return {};
     const bool lit = parts.value(1) == QLatin1String("lit");
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r(0, 0, spec.width(), spec.height);
+    const QRectF r(0, 0, entry.width(), entry.height);
     const qreal half = qMin(r.width(), r.height()) * 0.3;
     const QPointF c = r.center();
     const qreal dir = up ? -1 : 1;

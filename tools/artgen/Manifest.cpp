@@ -13,7 +13,7 @@ bool isSafeResourcePath(const QString& path)
     return allowed.match(path).hasMatch() && !path.contains(QLatin1String("..")) && !path.contains(QLatin1String("//"));
 }
 
-bool parseLine(const QString& line, int number, PictureSpec* spec, QString* error)
+bool parseLine(const QString& line, int number, PictureEntry* entry, QString* error)
 {
     const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (fields.size() < 5 || fields.size() > 6) {
@@ -21,19 +21,19 @@ bool parseLine(const QString& line, int number, PictureSpec* spec, QString* erro
         return false;
     }
     bool okW = false, okH = false, okF = false;
-    spec->path = fields[0];
-    spec->frameWidth = fields[1].toInt(&okW);
-    spec->height = fields[2].toInt(&okH);
-    spec->frames = fields[3].toInt(&okF);
-    spec->drawer = fields[4];
-    spec->argument = fields.size() == 6 ? fields[5] : QString();
-    spec->lineNumber = number;
-    if (!isSafeResourcePath(spec->path)) {
-        *error = QStringLiteral("line %1: bad picture name \"%2\"").arg(number).arg(spec->path);
+    entry->path = fields[0];
+    entry->frameWidth = fields[1].toInt(&okW);
+    entry->height = fields[2].toInt(&okH);
+    entry->frames = fields[3].toInt(&okF);
+    entry->drawer = fields[4];
+    entry->argument = fields.size() == 6 ? fields[5] : QString();
+    entry->lineNumber = number;
+    if (!isSafeResourcePath(entry->path)) {
+        *error = QStringLiteral("line %1: bad picture name \"%2\"").arg(number).arg(entry->path);
         return false;
     }
-    if (!okW || !okH || !okF || spec->frameWidth < 1 || spec->height < 1 || spec->frames < 1
-        || spec->width() > 8192 || spec->height > 8192 || spec->frames > 64) {
+    if (!okW || !okH || !okF || entry->frameWidth < 1 || entry->height < 1 || entry->frames < 1
+        || entry->width() > 8192 || entry->height > 8192 || entry->frames > 64) {
         *error = QStringLiteral("line %1: bad size or frame count").arg(number);
         return false;
     }
@@ -42,7 +42,7 @@ bool parseLine(const QString& line, int number, PictureSpec* spec, QString* erro
 
 } // namespace
 
-bool readPictureManifest(const QString& fileName, QList<PictureSpec>* pictures, QString* error)
+bool readPictureManifest(const QString& fileName, QList<PictureEntry>* pictures, QString* error)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -61,15 +61,15 @@ bool readPictureManifest(const QString& fileName, QList<PictureSpec>* pictures, 
             line.truncate(hash);
         if (line.trimmed().isEmpty())
             continue;
-        PictureSpec spec;
-        if (!parseLine(line, number, &spec, error))
+        PictureEntry entry;
+        if (!parseLine(line, number, &entry, error))
             return false;
-        if (seen.contains(spec.path)) {
-            *error = QStringLiteral("line %1: \"%2\" listed twice").arg(number).arg(spec.path);
+        if (seen.contains(entry.path)) {
+            *error = QStringLiteral("line %1: \"%2\" listed twice").arg(number).arg(entry.path);
             return false;
         }
-        seen.insert(spec.path);
-        pictures->append(spec);
+        seen.insert(entry.path);
+        pictures->append(entry);
     }
     if (pictures->isEmpty()) {
         *error = QStringLiteral("%1 lists no picture").arg(fileName);

@@ -3,7 +3,7 @@
 #include <QString>
 
 // One picture of the program's resources, as the picture manifest lists it.
-struct PictureSpec {
+struct PictureEntry {
     QString path;        // resource name below ":/", e.g. "res/res/Arrow_48.png"
     int frameWidth = 0;  // width of one frame
     int height = 0;
@@ -19,4 +19,4 @@ struct PictureSpec {
 
 // Reads the manifest: one picture a line, '#' starts a comment.
 // On a malformed line it returns false and says why in *error.
-bool readPictureManifest(const QString& fileName, QList<PictureSpec>* pictures, QString* error);
+bool readPictureManifest(const QString& fileName, QList<PictureEntry>* pictures, QString* error);

@@ -72,16 +72,16 @@ ButtonState stateOfSkin(const QString& letter, bool* known)
 
 } // namespace
 
-QList<QImage> padSkin(const PictureSpec& spec)
+QList<QImage> padSkin(const PictureEntry& entry)
 {
     bool known = false;
-    const ButtonState state = stateOfSkin(spec.argument, &known);
+    const ButtonState state = stateOfSkin(entry.argument, &known);
     if (!known)
         return {};
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
-    padBase(p, QRectF(0, 0, spec.width(), spec.height));
-    if (spec.argument != QLatin1String("H")) {
+    padBase(p, QRectF(0, 0, entry.width(), entry.height));
+    if (entry.argument != QLatin1String("H")) {
         for (const PadButton& button : kPadButtons) {
             if (!button.shown)
                 continue;

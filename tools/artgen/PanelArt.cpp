@@ -52,11 +52,11 @@ void clockWindow(QPainter& p, const QRectF& r)
     p.drawRoundedRect(r, 5, 5);
 }
 
-QImage controlBar(const PictureSpec& spec, bool playback)
+QImage controlBar(const PictureEntry& entry, bool playback)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
-    const QRectF r(0, 0, spec.width(), spec.height);
+    const QRectF r(0, 0, entry.width(), entry.height);
     barGradient(p, r);
     p.setPen(QPen(playback ? palette::panelShade() : palette::white(), 1.0));
     p.drawLine(QPointF(0, 0.5), QPointF(r.width(), 0.5));
@@ -65,47 +65,47 @@ QImage controlBar(const PictureSpec& spec, bool playback)
     return image;
 }
 
-QImage separator(const PictureSpec& spec)
+QImage separator(const PictureEntry& entry)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
-    QLinearGradient dark(0, 0, 0, spec.height);
+    QLinearGradient dark(0, 0, 0, entry.height);
     dark.setColorAt(0.0, QColor(120, 148, 182, 0));
     dark.setColorAt(0.5, QColor(120, 148, 182, 255));
     dark.setColorAt(1.0, QColor(120, 148, 182, 0));
-    QLinearGradient light(0, 0, 0, spec.height);
+    QLinearGradient light(0, 0, 0, entry.height);
     light.setColorAt(0.0, QColor(255, 255, 255, 0));
     light.setColorAt(0.5, QColor(255, 255, 255, 255));
     light.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.fillRect(QRectF(0, 0, spec.width() / 2.0, spec.height), dark);
-    p.fillRect(QRectF(spec.width() / 2.0, 0, spec.width() / 2.0, spec.height), light);
+    p.fillRect(QRectF(0, 0, entry.width() / 2.0, entry.height), dark);
+    p.fillRect(QRectF(entry.width() / 2.0, 0, entry.width() / 2.0, entry.height), light);
     return image;
 }
 
 } // namespace
 
-QList<QImage> panel(const PictureSpec& spec)
+QList<QImage> panel(const PictureEntry& entry)
 {
-    if (spec.argument == QLatin1String("bar"))
-        return {controlBar(spec, false)};
-    if (spec.argument == QLatin1String("playbackbar"))
-        return {controlBar(spec, true)};
-    if (spec.argument == QLatin1String("line"))
-        return {separator(spec)};
+    if (entry.argument == QLatin1String("bar"))
+        return {controlBar(entry, false)};
+    if (entry.argument == QLatin1String("playbackbar"))
+        return {controlBar(entry, true)};
+    if (entry.argument == QLatin1String("line"))
+        return {separator(entry)};
     return {};
 }
 
-QList<QImage> logo(const PictureSpec& spec)
+QList<QImage> logo(const PictureEntry& entry)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
-    if (spec.argument == QLatin1String("side")) {
+    if (entry.argument == QLatin1String("side")) {
         // The side panel writes its date and time on the right-hand part.
         brandMark(p, QPointF(4, 9), 28);
         clockWindow(p, QRectF(140.5, 6.5, 139, 33));
-    } else if (spec.argument == QLatin1String("playback")) {
+    } else if (entry.argument == QLatin1String("playback")) {
         // The search panel writes its date and time from x 216 on, y 19 to 39.
-        barGradient(p, QRectF(0, 0, spec.width(), spec.height));
+        barGradient(p, QRectF(0, 0, entry.width(), entry.height));
         brandMark(p, QPointF(10, 14), 30);
         clockWindow(p, QRectF(208.5, 13.5, 138, 32));
     } else {
@@ -114,9 +114,9 @@ QList<QImage> logo(const PictureSpec& spec)
     return {image};
 }
 
-QList<QImage> treeIcon(const PictureSpec& spec)
+QList<QImage> treeIcon(const PictureEntry& entry)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor body = palette::panelBorder();
@@ -128,13 +128,13 @@ QList<QImage> treeIcon(const PictureSpec& spec)
         p.setBrush(palette::green());
         p.drawEllipse(QPointF(r.right() - 2.5, r.center().y()), 1.1, 1.1);
     };
-    if (spec.argument == QLatin1String("systems")) {
+    if (entry.argument == QLatin1String("systems")) {
         recorder(QRectF(1.5, 1.5, 11, 5));
         recorder(QRectF(3.5, 6.5, 11, 5));
         recorder(QRectF(1.5, 11.5, 11, 4));
-    } else if (spec.argument == QLatin1String("system")) {
+    } else if (entry.argument == QLatin1String("system")) {
         recorder(QRectF(0.5, 4.5, 15, 7));
-    } else if (spec.argument == QLatin1String("camera")) {
+    } else if (entry.argument == QLatin1String("camera")) {
         glyphs::Ink ink{palette::panelDeep(), palette::titleSelected(), false};
         glyphs::draw(p, QStringLiteral("camera"), QRectF(0, 0, 16, 16), ink);
     } else {
@@ -143,12 +143,12 @@ QList<QImage> treeIcon(const PictureSpec& spec)
     return {image};
 }
 
-QList<QImage> dragTile(const PictureSpec& spec)
+QList<QImage> dragTile(const PictureEntry& entry)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r(0, 0, spec.width(), spec.height);
+    const QRectF r(0, 0, entry.width(), entry.height);
     QColor fillColour = palette::titleSelected();
     fillColour.setAlpha(70);
     p.fillRect(r, fillColour);
@@ -162,13 +162,13 @@ QList<QImage> dragTile(const PictureSpec& spec)
     return {image};
 }
 
-QList<QImage> warning(const PictureSpec& spec)
+QList<QImage> warning(const PictureEntry& entry)
 {
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const qreal w = spec.width();
-    const qreal h = spec.height;
+    const qreal w = entry.width();
+    const qreal h = entry.height;
     QPainterPath sign;
     sign.moveTo(w / 2, 3);
     sign.lineTo(w - 2, h - 4);
@@ -184,13 +184,13 @@ QList<QImage> warning(const PictureSpec& spec)
     return {image};
 }
 
-QList<QImage> speedScale(const PictureSpec& spec)
+QList<QImage> speedScale(const PictureEntry& entry)
 {
     // Five speed steps, slowest at the left, under the slider's handle.
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF r(0, 0, spec.width(), spec.height);
+    const QRectF r(0, 0, entry.width(), entry.height);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, QColor(170, 170, 174));
     g.setColorAt(1.0, QColor(140, 139, 144));

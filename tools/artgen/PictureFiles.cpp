@@ -10,11 +10,11 @@
 
 namespace picturefiles {
 
-QByteArray encode(const PictureSpec& spec, const QList<QImage>& frames)
+QByteArray encode(const PictureEntry& entry, const QList<QImage>& frames)
 {
     if (frames.isEmpty())
         return {};
-    if (spec.isAnimation())
+    if (entry.isAnimation())
         return encodeGifAnimation(frames, 10);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -25,9 +25,9 @@ QByteArray encode(const PictureSpec& spec, const QList<QImage>& frames)
     return bytes;
 }
 
-bool write(const QString& folder, const PictureSpec& spec, const QByteArray& bytes, QString* error)
+bool write(const QString& folder, const PictureEntry& entry, const QByteArray& bytes, QString* error)
 {
-    const QString fileName = QDir(folder).filePath(spec.path);
+    const QString fileName = QDir(folder).filePath(entry.path);
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) {
         *error = QStringLiteral("cannot make the folder of %1").arg(fileName);
         return false;

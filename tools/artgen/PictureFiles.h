@@ -10,10 +10,10 @@
 namespace picturefiles {
 
 // PNG for a .png name, the GIF animation (100 ms a frame) for a .gif name.
-QByteArray encode(const PictureSpec& spec, const QList<QImage>& frames);
+QByteArray encode(const PictureEntry& entry, const QList<QImage>& frames);
 
-// Writes the bytes to folder/spec.path, making folders as needed; the file
+// Writes the bytes to folder/entry.path, making folders as needed; the file
 // is replaced only once it is complete.
-bool write(const QString& folder, const PictureSpec& spec, const QByteArray& bytes, QString* error);
+bool write(const QString& folder, const PictureEntry& entry, const QByteArray& bytes, QString* error);
 
 } // namespace picturefiles

@@ -8,22 +8,22 @@
 
 namespace drawers {
 
-QList<QImage> spinner(const PictureSpec& spec)
+QList<QImage> spinner(const PictureEntry& entry)
 {
     const int dots = 8;
     const QColor lit = palette::orange();
     const QColor rest(150, 156, 164);
     QList<QImage> frames;
-    for (int frame = 0; frame < spec.frames; ++frame) {
-        QImage image = blankPicture(spec);
+    for (int frame = 0; frame < entry.frames; ++frame) {
+        QImage image = blankPicture(entry);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
-        const QPointF centre(spec.width() / 2.0, spec.height / 2.0);
-        const qreal ring = qMin(spec.width(), spec.height) * 0.34;
-        const qreal dotRadius = qMin(spec.width(), spec.height) * 0.1;
+        const QPointF centre(entry.width() / 2.0, entry.height / 2.0);
+        const qreal ring = qMin(entry.width(), entry.height) * 0.34;
+        const qreal dotRadius = qMin(entry.width(), entry.height) * 0.1;
         for (int d = 0; d < dots; ++d) {
-            const int age = ((frame * dots / spec.frames) - d + dots) % dots;
+            const int age = ((frame * dots / entry.frames) - d + dots) % dots;
             const qreal t = qMin(1.0, age / 3.0);
             const QColor colour = QColor::fromRgbF(lit.redF() + (rest.redF() - lit.redF()) * t,
                                                    lit.greenF() + (rest.greenF() - lit.greenF()) * t,

@@ -75,17 +75,17 @@ void offMark(QPainter& p, const QRectF& r, bool selected)
 
 } // namespace
 
-QList<QImage> titleIcon(const PictureSpec& spec)
+QList<QImage> titleIcon(const PictureEntry& entry)
 {
-    const QStringList parts = spec.argument.split(QLatin1Char(','));
+    const QStringList parts = entry.argument.split(QLatin1Char(','));
     const QString kind = parts.value(0);
     const bool selected = parts.value(1) == QLatin1String("in");
     const bool off = parts.value(2) == QLatin1String("off");
     if (parts.value(1) != QLatin1String("in") && parts.value(1) != QLatin1String("out"))
         return {};
-    QImage image = blankPicture(spec);
+    QImage image = blankPicture(entry);
     QPainter p(&image);
-    const QRectF r(0, 0, spec.width(), spec.height);
+    const QRectF r(0, 0, entry.width(), entry.height);
     const IconInk ink = inkFor(selected, off);
     if (kind == QLatin1String("ptz"))
         glyphIcon(p, r, QStringLiteral("ptz"), ink, false);

@@ -36,27 +36,27 @@ int main(int argc, char** argv)
     if (!parser.isSet(manifestOption) || (!parser.isSet(outOption) && !parser.isSet(sheetOption)))
         return fail(QStringLiteral("give --manifest and --out or --sheet"));
 
-    QList<PictureSpec> specs;
+    QList<PictureEntry> entries;
     QString error;
-    if (!readPictureManifest(parser.value(manifestOption), &specs, &error))
+    if (!readPictureManifest(parser.value(manifestOption), &entries, &error))
         return fail(error);
 
     QList<QImage> firstFrames;
-    for (const PictureSpec& spec : specs) {
-        const QList<QImage> frames = artwork::draw(spec, &error);
+    for (const PictureEntry& entry : entries) {
+        const QList<QImage> frames = artwork::draw(entry, &error);
         if (frames.isEmpty())
             return fail(error);
         firstFrames.append(frames.first());
         if (!parser.isSet(outOption))
             continue;
-        const QByteArray bytes = picturefiles::encode(spec, frames);
+        const QByteArray bytes = picturefiles::encode(entry, frames);
         if (bytes.isEmpty())
-            return fail(QStringLiteral("%1: cannot encode").arg(spec.path));
-        if (!picturefiles::write(parser.value(outOption), spec, bytes, &error))
+            return fail(QStringLiteral("%1: cannot encode").arg(entry.path));
+        if (!picturefiles::write(parser.value(outOption), entry, bytes, &error))
             return fail(error);
     }
     if (parser.isSet(sheetOption)) {
-        const QImage sheet = drawContactSheet(specs, firstFrames);
+        const QImage sheet = drawContactSheet(entries, firstFrames);
         if (!sheet.save(parser.value(sheetOption), "png"))
             return fail(QStringLiteral("cannot write %1").arg(parser.value(sheetOption)));
     }

@@ -2,20 +2,20 @@
 
 namespace recsim {
 
-QByteArray buildVideoFrame(const VideoFrameSpec &spec, const VideoClip &clip, int index, qint64 timeStampMs)
+QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip, int index, qint64 timeStampMs)
 {
     const EncodedFrame &frame = clip.frames.at(index % clip.frames.size());
     FrameHeader header;
-    header.tag = spec.tag;
+    header.tag = layout.tag;
     header.key = frame.key;
     header.width = quint32(clip.width);
     header.height = quint32(clip.height);
     header.timeStampMs = timeStampMs;
-    header.name = spec.name;
+    header.name = layout.name;
     QByteArray payload = frame.data;
-    if (spec.tag == "ZM6K" || spec.tag == "zM6K")
-        payload = ruboChunk(spec.ruboType, {}, payload);
-    return writeFrame(header, spec.extension, payload);
+    if (layout.tag == "ZM6K" || layout.tag == "zM6K")
+        payload = ruboChunk(layout.ruboType, {}, payload);
+    return writeFrame(header, layout.extension, payload);
 }
 
 int audioFrameCount(const QByteArray &audioTag, const AudioClip &clip)

@@ -7,7 +7,7 @@
 
 namespace recsim {
 
-struct VideoFrameSpec
+struct VideoFrameLayout
 {
     QByteArray tag = "Z264";
     QByteArray ruboType = "mp4v";   // ZM6K chunk type
@@ -15,7 +15,7 @@ struct VideoFrameSpec
     QByteArray extension;           // video extension bytes (usually none)
 };
 
-QByteArray buildVideoFrame(const VideoFrameSpec &spec, const VideoClip &clip, int index, qint64 timeStampMs);
+QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip, int index, qint64 timeStampMs);
 
 // Audio frame of clip frame `index` in the form the tag asks for:
 // "ZAAC" (ADTS), "FAAC" (Rubo "aac " chunk), "FAAC-raw", "PCM".

@@ -41,9 +41,9 @@ LiveStreamProducer::LiveStreamProducer(SimCore &core, int channel, int streamId)
         return 0;
     });
     m_stream = pickStream(state, streamId);
-    m_spec.tag = m_stream.fcc;
-    m_spec.ruboType = m_stream.ruboType;
-    m_spec.name = state.name;
+    m_layout.tag = m_stream.fcc;
+    m_layout.ruboType = m_stream.ruboType;
+    m_layout.name = state.name;
     m_video = ClipCache::instance().video(clipKey(m_stream, channel, m_options));
     m_hasAudio = state.audio && m_options.audio;
     if (m_hasAudio)
@@ -52,13 +52,13 @@ LiveStreamProducer::LiveStreamProducer(SimCore &core, int channel, int streamId)
 
 QByteArray LiveStreamProducer::videoFrame(const VideoClip &clip, const StreamFault &fault)
 {
-    VideoFrameSpec spec = m_spec;
+    VideoFrameLayout layout = m_layout;
     if (!fault.overrideTag.isEmpty())
-        spec.tag = fault.overrideTag;
-    spec.extension = fault.videoExtension;
+        layout.tag = fault.overrideTag;
+    layout.extension = fault.videoExtension;
     const int index = int((m_videoIndex + m_clipOffset) % clip.frames.size());
     const qint64 stamp = m_baseStamp + m_videoIndex * 1000 / clip.fps;
-    return buildVideoFrame(spec, clip, index, stamp);
+    return buildVideoFrame(layout, clip, index, stamp);
 }
 
 QByteArray LiveStreamProducer::applyOneShotFaults(const StreamFault &fault, QByteArray frame, Step *step, bool *withheld)
@@ -170,7 +170,7 @@ StreamProducer::Step LiveStreamProducer::next()
     }
     if (audioDue < videoDue) {
         step.bytes = buildAudioFrame(m_options.audioTag, *audio, int(m_audioIndex % audioFrameCount(m_options.audioTag, *audio)),
-                                     m_baseStamp + audioDue, m_spec.name, !fault.audioWithoutExtension);
+                                     m_baseStamp + audioDue, m_layout.name, !fault.audioWithoutExtension);
         ++m_audioIndex;
         return step;
     }

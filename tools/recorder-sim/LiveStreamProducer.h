@@ -31,7 +31,7 @@ private:
     SimCore &m_core;
     int m_channel;
     StreamInfo m_stream;
-    VideoFrameSpec m_spec;
+    VideoFrameLayout m_layout;
     MediaOptions m_options;
     VideoClipFuture m_video;
     VideoClipFuture m_switchVideo;

@@ -64,7 +64,7 @@ QByteArray PlaybackProducer::audioUpTo(qint64 stampMs)
     QByteArray out;
     while (m_nextAudioStamp < stampMs + s.frameIntervalMs()) {
         out += buildAudioFrame(s.audioTag, *audio, int((m_nextAudioStamp / duration) % count), m_nextAudioStamp,
-                               s.spec.name, true);
+                               s.layout.name, true);
         m_nextAudioStamp += duration;
     }
     return out;
@@ -138,7 +138,7 @@ StreamProducer::Step PlaybackProducer::next()
     const qint64 segStart = s.segments.at(seg).first;
     const qint64 index = (s.positionMs - segStart) / interval;
     const qint64 stamp = segStart + index * interval;
-    step.bytes = buildVideoFrame(s.spec, *clip, int(index % clip->frames.size()), stamp);
+    step.bytes = buildVideoFrame(s.layout, *clip, int(index % clip->frames.size()), stamp);
     if (!s.backward)
         step.bytes += audioUpTo(stamp);
     step.waitMs = 0;

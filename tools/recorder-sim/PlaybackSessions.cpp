@@ -142,9 +142,9 @@ Reply PlaybackSessions::open(const HttpRequest &request)
     }
     session->fps = key.fps;
     session->gop = key.gop;
-    session->spec.tag = stream.fcc;
-    session->spec.ruboType = stream.ruboType;
-    session->spec.name = channel.name;
+    session->layout.tag = stream.fcc;
+    session->layout.ruboType = stream.ruboType;
+    session->layout.name = channel.name;
     const qint64 from = qMax(session->rangeStartMs, session->segments.first().first);
     session->positionMs = session->keyFrameAtOrBefore(0, from);
     session->id = "S" + QByteArray::number(m_nextId++).rightJustified(4, '0');

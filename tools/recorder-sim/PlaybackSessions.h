@@ -36,7 +36,7 @@ struct PlaybackSession
     qint64 lastUseMs = 0;
     QPointer<SimConnection> data;
     // Media of the session.
-    VideoFrameSpec spec;
+    VideoFrameLayout layout;
     VideoClipFuture clip;
     VideoClipKey clipKey;
     AudioClipFuture audio;          // invalid when the channel has no sound
