@@ -9,7 +9,6 @@
 
 namespace {
 constexpr const char* SourceName = "qhttpmonitorstream";
-constexpr long long CommandReplyLimit = 1023;
 constexpr int CapabilityQuery = 16;
 constexpr int PresetQuery = 15;
 constexpr int ResendCommand = -1;
@@ -247,11 +246,7 @@ void QHttpMonitorStream::gatherCommandReply(HttpConnection* http)
 {
     const QByteArray bytes = http->readAll();
     m_bytes[CommandConnection] += bytes.size();
-    m_commandReplyBytes += bytes.size();
-    if (m_commandReplyBytes <= CommandReplyLimit)
-        m_commandReply += bytes;
-    else
-        m_commandReply.clear();
+    m_commandReply.append(bytes);
 }
 
 void QHttpMonitorStream::updateDataReadProgress(int done, int total)
@@ -355,20 +350,17 @@ void QHttpMonitorStream::httpRequestFinished(int id, bool error)
 void QHttpMonitorStream::parseCommandReply()
 {
     const bool usable = m_commandStatus >= 200 && m_commandStatus < 300;
-    if (m_commandReplyBytes > CommandReplyLimit) {
+    if (m_commandReply.tooLong()) {
         DebugOutput("Something wrong for channel %d (%s, %d, %s)\n", m_channelId, SourceName, __LINE__,
                     "updateDataReadProgress");
-        for (long long left = m_commandReplyBytes; left > 0; left -= 1024)
-            DebugOutput("Read monitor %lld unknown data1 (%lld)\n", left > 1024 ? 1024LL : left,
-                        left > 1024 ? left - 1024 : 0LL);
-        DebugOutput_NoTime("\n");
+        m_commandReply.logDiscarded("monitor");
         return;
     }
     if (!usable)
         return;
     if (m_lastCommand == PresetQuery) {
         clearPresets();
-        const PtzPresetList list = PtzReplies::parsePresetList(m_commandReply, MAX_PTZ_PRESET_NUM);
+        const PtzPresetList list = PtzReplies::parsePresetList(m_commandReply.bytes(), MAX_PTZ_PRESET_NUM);
         if (list.reportedCount > MAX_PTZ_PRESET_NUM)
             DebugOutput("preset count(%d) is bigger than MAX_PTZ_PRESET_NUM(%d) for monitor channel %d, so modify "
                         "preset count value to MAX_PTZ_PRESET_NUM!\n",
@@ -384,7 +376,7 @@ void QHttpMonitorStream::parseCommandReply()
             }
         }
     } else if (m_lastCommand == CapabilityQuery) {
-        m_ptzReported = PtzReplies::parseCapability(m_commandReply);
+        m_ptzReported = PtzReplies::parseCapability(m_commandReply.bytes());
         DebugOutput("PTZ capability for monitor channel %d: %d %d\n", m_channelId, m_ptzCapability, m_ptzReported);
     }
 }
@@ -554,7 +546,6 @@ int QHttpMonitorStream::sendPTZCommand(int command, char* arg, bool wait)
                      command, encoded.constData());
     }
     m_commandReply.clear();
-    m_commandReplyBytes = 0;
     m_commandStatus = 0;
     m_getId[CommandConnection] = m_http[CommandConnection]->get(QString::fromLatin1(m_commandUrl));
     if (!wait)

@@ -6,6 +6,7 @@
 // capability and preset queries after each (re)connect; manual recording
 // over a one-shot raw request (mrec.cgi).
 
+#include "media/CommandReplyBuffer.h"
 #include "media/FrameReader.h"
 #include "media/HttpConnection.h"
 #include "media/QBaseMonitorStream.h"
@@ -100,8 +101,7 @@ private:
     char m_statusLine[4096] = {};
     int m_lastCommand = 0;
     // The reply of the command in flight, gathered until it finishes.
-    QByteArray m_commandReply;
-    long long m_commandReplyBytes = 0;
+    CommandReplyBuffer m_commandReply;
     int m_commandStatus = 0;
     // A capability query that waits for the command in flight.
     bool m_capabilityQueryPending = false;

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr const char* SourceName = "qhttpplaybackstream";
-constexpr long long CommandReplyLimit = 1023;
 constexpr int NoCommand = -1;
 
 bool accepted(int status)
@@ -176,7 +175,6 @@ bool QHttpPlaybackStream::sendControlCommand(const QString& text, int connection
     }
     if (connection == CommandConnection) {
         m_commandReply.clear();
-        m_commandReplyBytes = 0;
         m_commandStatus = 0;
     }
     const int id = m_http[connection]->get(text);
@@ -396,11 +394,7 @@ void QHttpPlaybackStream::updateDataReadProgress(int, int)
     const QByteArray bytes = m_http[index]->readAll();
     m_bytes[index] += bytes.size();
     if (index == CommandConnection) {
-        m_commandReplyBytes += bytes.size();
-        if (m_commandReplyBytes <= CommandReplyLimit)
-            m_commandReply += bytes;
-        else
-            m_commandReply.clear();
+        m_commandReply.append(bytes);
         return;
     }
     if (m_errorHeader)
@@ -448,16 +442,14 @@ bool QHttpPlaybackStream::acceptSessionId(const QByteArray& text)
 
 void QHttpPlaybackStream::readCommandReply()
 {
-    if (m_commandReplyBytes > CommandReplyLimit) {
+    if (m_commandReply.tooLong()) {
         m_commandFailed = true;
-        for (long long left = m_commandReplyBytes; left > 0; left -= 1024)
-            DebugOutput("Read playback %lld unknown data1 (%lld)\n", left > 1024 ? 1024LL : left,
-                        left > 1024 ? left - 1024 : 0LL);
-        DebugOutput_NoTime("\n");
+        m_commandReply.logDiscarded("playback");
         return;
     }
+    const QByteArray& reply = m_commandReply.bytes();
     DebugOutput("get playback control response:\n");
-    for (char c : m_commandReply)
+    for (char c : reply)
         DebugOutput_NoTime(" %c", (c >= 0x20 && c < 0x7f) ? c : '.');
     DebugOutput_NoTime("\n\n");
     if (m_commandStatus < 200 || m_commandStatus >= 300) {
@@ -466,17 +458,17 @@ void QHttpPlaybackStream::readCommandReply()
         m_commandFailed = true;
         return;
     }
-    if (m_commandReply.size() >= 2 && m_commandReply[1] == '0') {
+    if (reply.size() >= 2 && reply[1] == '0') {
         m_commandFailed = false;
-        if (nLastCommand == PlayCommand::Open && !acceptSessionId(m_commandReply.mid(3))) {
+        if (nLastCommand == PlayCommand::Open && !acceptSessionId(reply.mid(3))) {
             DebugOutput("playfile command (%d) failed: bad session id\n", nLastCommand);
             m_commandFailed = true;
         }
         return;
     }
     int number = 0;
-    for (int i = 2; i < m_commandReply.size() && i < 11 && m_commandReply[i] >= '0' && m_commandReply[i] <= '9'; ++i)
-        number = number * 10 + (m_commandReply[i] - '0');
+    for (int i = 2; i < reply.size() && i < 11 && reply[i] >= '0' && reply[i] <= '9'; ++i)
+        number = number * 10 + (reply[i] - '0');
     DebugOutput("playfile command (%d) failed: -%d\n", nLastCommand, number);
     m_commandFailed = true;
 }

@@ -5,6 +5,7 @@
 // connection through a long-lived get request that is restarted when it ends
 // or stalls.
 
+#include "media/CommandReplyBuffer.h"
 #include "media/FrameReader.h"
 #include "media/HttpConnection.h"
 #include "media/PlaybackInfo.h"
@@ -100,7 +101,6 @@ private:
     bool m_errorHeader = false;
     int m_idleTicks = 0;
     // The reply of the command in flight, gathered until it finishes.
-    QByteArray m_commandReply;
-    long long m_commandReplyBytes = 0;
+    CommandReplyBuffer m_commandReply;
     int m_commandStatus = 0;
 };
