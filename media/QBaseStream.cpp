@@ -149,7 +149,10 @@ void QBaseStream::stopProcess()
 
 void QBaseStream::customEvent(QEvent* event)
 {
-    if (event->type() == MyVideoUpdateEvent::EventType && m_tile && m_enabled)
+    if (event->type() != MyVideoUpdateEvent::EventType)
+        return;
+    m_updatePosted = false;  // a picture shown from here on posts again
+    if (m_tile && m_enabled)
         postDecode();
 }
 
@@ -331,6 +334,7 @@ int QBaseStream::queueVideo(MediaFrameData*& record)
 
     ExportSink* sink = MediaServices::exportSink();
     bool askPause = false;
+    bool wakeDecoder = false;
     int result = 0;
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
@@ -356,12 +360,15 @@ int QBaseStream::queueVideo(MediaFrameData*& record)
         if (result == 0) {
             m_queue.append(r);
             record = nullptr;
-            if (isRunning())
-                m_queueCondition.notify_one();
-            else
+            wakeDecoder = isRunning();
+            if (!wakeDecoder)
                 start(QThread::InheritPriority);
         }
     }
+    // Woken after the lock is let go, so the decoding thread does not wake
+    // only to wait for the lock.
+    if (wakeDecoder)
+        m_queueCondition.notify_one();
     if (askPause)
         sink->requestPause();
     return result;
@@ -670,7 +677,10 @@ void QBaseStream::displayVideo(MediaFrameData* frame, QBaseStream*, bool redraw)
         if (m_lastPicture.picture)
             drawOnTile(m_lastPicture);
     }
-    QCoreApplication::postEvent(this, new MyVideoUpdateEvent(this));
+    // One update waiting in the GUI thread's queue serves every picture shown
+    // before it is handled.
+    if (!m_updatePosted.exchange(true))
+        QCoreApplication::postEvent(this, new MyVideoUpdateEvent(this));
 }
 
 int QBaseStream::setVideoOutputBuffer(unsigned width, unsigned height, QBaseStream*)

@@ -215,4 +215,5 @@ private:
 
     DigitalZoom m_zoom;
     std::atomic<bool> m_snapshotRequested{false};
+    std::atomic<bool> m_updatePosted{false};  // a MyVideoUpdateEvent waits in the GUI thread's queue
 };

@@ -581,6 +581,12 @@ void TestStreamBase::redrawAndPostDecode()
     QCOMPARE(m_tile->shownCount(), 2);
     m_stream->displayVideo(nullptr, m_stream.get(), true);
     QCOMPARE(m_tile->shownCount(), 3);
+    // Both redraws came before the GUI thread looked at its queue: one update
+    // serves them, and the next picture posts again.
+    QTRY_COMPARE_WITH_TIMEOUT(m_stream->postDecodes, 2, Wait);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_stream->postDecodes, 2);
+    m_stream->displayVideo(nullptr, m_stream.get(), true);
     QTRY_COMPARE_WITH_TIMEOUT(m_stream->postDecodes, 3, Wait);
 }
 
