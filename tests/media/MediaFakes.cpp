@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 
 // ---- FakeTile ----
@@ -150,37 +151,40 @@ void FakeDecoderScript::release()
 QList<FakeDecoderScript::Created> FakeDecoderScript::created() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    return m_created;
+    return QList<Created>(m_created.begin(), m_created.end());
 }
 
 QList<int> FakeDecoderScript::decoded() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    return m_decoded;
+    return QList<int>(m_decoded.begin(), m_decoded.end());
 }
 
 QList<QByteArray> FakeDecoderScript::events() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    return m_events;
+    QList<QByteArray> events;
+    for (const std::string& event : m_events)
+        events << QByteArray::fromStdString(event);
+    return events;
 }
 
 int FakeDecoderScript::destroyedCount() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    return int(m_events.count("destroy"));
+    return int(std::count(m_events.begin(), m_events.end(), std::string("destroy")));
 }
 
 void FakeDecoderScript::noteCreate(const Created& created)
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    m_created << created;
+    m_created.push_back(created);
 }
 
 void FakeDecoderScript::noteEvent(const QByteArray& event)
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    m_events << event;
+    m_events.push_back(event.toStdString());
 }
 
 int FakeDecoderScript::decode(MediaFrameData* frame, unsigned width, unsigned height)
@@ -190,8 +194,8 @@ int FakeDecoderScript::decode(MediaFrameData* frame, unsigned width, unsigned he
     int result = 0;
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        m_decoded << number;
-        m_events << "decode " + QByteArray::number(number);
+        m_decoded.push_back(number);
+        m_events.push_back("decode " + std::to_string(number));
         block = number == m_blockOn;
         result = m_results.value(number, 0);
     }

@@ -96,9 +96,10 @@ private:
     QHash<int, int> m_results;
     int m_blockOn = -1;
     int m_releases = 0;
-    QList<Created> m_created;
-    QList<int> m_decoded;
-    QList<QByteArray> m_events;
+    // Standard containers: the decoding thread adds, the test reads copies.
+    std::vector<Created> m_created;
+    std::vector<int> m_decoded;
+    std::vector<std::string> m_events;
 };
 
 class FakeAudioPlayer : public AudioPlayerSink {
