@@ -29,6 +29,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -69,13 +70,15 @@ public:
             if (m_reached.wait_for(locker, std::chrono::milliseconds(50)) == std::cv_status::timeout && done())
                 break;
         }
+        m_wanted = NobodyWaits;  // the decoding threads stop waking anyone
     }
 
 private:
     std::mutex m_lock;
     std::condition_variable m_reached;
+    static constexpr long NobodyWaits = std::numeric_limits<long>::max();
     long m_shown = 0;
-    long m_wanted = 0;
+    long m_wanted = NobodyWaits;
 };
 
 // A tile that takes the picture and keeps nothing: the drawing itself is
