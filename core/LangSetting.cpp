@@ -1,6 +1,6 @@
 #include "core/LangSetting.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
 #include "core/XmlConfig.h"
 

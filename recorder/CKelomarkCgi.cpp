@@ -1,7 +1,7 @@
 // The two rec_file.cgi requests.
 #include "recorder/CKelomarkCgi.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/ProtocolTimers.h"

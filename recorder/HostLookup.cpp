@@ -1,6 +1,6 @@
 #include "recorder/HostLookup.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "recorder/CHttpTran.h"
 
 #include <chrono>

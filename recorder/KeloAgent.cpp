@@ -1,6 +1,6 @@
 #include "recorder/KeloAgent.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"

@@ -5,7 +5,7 @@
 #include "recorder/AgentReplies.h"
 #include "recorder/KeloAgent.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 
 struct KeloAgentAccess {
     // Under the data mutex.

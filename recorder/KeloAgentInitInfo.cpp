@@ -2,7 +2,7 @@
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloAgentAccess.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
 #include "recorder/AgentReplies.h"
 #include "recorder/AgentRequests.h"

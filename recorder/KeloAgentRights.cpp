@@ -2,7 +2,7 @@
 // audio rights per channel.
 #include "recorder/KeloAgent.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
 #include "recorder/AgentReplies.h"
 #include "recorder/AgentRequests.h"

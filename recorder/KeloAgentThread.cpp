@@ -2,7 +2,7 @@
 // line channel, the status cycles and the events they post.
 #include "recorder/KeloAgent.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"

@@ -2,7 +2,7 @@
 // recorder.
 #include "recorder/KeloMultiAgent.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/AtomicFile.h"
 #include "core/DebugLog.h"
 #include "core/XmlConfig.h"

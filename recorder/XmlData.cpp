@@ -1,6 +1,6 @@
 #include "recorder/XmlData.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
 
 #include <cstdio>

@@ -8,7 +8,7 @@
 // one mutex guards the canvas and the drawing state. The display options are
 // kept in the bound stream, so they follow the channel from tile to tile.
 
-#include "media/VideoTileSink.h"
+#include "media/stream/VideoTileSink.h"
 #include "recorder/StreamInfo.h"
 #include "video/TileFrameRate.h"
 

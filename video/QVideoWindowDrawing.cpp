@@ -3,7 +3,7 @@
 
 #include "video/QVideoWindow.h"
 
-#include "media/QBaseStream.h"
+#include "media/stream/QBaseStream.h"
 #include "video/LiveTileStream.h"
 #include "video/QXvVideoEngine.h"
 #include "video/TileColours.h"

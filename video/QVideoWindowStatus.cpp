@@ -4,7 +4,7 @@
 #include "video/QVideoWindow.h"
 
 #include "core/DebugLog.h"
-#include "media/QBaseStream.h"
+#include "media/stream/QBaseStream.h"
 #include "video/LiveTileStream.h"
 #include "video/PlaybackTileStream.h"
 #include "video/StatusFontFit.h"

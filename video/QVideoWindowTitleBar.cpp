@@ -4,8 +4,8 @@
 
 #include "video/QVideoWindow.h"
 
-#include "app/SessionGlobals.h"
-#include "media/QBaseStream.h"
+#include "core/SessionGlobals.h"
+#include "media/stream/QBaseStream.h"
 #include "video/EventHighlightHost.h"
 #include "video/LiveTileStream.h"
 #include "video/PlaybackTileStream.h"

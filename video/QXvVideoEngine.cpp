@@ -1,7 +1,7 @@
 #include "video/QXvVideoEngine.h"
 
-#include "media/MediaFrameData.h"
-#include "media/PictureConversion.h"
+#include "media/frame/MediaFrameData.h"
+#include "media/picture/PictureConversion.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "app/startup/PomixMain.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "app/startup/ProcessLifecycle.h"
 
 #include <QApplication>

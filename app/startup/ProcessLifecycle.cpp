@@ -1,14 +1,14 @@
 #include "app/startup/ProcessLifecycle.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "app/startup/SignalHandlers.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
 #include "core/AppPaths.h"
 #include "core/DebugLog.h"
 #include "core/LangSetting.h"
-#include "live/FramePwdInputKb.h"
-#include "live/RootWin.h"
+#include "live/login/FramePwdInputKb.h"
+#include "live/login/RootWin.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,15 +1,15 @@
 #include "app/startup/StartupFactories.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "app/startup/SignalProcessing.h"
 #include "core/LangSetting.h"
-#include "live/FramePwdInputKb.h"
-#include "live/RootWin.h"
-#include "media/AudioPlay.h"
-#include "media/ExportFileAudioWriter.h"
-#include "media/MediaServices.h"
-#include "media/SnapshotWriter.h"
-#include "media/QCodecPool.h"
+#include "live/login/FramePwdInputKb.h"
+#include "live/login/RootWin.h"
+#include "media/audio/AudioPlay.h"
+#include "media/avi/ExportFileAudioWriter.h"
+#include "media/stream/MediaServices.h"
+#include "media/snapshot/SnapshotWriter.h"
+#include "media/decode/QCodecPool.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 //
 //   bench_avi_writer [frames]      (default 240 per size)
 
-#include "media/CAviFile.h"
+#include "media/avi/CAviFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Frame reader throughput on a 100 MB recorded stream, as a ratio to memcpy
 // of the same bytes (higher is better; the target is at least 0.5).
 
-#include "media/FrameReader.h"
-#include "media/MediaFrame.h"
-#include "media/QCodecPool.h"
+#include "media/frame/FrameReader.h"
+#include "media/frame/MediaFrame.h"
+#include "media/decode/QCodecPool.h"
 
 #include <QByteArray>
 #include <QtEndian>

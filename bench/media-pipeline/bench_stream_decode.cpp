@@ -7,11 +7,11 @@
 // decoder in the direct loop). The passes after it are the steady state a
 // tile runs in for a whole shift; the target is for those.
 
-#include "app/SessionGlobals.h"
-#include "media/CodecPluginInterface.h"
-#include "media/MediaFrame.h"
-#include "media/QCodecPool.h"
-#include "media/VideoTileSink.h"
+#include "core/SessionGlobals.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/frame/MediaFrame.h"
+#include "media/decode/QCodecPool.h"
+#include "media/stream/VideoTileSink.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/media/TestEncoder.h"
 

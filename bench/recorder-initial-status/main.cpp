@@ -1,7 +1,7 @@
 // Initial status reading of a 16-channel recorder simulator on loopback.
 #include "RecorderSim.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
 

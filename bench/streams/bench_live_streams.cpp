@@ -6,9 +6,9 @@
 // one core.
 
 #include "RecorderSim.h"
-#include "media/QCodecPool.h"
-#include "media/QHttpMonitorStream.h"
-#include "media/VideoTileSink.h"
+#include "media/decode/QCodecPool.h"
+#include "media/stream/QHttpMonitorStream.h"
+#include "media/stream/VideoTileSink.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloAgentAccess.h"
 

@@ -8,7 +8,7 @@
 //
 //   bench_video_tiles [seconds of video]      (default 10)
 
-#include "media/MediaFrameData.h"
+#include "media/frame/MediaFrameData.h"
 #include "tests/video/TileTestStreams.h"
 #include "video/QVideoWindow.h"
 

@@ -3,7 +3,7 @@
 // into 16-bit interleaved PCM with FAAD2. The output fields of a frame record
 // tell the rate, channels and bits of the samples actually produced.
 
-#include "media/CodecPluginInterface.h"
+#include "media/decode/CodecPluginInterface.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // the environment variable POMIX_VIDEO_OUTPUT set to "I420" or "YUY2" asks
 // for planar or packed YCbCr instead.
 
-#include "media/CodecPluginInterface.h"
+#include "media/decode/CodecPluginInterface.h"
 
 #include <cstdint>
 #include <vector>

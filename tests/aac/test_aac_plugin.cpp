@@ -1,8 +1,8 @@
 // libZAAC loaded the way the codec pool loads it: its exports, the codec
 // object's contract, and its samples against ffmpeg's own decode.
 
-#include "media/CodecPluginInterface.h"
-#include "media/QCodecPool.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/aac/SoundAnalysis.h"
 #include "tests/aac/SoundFixtures.h"
 #include "tests/support/CapturedStandardError.h"

@@ -2,8 +2,8 @@
 // Stand-ins for the export side the audio player talks to: the running
 // export (ExportSink) and the export file's audio writer.
 
-#include "media/AudioExportWriter.h"
-#include "media/ExportSink.h"
+#include "media/audio/AudioExportWriter.h"
+#include "media/avi/ExportSink.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,7 +2,7 @@
 // A frame record for the audio tests that points at its own payload bytes,
 // as a stream's record does before the player copies it into its ring.
 
-#include "media/MediaFrameData.h"
+#include "media/frame/MediaFrameData.h"
 
 #include <QByteArray>
 

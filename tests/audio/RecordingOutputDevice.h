@@ -2,7 +2,7 @@
 // A sound output that records what the audio player does with it: every
 // open with its format, every write with its bytes, every close.
 
-#include "media/AudioOutputDevice.h"
+#include "media/audio/AudioOutputDevice.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,7 +2,7 @@
 // A temporary application tree with its debug log running and a codec pool
 // over the plug-ins copied into its plug-in folder.
 
-#include "media/QCodecPool.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
 

@@ -1,8 +1,8 @@
 // The audio player when the machine has no sound output: opening fails, the
 // samples are dropped, and the player goes on taking frames.
 
-#include "app/SessionGlobals.h"
-#include "media/AudioPlay.h"
+#include "core/SessionGlobals.h"
+#include "media/audio/AudioPlay.h"
 #include "tests/audio/AlsaTestHome.h"
 #include "tests/audio/AudioTestRecord.h"
 #include "tests/audio/TestPluginPool.h"

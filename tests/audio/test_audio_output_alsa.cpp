@@ -1,8 +1,8 @@
 // The audio player on its real PortAudio output, with ALSA's default device
 // being a file device: what was played is read back as a WAV file.
 
-#include "app/SessionGlobals.h"
-#include "media/AudioPlay.h"
+#include "core/SessionGlobals.h"
+#include "media/audio/AudioPlay.h"
 #include "tests/aac/SoundAnalysis.h"
 #include "tests/aac/SoundFixtures.h"
 #include "tests/audio/AlsaTestHome.h"

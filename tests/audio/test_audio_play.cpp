@@ -2,10 +2,10 @@
 // into writes, the ring's limits, channel switches, the PCM road of G.726,
 // decoder resets, format changes, the export road and the pause handshake.
 
-#include "app/SessionGlobals.h"
-#include "media/AudioPlay.h"
-#include "media/AudioRing.h"
-#include "media/MediaServices.h"
+#include "core/SessionGlobals.h"
+#include "media/audio/AudioPlay.h"
+#include "media/audio/AudioRing.h"
+#include "media/stream/MediaServices.h"
 #include "tests/aac/SoundFixtures.h"
 #include "tests/audio/AudioTestDoubles.h"
 #include "tests/audio/AudioTestRecord.h"

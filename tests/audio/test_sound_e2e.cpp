@@ -7,9 +7,9 @@
 #include "RecorderSim.h"
 #include "SimRequests.h"
 
-#include "app/SessionGlobals.h"
-#include "media/AudioPlay.h"
-#include "media/FrameReader.h"
+#include "core/SessionGlobals.h"
+#include "media/audio/AudioPlay.h"
+#include "media/frame/FrameReader.h"
 #include "tests/aac/SoundAnalysis.h"
 #include "tests/audio/AlsaTestHome.h"
 #include "tests/audio/TestPluginPool.h"

@@ -3,7 +3,7 @@
 // RIFF walker that reads an AVI file back independently of the writer, and
 // runners for the outside readers (ffprobe, ffmpeg, ImageMagick).
 
-#include "media/MediaFrameData.h"
+#include "media/frame/MediaFrameData.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -3,12 +3,12 @@
 // (empty frames, gaps, silence), size changes and size limits, progress,
 // the JPEG pictures with their time bar, and the safe file creation.
 
-#include "app/SessionGlobals.h"
-#include "media/AviFileLock.h"
-#include "media/AviResult.h"
-#include "media/AviTimeBar.h"
-#include "media/CAviFile.h"
-#include "media/ExportFileAudioWriter.h"
+#include "core/SessionGlobals.h"
+#include "media/avi/AviFileLock.h"
+#include "media/avi/AviResult.h"
+#include "media/avi/AviTimeBar.h"
+#include "media/avi/CAviFile.h"
+#include "media/avi/ExportFileAudioWriter.h"
 #include "tests/avi/AviTestSupport.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 
 #include <QtTest>
 #include <cstring>

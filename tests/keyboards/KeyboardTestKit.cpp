@@ -1,7 +1,7 @@
 #include "KeyboardTestKit.h"
 
 #include "tests/widgets/WidgetTestRoot.h"
-#include "widgets/PointerLanding.h"
+#include "widgets/focus/PointerLanding.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 // state kept between showings, re-translation.
 #include "KeyboardTestKit.h"
 #include "tests/widgets/WidgetTestRoot.h"
-#include "widgets/CKbMsFilter.h"
-#include "widgets/FrameInputKb_v2.h"
-#include "widgets/PointerLanding.h"
+#include "widgets/focus/CKbMsFilter.h"
+#include "widgets/keyboards/FrameInputKb_v2.h"
+#include "widgets/focus/PointerLanding.h"
 
 #include <QApplication>
 #include <QCursor>

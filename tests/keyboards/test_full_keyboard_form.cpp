@@ -3,9 +3,9 @@
 #include "KeyboardTestKit.h"
 #include "tests/widgets/DebugLogCapture.h"
 #include "tests/widgets/WidgetTestRoot.h"
-#include "widgets/FrameInputKb_v2.h"
-#include "widgets/FrameInputKb_v2Sheets.h"
-#include "widgets/SharedStyles.h"
+#include "widgets/keyboards/FrameInputKb_v2.h"
+#include "widgets/keyboards/FrameInputKb_v2Sheets.h"
+#include "widgets/style/SharedStyles.h"
 
 #include <QLabel>
 #include <QLineEdit>

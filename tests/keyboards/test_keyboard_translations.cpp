@@ -3,9 +3,9 @@
 // change while a keyboard exists switches its texts.
 #include "KeyboardTestKit.h"
 #include "translations/TranslationResources.h"
-#include "widgets/FrameInputKb_v2.h"
-#include "widgets/FrameInputNumKb.h"
-#include "widgets/FrameIpAddrInput.h"
+#include "widgets/keyboards/FrameInputKb_v2.h"
+#include "widgets/keyboards/FrameInputNumKb.h"
+#include "widgets/keyboards/FrameIpAddrInput.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "KeyboardTestKit.h"
 #include "tests/widgets/DebugLogCapture.h"
 #include "tests/widgets/WidgetTestRoot.h"
-#include "widgets/CKbMsFilter.h"
-#include "widgets/FrameInputNumKb.h"
-#include "widgets/PointerLanding.h"
+#include "widgets/focus/CKbMsFilter.h"
+#include "widgets/keyboards/FrameInputNumKb.h"
+#include "widgets/focus/PointerLanding.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "core/LangSetting.h"
 #include "core/XmlConfig.h"
 #include "tests/support/LogCapture.h"

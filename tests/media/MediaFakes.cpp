@@ -1,7 +1,7 @@
 #include "tests/media/MediaFakes.h"
 
-#include "media/CodecPluginInterface.h"
-#include "media/MediaFrame.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/frame/MediaFrame.h"
 
 #include <QThread>
 

@@ -3,11 +3,11 @@
 // into the test (filed in the pool like a plug-in), an audio player, an
 // export sink, and a concrete stream.
 
-#include "media/AudioPlayerSink.h"
-#include "media/CodecPlugin.h"
-#include "media/ExportSink.h"
-#include "media/QBaseStream.h"
-#include "media/VideoTileSink.h"
+#include "media/audio/AudioPlayerSink.h"
+#include "media/decode/CodecPlugin.h"
+#include "media/avi/ExportSink.h"
+#include "media/stream/QBaseStream.h"
+#include "media/stream/VideoTileSink.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,9 +1,9 @@
 // libFuzzer target: the frame reader over arbitrary bytes cut into arbitrary
 // pieces, for the live and the playback stream.
 
-#include "media/FrameReader.h"
-#include "media/MediaFrame.h"
-#include "media/QCodecPool.h"
+#include "media/frame/FrameReader.h"
+#include "media/frame/MediaFrame.h"
+#include "media/decode/QCodecPool.h"
 
 #include <cstddef>
 #include <cstdint>

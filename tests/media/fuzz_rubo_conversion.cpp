@@ -1,7 +1,7 @@
 // libFuzzer target: the Rubo video join and audio conversion.
 
-#include "media/CodecPluginInterface.h"
-#include "media/RuboConversion.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/decode/RuboConversion.h"
 
 #include <cstddef>
 #include <cstdint>

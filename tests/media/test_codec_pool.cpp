@@ -1,8 +1,8 @@
 // The codec pool: plug-ins loaded from the plug-in folder, filed by kind and
 // codec id, newest (largest) first; broken files skipped; the tag table.
 
-#include "media/CodecPluginInterface.h"
-#include "media/QCodecPool.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
 

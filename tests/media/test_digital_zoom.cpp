@@ -2,9 +2,9 @@
 // with re-basing at an edge, the PTZ pad, touch-and-go, the picture point
 // under a view point, the edge check, and an empty tile rectangle.
 
-#include "media/CodecPluginInterface.h"
-#include "media/DigitalZoom.h"
-#include "media/QCodecPool.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/picture/DigitalZoom.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/media/MediaFakes.h"
 
 #include <QTest>

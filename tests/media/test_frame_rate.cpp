@@ -1,9 +1,9 @@
 // Frame-rate reduction: the first steps and later steps of both codec
 // classes, stepping back up, and the gate's drop patterns in a stream.
 
-#include "media/CodecPluginInterface.h"
-#include "media/FrameRateGate.h"
-#include "media/QCodecPool.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/frame/FrameRateGate.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/support/LogCapture.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/support/TestAppTree.h"

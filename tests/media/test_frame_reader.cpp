@@ -2,10 +2,10 @@
 // extensions, payload allowances, hand-on and refusals; lying lengths and
 // garbage are rejected without harm.
 
-#include "media/CodecPluginInterface.h"
-#include "media/FrameReader.h"
-#include "media/MediaFrame.h"
-#include "media/QCodecPool.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/frame/FrameReader.h"
+#include "media/frame/MediaFrame.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/support/LogCapture.h"
 #include "tests/media/StreamBytes.h"
 #include "tests/support/TestAppTree.h"

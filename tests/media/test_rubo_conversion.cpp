@@ -1,8 +1,8 @@
 // Rubo chunk conversion (video joins, audio first chunk) and the ADTS header.
 
-#include "media/CodecPluginInterface.h"
-#include "media/QCodecPool.h"
-#include "media/RuboConversion.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/decode/QCodecPool.h"
+#include "media/decode/RuboConversion.h"
 #include "tests/media/StreamBytes.h"
 
 #include <QTest>

@@ -4,13 +4,13 @@
 // export branch with its pacing, redraws, and the destructor joining a
 // running thread.
 
-#include "app/SessionGlobals.h"
-#include "media/ChannelNameSource.h"
-#include "media/CodecPluginInterface.h"
-#include "media/Deinterlace.h"
-#include "media/MediaFrame.h"
-#include "media/MediaServices.h"
-#include "media/QCodecPool.h"
+#include "core/SessionGlobals.h"
+#include "media/stream/ChannelNameSource.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/picture/Deinterlace.h"
+#include "media/frame/MediaFrame.h"
+#include "media/stream/MediaServices.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/media/StreamBytes.h"
 

@@ -3,8 +3,8 @@
 // of the decoder contract, writes BGR24 or (on request) I420 / YUY2, and
 // exports only its four entry points.
 
-#include "media/CodecPluginInterface.h"
-#include "media/QCodecPool.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/media/TestEncoder.h"
 #include "tests/support/TestAppTree.h"
 

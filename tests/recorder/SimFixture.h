@@ -3,7 +3,7 @@
 // login values pointing at it.
 #include "RecorderSim.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/ProtocolTimersTestHook.h"
 

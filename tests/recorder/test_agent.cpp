@@ -5,7 +5,7 @@
 #include "AgentEventSink.h"
 #include "SimFixture.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>

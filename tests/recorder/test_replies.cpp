@@ -6,7 +6,7 @@
 #include "recorder/XmlData.h"
 #include "SocketPair.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>

@@ -2,7 +2,7 @@
 #include "recorder/KeloAgent.h"
 #include "SimFixture.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>

@@ -4,12 +4,12 @@
 // a recorder name that tries to leave it) and, through a stream's decoding
 // thread, one file for two requests.
 
-#include "app/SessionGlobals.h"
-#include "media/CodecPluginInterface.h"
-#include "media/MediaServices.h"
-#include "media/QCodecPool.h"
-#include "media/SnapshotFiles.h"
-#include "media/SnapshotWriter.h"
+#include "core/SessionGlobals.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/stream/MediaServices.h"
+#include "media/decode/QCodecPool.h"
+#include "media/snapshot/SnapshotFiles.h"
+#include "media/snapshot/SnapshotWriter.h"
 #include "tests/avi/AviTestSupport.h"
 #include "tests/media/MediaFakes.h"
 

@@ -1,12 +1,12 @@
 // Start-up and shutdown driven in-process: each step can be made to fail
 // through the start-up factories; the log, the result and the order in
 // which objects are made and removed are checked.
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "app/startup/PomixMain.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
-#include "live/FramePwdInputKb.h"
-#include "live/RootWin.h"
+#include "live/login/FramePwdInputKb.h"
+#include "live/login/RootWin.h"
 #include "tests/startup/StartupTestSupport.h"
 #include "tests/support/TestAppTree.h"
 

@@ -2,7 +2,7 @@
 // Making a connected live stream against the simulator.
 
 #include "StreamTestRig.h"
-#include "media/QHttpMonitorStream.h"
+#include "media/stream/QHttpMonitorStream.h"
 
 #include <QTest>
 #include <memory>

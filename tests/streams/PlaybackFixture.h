@@ -3,7 +3,7 @@
 // the play range set and the stream ready to open.
 
 #include "StreamTestRig.h"
-#include "media/QHttpPlaybackStream.h"
+#include "media/stream/QHttpPlaybackStream.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "StreamTestRig.h"
 
 #include "FrameCode.h"
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "recorder/KeloAgentAccess.h"
 #include "recorder/ProtocolTimers.h"
 

@@ -4,8 +4,8 @@
 // codec pool on the stand-in plug-ins, rights, and a tile that reads the
 // frame code of every picture it is given.
 
-#include "media/QCodecPool.h"
-#include "media/VideoTileSink.h"
+#include "media/decode/QCodecPool.h"
+#include "media/stream/VideoTileSink.h"
 #include "recorder/KeloAgent.h"
 
 #include "RecorderSim.h"

@@ -1,7 +1,7 @@
 // libFuzzer target: the stream connections' response parser (status line,
 // header fields, chunked and counted bodies) over input cut into pieces.
 
-#include "media/HttpResponseParser.h"
+#include "media/http/HttpResponseParser.h"
 
 #include <cstddef>
 #include <cstdint>

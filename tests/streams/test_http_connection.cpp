@@ -2,7 +2,7 @@
 // Content-Length, chunks and connection close, request queue, keep-alive,
 // authorisation, abort, and refused connections.
 
-#include "media/HttpConnection.h"
+#include "media/http/HttpConnection.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

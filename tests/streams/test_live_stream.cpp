@@ -4,7 +4,7 @@
 // manual recording.
 
 #include "LiveStreamFixture.h"
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "recorder/ProtocolTimersTestHook.h"
 
 #include <QElapsedTimer>

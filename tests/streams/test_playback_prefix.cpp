@@ -1,9 +1,9 @@
 // The playback data reply's "\n0\n" prefix and the first frame split over
 // many writes, from a small scripted recorder in the test.
 
-#include "media/MediaFrameData.h"
-#include "media/QCodecPool.h"
-#include "media/QHttpPlaybackStream.h"
+#include "media/frame/MediaFrameData.h"
+#include "media/decode/QCodecPool.h"
+#include "media/stream/QHttpPlaybackStream.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

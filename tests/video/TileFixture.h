@@ -1,7 +1,7 @@
 #pragma once
 // A tile on a 1920x1080 owner with a bound test stream, and pictures to give it.
 
-#include "media/MediaFrameData.h"
+#include "media/frame/MediaFrameData.h"
 #include "video/QVideoWindow.h"
 
 #include <QColor>

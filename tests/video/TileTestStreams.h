@@ -2,7 +2,7 @@
 // Streams for the tile tests: a live stream whose rights and channel state
 // the test sets, and a playback stream with a session state and speed.
 
-#include "media/QBaseStream.h"
+#include "media/stream/QBaseStream.h"
 #include "video/LiveTileStream.h"
 #include "video/PlaybackTileStream.h"
 

@@ -1,7 +1,7 @@
 // The tile's painter: colour order, destination and zoom rectangles, the
 // conversion buffer and the sizes it refuses.
 
-#include "media/MediaFrameData.h"
+#include "media/frame/MediaFrameData.h"
 #include "video/QXvVideoEngine.h"
 
 #include <QPainter>

@@ -4,8 +4,8 @@
 
 #include "TileFixture.h"
 
-#include "media/CodecPluginInterface.h"
-#include "media/QCodecPool.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/decode/QCodecPool.h"
 #include "tests/media/MediaFakes.h"
 
 #include <QtTest>

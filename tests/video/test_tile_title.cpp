@@ -5,7 +5,7 @@
 #include "TileFixture.h"
 #include "TileTestStreams.h"
 
-#include "app/SessionGlobals.h"
+#include "core/SessionGlobals.h"
 #include "video/EventHighlightHost.h"
 #include "video/StatusFontFit.h"
 #include "video/TileFrameRate.h"

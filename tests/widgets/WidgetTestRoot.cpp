@@ -1,7 +1,7 @@
 #include "WidgetTestRoot.h"
 
-#include "widgets/CKbMsFilter.h"
-#include "widgets/QFramedBox.h"
+#include "widgets/focus/CKbMsFilter.h"
+#include "widgets/boxes/QFramedBox.h"
 
 #include <QCursor>
 #include <QtTest>

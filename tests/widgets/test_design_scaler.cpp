@@ -1,6 +1,6 @@
 // The rescaling of forms laid out for 1920x1080: factors, rounding of
 // halves, fonts by width only, centring shift on larger screens.
-#include "widgets/DesignScaler.h"
+#include "widgets/style/DesignScaler.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,10 +1,10 @@
 // Hot-key filter on the root window and its hide-and-restore hook.
 #include "DebugLogCapture.h"
 #include "WidgetTestRoot.h"
-#include "app/SessionGlobals.h"
-#include "widgets/CHotKey.h"
-#include "widgets/MyCallBack.h"
-#include "widgets/MyServerSaveAndRestoreEvent.h"
+#include "core/SessionGlobals.h"
+#include "widgets/focus/CHotKey.h"
+#include "widgets/focus/MyCallBack.h"
+#include "widgets/focus/MyServerSaveAndRestoreEvent.h"
 
 #include <QKeyEvent>
 #include <QtTest>

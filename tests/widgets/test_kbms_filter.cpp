@@ -2,7 +2,7 @@
 // pointer, blocked keys, Return taken as Space.
 #include "DebugLogCapture.h"
 #include "WidgetTestRoot.h"
-#include "widgets/CKbMsFilter.h"
+#include "widgets/focus/CKbMsFilter.h"
 
 #include <QCursor>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 // Return handling, the language list's items, the focus signals.
 #include "DebugLogCapture.h"
 #include "WidgetTestRoot.h"
-#include "widgets/CComboBox.h"
-#include "widgets/CLineEdit_v2.h"
-#include "widgets/CQSTextEdit.h"
-#include "widgets/SharedStyles.h"
+#include "widgets/inputs/CComboBox.h"
+#include "widgets/inputs/CLineEdit_v2.h"
+#include "widgets/inputs/CQSTextEdit.h"
+#include "widgets/style/SharedStyles.h"
 
 #include <QAbstractItemModel>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // buttons, titles, Tab and the pointer.
 #include "DebugLogCapture.h"
 #include "WidgetTestRoot.h"
-#include "widgets/CDialog.h"
-#include "widgets/CDialogStyle.h"
+#include "widgets/boxes/CDialog.h"
+#include "widgets/style/CDialogStyle.h"
 
 #include <QCursor>
 #include <QImage>

@@ -2,13 +2,13 @@
 // painted, the cut-out offset, the spin box's rules, the slider style, the
 // combo box's popup signals and the tree's release signal.
 #include "WidgetTestRoot.h"
-#include "widgets/QBaseControlPanel.h"
-#include "widgets/QPanelButton.h"
-#include "widgets/QPanelButton_V2.h"
-#include "widgets/QPanelComboBox.h"
-#include "widgets/QPanelSpinBox.h"
-#include "widgets/QPanelStyle.h"
-#include "widgets/QPanelTreeWidget.h"
+#include "widgets/panel/QBaseControlPanel.h"
+#include "widgets/panel/QPanelButton.h"
+#include "widgets/panel/QPanelButton_V2.h"
+#include "widgets/panel/QPanelComboBox.h"
+#include "widgets/panel/QPanelSpinBox.h"
+#include "widgets/panel/QPanelStyle.h"
+#include "widgets/panel/QPanelTreeWidget.h"
 
 #include <QEnterEvent>
 #include <QImage>

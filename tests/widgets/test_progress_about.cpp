@@ -1,13 +1,13 @@
 // Progress box (with and without its cancel confirmation) and about box.
 #include "DebugLogCapture.h"
 #include "WidgetTestRoot.h"
-#include "widgets/CKbMsFilter.h"
-#include "widgets/QAboutDialog.h"
-#include "widgets/QAboutDialogUi.h"
-#include "widgets/QMyMessageBox.h"
-#include "widgets/QMyMessageBoxUi.h"
-#include "widgets/QProgressBox.h"
-#include "widgets/QProgressBoxUi.h"
+#include "widgets/focus/CKbMsFilter.h"
+#include "widgets/boxes/QAboutDialog.h"
+#include "widgets/boxes/QAboutDialogUi.h"
+#include "widgets/boxes/QMyMessageBox.h"
+#include "widgets/boxes/QMyMessageBoxUi.h"
+#include "widgets/boxes/QProgressBox.h"
+#include "widgets/boxes/QProgressBoxUi.h"
 
 #include <QCursor>
 #include <QFile>

@@ -1,7 +1,7 @@
 // A test plug-in filed under plain PCM (0x800): decode copies the payload
 // into the output and reports the values given to init.
 
-#include "media/CodecPluginInterface.h"
+#include "media/decode/CodecPluginInterface.h"
 
 #include <cstring>
 #include <new>

@@ -1,7 +1,7 @@
 // A tiny codec plug-in for the codec-pool tests, built several times with
 // different kinds, codec masks and sizes. pluginName tells the copies apart.
 
-#include "media/CodecPluginInterface.h"
+#include "media/decode/CodecPluginInterface.h"
 
 #ifndef TINY_PLUGIN_PADDING
 #define TINY_PLUGIN_PADDING 1

@@ -1,9 +1,0 @@
-#include "media/ExportFileAudioWriter.h"
-
-#include "media/AviFileLock.h"
-
-int ExportFileAudioWriter::addAudioFrame(const void* samples, int length, long long timeStamp, uint16_t channels,
-                                         uint32_t sampleRate, uint16_t bitsPerSample)
-{
-    return addAudioToExportFile(samples, length, timeStamp, channels, sampleRate, bitsPerSample);
-}

@@ -1,0 +1,380 @@
+#include "media/avi/CAviFile.h"
+
+#include "core/DebugLog.h"
+#include "media/avi/AviResult.h"
+#include "media/avi/ExportSink.h"
+#include "media/file/FilePositionWrite.h"
+#include "media/picture/PictureConversion.h"
+#include "media/file/SafeFileCreate.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+static_assert(AviResult::Ok == ExportSink::Written && AviResult::FormatChanged == ExportSink::SizeChanged
+              && AviResult::DiskFull == ExportSink::DiskFull && AviResult::FileSizeLimit == ExportSink::FileSizeLimit
+              && AviResult::Failed == ExportSink::NoFile);
+
+namespace {
+
+constexpr uint64_t MiB = 1024 * 1024;
+constexpr uint32_t LargestLimitedMB = 1024;
+constexpr int64_t ClockBackShiftMs = 3000;
+constexpr uint32_t FallbackMicrosecondsPerFrame = 29970;
+constexpr size_t ChannelNameBound = 24;
+constexpr uint16_t MaxChannels = 32;
+constexpr uint32_t MaxSampleRate = 384000;
+
+uint32_t sizeCap = CAviFile::MaxFileBytes;
+
+long long wallClockMs() { return QDateTime::currentMSecsSinceEpoch(); }
+long long (*clockMs)() = wallClockMs;
+
+int64_t absolute(int64_t v) { return v < 0 ? -v : v; }
+
+bool audioFormatUsable(uint16_t channels, uint32_t rate, uint16_t bits)
+{
+    return channels >= 1 && channels <= MaxChannels && rate >= 1 && rate <= MaxSampleRate && bits >= 8 && bits <= 32
+        && bits % 8 == 0;
+}
+
+}
+
+void CAviFile::setSizeCapForTesting(uint32_t bytes) { sizeCap = bytes ? bytes : MaxFileBytes; }
+
+void CAviFile::setClockForTesting(long long (*clock)()) { clockMs = clock ? clock : wallClockMs; }
+
+CAviFile::CAviFile(QWidget*, const char*, bool withAudio, uint width, uint height, int fps, uint gapFrames,
+                   uint maxSizeMB, bool flag)
+    : QObject(nullptr), m_header(withAudio, width, height), m_withAudio(withAudio), m_width(width), m_height(height),
+      m_fps(fps), m_flag(flag), m_gapFrames(gapFrames ? int64_t(gapFrames) : int64_t(5) * fps)
+{
+    if (maxSizeMB == 0) {
+        m_sizeLimit = sizeCap;
+        m_continueAtLimit = true;
+    } else if (maxSizeMB <= LargestLimitedMB) {
+        const uint64_t bytes = uint64_t(maxSizeMB) * MiB;
+        m_sizeLimit = std::min<uint64_t>(bytes - bytes / 10, sizeCap);
+    } else {
+        m_sizeLimit = sizeCap;
+        m_budgetMB = maxSizeMB - LargestLimitedMB;
+    }
+}
+
+CAviFile::~CAviFile() { Stop(); }
+
+int CAviFile::openFile(const char* path)
+{
+    if (m_fd >= 0)
+        return AviResult::Failed;
+    const int fd = SafeFileCreate::createNew(path, O_RDWR, 0600);
+    if (fd < 0) {
+        DebugOutput("CAviFile--openFile--of = %d\n", fd);
+        return -1;
+    }
+    const std::vector<uint8_t> trailer = m_header.trailer();
+    if (!FilePositionWrite::writeAt(fd, m_header.data(), m_header.size(), 0)
+        || !FilePositionWrite::writeAt(fd, trailer.data(), trailer.size(), m_header.size())) {
+        ::close(fd);
+        ::unlink(path);
+        return -1;
+    }
+    m_fd = fd;
+    m_chunks.begin(fd, AviHeaderRecord::FirstChunkOffset);
+    return AviResult::Ok;
+}
+
+int CAviFile::writeChunk(uint32_t chunkId, uint32_t flags, const void* data, uint32_t length)
+{
+    const int result = m_chunks.write(chunkId, flags, data, length);
+    if (result == AviResult::DiskFull)
+        return result;
+    if (m_sizeLimit && m_chunks.dataSize() > m_sizeLimit)
+        return (m_budgetMB > 0 || m_continueAtLimit) ? AviResult::FileSizeLimit : AviResult::DiskFull;
+    return result;
+}
+
+int CAviFile::AddNULLFrame(int count, uint chunkId)
+{
+    int added = 0;
+    for (; added < count; ++added) {
+        if (m_chunks.write(chunkId, 0, nullptr, 0) == AviResult::DiskFull)
+            break;
+    }
+    return added;
+}
+
+int CAviFile::AddShiftVideoFrame(int count)
+{
+    const int burst = int((int64_t(m_height) - 1) / 240 * 3 + 3);
+    int added = 0;
+    for (int left = count; left > 0; left -= burst)
+        added += AddNULLFrame(std::min(left, burst), AviChunkWriter::VideoChunk);
+    return added;
+}
+
+long long CAviFile::GetVideoLengthMS() const
+{
+    return m_fps > 0 ? (long long)(m_chunks.videoChunks() * 1000 / uint64_t(m_fps)) : 0;
+}
+
+long long CAviFile::GetAudioLengthMS() const
+{
+    const uint32_t align = blockAlign();
+    if (!align || !m_sampleRate)
+        return 0;
+    return (long long)(m_chunks.audioBytes() / align * 1000 / m_sampleRate);
+}
+
+void CAviFile::syncAudioAndVideo()
+{
+    if (m_fps <= 0)
+        return;
+    const int64_t video = GetVideoLengthMS();
+    const int64_t audio = GetAudioLengthMS();
+    if (video < audio) {
+        const int64_t frames = (audio - video) * m_fps / 1000;
+        AddNULLFrame(int(std::min<int64_t>(frames, INT32_MAX)), AviChunkWriter::VideoChunk);
+    } else if (audio < video && m_withAudio && m_audioFormatTaken) {
+        addSilence(video - audio);
+    }
+}
+
+void CAviFile::addSilence(int64_t ms)
+{
+    const uint64_t align = blockAlign();
+    if (!align || ms <= 0)
+        return;
+    // Whole sample frames only, or the channels of the rest of the file swap.
+    uint64_t left = uint64_t(ms) * m_sampleRate / 1000 * align;
+    const uint32_t chunk = uint32_t(SilenceChunkBytes / align * align);
+    // Unsigned 8-bit samples are silent at their middle value.
+    const uint8_t level = m_bitsPerSample == 8 ? 0x80 : 0;
+    if (m_silence.size() != SilenceChunkBytes || m_silence.front() != level)
+        m_silence.assign(SilenceChunkBytes, level);
+    while (left > 0) {
+        const uint32_t n = uint32_t(std::min<uint64_t>(left, chunk));
+        if (m_chunks.write(AviChunkWriter::AudioChunk, 0, m_silence.data(), n) == AviResult::DiskFull)
+            break;
+        left -= n;
+    }
+}
+
+void CAviFile::syncVideoToStamp(int64_t s)
+{
+    const int64_t gapMs = m_gapFrames * 1000 / m_fps;
+    if (m_hasPicture && absolute(s - m_lastVideoStamp) > gapMs) {
+        if (m_chunks.videoChunks() > 0)
+            AddShiftVideoFrame(m_fps * 3 / 2);
+        syncAudioAndVideo();
+        m_hasSyncReference = false;
+    } else if (m_hasSyncReference) {
+        const int64_t expected = int64_t(m_fps) * absolute(s - m_syncStamp) / 1000;
+        const int64_t have = int64_t(m_chunks.videoChunks() - m_syncVideoChunks);
+        if (expected > have)
+            AddNULLFrame(int(std::min<int64_t>(expected - have, INT32_MAX)), AviChunkWriter::VideoChunk);
+        return;
+    }
+    m_syncStamp = s;
+    m_syncVideoChunks = m_chunks.videoChunks();
+    m_hasSyncReference = true;
+}
+
+int CAviFile::checkedFormat(MediaFrameData* frame) const
+{
+    if (!frame || !frame->output || m_fd < 0)
+        return AviResult::Failed;
+    const int32_t format = frame->outputFormat;
+    if (format != MediaOutputFormat::BGR24 && format != MediaOutputFormat::I420 && format != MediaOutputFormat::YUY2)
+        return AviResult::Failed;
+    if (!PictureConversion::outputReadable(*frame))
+        return AviResult::Failed;
+    return AviResult::Ok;
+}
+
+bool CAviFile::encodePicture(const MediaFrameData* frame, bool withBar)
+{
+    const uint32_t w = frame->header.width;
+    const uint32_t h = frame->header.height;
+    const int32_t format = frame->outputFormat;
+    // I420 goes to the encoder as YCbCr, which saves two colour conversions
+    // and gives the same picture as going through BGR.
+    const size_t bytes = format == MediaOutputFormat::I420 ? size_t(w) * h * 3 / 2 : size_t(w) * h * 3;
+    if (m_picture.size() < bytes)
+        m_picture.resize(bytes);
+    uint8_t* picture = m_picture.data();
+    if (format == MediaOutputFormat::I420) {
+        if (!PictureConversion::i420ToFullRange(frame->output, w, h, picture))
+            return false;
+        uint8_t* planes[3] = {picture, picture + size_t(w) * h, picture + size_t(w) * h * 5 / 4};
+        if (withBar)
+            m_bar.overlayI420(planes, w, h);
+        const uint8_t* const source[3] = {planes[0], planes[1], planes[2]};
+        const int strides[3] = {int(w), int(w / 2), int(w / 2)};
+        return m_jpeg.encodeI420(source, strides, int(w), int(h), JpegQuality);
+    }
+    if (format == MediaOutputFormat::BGR24)
+        std::memcpy(picture, frame->output, bytes);
+    else if (!PictureConversion::toBgr24(format, frame->output, w, h, picture))
+        return false;
+    if (withBar)
+        m_bar.overlay(picture, w, h);
+    return m_jpeg.encodeBgr(picture, int(w), int(h), JpegQuality);
+}
+
+int CAviFile::AddVideoFrame(MediaFrameData* frame, QBaseStream*, const char* channelName)
+{
+    const int check = checkedFormat(frame);
+    if (check != AviResult::Ok)
+        return check;
+    const uint32_t w = frame->header.width;
+    const uint32_t h = frame->header.height;
+    QMutexLocker locker(&m_frameLock);
+    if (m_width == 0 || m_height == 0) {
+        m_width = w;
+        m_height = h;
+    }
+    if (w != m_width || h != m_height) {
+        if (m_chunks.videoChunks() > 0)
+            return AviResult::FormatChanged;
+        m_width = w;
+        m_height = h;
+    }
+    const int64_t s = frame->header.timeStamp;
+    if (s != 0) {
+        if (m_firstStamp == 0)
+            m_firstStamp = s;
+        m_lastStamp = s;
+    }
+    if (m_audioClock == 0) {
+        m_audioClock = s;
+        m_audioClockWall = clockMs();
+    }
+    if (m_fps > 0)
+        syncVideoToStamp(s);
+    m_lastVideoStamp = s;
+    m_hasPicture = true;
+
+    char name[ChannelNameBound + 1] = {};
+    if (channelName)
+        std::memcpy(name, channelName, strnlen(channelName, ChannelNameBound));
+    const bool withBar = m_bar.prepare(s, name, m_width);
+    if (!encodePicture(frame, withBar)) {
+        DebugOutput("AddVideoFrame--encode to JPEG failed\n");
+        return AviResult::Failed;
+    }
+    return writeChunk(AviChunkWriter::VideoChunk, AviChunkIndex::KeyFrameFlag, m_jpeg.data(), uint32_t(m_jpeg.size()));
+}
+
+int CAviFile::AddAudioFrame(const void* data, int length, long long timeStamp, ushort channels, uint sampleRate,
+                            ushort bitsPerSample)
+{
+    if (!data || length < 1 || m_fd < 0 || !m_withAudio)
+        return AviResult::Failed;
+    QMutexLocker locker(&m_frameLock);
+    const uint16_t ch = channels ? channels : m_channels;
+    const uint32_t rate = sampleRate ? sampleRate : m_sampleRate;
+    const uint16_t bits = bitsPerSample ? bitsPerSample : m_bitsPerSample;
+    if (!audioFormatUsable(ch, rate, bits))
+        return AviResult::Failed;
+    if (ch != m_channels || rate != m_sampleRate || bits != m_bitsPerSample) {
+        if (m_chunks.audioChunks() > 0)
+            return AviResult::FormatChanged;
+        m_channels = ch;
+        m_sampleRate = rate;
+        m_bitsPerSample = bits;
+        m_header.setAudioFormat(ch, rate, bits);
+    }
+    m_audioFormatTaken = true;
+
+    const int64_t now = clockMs();
+    int64_t blockTime = timeStamp;
+    if (m_audioClock != 0)
+        blockTime = m_audioClock + (now - m_audioClockWall);
+    m_audioClockWall = now;
+    if (m_fps > 0 && blockTime < m_audioClock) {
+        if (m_hasPicture && absolute(blockTime - m_lastVideoStamp) > ClockBackShiftMs && m_fps >= 2)
+            AddShiftVideoFrame(m_fps / 2);
+        syncAudioAndVideo();
+        m_hasSyncReference = false;
+        m_lastVideoStamp = blockTime;
+    }
+    m_audioClock = blockTime;
+    return writeChunk(AviChunkWriter::AudioChunk, 0, data, uint32_t(length));
+}
+
+uint32_t CAviFile::microsecondsPerFrame() const
+{
+    if (m_fps > 0)
+        return uint32_t(1000000 / m_fps);
+    const uint64_t chunks = m_chunks.videoChunks();
+    if (m_lastStamp > m_firstStamp && chunks > 0)
+        return uint32_t(std::min<uint64_t>(uint64_t(m_lastStamp - m_firstStamp) * 1000 / chunks, UINT32_MAX));
+    return FallbackMicrosecondsPerFrame;
+}
+
+int CAviFile::Stop()
+{
+    int result = AviResult::Failed;
+    if (m_fd >= 0) {
+        result = AviResult::Ok;
+        const uint64_t indexAt = m_chunks.position();
+        const AviChunkIndex& index = m_chunks.index();
+        if (!index.writeTo(m_fd, indexAt))
+            result = AviResult::Failed;
+        const uint64_t fileLength = indexAt + index.chunkBytes();
+        if (::ftruncate(m_fd, off_t(fileLength)) != 0)
+            result = AviResult::Failed;
+        const uint32_t align = blockAlign();
+        AviHeaderRecord::Final values{};
+        values.width = m_width;
+        values.height = m_height;
+        values.riffSize = uint32_t(fileLength - 8);
+        values.totalFrames = uint32_t(m_chunks.videoChunks());
+        values.microsecondsPerFrame = microsecondsPerFrame();
+        values.largestChunk = m_chunks.largestChunk();
+        values.videoLength = uint32_t(m_chunks.videoChunks());
+        values.audioLength = align ? uint32_t(m_chunks.audioBytes() / align) : 0;
+        m_header.finish(values);
+        if (!FilePositionWrite::writeAt(m_fd, m_header.data(), m_header.size(), 0)) {
+            DebugOutput("write m_pAviFileHdr error\n");
+            result = AviResult::Failed;
+        }
+        uint8_t dataSize[4];
+        const uint32_t size = uint32_t(m_chunks.dataSize());
+        for (int i = 0; i < 4; ++i)
+            dataSize[i] = uint8_t(size >> (8 * i));
+        if (!FilePositionWrite::writeAt(m_fd, dataSize, sizeof dataSize, AviHeaderRecord::DataSizeOffset)) {
+            DebugOutput("write m_dwDataSize error\n");
+            result = AviResult::Failed;
+        }
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_jpeg.releaseBuffer();
+    std::vector<uint8_t>().swap(m_picture);
+    std::vector<uint8_t>().swap(m_silence);
+    m_bar.reset();
+    m_chunks.reset();
+    return result;
+}
+
+void CAviFile::setAviFrameCount(int startSeconds, int endSeconds)
+{
+    m_exportStart = startSeconds;
+    m_iExportAviFrameCount = endSeconds - startSeconds;
+    DebugOutput("setAviFrameCount-m_iExportAviFrameCount=%d\n", m_iExportAviFrameCount.load());
+}
+
+int CAviFile::getAviFrameProgress() const
+{
+    const int64_t s = m_lastVideoStamp;
+    const int64_t length = m_iExportAviFrameCount;
+    if (s < 1000 || length <= 0)
+        return 0;
+    const int64_t progress = ((s / 1000 - m_exportStart) * 10000 + 10000) / length;
+    return int(std::clamp<int64_t>(progress, 0, 10000));
+}

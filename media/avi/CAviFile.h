@@ -1,0 +1,105 @@
+#pragma once
+// The AVI export writer: one output file of an export. Decoded pictures are
+// re-encoded as Motion-JPEG with the time bar burnt in, decoded sound is
+// stored as PCM; empty video frames and silence keep the two in step, and a
+// size limit ends the file so the export can go on in a further one.
+//
+// AddVideoFrame runs in the playback stream's decoding thread, AddAudioFrame
+// in the audio thread, getAviFrameProgress in the GUI thread. The two add
+// operations exclude each other for their whole run; Stop and the
+// destructor run only while neither is inside (the export-file lock).
+
+#include "media/avi/AviChunkWriter.h"
+#include "media/avi/AviHeaderRecord.h"
+#include "media/avi/AviTimeBar.h"
+#include "media/picture/JpegEncoder.h"
+#include "media/frame/MediaFrameData.h"
+
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class QBaseStream;
+class QWidget;
+
+class CAviFile : public QObject {
+public:
+    static constexpr int JpegQuality = 80;
+    static constexpr uint32_t MaxFileBytes = 966367642;  // 0.9 GiB: no 32-bit field can wrap
+    static constexpr uint32_t SilenceChunkBytes = 176400;
+
+    CAviFile(QWidget* parent, const char* path, bool withAudio, uint width, uint height, int fps, uint gapFrames,
+             uint maxSizeMB, bool flag);
+    ~CAviFile() override;
+
+    int openFile(const char* path);
+    int AddVideoFrame(MediaFrameData* frame, QBaseStream* stream, const char* channelName);
+    int AddAudioFrame(const void* data, int length, long long timeStamp, ushort channels, uint sampleRate,
+                      ushort bitsPerSample);
+    int Stop();
+
+    void setAviFrameCount(int startSeconds, int endSeconds);
+    int getAviFrameProgress() const;
+    uint getFreeSize() const { return m_budgetMB; }
+
+    // Empty chunks: the number added (stops at the first failure).
+    int AddNULLFrame(int count, uint chunkId);
+    // Empty video frames in bursts sized by the picture height.
+    int AddShiftVideoFrame(int count);
+    long long GetAudioLengthMS() const;
+    long long GetVideoLengthMS() const;
+
+    // Test hooks: a lower per-file size cap (0 restores 0.9 GiB) and the
+    // millisecond wall clock the audio timing reads (null restores it).
+    static void setSizeCapForTesting(uint32_t bytes);
+    static void setClockForTesting(long long (*clock)());
+
+private:
+    int writeChunk(uint32_t chunkId, uint32_t flags, const void* data, uint32_t length);
+    int checkedFormat(MediaFrameData* frame) const;
+    bool encodePicture(const MediaFrameData* frame, bool withBar);
+    void syncVideoToStamp(int64_t stamp);
+    void syncAudioAndVideo();
+    void addSilence(int64_t ms);
+    uint32_t blockAlign() const { return uint32_t(m_bitsPerSample / 8) * m_channels; }
+    uint32_t microsecondsPerFrame() const;
+
+    int m_fd = -1;
+    AviHeaderRecord m_header;
+    bool m_withAudio;
+    uint32_t m_width;
+    uint32_t m_height;
+    int m_fps;
+    uint16_t m_bitsPerSample = 16;
+    uint16_t m_channels = 1;
+    uint32_t m_sampleRate = 8000;
+    bool m_audioFormatTaken = false;  // a block has set the format
+    uint64_t m_sizeLimit = 0;
+    bool m_continueAtLimit = false;  // no budget asked: continue in a further file
+    [[maybe_unused]] bool m_flag;  // kept from the constructor; nothing depends on it
+    AviChunkWriter m_chunks;
+
+    int64_t m_firstStamp = 0;
+    int64_t m_lastStamp = 0;
+    bool m_hasPicture = false;
+    bool m_hasSyncReference = false;
+    int64_t m_syncStamp = 0;
+    uint64_t m_syncVideoChunks = 0;
+    std::atomic<long long> m_lastVideoStamp{0};
+    int64_t m_gapFrames;
+    int64_t m_audioClock = 0;
+    int64_t m_audioClockWall = 0;
+
+    JpegEncoder m_jpeg;
+    std::vector<uint8_t> m_picture;  // the picture being encoded (BGR or I420)
+    AviTimeBar m_bar;
+    std::vector<uint8_t> m_silence;
+
+    QMutex m_frameLock;
+    std::atomic<int> m_iExportAviFrameCount{0};
+    std::atomic<int> m_exportStart{0};
+    uint32_t m_budgetMB = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The audio player's way into the running export file: each decoded block
+// goes to m_pAviFile's audio writer under the export-file lock (nothing is
+// written while no export file is open).
+
+#include "media/audio/AudioExportWriter.h"
+
+class ExportFileAudioWriter : public AudioExportWriter {
+public:
+    int addAudioFrame(const void* samples, int length, long long timeStamp, uint16_t channels, uint32_t sampleRate,
+                      uint16_t bitsPerSample) override;
+};

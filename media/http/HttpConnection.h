@@ -1,0 +1,109 @@
+#pragma once
+// One persistent HTTP/1.1 client connection for the video streams and their
+// command channels. Requests are queued and carried out one after the other
+// on one TCP connection (reopened when the peer has closed it): setHost and
+// setUser are queued like requests and finish like them. Every request has
+// an id and ends with requestFinished(id, error); abort() ends the current
+// one with the Aborted error and drops the queued ones. Body bytes are kept
+// until read with read()/readAll(); readyRead and dataReadProgress announce
+// them. The credentials go out with every request as Basic authorisation;
+// redirects are not followed.
+
+#include "media/http/HttpResponseHeader.h"
+#include "media/http/HttpResponseParser.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+class QTcpSocket;
+
+class HttpConnection : public QObject {
+    Q_OBJECT
+public:
+    enum State { Unconnected, HostLookup, Connecting, Sending, Reading, Connected, Closing };
+    enum Error {
+        NoError,
+        UnknownError,
+        HostNotFound,
+        ConnectionRefused,
+        UnexpectedClose,
+        InvalidResponseHeader,
+        WrongContentLength,
+        Aborted,
+    };
+
+    explicit HttpConnection(QObject* parent = nullptr);
+    ~HttpConnection() override;
+
+    int setHost(const QString& host, quint16 port);
+    int setUser(const QString& user, const QString& password);
+    // path: absolute path with query; anything with a control character
+    // or a space is refused (the request then finishes with UnknownError).
+    int get(const QString& path);
+    void abort();
+
+    State state() const { return m_state; }
+    Error error() const { return m_error; }
+    QString errorString() const { return m_errorString; }
+    int currentId() const { return m_current ? m_current->id : 0; }
+    bool hasPendingRequests() const { return !m_queue.isEmpty(); }
+    void clearPendingRequests() { m_queue.clear(); }
+    HttpResponseHeader lastResponse() const { return m_parser.header(); }
+
+    qint64 bytesAvailable() const { return m_body.size(); }
+    qint64 read(char* data, qint64 maxLength);
+    QByteArray readAll();
+
+signals:
+    void stateChanged(int state);
+    void requestStarted(int id);
+    void requestFinished(int id, bool error);
+    void responseHeaderReceived(const HttpResponseHeader& header);
+    void readyRead(const HttpResponseHeader& header);
+    void dataReadProgress(int done, int total);
+    void done(bool error);
+
+private:
+    enum class Kind { SetHost, SetUser, Get };
+    struct Request {
+        int id = 0;
+        Kind kind = Kind::Get;
+        QString text1;  // host, user or path
+        QString text2;  // password
+        quint16 port = 0;
+    };
+
+    int enqueue(Request request);
+    void scheduleNext();
+    void startNext();
+    void startGet();
+    void sendRequest();
+    void finishCurrent(Error error, const QString& text);
+    void setState(State state);
+    void onConnected();
+    void onReadyRead();
+    void onDisconnected();
+    void onSocketError();
+    void dropSocket();
+    static int nextId();
+
+    QTcpSocket* m_socket = nullptr;
+    QString m_host;
+    quint16 m_port = 80;
+    QByteArray m_authorization;  // "Basic ..." or empty
+    QList<Request> m_queue;
+    std::optional<Request> m_current;
+    bool m_scheduled = false;
+    bool m_socketReused = false;
+    State m_state = Unconnected;
+    Error m_error = NoError;
+    QString m_errorString;
+    HttpResponseParser m_parser;
+    QByteArray m_body;
+    bool m_headerSeen = false;
+};

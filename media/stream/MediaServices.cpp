@@ -1,0 +1,18 @@
+#include "media/stream/MediaServices.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<AudioPlayerSink*> registeredPlayer{nullptr};
+std::atomic<ExportSink*> registeredExport{nullptr};
+std::atomic<SnapshotSink*> registeredSnapshot{nullptr};
+}
+
+namespace MediaServices {
+AudioPlayerSink* audioPlayer() { return registeredPlayer.load(); }
+void setAudioPlayer(AudioPlayerSink* player) { registeredPlayer = player; }
+ExportSink* exportSink() { return registeredExport.load(); }
+void setExportSink(ExportSink* sink) { registeredExport = sink; }
+SnapshotSink* snapshotSink() { return registeredSnapshot.load(); }
+void setSnapshotSink(SnapshotSink* sink) { registeredSnapshot = sink; }
+}

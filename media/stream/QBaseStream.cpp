@@ -1,0 +1,837 @@
+#include "media/stream/QBaseStream.h"
+
+#include "core/SessionGlobals.h"
+#include "core/DebugLog.h"
+#include "media/audio/AudioPlayerSink.h"
+#include "media/stream/ChannelNameSource.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/picture/Deinterlace.h"
+#include "media/avi/ExportSink.h"
+#include "media/frame/MediaFrame.h"
+#include "media/stream/MediaServices.h"
+#include "media/stream/MyVideoUpdateEvent.h"
+#include "media/decode/QCodecPool.h"
+#include "media/snapshot/SnapshotSink.h"
+#include "media/stream/VideoTileSink.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int ExportPauseLooks = 200;
+constexpr unsigned long ExportPauseLookMs = 10;
+constexpr int PlaybackMode = 1;
+constexpr size_t MaxBytesPerPixel = 4;  // a 32-bit output is possible
+
+bool exportRunning(ExportSink* sink)
+{
+    return sink && sink->exportRunning();
+}
+
+bool isKeyFrame(const MediaFrameData* frame)
+{
+    return frame->header.keyFrame == 1;
+}
+
+bool playableAudio(uint32_t id)
+{
+    return id == CodecId::AAC || id == CodecId::PCM || id == CodecId::A711 || id == CodecId::G711
+           || id == CodecId::Z726 || id == CodecId::G726;
+}
+
+// The growth of a counter since the last question; remembers the total.
+int countSince(const std::atomic<int>& counter, int& atLastQuestion)
+{
+    const int total = counter;
+    const int since = total - atLastQuestion;
+    atLastQuestion = total;
+    return since;
+}
+
+long long elapsedUs(uint32_t start)
+{
+    return static_cast<long long>(uint32_t(GetTimer() - start));
+}
+
+}
+
+QBaseStream::QBaseStream(QObject* parent, QCodecPool* pool)
+    : QThread(parent), m_pool(pool), m_decoderCodec(CodecId::ZIKL)
+{
+}
+
+QBaseStream::~QBaseStream()
+{
+    stopProcess();
+    setVideoWin(nullptr);
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        for (MediaFrameData* frame : m_queue)
+            MediaFrame::destroy(frame);
+        m_queue.clear();
+    }
+    destroyDecoder();
+    m_buffers.release();
+
+    const int channel = m_channelId;
+    const double decodeTime = double(decodeTimeUs.load());
+    const double drawTime = double(drawTimeUs.load());
+    DebugOutput("total receive frame for monitor channel %d: %d\n", channel, framesReachedQueue.load());
+    DebugOutput("total decode frame for monitor channel %d: %d\n", channel, framesDecoded.load());
+    DebugOutput("total draw frame for monitor channel %d: %d\n", channel, framesDrawn.load());
+    DebugOutput("total drop frame for monitor channel %d: %d\n", channel, framesDropped.load());
+    DebugOutput("total video decode time for monitor channel %d: %.0f us\n", channel, decodeTime);
+    if (decodeTime > 0)
+        DebugOutput("average frame rate of video decoding for monitor channel %d: %.2f fps\n", channel,
+                    framesDecoded * 1000000.0 / decodeTime);
+    DebugOutput("total draw time for monitor channel %d: %.0f us\n", channel, drawTime);
+    if (drawTime > 0)
+        DebugOutput("average frame rate of drawing for monitor channel %d: %.2f fps\n", channel,
+                    framesDrawn * 1000000.0 / drawTime);
+    if (framesDecoded > 0)
+        DebugOutput("average time of decoding a frame for monitor channel %d: %.2f us\n", channel,
+                    decodeTime / framesDecoded);
+    if (framesDrawn > 0)
+        DebugOutput("average time of drawing a frame for monitor channel %d: %.2f us\n\n", channel,
+                    drawTime / framesDrawn);
+}
+
+int QBaseStream::init()
+{
+    return m_pool ? 0 : -1;
+}
+
+void QBaseStream::setVideoWin(VideoTileSink* tile)
+{
+    VideoTileSink* previous = m_tile.exchange(tile);
+    if (previous && previous != tile)
+        previous->streamUnbound(this);
+}
+
+void QBaseStream::setEnable(bool enable)
+{
+    if (m_enabled == enable)
+        return;
+    if (!enable) {
+        m_audioEnabled = false;
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        m_enabled = false;
+        for (MediaFrameData* frame : m_queue)
+            MediaFrame::destroy(frame);
+        m_queue.clear();
+        return;
+    }
+    m_firstFrames = 0;
+    m_waitForKeyFrame = true;
+    m_enabled = true;
+}
+
+int QBaseStream::queuedFrames()
+{
+    std::lock_guard<std::mutex> locker(m_queueMutex);
+    return int(m_queue.size());
+}
+
+void QBaseStream::stopProcess()
+{
+    if (!isRunning() && !isFinished())
+        return;
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        m_stop = true;
+        m_queueCondition.notify_all();
+    }
+    wait();
+}
+
+void QBaseStream::customEvent(QEvent* event)
+{
+    if (event->type() != MyVideoUpdateEvent::EventType)
+        return;
+    m_updatePosted = false;  // a picture shown from here on posts again
+    if (m_tile && m_enabled)
+        postDecode();
+}
+
+const char* QBaseStream::getChannelName()
+{
+    if (m_channelId < 0)
+        return "";
+    if (m_channelNames) {
+        if (!m_channelNames->copyChannelName(m_channelId, m_channelNameCopy, sizeof m_channelNameCopy))
+            return nullptr;
+        return m_channelNameCopy;
+    }
+    return m_channelName;
+}
+
+void QBaseStream::updateVideoStatus()
+{
+    VideoTileSink* tile = m_tile;
+    if (tile && m_enabled)
+        tile->updateVideoStatus(false);
+}
+
+void QBaseStream::deleteMedia(MediaFrameData* frame)
+{
+    MediaFrame::destroy(frame);
+}
+
+int QBaseStream::queryKnownFCC(char* tag)
+{
+    return m_pool ? m_pool->queryKnownFCC(tag) : -1;
+}
+
+char* QBaseStream::covertRuboToStandard(char* data, int length, int* outLength, unsigned* outCodecId)
+{
+    return m_pool ? m_pool->covertRuboToStandard(data, length, outLength, outCodecId) : nullptr;
+}
+
+char* QBaseStream::covertRuboAudioToStandard(char* data, int length, int* outLength, unsigned* codecId,
+                                             int* channels, int* sampleRate)
+{
+    return m_pool ? m_pool->covertRuboAudioToStandard(data, length, outLength, codecId, channels, sampleRate)
+                  : nullptr;
+}
+
+// ---- Queueing (GUI thread) ----
+
+int QBaseStream::queueMediaData(MediaFrameData*& record)
+{
+    if (!m_tile || !record || !m_enabled)
+        return 0;
+    if (!CodecId::isVideo(record->codecId))
+        return queueAudio(record);
+    return queueVideo(record);
+}
+
+int QBaseStream::queueAudio(MediaFrameData* r)
+{
+    MediaFrameHeader& h = r->header;
+    if (r->codecId == 0)
+        return 0;
+    if (h.payloadLength == 0) {
+        DebugOutput("wrong audio data for channel %d(%d %d %d %d %d)\n", m_channelId, int(r->codecId),
+                    int(h.payloadLength), int(r->sampleRate), int(r->bitsPerSample), int(r->channels));
+        return -1;
+    }
+    if (r->codecId >= CodecId::FAAC && r->codecId <= CodecId::G7221) {
+        int length = 0;
+        unsigned id = r->codecId;
+        int channels = 0;
+        int rate = 0;
+        char* converted = covertRuboAudioToStandard(reinterpret_cast<char*>(r->payload), int(h.payloadLength),
+                                                    &length, &id, &channels, &rate);
+        if (!converted || length <= 0 || id == unsigned(-1)) {
+            delete[] converted;
+            return -1;
+        }
+        MediaFrame::replacePayload(r, reinterpret_cast<unsigned char*>(converted), uint32_t(length));
+        r->codecId = id;
+        if (r->sampleRate == 0)
+            r->sampleRate = uint32_t(rate);
+        if (r->channels == 0)
+            r->channels = uint16_t(channels);
+        if (id == CodecId::AAC && r->bitsPerSample == 0)
+            r->bitsPerSample = 16;  // decoded AAC is 16-bit
+    }
+    if (h.payloadLength == 0 || r->sampleRate == 0 || r->bitsPerSample == 0 || r->channels == 0) {
+        DebugOutput("wrong audio data1 for channel %d(%d %d %d %d %d)\n", m_channelId, int(r->codecId),
+                    int(h.payloadLength), int(r->sampleRate), int(r->bitsPerSample), int(r->channels));
+        return -1;
+    }
+    if (!playableAudio(r->codecId)) {
+        DebugOutput("unknown audio format for channel %d: 0x%x\n", m_channelId, r->codecId);
+        return -1;
+    }
+    if (!m_audioSeen && m_connectionStatus == Connected) {
+        m_audioSeen = true;
+        updateVideoStatus();
+    }
+    if (!m_audioEnabled)
+        return 0;
+    AudioPlayerSink* player = MediaServices::audioPlayer();
+    if (!player)
+        return 0;
+    if (player->currentChannel() != m_channelId) {
+        player->clearQueue();
+        player->setCurrentChannel(m_channelId);
+    }
+    ExportSink* sink = MediaServices::exportSink();
+    if (exportRunning(sink) && !convertAviAudioProcessStop && player->queuedEntries() >= 7)
+        sink->requestPause();
+    return player->appendFrame(*r, m_channelId);
+}
+
+int QBaseStream::queueVideo(MediaFrameData*& record)
+{
+    MediaFrameData* r = record;
+    MediaFrameHeader& h = r->header;
+    ++framesReceived;
+    lastCodecId = r->codecId;
+    lastWidth = h.width;
+    lastHeight = h.height;
+
+    if (h.payloadLength == 0 || h.width == 0 || h.height == 0) {
+        DebugOutput("wrong video data for channel %d(%d %d %d %d)\n", m_channelId, int(r->codecId),
+                    int(h.payloadLength), int(h.width), int(h.height));
+        ++framesDropped;
+        return -1;
+    }
+    if (r->codecId == CodecId::ZM6K) {
+        if (m_waitForKeyFrame && !isKeyFrame(r)) {
+            ++framesDropped;
+            DebugOutput("inputDataType=ZM6K, need to wait for key frame for channel %d (%d, %d)\n", m_channelId,
+                        int(r->codecId), framesReceived.load());
+            return -1;
+        }
+        int length = 0;
+        unsigned id = 0;
+        char* converted =
+            covertRuboToStandard(reinterpret_cast<char*>(r->payload), int(h.payloadLength), &length, &id);
+        if (!converted || length <= 0) {
+            delete[] converted;
+            ++framesDropped;
+            return -1;
+        }
+        MediaFrame::replacePayload(r, reinterpret_cast<unsigned char*>(converted), uint32_t(length));
+        r->codecId = id;
+    }
+    if (r->codecId == unsigned(-1) || r->codecId == CodecId::ZKL3 || r->codecId == CodecId::ZM3K) {
+        if (m_connectionStatus != FormatNotSupported) {
+            DebugOutput("unsupported video format 0x%x for channel %d\n", r->codecId, m_channelId);
+            m_connectionStatus = FormatNotSupported;
+            updateVideoStatus();
+        }
+        ++framesDropped;
+        return -1;
+    }
+    if (m_connectionStatus == SizeNotSupported
+        || (m_connectionStatus == FormatNotSupported && nCurrentMode == PlaybackMode)) {
+        DebugOutput("change video status to CONNECTED and size %dx%d for channel %d\n", int(h.width),
+                    int(h.height), m_channelId);
+        m_connectionStatus = Connected;
+        updateVideoStatus();
+    }
+    const bool independent = CodecId::isIndependentPictures(r->codecId);
+    switch (m_gate.check(independent, isKeyFrame(r))) {
+    case FrameRateGate::Verdict::Pass:
+        break;
+    case FrameRateGate::Verdict::DropAndWaitForKeyFrame:
+        m_waitForKeyFrame = true;
+        [[fallthrough]];
+    case FrameRateGate::Verdict::Drop:
+        ++framesDropped;
+        return -1;
+    }
+    if (acceptForCodec(r) != 0) {
+        ++framesDropped;
+        return -1;
+    }
+
+    ExportSink* sink = MediaServices::exportSink();
+    bool askPause = false;
+    bool wakeDecoder = false;
+    int result = 0;
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        if (exportRunning(sink) && !convertAviVideoProcessStop && m_queue.size() >= QueueLimit / 5)
+            askPause = true;
+        ++framesReachedQueue;
+        if (m_queue.size() >= QueueLimit) {
+            DebugOutput("video enqueue is full for channel %d\n", m_channelId);
+            MediaFrame::destroy(m_queue.takeFirst());
+            ++framesDropped;
+            if (!independent) {
+                while (!m_queue.isEmpty() && !isKeyFrame(m_queue.first())) {
+                    MediaFrame::destroy(m_queue.takeFirst());
+                    ++framesDropped;
+                }
+                if (m_queue.isEmpty() && !isKeyFrame(r)) {
+                    m_waitForKeyFrame = true;
+                    ++framesDropped;
+                    result = -1;
+                }
+            }
+        }
+        if (result == 0) {
+            m_queue.append(r);
+            record = nullptr;
+            wakeDecoder = isRunning();
+            if (!wakeDecoder)
+                start(QThread::InheritPriority);
+        }
+    }
+    // Woken after the lock is let go, so the decoding thread does not wake
+    // only to wait for the lock.
+    if (wakeDecoder)
+        m_queueCondition.notify_one();
+    if (askPause)
+        sink->requestPause();
+    return result;
+}
+
+int QBaseStream::acceptForCodec(MediaFrameData* r)
+{
+    const bool exporting = exportRunning(MediaServices::exportSink());
+    const uint32_t id = r->codecId;
+    switch (id) {
+    case CodecId::ZIKL:
+        if (r->header.payloadLength >= 2) {
+            r->payload[r->header.payloadLength - 2] = 0xFF;
+            r->payload[r->header.payloadLength - 1] = 0xD8;
+        }
+        r->decodeOption = exporting ? 1 : 3;
+        m_gate.countPass(true, true);
+        return 0;
+    case CodecId::ZMP4:
+    case CodecId::Z264:
+    case CodecId::ZXPG:
+    case CodecId::AVM4:
+        if (m_waitForKeyFrame && !isKeyFrame(r))
+            return -1;
+        if (isKeyFrame(r)) {
+            m_waitForKeyFrame = false;
+            m_gate.countPass(false, true);
+        }
+        r->decodeOption = (exporting || id == CodecId::ZXPG) ? 1 : 3;
+        return 0;
+    case CodecId::RuboJpeg:
+        r->decodeOption = exporting ? 1 : 3;
+        m_gate.countPass(true, true);
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+// ---- Decoding thread ----
+
+void QBaseStream::run()
+{
+    for (;;) {
+        MediaFrameData* frame = nullptr;
+        qsizetype left = 0;
+        {
+            std::unique_lock<std::mutex> locker(m_queueMutex);
+            m_queueCondition.wait(locker, [this] { return !m_queue.isEmpty() || m_stop; });
+            if (m_stop)
+                return;
+            frame = m_queue.takeFirst();
+            left = m_queue.size();
+        }
+        ExportSink* sink = MediaServices::exportSink();
+        if (exportRunning(sink) && !convertAviVideoProcessStop && left <= 1)
+            sink->requestPlay();
+        if (!CodecId::isVideo(frame->codecId)) {
+            MediaFrame::destroy(frame);
+            continue;
+        }
+        decodeFrame(frame);
+        MediaFrame::destroy(frame);
+    }
+}
+
+void QBaseStream::destroyDecoder()
+{
+    if (m_plugin && m_decoder)
+        m_plugin->destroyCodec(m_decoder);
+    m_decoder = nullptr;
+    m_decoderCodec = CodecId::ZIKL;
+}
+
+bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
+{
+    const int id = int(f->codecId);
+    const int width = int(f->header.width);
+    const int height = int(f->header.height);
+    bool formatChanged = false;
+    bool recreate = false;
+    sizeChanged = false;
+    if (m_decoder) {
+        if (m_decoder->getCurrentFormat() != id) {
+            DebugOutput("format for channel %d: 0x%x, 0x%x\n", m_channelId, unsigned(m_decoder->getCurrentFormat()),
+                        unsigned(id));
+            formatChanged = true;
+        }
+        if (m_decoder->getWidth() != width || m_decoder->getHeight() != height
+            || m_decodeOption != f->decodeOption) {
+            DebugOutput("width for channel %d: %d, %d\n", m_channelId, width, m_decoder->getWidth());
+            DebugOutput("height for channel %d: %d, %d\n", m_channelId, height, m_decoder->getHeight());
+            sizeChanged = true;
+        }
+        recreate = sizeChanged || f->codecId == CodecId::RuboJpeg;
+    }
+    const int threads = nCurrentDecordThread;
+    if (threads != m_threadCount) {
+        m_threadCount = threads;
+        recreate = true;
+    }
+    if (m_reinitNeeded) {
+        m_reinitNeeded = false;
+        recreate = true;
+    }
+    if ((recreate || formatChanged) && m_decoder)
+        destroyDecoder();
+    if (formatChanged || !m_plugin || !m_decoder) {
+        m_plugin = m_pool ? m_pool->queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, unsigned(id)) : nullptr;
+        if (!m_plugin)
+            return false;
+    }
+    if (!m_decoder) {
+        m_decoder = static_cast<QBaseVideoCodec*>(m_plugin->createCodec(id));
+        DebugOutput("create video codec for channel%d: %d, %d, 0x%x\n", m_channelId, width, height, unsigned(id));
+        if (!m_decoder)
+            return false;
+        if (m_decoder->init(unsigned(width), unsigned(height), unsigned(m_threadCount)) != 0) {
+            destroyDecoder();
+            return false;
+        }
+        m_resetNeeded = false;
+        m_reinitNeeded = false;
+        m_zoom.setFrameSize(width, height, sizeChanged || formatChanged);
+        m_decodeOption = f->decodeOption;
+        m_decoderCodec = unsigned(id);
+    } else if (m_resetNeeded) {
+        m_resetNeeded = false;
+        m_decoder->reset();
+    }
+    return true;
+}
+
+void QBaseStream::decodeFrame(MediaFrameData* f)
+{
+    bool sizeChanged = false;
+    if (!prepareDecoder(f, sizeChanged))
+        return;
+    const size_t needed = size_t(f->header.width) * f->header.height * MaxBytesPerPixel;
+    if (sizeChanged || !m_buffers.at(m_bufferIndex) || m_buffers.size() < needed) {
+        if (setVideoOutputBuffer(f->header.width, f->header.height, this) != 0)
+            return;
+    }
+    f->output = m_buffers.at(m_bufferIndex);
+    const uint32_t start = GetTimer();
+    const int result = m_decoder->decode(f);
+    if (result != VideoDecodeResult::Picture) {
+        if (f->codecId != CodecId::ZXPG) {
+            if (result == VideoDecodeResult::NoPicture || result == VideoDecodeResult::Skipped) {
+                DebugOutput("decode failed (%d) for channel %d\n", result, m_channelId);
+                return;
+            }
+            if (result == VideoDecodeResult::Rebuild) {
+                DebugOutput("need to reinit decoder for channel%d: 0x%x, %d\n", m_channelId, f->codecId, result);
+                m_reinitNeeded = true;
+            } else {
+                DebugOutput("need to reset decoder for channel%d: 0x%x, %d\n", m_channelId, f->codecId, result);
+                m_resetNeeded = true;
+            }
+        }
+        dropHeadUpToKeyFrame();
+        DebugOutput("decode failed (%d) for channel %d\n", result, m_channelId);
+        return;
+    }
+    decodeTimeUs += elapsedUs(start);
+    ++framesDecoded;
+    if (!m_tile || !m_enabled)
+        return;
+    if (f->codecId == CodecId::ZXPG && ++m_firstFrames <= HiddenFirstPictures)
+        return;
+    showOrExport(f);
+    m_bufferIndex = (m_bufferIndex + 1) % PictureBufferCount;
+}
+
+void QBaseStream::dropHeadUpToKeyFrame()
+{
+    std::lock_guard<std::mutex> locker(m_queueMutex);
+    while (!m_queue.isEmpty() && !isKeyFrame(m_queue.first())) {
+        MediaFrame::destroy(m_queue.takeFirst());
+        ++framesDropped;
+    }
+    if (m_queue.isEmpty())
+        m_waitForKeyFrame = true;
+}
+
+void QBaseStream::showOrExport(MediaFrameData* f)
+{
+    ExportSink* sink = MediaServices::exportSink();
+    if (nCurrentMode != PlaybackMode || !exportRunning(sink)) {
+        doDeinterlace(f, this);
+        displayVideo(f, this, false);
+        doSnapshot(f);
+        return;
+    }
+    if (convertAviVideoProcessStop)
+        return;
+    exportFrame(f);
+}
+
+void QBaseStream::exportFrame(MediaFrameData* f)
+{
+    ExportSink* sink = MediaServices::exportSink();
+    char name[25];
+    MediaFrame::channelName(*f, name);
+    const int result = sink->addVideoFrame(f, this, name);
+    if (result == ExportSink::Written)
+        return;
+    if (result == ExportSink::DiskFull) {
+        DebugOutput("ERROR_DISK_FULL is happen \n");
+        convertAviVideoProcessStop = true;
+        convertAviAudioProcessStop = true;
+        sink->stopConvertPlayback();
+        if (!sink->convertAviError(ExportSink::DiskFull))
+            DebugOutput("ERROR_DISK_FULL--convertAviError error \n");
+        return;
+    }
+    if (result != ExportSink::FileSizeLimit && result != ExportSink::SizeChanged)
+        return;
+    bool taken = false;
+    pauseAudioForExport(true, taken);
+    const int width = int(f->header.width);
+    const int height = int(f->header.height);
+    if (result == ExportSink::FileSizeLimit) {
+        DebugOutput("TORV_ERROR_FILE_SIZE_TOO_LARGE is happen \n");
+        if (!sink->restartAviFile(width, height, m_stop))
+            DebugOutput("TORV_ERROR_FILE_SIZE_TOO_LARGE--restartAviFile error \n");
+    } else {
+        DebugOutput("TORV_ERROR_RESOLUTION_CHANGED is happen \n");
+        if (sink->restartAviFile(width, height, m_stop))
+            sink->addVideoFrame(f, this, name);
+        else
+            DebugOutput("TORV_ERROR_RESOLUTION_CHANGED--restartAviFile error \n");
+    }
+    pauseAudioForExport(false, taken);
+}
+
+void QBaseStream::pauseAudioForExport(bool pause, bool& taken)
+{
+    AudioPlayerSink* player = MediaServices::audioPlayer();
+    if (!player)
+        return;
+    if (pause) {
+        player->requestExportPause();
+        for (int look = 0; look < ExportPauseLooks && !m_stop; ++look) {
+            if (!player->exportPausePending()) {
+                taken = true;
+                return;
+            }
+            QThread::msleep(ExportPauseLookMs);
+        }
+        taken = !player->exportPausePending();
+        return;
+    }
+    if (!taken)
+        player->cancelExportPause();
+    player->resumeAfterExportPause();
+}
+
+void QBaseStream::doSnapshot(MediaFrameData* frame)
+{
+    if (!m_snapshotRequested.exchange(false))
+        return;
+    if (SnapshotSink* sink = MediaServices::snapshotSink())
+        sink->saveSnapshot(*frame, *this);
+    emit takeSnapshotDone();
+}
+
+// ---- Drawing ----
+
+QRect QBaseStream::tileRect() const
+{
+    VideoTileSink* tile = m_tile;
+    return tile ? tile->pictureRect() : QRect();
+}
+
+void QBaseStream::drawOnTile(const LastPicture& picture)
+{
+    VideoTileSink* tile = m_tile;
+    if (!tile || !m_enabled)
+        return;
+    const uint32_t start = GetTimer();
+    tile->display(picture.format, picture.width, picture.height, picture.picture, picture.timeStamp,
+                  picture.channelName);
+    drawTimeUs += elapsedUs(start);
+    ++framesDrawn;
+}
+
+void QBaseStream::displayVideo(MediaFrameData* frame, QBaseStream*, bool redraw)
+{
+    if (frame) {
+        LastPicture picture;
+        picture.format = frame->outputFormat;
+        picture.width = int(frame->header.width);
+        picture.height = int(frame->header.height);
+        picture.picture = frame->output;
+        picture.timeStamp = frame->header.timeStamp;
+        MediaFrame::channelName(*frame, picture.channelName);
+        drawOnTile(picture);
+        std::lock_guard<std::mutex> locker(m_lastPictureLock);
+        m_lastPicture = picture;
+    } else {
+        if (!redraw && m_connectionStatus != Connected)
+            return;
+        // Held while drawing, so the buffers cannot be reallocated under it.
+        std::lock_guard<std::mutex> locker(m_lastPictureLock);
+        if (m_lastPicture.picture)
+            drawOnTile(m_lastPicture);
+    }
+    // One update waiting in the GUI thread's queue serves every picture shown
+    // before it is handled.
+    if (!m_updatePosted.exchange(true))
+        QCoreApplication::postEvent(this, new MyVideoUpdateEvent(this));
+}
+
+int QBaseStream::setVideoOutputBuffer(unsigned width, unsigned height, QBaseStream*)
+{
+    const QRect view = tileRect();
+    const size_t w = std::max<size_t>(width, size_t(std::max(view.width(), 0)));
+    const size_t h = std::max<size_t>(height, size_t(std::max(view.height(), 0)));
+    std::lock_guard<std::mutex> queueLocker(m_queueMutex);
+    std::lock_guard<std::mutex> pictureLocker(m_lastPictureLock);
+    m_lastPicture.picture = nullptr;
+    return m_buffers.reallocate(w * h * MaxBytesPerPixel) ? 0 : -1;
+}
+
+int QBaseStream::doDeinterlace(MediaFrameData* frame, QBaseStream*)
+{
+    if (!deinterlace || !m_tile)
+        return -1;
+    const long width = long(frame->header.width);
+    long rowBytes = 0;
+    switch (frame->outputFormat) {
+    case MediaOutputFormat::BGR24:
+        rowBytes = width * 3;
+        break;
+    case MediaOutputFormat::Bits32:
+        rowBytes = width * 4;
+        break;
+    case MediaOutputFormat::RGB16:
+    case MediaOutputFormat::YUY2:
+        rowBytes = width * 2;
+        break;
+    case MediaOutputFormat::I420:
+        rowBytes = width;  // the luma plane only
+        break;
+    default:
+        return -1;
+    }
+    const int sourceHeight =
+        m_zoom.level() > 0 ? m_zoom.zoomRect().height() : int(frame->header.height);
+    const int shownHeight = tileRect().height();
+    if (2 * sourceHeight >= shownHeight)
+        DeinterlaceFilterA(width, long(frame->header.height), rowBytes, frame->output);
+    else
+        DeinterlaceFilterB(width, long(frame->header.height), rowBytes, frame->output);
+    return 0;
+}
+
+// ---- Frame-rate reduction ----
+
+void QBaseStream::resetCount()
+{
+    m_gate.reset();
+    m_decodedAtLastQuestion = 0;
+    m_droppedAtLastQuestion = 0;
+    framesDecoded = 0;
+    framesDrawn = 0;
+    framesDropped = 0;
+    framesReceived = 0;
+    framesReachedQueue = 0;
+    decodeTimeUs = 0;
+    drawTimeUs = 0;
+}
+
+int QBaseStream::getTotalFrameForCpuUsage()
+{
+    return countSince(framesDecoded, m_decodedAtLastQuestion);
+}
+
+int QBaseStream::getTotalDropForCpuUsage()
+{
+    return countSince(framesDropped, m_droppedAtLastQuestion);
+}
+
+void QBaseStream::decreaseFPS(int fps)
+{
+    const unsigned codec = m_decoderCodec;
+    if (m_gate.decrease(fps, CodecId::isIndependentPictures(codec)))
+        m_waitForKeyFrame = true;
+    DebugOutput("try to decrease fps (%d, %d, %d, %d, %d) for channel %d\n", m_gate.level(), m_gate.pass(),
+                m_gate.skip(), fps, int(codec), m_channelId);
+}
+
+void QBaseStream::increaseFPS(int fps)
+{
+    const unsigned codec = m_decoderCodec;
+    m_gate.increase(CodecId::isIndependentPictures(codec));
+    DebugOutput("try to increase fps (%d, %d, %d, %d, %d) for channel %d\n", m_gate.level(), m_gate.pass(),
+                m_gate.skip(), fps, int(codec), m_channelId);
+}
+
+// ---- Digital zoom ----
+
+void QBaseStream::enableDigitalZoom(bool on)
+{
+    m_zoom.setEnabled(on);
+}
+
+void QBaseStream::dZZoom(int steps)
+{
+    if (!m_tile || !m_zoom.enabled())
+        return;
+    m_zoom.zoom(steps, tileRect());
+}
+
+void QBaseStream::dZMoveToPicPos(QPoint picturePoint)
+{
+    if (!m_tile || !m_zoom.enabled())
+        return;
+    m_zoom.moveToPicPos(picturePoint, true);
+}
+
+int QBaseStream::dZTouchAndGo(QPoint viewPoint)
+{
+    if (!m_tile)
+        return 0;
+    return m_zoom.touchAndGo(viewPoint, tileRect());
+}
+
+int QBaseStream::dZDragMove(bool start, QPoint viewPoint)
+{
+    if (!m_tile || !m_zoom.enabled())
+        return start ? 1 : 0;
+    m_zoom.dragMove(start, viewPoint, tileRect());
+    if (start)
+        return 1;
+    displayVideo(nullptr, this, false);
+    return 0;
+}
+
+int QBaseStream::dZPTZFunction(int command)
+{
+    if (!m_tile)
+        return DigitalZoom::RightTop;
+    const DigitalZoom::PadResult result = m_zoom.padCommand(command, tileRect());
+    if (result.redraw)
+        displayVideo(nullptr, this, false);
+    return result.code;
+}
+
+QPoint QBaseStream::getPicPosViaViewPos(QPoint viewPoint)
+{
+    if (!m_tile)
+        return QPoint(0, 0);
+    return m_zoom.picturePosition(viewPoint, tileRect());
+}
+
+int QBaseStream::checkDZRectPos()
+{
+    return m_zoom.check(m_tile != nullptr);
+}
+
+int QBaseStream::checkDZRectPos(QRect& r, bool)
+{
+    return m_zoom.check(r, m_tile != nullptr);
+}

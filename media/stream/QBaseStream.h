@@ -1,0 +1,219 @@
+#pragma once
+// The common part of every channel stream (live and playback). The derived
+// streams read frames in the GUI thread and hand each finished record to
+// queueMediaData; from there audio goes to the audio player and video into a
+// bounded queue, decoded by one thread per stream into five rotating picture
+// buffers, deinterlaced when asked, and drawn into the stream's tile. During
+// an export the pictures go to the export file instead. The stream also holds
+// the frame-rate reduction and the digital zoom of its channel.
+
+#include "media/decode/CodecPlugin.h"
+#include "media/picture/DigitalZoom.h"
+#include "media/frame/FrameRateGate.h"
+#include "media/frame/MediaFrameData.h"
+#include "media/picture/PictureBuffers.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class ChannelNameSource;
+class QCodecPool;
+class VideoTileSink;
+
+class QBaseStream : public QThread {
+    Q_OBJECT
+public:
+    // Connection status of a stream.
+    enum Status {
+        NotConfigured = -1,
+        Disconnected = 0,
+        Connecting = 1,
+        Connected = 2,
+        SizeNotSupported = 3,
+        FormatNotSupported = 4,
+    };
+    static constexpr int QueueLimit = 30;
+    static constexpr int PictureBufferCount = PictureBuffers::Count;
+    static constexpr int HiddenFirstPictures = 19;  // of codec 0x100000 after enabling
+
+    QBaseStream(QObject* parent, QCodecPool* pool);
+    ~QBaseStream() override;
+
+    virtual void setChannelId(int channel) = 0;
+    virtual bool hasAudioCapability() = 0;
+    virtual int init();
+    virtual void postDecode() = 0;
+    virtual void avSync() = 0;
+    virtual void fpsControl() = 0;
+
+    int channelId() const { return m_channelId; }
+    void setVideoWin(VideoTileSink* tile);
+    VideoTileSink* videoWin() const { return m_tile.load(); }
+    void setEnable(bool enable);
+    bool isEnabled() const { return m_enabled; }
+    void setAudioEnable(bool enable) { m_audioEnabled = enable; }
+    bool isAudioEnabled() const { return m_audioEnabled; }
+    int connectionStatus() const { return m_connectionStatus; }
+
+    // Takes the record (sets it to null) or leaves it with the caller for
+    // reuse. 0 when taken or ignored, -1 when refused.
+    int queueMediaData(MediaFrameData*& record);
+    void stopProcess();
+
+    const char* getChannelName();
+    void setChannelNameSource(const ChannelNameSource* source) { m_channelNames = source; }
+    void updateVideoStatus();
+
+    // frame null: redraw the last picture (GUI thread).
+    void displayVideo(MediaFrameData* frame, QBaseStream* stream, bool redraw);
+    int doDeinterlace(MediaFrameData* frame, QBaseStream* stream);
+    int setVideoOutputBuffer(unsigned width, unsigned height, QBaseStream* stream);
+    static void deleteMedia(MediaFrameData* frame);
+
+    int queryKnownFCC(char* tag);
+    char* covertRuboToStandard(char* data, int length, int* outLength, unsigned* outCodecId);
+    char* covertRuboAudioToStandard(char* data, int length, int* outLength, unsigned* codecId, int* channels,
+                                    int* sampleRate);
+
+    // Frame-rate reduction (GUI thread).
+    void resetCount();
+    int getTotalFrameForCpuUsage();
+    int getTotalDropForCpuUsage();
+    void increaseFPS(int fps);
+    void decreaseFPS(int fps);
+    int fpsLevel() const { return m_gate.level(); }
+    const FrameRateGate& frameRateGate() const { return m_gate; }
+
+    // Digital zoom (GUI thread).
+    void enableDigitalZoom(bool on);
+    bool isDigitalZoomEnabled() const { return m_zoom.enabled(); }
+    int digitalZoomLevel() const { return m_zoom.level(); }
+    QRect digitalZoomRect() const { return m_zoom.zoomRect(); }
+    QRect digitalZoomFrameRect() const { return m_zoom.frameRect(); }
+    void dZZoom(int steps);
+    void dZMoveToPicPos(QPoint picturePoint);
+    int dZTouchAndGo(QPoint viewPoint);
+    int dZDragMove(bool start, QPoint viewPoint);
+    int dZPTZFunction(int command);
+    QPoint getPicPosViaViewPos(QPoint viewPoint);
+    int checkDZRectPos();
+    int checkDZRectPos(QRect& r, bool unused);
+
+    // Snapshot request: the next shown picture goes to the snapshot writer.
+    void requestSnapshot() { m_snapshotRequested = true; }
+
+    // Tile display options kept per stream.
+    std::atomic<bool> keepAspectRatio{false};
+    std::atomic<bool> keepOriginalSize{false};
+    std::atomic<bool> deinterlace{false};
+    std::atomic<bool> highlight{false};
+    std::atomic<bool> listed{false};
+    std::atomic<int> streamSelection{0};
+
+    // Statistics; atomic, raised by both threads.
+    std::atomic<int> framesDecoded{0};
+    std::atomic<int> framesDrawn{0};
+    std::atomic<int> framesDropped{0};
+    std::atomic<int> framesReceived{0};      // video frames given to queueMediaData
+    std::atomic<int> framesReachedQueue{0};
+    std::atomic<long long> decodeTimeUs{0};
+    std::atomic<long long> drawTimeUs{0};
+    std::atomic<unsigned> lastCodecId{0};
+    std::atomic<unsigned> lastWidth{0};
+    std::atomic<unsigned> lastHeight{0};
+
+    bool isWaitingForKeyFrame() const { return m_waitForKeyFrame; }
+    int queuedFrames();
+
+signals:
+    void takeSnapshotDone();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void run() override;
+    void setConnectionStatus(int status) { m_connectionStatus = status; }
+    // A new data request starts: decoding waits for a key frame again, the
+    // hidden-picture counter of codec 0x100000 restarts and no audio has been
+    // seen yet.
+    void restartFrameState()
+    {
+        m_waitForKeyFrame = true;
+        m_firstFrames = 0;
+        m_audioSeen = false;
+    }
+    void doSnapshot(MediaFrameData* frame);
+
+    int m_channelId = -1;
+    char m_channelName[128] = {};
+    QCodecPool* m_pool;
+
+private:
+    struct LastPicture {
+        int format = 0;
+        int width = 0;
+        int height = 0;
+        const unsigned char* picture = nullptr;
+        long long timeStamp = 0;
+        char channelName[25] = {};
+    };
+
+    int queueAudio(MediaFrameData* record);
+    int queueVideo(MediaFrameData*& record);
+    int acceptForCodec(MediaFrameData* record);
+    void dropHeadUpToKeyFrame();
+    void decodeFrame(MediaFrameData* frame);
+    bool prepareDecoder(MediaFrameData* frame, bool& sizeChanged);
+    void destroyDecoder();
+    void showOrExport(MediaFrameData* frame);
+    void exportFrame(MediaFrameData* frame);
+    void pauseAudioForExport(bool pause, bool& taken);
+    void drawOnTile(const LastPicture& picture);
+    QRect tileRect() const;
+    void redrawIfNeeded(bool redraw);
+
+    std::atomic<VideoTileSink*> m_tile{nullptr};
+    const ChannelNameSource* m_channelNames = nullptr;
+    char m_channelNameCopy[128] = {};
+    std::atomic<bool> m_enabled{false};
+    std::atomic<bool> m_audioEnabled{false};
+    std::atomic<int> m_connectionStatus{NotConfigured};
+
+    QList<MediaFrameData*> m_queue;
+    // Plain standard locks: the thread checker sees every lock and wait.
+    std::mutex m_queueMutex;
+    std::condition_variable m_queueCondition;
+    std::atomic<bool> m_stop{false};
+
+    std::atomic<bool> m_waitForKeyFrame{false};
+    bool m_audioSeen = false;
+    std::atomic<int> m_firstFrames{0};
+
+    // Decoding thread only.
+    VideoCodecPlugin* m_plugin = nullptr;
+    QBaseVideoCodec* m_decoder = nullptr;
+    unsigned m_decodeOption = 0;
+    int m_threadCount = 1;
+    bool m_resetNeeded = false;
+    bool m_reinitNeeded = false;
+    int m_bufferIndex = 0;
+    PictureBuffers m_buffers;
+    // The codec class the frame-rate steps use, kept by the decoding thread.
+    std::atomic<unsigned> m_decoderCodec;
+
+    std::mutex m_lastPictureLock;  // also held while the buffers are reallocated
+    LastPicture m_lastPicture;
+
+    FrameRateGate m_gate;
+    int m_decodedAtLastQuestion = 0;
+    int m_droppedAtLastQuestion = 0;
+
+    DigitalZoom m_zoom;
+    std::atomic<bool> m_snapshotRequested{false};
+    std::atomic<bool> m_updatePosted{false};  // a MyVideoUpdateEvent waits in the GUI thread's queue
+};

@@ -1,0 +1,563 @@
+#include "media/stream/QHttpMonitorStream.h"
+
+#include "core/DebugLog.h"
+#include "media/stream/PtzReplies.h"
+#include "recorder/ProtocolTimers.h"
+#include "media/stream/StreamWaitLoop.h"
+
+#include <QTimer>
+
+namespace {
+constexpr const char* SourceName = "qhttpmonitorstream";
+constexpr int CapabilityQuery = 16;
+constexpr int PresetQuery = 15;
+constexpr int ResendCommand = -1;
+constexpr int PresetsBit = 0x10;
+
+bool accepted(int status)
+{
+    return status == 200 || status == 301 || status == 302 || status == 303 || status == 307;
+}
+
+// A request in flight or waiting in the connection's queue.
+bool hasWork(const HttpConnection* http)
+{
+    return http && (http->currentId() != 0 || http->hasPendingRequests());
+}
+
+bool transferring(HttpConnection::State state)
+{
+    return state == HttpConnection::Sending || state == HttpConnection::Reading || state == HttpConnection::Connected;
+}
+}
+
+QHttpMonitorStream::QHttpMonitorStream(QObject* parent, QCodecPool* pool, int index)
+    : QBaseMonitorStream(parent, pool), m_reader(FrameReader::Source::Live, *this), m_index(index)
+{
+}
+
+QHttpMonitorStream::~QHttpMonitorStream()
+{
+    m_destroying = true;
+    for (HttpConnection*& http : m_http) {
+        if (!http)
+            continue;
+        http->disconnect(this);
+        http->abort();
+        delete http;
+        http = nullptr;
+    }
+    for (QTimer* timer : {m_replayTimer, m_retryTimer, m_watchdog}) {
+        if (timer) {
+            timer->stop();
+            delete timer;
+        }
+    }
+    m_replayTimer = m_retryTimer = m_watchdog = nullptr;
+    stopProcess();
+}
+
+int QHttpMonitorStream::init()
+{
+    if (QBaseStream::init() != 0)
+        return -1;
+    m_watchdog = new QTimer(this);
+    m_replayTimer = new QTimer(this);
+    m_retryTimer = new QTimer(this);
+    for (QTimer* timer : {m_watchdog, m_replayTimer, m_retryTimer}) {
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, &QHttpMonitorStream::timeOut);
+    }
+    for (HttpConnection*& http : m_http) {
+        http = new HttpConnection(this);
+        connect(http, &HttpConnection::dataReadProgress, this, &QHttpMonitorStream::updateDataReadProgress);
+        connect(http, &HttpConnection::requestFinished, this, &QHttpMonitorStream::httpRequestFinished);
+        connect(http, &HttpConnection::responseHeaderReceived, this, &QHttpMonitorStream::readResponseHeader);
+    }
+    return 0;
+}
+
+bool QHttpMonitorStream::waitUntil(const std::function<bool()>& done, int line, const char* operation, int limitMs)
+{
+    const StreamWaitResult result =
+        streamWaitLoop(this, &m_destroying, done, StreamWaitSite{SourceName, line, operation}, limitMs);
+    return result == StreamWaitResult::Done;
+}
+
+// A new address, port or user waits behind no open request: the requests
+// are ended here, and the live request is made again once the change is in.
+bool QHttpMonitorStream::endOpenRequests()
+{
+    const bool wasStreaming = hasWork(m_http[m_active]);
+    for (HttpConnection* http : m_http)
+        if (hasWork(http))
+            http->abort();
+    m_commandReady = true;
+    return wasStreaming;
+}
+
+void QHttpMonitorStream::setHost(const QString& address, uint port)
+{
+    const bool wasStreaming = endOpenRequests();
+    for (int i = 0; i < ConnectionCount; ++i) {
+        if (!m_http[i])
+            return;
+        m_hostSet[i] = false;
+        m_hostId[i] = m_http[i]->setHost(address, quint16(port));
+        if (!waitUntil([this, i] { return m_hostSet[i]; }, __LINE__, "setHost"))
+            return;
+    }
+    if (wasStreaming)
+        rePlay(false);
+}
+
+void QHttpMonitorStream::setUser(const QString& user, const QString& password)
+{
+    const bool wasStreaming = endOpenRequests();
+    for (int i = 0; i < ConnectionCount; ++i) {
+        if (!m_http[i])
+            return;
+        m_userSet[i] = false;
+        m_userId[i] = m_http[i]->setUser(user, password);
+        if (!waitUntil([this, i] { return m_userSet[i]; }, __LINE__, "setUser"))
+            return;
+    }
+    if (wasStreaming)
+        rePlay(false);
+}
+
+bool QHttpMonitorStream::isReplayPending() const
+{
+    return m_replayTimer && m_replayTimer->isActive();
+}
+
+int QHttpMonitorStream::indexOf(QObject* object) const
+{
+    for (int i = 0; i < ConnectionCount; ++i)
+        if (m_http[i] && m_http[i] == object)
+            return i;
+    return -1;
+}
+
+void QHttpMonitorStream::setAllPermission(bool liveView, bool ptz, bool audio)
+{
+    m_nPermission = (liveView ? PermissionLiveView : 0) | (ptz ? PermissionPtz : 0) | (audio ? PermissionAudio : 0);
+    if (!liveView && connectionStatus() > Disconnected) {
+        DebugOutput("no permission, kill old http %d for channel %d\n", m_active, m_channelId);
+        DebugOutput("setAllPermission - kill old http %d for channel %d\n", m_active, m_channelId);
+        m_reconnectCount = 0;
+        rePlay(true);
+    }
+    updateVideoStatus();
+}
+
+void QHttpMonitorStream::setChannelId(int id)
+{
+    if (id == m_channelId)
+        return;
+    const int old = m_channelId;
+    m_channelId = id;
+    m_reader.setChannel(id);
+    if (id < 0)
+        setConnectionStatus(NotConfigured);
+    else
+        getConnectionStatus();
+    rePlay(old >= 0);
+}
+
+void QHttpMonitorStream::changeStream()
+{
+    rePlay(true);
+}
+
+void QHttpMonitorStream::checkConnectionStatus()
+{
+    m_reconnectCount = 0;
+    if (!isReplayPending())
+        changeStream();
+}
+
+void QHttpMonitorStream::rePlay(bool abortFirst)
+{
+    if (!m_replayTimer)
+        return;
+    m_replayTimer->stop();
+    m_watchdog->stop();
+    if (abortFirst) {
+        HttpConnection* http = m_http[m_active];
+        const HttpConnection::State state = http->state();
+        const bool inFlight = http->currentId() != 0;
+        m_abortDone = false;
+        http->abort();
+        if (transferring(state) && inFlight
+            && !waitUntil([this] { return m_abortDone; }, __LINE__, "rePlay", streamTimers().commandWaitLimitMs))
+            return;
+    }
+    if (connectionStatus() == NotConfigured || !liveAllowed()) {
+        m_replayTimer->start(streamTimers().liveRetryMs);
+        return;
+    }
+    const int next = 1 - m_active;
+    if (!m_hostSet[next] || !m_userSet[next])
+        return;
+    if (hasWork(m_http[next])) {
+        // A request left behind on that connection would hold the new one
+        // in its queue.
+        m_abortDone = false;
+        m_http[next]->abort();
+    }
+    resetCount();
+    m_reader.restart();
+    m_bytes[next] = 0;
+    m_errorHeader = false;
+    restartFrameState();
+    m_active = next;
+    m_getId[next] =
+        m_http[next]->get(QStringLiteral("/cgi-bin/getstream.cgi?ch=%1&stream_id=%2").arg(m_channelId).arg(m_streamId));
+    m_watchdog->start(streamTimers().liveWatchdogMs);
+}
+
+// ---- Frames ----
+
+int QHttpMonitorStream::queryKnownFCC(const char* tag)
+{
+    char copy[4];
+    memcpy(copy, tag, 4);
+    return QBaseStream::queryKnownFCC(copy);
+}
+
+void QHttpMonitorStream::frameReady(MediaFrameData*& record)
+{
+    queueMediaData(record);
+}
+
+void QHttpMonitorStream::drainUnneeded(HttpConnection* http, int total)
+{
+    DebugOutput("Got some unneeded data for monitor channel %d. Try to read them out (%lld, %d).\n", m_channelId,
+                static_cast<long long>(http->bytesAvailable()), total);
+    char piece[1024];
+    while (http->bytesAvailable() > 0) {
+        const long long n = http->read(piece, sizeof piece);
+        DebugOutput("Read monitor %lld unneeded data (%lld)\n", n, static_cast<long long>(http->bytesAvailable()));
+    }
+}
+
+void QHttpMonitorStream::gatherCommandReply(HttpConnection* http)
+{
+    const QByteArray bytes = http->readAll();
+    m_bytes[CommandConnection] += bytes.size();
+    m_commandReply.append(bytes);
+}
+
+void QHttpMonitorStream::updateDataReadProgress(int done, int total)
+{
+    Q_UNUSED(done);
+    const int index = indexOf(sender());
+    if (index < 0) {
+        DebugOutput("Something wrong for monitor (%s, %d, %s)\n", SourceName, __LINE__, "updateDataReadProgress");
+        return;
+    }
+    HttpConnection* http = m_http[index];
+    if (index == CommandConnection) {
+        gatherCommandReply(http);
+        return;
+    }
+    if (index != m_active) {
+        drainUnneeded(http, total);
+        return;
+    }
+    const QByteArray bytes = http->readAll();
+    m_bytes[index] += bytes.size();
+    if (m_errorHeader)
+        return;  // the body of a refused request carries no frames
+    m_reader.feed(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), m_bytes[index]);
+}
+
+void QHttpMonitorStream::readResponseHeader(const HttpResponseHeader& header)
+{
+    const int index = indexOf(sender());
+    if (index < 0)
+        return;
+    const int status = header.statusCode();
+    if (index == CommandConnection) {
+        m_commandStatus = status;
+        if ((m_lastCommand == PresetQuery || m_lastCommand == CapabilityQuery)
+            && (status == 506 || status == 504 || status == 408))
+            m_commandRetry = true;
+        return;
+    }
+    if (!accepted(status))
+        m_errorHeader = true;
+}
+
+// ---- Request ends ----
+
+void QHttpMonitorStream::markConnecting()
+{
+    setConnectionStatus(Connecting);
+    zeroPtzCapabilities();
+    updateVideoStatus();
+}
+
+void QHttpMonitorStream::httpRequestFinished(int id, bool error)
+{
+    const int index = indexOf(sender());
+    if (index < 0) {
+        DebugOutput("QHttpMonitorStream::httpRequestFinished wrong object\n");
+        return;
+    }
+    HttpConnection* http = m_http[index];
+    if (id == m_getId[index]) {
+        if (m_destroying)
+            return;
+        m_getId[index] = -1;
+        if (index == CommandConnection) {
+            commandFinished(error);
+            return;
+        }
+        if (error) {
+            if (index != m_active || http->error() == HttpConnection::Aborted) {
+                m_abortDone = true;
+                return;
+            }
+            DebugOutput("httpRequestFinished (Disconnect %d) for channel %d with error %d(%s) (index=%d, %d)\n",
+                        int(http->state()), m_channelId, int(http->error()), qPrintable(http->errorString()), m_active,
+                        index);
+            if (m_reconnectCount == 0)
+                markConnecting();
+            if (!m_replayTimer->isActive())
+                m_replayTimer->start(streamTimers().liveReplayMs);
+            return;
+        }
+        DebugOutput("httpRequestFinished (Disconnect %d) for channel %d %d %d %d %d\n", int(http->state()),
+                    m_channelId, m_active, index, m_reconnectCount, int(m_errorHeader));
+        if (index != m_active)
+            return;
+        if (m_reconnectCount == 1)
+            markConnecting();
+        if (!m_replayTimer->isActive())
+            m_replayTimer->start(m_errorHeader ? streamTimers().liveErrorHeaderReplayMs : streamTimers().liveReplayMs);
+        return;
+    }
+    if (m_destroying || error)
+        return;
+    if (id == m_hostId[index])
+        m_hostSet[index] = true;
+    if (id == m_userId[index])
+        m_userSet[index] = true;
+}
+
+void QHttpMonitorStream::parseCommandReply()
+{
+    const bool usable = m_commandStatus >= 200 && m_commandStatus < 300;
+    if (m_commandReply.tooLong()) {
+        DebugOutput("Something wrong for channel %d (%s, %d, %s)\n", m_channelId, SourceName, __LINE__,
+                    "updateDataReadProgress");
+        m_commandReply.logDiscarded("monitor");
+        return;
+    }
+    if (!usable)
+        return;
+    if (m_lastCommand == PresetQuery) {
+        clearPresets();
+        const PtzPresetList list = PtzReplies::parsePresetList(m_commandReply.bytes(), MAX_PTZ_PRESET_NUM);
+        if (list.reportedCount > MAX_PTZ_PRESET_NUM)
+            DebugOutput("preset count(%d) is bigger than MAX_PTZ_PRESET_NUM(%d) for monitor channel %d, so modify "
+                        "preset count value to MAX_PTZ_PRESET_NUM!\n",
+                        list.reportedCount, MAX_PTZ_PRESET_NUM, m_channelId);
+        m_presetCount = qMin(list.reportedCount, int(MAX_PTZ_PRESET_NUM));
+        for (int i = 0; i < list.presets.size(); ++i) {
+            const PtzPresetList::Preset& preset = list.presets[i];
+            if (preset.entry == PtzPresetList::Entry::NotValid) {
+                DebugOutput("ptz preset %d is not valid for monitor channel %d\n", i, m_channelId);
+                setPreset(i, QByteArray("\x01\x02\x03", 3));
+            } else if (preset.entry == PtzPresetList::Entry::Named) {
+                setPreset(i, preset.name);
+            }
+        }
+    } else if (m_lastCommand == CapabilityQuery) {
+        m_ptzReported = PtzReplies::parseCapability(m_commandReply.bytes());
+        DebugOutput("PTZ capability for monitor channel %d: %d %d\n", m_channelId, m_ptzCapability, m_ptzReported);
+    }
+}
+
+void QHttpMonitorStream::commandFinished(bool error)
+{
+    HttpConnection* http = m_http[CommandConnection];
+    m_bytes[CommandConnection] = 0;
+    if (error && http->error() == HttpConnection::Aborted)
+        return;
+    if (!error)
+        parseCommandReply();
+    if (m_commandRetry) {
+        if (!m_retryTimer->isActive())
+            m_retryTimer->start(streamTimers().commandRetryMs);
+        m_commandRetry = false;
+        return;
+    }
+    m_commandReady = true;
+    if (!error) {
+        if (m_lastCommand == PresetQuery) {
+            m_ptzCapability = m_ptzReported;
+            updateVideoStatus();
+        } else if (m_lastCommand == CapabilityQuery) {
+            if (m_ptzReported == 0) {
+                updateVideoStatus();
+            } else if (m_ptzReported & PresetsBit) {
+                if (sendPTZCommand(PresetQuery, nullptr, false) != 0) {
+                    m_ptzReported = 0;
+                    updateVideoStatus();
+                }
+            } else {
+                m_ptzCapability = m_ptzReported;
+                updateVideoStatus();
+            }
+        }
+    }
+    if (m_capabilityQueryPending && m_commandReady) {
+        m_capabilityQueryPending = false;
+        sendCapabilityQuery();
+    }
+}
+
+// ---- Timers ----
+
+void QHttpMonitorStream::countFailedRound()
+{
+    ++m_reconnectCount;
+    if (m_reconnectCount >= 3 && connectionStatus() != Disconnected) {
+        setConnectionStatus(Disconnected);
+        updateVideoStatus();
+    }
+}
+
+void QHttpMonitorStream::timeOut()
+{
+    QObject* timer = sender();
+    if (timer == m_retryTimer) {
+        m_retryTimer->stop();
+        m_commandReady = true;
+        if (connectionStatus() != NotConfigured)
+            sendPTZCommand(ResendCommand, nullptr, false);
+    } else if (timer == m_replayTimer) {
+        if (connectionStatus() != NotConfigured && liveAllowed())
+            countFailedRound();
+        rePlay(false);
+    } else if (timer == m_watchdog) {
+        m_watchdog->stop();
+        if (connectionStatus() == NotConfigured || !liveAllowed()) {
+            m_watchdog->start(streamTimers().liveWatchdogMs);
+        } else if (!m_replayTimer->isActive() && !m_reader.frameCompleted()) {
+            countFailedRound();
+            m_reader.clearFrameCompleted();
+            rePlay(true);
+            return;
+        } else {
+            m_watchdog->start(streamTimers().liveWatchdogMs);
+        }
+        m_reader.clearFrameCompleted();
+    }
+}
+
+void QHttpMonitorStream::myDone(bool error)
+{
+    const int index = indexOf(sender());
+    if (index < 0) {
+        DebugOutput("QHttpMonitorStream::myDone wrong object\n");
+        return;
+    }
+    DebugOutput("myDone%d: 0x%x, 0x%x, %d, %d, %d for channel %d\n", index, 0u, 0u, int(error),
+                int(m_http[index]->state()), m_getId[index], m_channelId);
+}
+
+// ---- After each shown picture ----
+
+void QHttpMonitorStream::sendCapabilityQuery()
+{
+    if (connectionStatus() != NotConfigured && liveAllowed()) {
+        if (!m_commandReady) {
+            // A command is in flight: its reply must not be taken for the
+            // capability; the query follows when it has finished.
+            m_capabilityQueryPending = true;
+            return;
+        }
+        m_retryTimer->stop();
+        m_commandReady = true;
+        sendPTZCommand(CapabilityQuery, nullptr, false);
+    } else {
+        zeroPtzCapabilities();
+    }
+}
+
+void QHttpMonitorStream::postDecode()
+{
+    if (!m_http[m_active])
+        return;
+    if (!transferring(m_http[m_active]->state())) {
+        DebugOutput("postDecode while reconnecting (%d) for channel %d, ignore it (replay %d, status %d)\n",
+                    int(m_http[m_active]->state()), m_channelId, int(isReplayPending()), connectionStatus());
+        return;
+    }
+    if (connectionStatus() != Connected) {
+        DebugOutput("status changed to connected for channel %d (video win 0x%x, enable %d, replay %d, status %d)\n",
+                    m_channelId, unsigned(reinterpret_cast<quintptr>(videoWin()) & 0xffffffffu), int(isEnabled()),
+                    int(isReplayPending()), connectionStatus());
+        setConnectionStatus(Connected);
+        m_reconnectCount = 0;
+        updateVideoStatus();
+        sendCapabilityQuery();
+    } else {
+        m_reconnectCount = 0;
+    }
+}
+
+int QHttpMonitorStream::checkPTZCapability()
+{
+    if (connectionStatus() != NotConfigured && liveAllowed()) {
+        sendCapabilityQuery();
+        return 0;
+    }
+    zeroPtzCapabilities();
+    return -1;
+}
+
+// ---- PTZ commands ----
+
+int QHttpMonitorStream::sendPTZCommand(int command, char* arg, bool wait)
+{
+    if (m_channelId < 0 || !liveAllowed() || connectionStatus() == NotConfigured)
+        return -1;
+    if (!m_http[CommandConnection] || !m_hostSet[CommandConnection] || !m_userSet[CommandConnection]
+        || !m_commandReady)
+        return -2;
+    if (command != PresetQuery && command != CapabilityQuery && command != ResendCommand
+        && (m_ptzReported == 0 || (m_nPermission & PermissionPtz) == 0))
+        return -1;
+    if (command == ResendCommand && m_commandUrl[0] == '\0')
+        return -1;
+    m_commandReady = false;
+    if (command != ResendCommand) {
+        m_lastCommand = command;
+        const QByteArray encoded = PtzReplies::encodeArgument(arg);
+        if (encoded.isEmpty())
+            snprintf(m_commandUrl, sizeof m_commandUrl, "/cgi-bin/ptz.cgi?ch=%d&command=%d", m_channelId, command);
+        else
+            snprintf(m_commandUrl, sizeof m_commandUrl, "/cgi-bin/ptz.cgi?ch=%d&command=%d&arg=%s", m_channelId,
+                     command, encoded.constData());
+    }
+    m_commandReply.clear();
+    m_commandStatus = 0;
+    m_getId[CommandConnection] = m_http[CommandConnection]->get(QString::fromLatin1(m_commandUrl));
+    if (!wait)
+        return 0;
+    const StreamWaitResult result = streamWaitLoop(this, &m_destroying, [this] { return m_commandReady; },
+                                                   StreamWaitSite{SourceName, __LINE__, "sendPTZCommand"},
+                                                   streamTimers().commandWaitLimitMs);
+    if (result == StreamWaitResult::TimedOut) {
+        // A silent recorder: give the command up so the next one can go.
+        m_http[CommandConnection]->abort();
+        m_commandReady = true;
+        return -1;
+    }
+    return result == StreamWaitResult::Done ? 0 : -1;
+}

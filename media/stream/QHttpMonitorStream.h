@@ -1,0 +1,108 @@
+#pragma once
+// The live stream of one channel over HTTP: a long-lived getstream.cgi
+// request on one of two alternating data connections, fed to the frame
+// reader; reconnection when the recorder ends the stream, on a data error or
+// after 20 s without a frame; a command connection for PTZ (ptz.cgi) with the
+// capability and preset queries after each (re)connect; manual recording
+// over a one-shot raw request (mrec.cgi).
+
+#include "media/stream/CommandReplyBuffer.h"
+#include "media/frame/FrameReader.h"
+#include "media/http/HttpConnection.h"
+#include "media/stream/QBaseMonitorStream.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class CHttpTran;
+class QTimer;
+
+class QHttpMonitorStream : public QBaseMonitorStream, private FrameReaderClient {
+    Q_OBJECT
+public:
+    static constexpr int ConnectionCount = 3;
+    static constexpr int CommandConnection = 2;
+
+    QHttpMonitorStream(QObject* parent, QCodecPool* pool, int index);
+    ~QHttpMonitorStream() override;
+
+    int init() override;
+    void setHost(const QString& address, uint port);
+    void setUser(const QString& user, const QString& password);
+    void setAllPermission(bool liveView, bool ptz, bool audio) override;
+    void setChannelId(int id) override;
+    void changeStream() override;
+    void checkConnectionStatus();
+    int sendPTZCommand(int command, char* arg, bool wait) override;
+    int checkPTZCapability();
+    int setManualRecording(bool on) override;
+    void postDecode() override;
+
+    // For the live window and tests.
+    int activeConnection() const { return m_active; }
+    int reconnectCount() const { return m_reconnectCount; }
+    bool isCommandReady() const { return m_commandReady; }
+    int lastCommand() const { return m_lastCommand; }
+    HttpConnection* connection(int index) const { return m_http[index]; }
+    bool isReplayPending() const;
+
+private slots:
+    void httpRequestFinished(int id, bool error);
+    void readResponseHeader(const HttpResponseHeader& header);
+    void updateDataReadProgress(int done, int total);
+    void timeOut();
+    void myDone(bool error);
+    int xConnectNotifyService(CHttpTran* tran, char* request, int length);
+
+private:
+    int queryKnownFCC(const char* tag) override;
+    void frameReady(MediaFrameData*& record) override;
+
+    int indexOf(QObject* object) const;
+    void rePlay(bool abortFirst);
+    bool endOpenRequests();
+    bool liveAllowed() const { return (m_nPermission & PermissionLiveView) != 0; }
+    void countFailedRound();
+    void markConnecting();
+    void drainUnneeded(HttpConnection* http, int total);
+    void gatherCommandReply(HttpConnection* http);
+    void commandFinished(bool error);
+    void parseCommandReply();
+    void sendCapabilityQuery();
+    bool waitUntil(const std::function<bool()>& done, int line, const char* operation, int limitMs = 0);
+
+    bool m_destroying = false;
+    HttpConnection* m_http[ConnectionCount] = {};
+    int m_getId[ConnectionCount] = {-1, -1, -1};
+    QTimer* m_replayTimer = nullptr;
+    QTimer* m_retryTimer = nullptr;
+    QTimer* m_watchdog = nullptr;
+    FrameReader m_reader;
+    long long m_bytes[ConnectionCount] = {};
+    int m_active = 0;
+    bool m_hostSet[ConnectionCount] = {};
+    bool m_userSet[ConnectionCount] = {};
+    int m_hostId[ConnectionCount] = {-1, -1, -1};
+    int m_userId[ConnectionCount] = {-1, -1, -1};
+    bool m_commandReady = true;
+    char m_commandUrl[256] = {};
+    bool m_commandRetry = false;
+    int m_index;
+    int m_reconnectCount = 0;
+    bool m_abortDone = false;
+    bool m_errorHeader = false;
+    int m_nUserAbort = 0;
+    char m_address[128] = {};
+    char m_user[128] = {};
+    char m_password[128] = {};
+    unsigned m_port = 0;
+    char m_statusLine[4096] = {};
+    int m_lastCommand = 0;
+    // The reply of the command in flight, gathered until it finishes.
+    CommandReplyBuffer m_commandReply;
+    int m_commandStatus = 0;
+    // A capability query that waits for the command in flight.
+    bool m_capabilityQueryPending = false;
+};

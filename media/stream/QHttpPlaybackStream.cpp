@@ -1,0 +1,635 @@
+#include "media/stream/QHttpPlaybackStream.h"
+
+#include "core/SessionGlobals.h"
+#include "core/DebugLog.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "recorder/ProtocolTimers.h"
+#include "media/stream/StreamWaitLoop.h"
+#include "recorder/ProtocolTimers.h"
+
+#include <QMutexLocker>
+#include <QTimer>
+#include <cstring>
+
+namespace {
+constexpr const char* SourceName = "qhttpplaybackstream";
+constexpr int NoCommand = -1;
+
+bool accepted(int status)
+{
+    return status == 200 || status == 301 || status == 302 || status == 303 || status == 307;
+}
+
+bool transferring(HttpConnection::State state)
+{
+    return state == HttpConnection::Sending || state == HttpConnection::Reading || state == HttpConnection::Connected;
+}
+
+QString dateText(const date_st& d)
+{
+    return QString::asprintf("%04d%02d%02d%02d%02d%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
+}
+}
+
+QHttpPlaybackStream::QHttpPlaybackStream(QObject* parent, QCodecPool* pool, int index)
+    : QBasePlaybackStream(parent, pool), m_reader(FrameReader::Source::Playback, *this), m_index(index)
+{
+}
+
+QHttpPlaybackStream::~QHttpPlaybackStream()
+{
+    m_destroying = true;
+    for (QTimer* timer : {m_replayTimer, m_keepAliveTimer}) {
+        if (timer) {
+            timer->stop();
+            delete timer;
+        }
+    }
+    m_replayTimer = m_keepAliveTimer = nullptr;
+    for (HttpConnection*& http : m_http) {
+        if (!http)
+            continue;
+        http->disconnect(this);
+        http->abort();
+        delete http;
+        http = nullptr;
+    }
+    stopProcess();
+}
+
+int QHttpPlaybackStream::init()
+{
+    if (QBaseStream::init() != 0)
+        return -1;
+    for (HttpConnection*& http : m_http) {
+        http = new HttpConnection(this);
+        connect(http, &HttpConnection::dataReadProgress, this, &QHttpPlaybackStream::updateDataReadProgress);
+        connect(http, &HttpConnection::requestFinished, this, &QHttpPlaybackStream::httpRequestFinished);
+        connect(http, &HttpConnection::responseHeaderReceived, this, &QHttpPlaybackStream::readResponseHeader);
+    }
+    m_commandFailed = false;
+    m_replayTimer = new QTimer(this);
+    m_keepAliveTimer = new QTimer(this);
+    for (QTimer* timer : {m_replayTimer, m_keepAliveTimer})
+        timer->setTimerType(Qt::PreciseTimer);
+    connect(m_replayTimer, &QTimer::timeout, this, &QHttpPlaybackStream::timeOut);
+    connect(m_keepAliveTimer, &QTimer::timeout, this, &QHttpPlaybackStream::timeOut);
+    return 0;
+}
+
+bool QHttpPlaybackStream::waitUntil(const std::function<bool()>& done, int line, const char* operation, int limitMs)
+{
+    return streamWaitLoop(this, &m_destroying, done, StreamWaitSite{SourceName, line, operation}, limitMs)
+        == StreamWaitResult::Done;
+}
+
+// A new address, port or user waits behind no open request: the requests
+// are ended here, and the data request is made again once the change is in.
+bool QHttpPlaybackStream::endOpenRequests()
+{
+    const bool wasGetting = m_busy[DataConnection];
+    for (int i = 0; i < 2; ++i)
+        if (m_http[i] && m_busy[i])
+            m_http[i]->abort();
+    return wasGetting;
+}
+
+void QHttpPlaybackStream::resumeData(bool wasGetting)
+{
+    if (wasGetting && (nStatus == Getting || nStatus == Playing)) {
+        nStatus = Getting;
+        doGet();
+    }
+}
+
+void QHttpPlaybackStream::setHost(const QString& address, uint port)
+{
+    const bool wasGetting = endOpenRequests();
+    for (int i = 0; i < 2; ++i) {
+        if (!m_http[i])
+            return;
+        m_hostSet[i] = false;
+        m_hostId[i] = m_http[i]->setHost(address, quint16(port));
+        if (!waitUntil([this, i] { return m_hostSet[i]; }, __LINE__, "setHost"))
+            return;
+    }
+    resumeData(wasGetting);
+}
+
+void QHttpPlaybackStream::setUser(const QString& user, const QString& password)
+{
+    const bool wasGetting = endOpenRequests();
+    for (int i = 0; i < 2; ++i) {
+        if (!m_http[i])
+            return;
+        m_userSet[i] = false;
+        m_userId[i] = m_http[i]->setUser(user, password);
+        if (!waitUntil([this, i] { return m_userSet[i]; }, __LINE__, "setUser"))
+            return;
+    }
+    resumeData(wasGetting);
+}
+
+void QHttpPlaybackStream::setChannelId(int channel)
+{
+    m_channelId = channel;
+    m_reader.setChannel(channel);
+}
+
+bool QHttpPlaybackStream::setPlaybackInfo(const PlaybackInfo* info)
+{
+    if (!info || nStatus != Closed)
+        return false;
+    m_info = *info;
+    m_sessionId[0] = '\0';
+    return true;
+}
+
+int QHttpPlaybackStream::indexOf(QObject* object) const
+{
+    for (int i = 0; i < 2; ++i)
+        if (m_http[i] && m_http[i] == object)
+            return i;
+    return -1;
+}
+
+bool QHttpPlaybackStream::hasPlaybackRight() const
+{
+    if (m_channelId < 0 || m_channelId >= ProtocolCounts::kMaxChannels)
+        return false;
+    QMutexLocker guard(&rightsListLock());
+    return playback_auth_list && playback_auth_list[m_channelId] != 0;
+}
+
+// ---- Sending ----
+
+bool QHttpPlaybackStream::sendControlCommand(const QString& text, int connection, int number, bool wait)
+{
+    if (!m_http[connection] || !isReady(connection) || m_busy[connection])
+        return false;
+    m_busy[connection] = true;
+    if (number != NoCommand) {
+        nLastCommand = number;
+        if (wait)
+            m_commandDone = false;
+    }
+    if (connection == CommandConnection) {
+        m_commandReply.clear();
+        m_commandStatus = 0;
+    }
+    const int id = m_http[connection]->get(text);
+    m_requestId[connection] = id;
+    m_currentRequest = id;
+    DebugOutput("sendControlCommand: %d, %d, %d, %d\n", m_currentRequest, number, connection, int(m_commandDone));
+    DebugOutput("Http playback get request (%s) id: %d\n", qPrintable(text), id);
+    if (!wait || number == NoCommand)
+        return !m_commandFailed;
+    const StreamWaitResult result =
+        streamWaitLoop(this, &m_destroying, [this] { return m_commandDone; },
+                       StreamWaitSite{SourceName, __LINE__, "sendControlCommand"}, streamTimers().commandWaitLimitMs);
+    if (result == StreamWaitResult::Gone)
+        return false;
+    if (result == StreamWaitResult::TimedOut) {
+        // A silent recorder: give the command up so the next one can go.
+        m_http[CommandConnection]->abort();
+        m_commandFailed = true;
+        m_currentRequest = -1;
+        return false;
+    }
+    DebugOutput("Wait sendControlCommand (%d) ok\n", number);
+    m_currentRequest = -1;
+    return !m_commandFailed;
+}
+
+QString QHttpPlaybackStream::sessionUrl(int number) const
+{
+    return QString::asprintf("/cgi-bin/zplay.cgi?cmd=%s&session=%s", playControlCommand[number], m_sessionId);
+}
+
+int QHttpPlaybackStream::sessionCommand(int number, bool wait)
+{
+    return sendControlCommand(sessionUrl(number), CommandConnection, number, wait) ? 0 : -1;
+}
+
+int QHttpPlaybackStream::doOpen(bool wait)
+{
+    if (nStatus != Closed || !isReady(CommandConnection))
+        return -1;
+    QString url;
+    if (m_info.nQueryType == 2) {
+        url = QString::asprintf("/cgi-bin/zplay.cgi?cmd=%s&ch=%d&query_type=%d&start_time=%s&end_time=%s&data_type=%d",
+                                playControlCommand[PlayCommand::Open], m_channelId, m_info.nQueryType,
+                                qPrintable(dateText(m_info.firstTime)), qPrintable(dateText(m_info.secondTime)),
+                                m_info.nDataType);
+    } else if (m_info.nQueryType == 1) {
+        url = QString::asprintf(
+            "/cgi-bin/zplay.cgi?cmd=%s&ch=%d&query_type=%d&event_id=%d&seq_num=%d&event_time=%s&data_type=%d",
+            playControlCommand[PlayCommand::Open], m_channelId, m_info.nQueryType, m_info.nEventId, m_info.nSeqNum,
+            qPrintable(dateText(m_info.firstTime)), m_info.nDataType);
+    } else {
+        return -1;
+    }
+    return sendControlCommand(url, CommandConnection, PlayCommand::Open, wait) ? 0 : -1;
+}
+
+int QHttpPlaybackStream::doClose(bool wait)
+{
+    if (nStatus == Closed || !commandReady())
+        return -1;
+    return sessionCommand(PlayCommand::Close, wait);
+}
+
+int QHttpPlaybackStream::doNextFile(bool wait)
+{
+    if (nStatus == Closed || !commandReady())
+        return -1;
+    return sessionCommand(PlayCommand::Next, wait);
+}
+
+int QHttpPlaybackStream::doPrevFile(bool wait)
+{
+    if (nStatus == Closed || !commandReady())
+        return -1;
+    return sessionCommand(PlayCommand::Prev, wait);
+}
+
+int QHttpPlaybackStream::doLive(bool wait)
+{
+    if (nStatus == Closed || !commandReady())
+        return -1;
+    return sessionCommand(PlayCommand::Live, wait);
+}
+
+int QHttpPlaybackStream::doSeek(const date_st* date, bool wait)
+{
+    if (!date || nStatus == Closed || !commandReady())
+        return -1;
+    const QString url = sessionUrl(PlayCommand::Seek) + QStringLiteral("&seek_time=") + dateText(*date);
+    return sendControlCommand(url, CommandConnection, PlayCommand::Seek, wait) ? 0 : -1;
+}
+
+int QHttpPlaybackStream::doPlay(bool wait)
+{
+    if ((nStatus != Opened && nStatus != Paused) || !commandReady())
+        return -1;
+    return sessionCommand(PlayCommand::Play, wait);
+}
+
+int QHttpPlaybackStream::doPause(bool wait)
+{
+    if ((nStatus != Getting && nStatus != Playing) || m_sessionId[0] == '\0') {
+        DebugOutput("doPause--error -1--nStatus=%d, strlen(szSessionID)=%d\n", nStatus, int(strlen(m_sessionId)));
+        return -1;
+    }
+    if (!isReady(CommandConnection)) {
+        DebugOutput("doPause--error -2\n");
+        return -1;
+    }
+    if (sessionCommand(PlayCommand::Pause, wait) != 0) {
+        DebugOutput("doPause--error -3\n");
+        return -1;
+    }
+    return 0;
+}
+
+int QHttpPlaybackStream::doSetSpeed(int newSpeed, bool wait)
+{
+    if (newSpeed == speed || nStatus == Closed || m_sessionId[0] == '\0')
+        return -1;
+    if (!isReady(CommandConnection))
+        return -2;
+    const QString url = sessionUrl(PlayCommand::Speed) + QStringLiteral("&speed=%1").arg(newSpeed);
+    if (!sendControlCommand(url, CommandConnection, PlayCommand::Speed, wait))
+        return -3;
+    speed = newSpeed;
+    return 0;
+}
+
+int QHttpPlaybackStream::doBackward(bool wait)
+{
+    if (nStatus == Closed || !commandReady())
+        return -1;
+    if (direction == 1)
+        return 0;
+    if (speed == 0) {
+        if (sessionCommand(PlayCommand::Rew, true) != 0)
+            return -1;
+        const QString url = sessionUrl(PlayCommand::Speed) + QStringLiteral("&speed=1");
+        if (sendControlCommand(url, CommandConnection, PlayCommand::Speed, wait))
+            speed = 1;
+    } else if (sessionCommand(PlayCommand::Rew, wait) != 0) {
+        return -1;
+    }
+    direction = 1;
+    return 0;
+}
+
+int QHttpPlaybackStream::doForward(bool wait)
+{
+    if (nStatus == Closed || !commandReady())
+        return -1;
+    if (direction == 0)
+        return 0;
+    if (speed == 1) {
+        if (sessionCommand(PlayCommand::Ff, true) != 0)
+            return -1;
+        const QString url = sessionUrl(PlayCommand::Speed) + QStringLiteral("&speed=0");
+        if (sendControlCommand(url, CommandConnection, PlayCommand::Speed, wait))
+            speed = 0;
+    } else if (sessionCommand(PlayCommand::Ff, wait) != 0) {
+        return -1;
+    }
+    direction = 0;
+    return 0;
+}
+
+int QHttpPlaybackStream::doGet()
+{
+    if (nStatus != Getting || m_sessionId[0] == '\0' || !isReady(DataConnection) || m_busy[CommandConnection])
+        return -1;
+    m_replayTimer->stop();
+    m_keepAliveTimer->stop();
+    if (m_busy[DataConnection]) {
+        m_http[DataConnection]->abort();
+        if (!waitUntil([this] { return !m_busy[DataConnection]; }, __LINE__, "doGet",
+                       streamTimers().commandWaitLimitMs))
+            return -1;
+    }
+    m_reader.expectPlaybackPrefix();
+    m_errorHeader = false;
+    m_audioSeenInRequest = false;
+    if (!sendControlCommand(sessionUrl(PlayCommand::Get), DataConnection, NoCommand, false)) {
+        DebugOutput("doGet failed\n");
+        return -1;
+    }
+    m_keepAliveTimer->start(streamTimers().playbackKeepAliveMs);
+    return 0;
+}
+
+// ---- Frames ----
+
+int QHttpPlaybackStream::queryKnownFCC(const char* tag)
+{
+    char copy[4];
+    memcpy(copy, tag, 4);
+    return QBaseStream::queryKnownFCC(copy);
+}
+
+void QHttpPlaybackStream::frameReady(MediaFrameData*& record)
+{
+    if (!CodecId::isVideo(record->codecId))
+        m_audioSeenInRequest = true;
+    if (nStatus == Getting && nLastCommand == PlayCommand::Play)
+        nStatus = Playing;
+    queueMediaData(record);
+}
+
+void QHttpPlaybackStream::updateDataReadProgress(int, int)
+{
+    const int index = indexOf(sender());
+    if (index < 0) {
+        DebugOutput("Something wrong for playback (%s, %d, %s)\n", SourceName, __LINE__, "updateDataReadProgress");
+        return;
+    }
+    const QByteArray bytes = m_http[index]->readAll();
+    m_bytes[index] += bytes.size();
+    if (index == CommandConnection) {
+        m_commandReply.append(bytes);
+        return;
+    }
+    if (m_errorHeader)
+        return;  // the body of a refused request carries no frames
+    m_reader.feed(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), m_bytes[index]);
+}
+
+void QHttpPlaybackStream::readResponseHeader(const HttpResponseHeader& header)
+{
+    const int index = indexOf(sender());
+    if (index < 0)
+        return;
+    const int status = header.statusCode();
+    if (index == CommandConnection)
+        m_commandStatus = status;
+    if (accepted(status))
+        return;
+    const QByteArray reason = header.reasonPhrase().toLatin1();
+    if (index == CommandConnection) {
+        DebugOutput("Get playback http command error response header: %d (%s), cmd %d for channel %d\n", status,
+                    reason.constData(), nLastCommand, m_channelId);
+    } else {
+        m_errorHeader = true;
+        DebugOutput("Get playback http data error response header: %d (%s), for channel %d\n", status,
+                    reason.constData(), m_channelId);
+    }
+}
+
+// ---- Replies ----
+
+bool QHttpPlaybackStream::acceptSessionId(const QByteArray& text)
+{
+    const QByteArray id = text.trimmed();
+    bool good = !id.isEmpty() && id.size() <= SessionIdMaximum;
+    for (char c : id)
+        good = good && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-');
+    if (!good) {
+        m_sessionId[0] = '\0';
+        return false;
+    }
+    memcpy(m_sessionId, id.constData(), size_t(id.size()));
+    m_sessionId[id.size()] = '\0';
+    return true;
+}
+
+void QHttpPlaybackStream::readCommandReply()
+{
+    if (m_commandReply.tooLong()) {
+        m_commandFailed = true;
+        m_commandReply.logDiscarded("playback");
+        return;
+    }
+    const QByteArray& reply = m_commandReply.bytes();
+    DebugOutput("get playback control response:\n");
+    for (char c : reply)
+        DebugOutput_NoTime(" %c", (c >= 0x20 && c < 0x7f) ? c : '.');
+    DebugOutput_NoTime("\n\n");
+    if (m_commandStatus < 200 || m_commandStatus >= 300) {
+        // Not a command result: an error page of the web server.
+        DebugOutput("playfile command (%d) failed\n", nLastCommand);
+        m_commandFailed = true;
+        return;
+    }
+    if (reply.size() >= 2 && reply[1] == '0') {
+        m_commandFailed = false;
+        if (nLastCommand == PlayCommand::Open && !acceptSessionId(reply.mid(3))) {
+            DebugOutput("playfile command (%d) failed: bad session id\n", nLastCommand);
+            m_commandFailed = true;
+        }
+        return;
+    }
+    int number = 0;
+    for (int i = 2; i < reply.size() && i < 11 && reply[i] >= '0' && reply[i] <= '9'; ++i)
+        number = number * 10 + (reply[i] - '0');
+    DebugOutput("playfile command (%d) failed: -%d\n", nLastCommand, number);
+    m_commandFailed = true;
+}
+
+void QHttpPlaybackStream::dataFinished(bool error)
+{
+    HttpConnection* http = m_http[DataConnection];
+    if (error) {
+        DebugOutput("Playfile data finished with error %d(%s) %d %d\n", int(http->error()),
+                    qPrintable(http->errorString()), m_currentRequest, m_requestId[DataConnection]);
+        if (http->error() != HttpConnection::Aborted && !m_replayTimer->isActive())
+            m_replayTimer->start(streamTimers().playbackErrorReplayMs);
+        return;
+    }
+    const bool refused = m_reader.isRefused();
+    DebugOutput("Playfile closed. Reset parameters (%d)\n", int(refused));
+    m_reader.restart();
+    restartFrameState();
+    m_audioSeenInRequest = false;
+    setConnectionStatus(Connected);
+    if (m_errorHeader) {
+        DebugOutput("We got error header. Try again...\n");
+        nStatus = Getting;
+        if (!m_replayTimer->isActive())
+            m_replayTimer->start(streamTimers().playbackErrorReplayMs);
+    } else if (refused) {
+        m_sessionId[0] = '\0';
+        speed = 0;
+        direction = 0;
+        if (nLastCommand != PlayCommand::Close) {
+            nStatus = Closed;
+            m_commandFailed = false;
+            m_keepAliveTimer->stop();
+            emit playbackClosed();
+        }
+    } else {
+        DebugOutput("We are disconnected abnormal. Try again...\n");
+        nStatus = Getting;
+        if (!m_replayTimer->isActive())
+            m_replayTimer->start(streamTimers().playbackReplayMs);
+    }
+    m_reader.restart();
+}
+
+// False when the handling ended without settling the waiting command.
+bool QHttpPlaybackStream::commandFinished(int id, bool error)
+{
+    HttpConnection* http = m_http[CommandConnection];
+    if (error) {
+        // Cut short or aborted: whoever waits for it must not see success.
+        if (http->error() != HttpConnection::Aborted)
+            DebugOutput("playfile command (%d) failed\n", nLastCommand);
+        m_commandFailed = true;
+    } else {
+        readCommandReply();
+    }
+    if (error) {
+        DebugOutput("Playfile command %d finished with error %d(%s) %d %d\n", nLastCommand, int(http->error()),
+                    qPrintable(http->errorString()), m_currentRequest, id);
+        return true;
+    }
+    DebugOutput("self->nLastCommand = %d, self->nStatus=%d \n", nLastCommand, nStatus);
+    switch (nLastCommand) {
+    case PlayCommand::Close:
+        DebugOutput("change playback status to closed: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
+        nStatus = Closed;
+        m_keepAliveTimer->stop();
+        m_replayTimer->stop();
+        // The data reply of a closed session carries nothing more.
+        if (m_busy[DataConnection])
+            m_http[DataConnection]->abort();
+        break;
+    case PlayCommand::Pause:
+        DebugOutput("change playback status to pause: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
+        if (!m_commandFailed)
+            nStatus = Paused;
+        break;
+    case PlayCommand::Play:
+        if (m_commandFailed)
+            break;
+        if (nStatus == Paused) {
+            nStatus = Playing;
+        } else if (nStatus == Opened) {
+            DebugOutput("playfile continue get command: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
+            nStatus = Getting;
+            if (id == m_currentRequest)
+                m_commandDone = true;
+            doGet();
+            return false;
+        }
+        break;
+    case PlayCommand::Open:
+        DebugOutput("change playback status to opened: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
+        if (!m_commandFailed) {
+            nStatus = Opened;
+            if (m_sessionId[0] != '\0' && isReady(CommandConnection)
+                && sessionCommand(PlayCommand::Play, false) == 0 && m_busy[CommandConnection])
+                return false;  // the play reply settles the waiting open
+        }
+        break;
+    default:
+        DebugOutput("other command(%d): %d, %d, %d\n", nLastCommand, int(m_commandFailed), m_currentRequest, id);
+        break;
+    }
+    return true;
+}
+
+void QHttpPlaybackStream::httpRequestFinished(int id, bool error)
+{
+    const int index = indexOf(sender());
+    if (index < 0)
+        return;
+    if (!m_destroying && !error) {
+        if (id == m_hostId[index])
+            m_hostSet[index] = true;
+        if (id == m_userId[index])
+            m_userSet[index] = true;
+    }
+    if (id != m_requestId[index] || m_destroying)
+        return;
+    m_bytes[index] = 0;
+    m_requestId[index] = -1;
+    m_busy[index] = false;
+    if (index == DataConnection) {
+        dataFinished(error);
+        return;
+    }
+    if (!commandFinished(id, error))
+        return;
+    if (id == m_currentRequest)
+        m_commandDone = true;
+}
+
+// ---- Timers ----
+
+void QHttpPlaybackStream::timeOut()
+{
+    if (sender() == m_replayTimer) {
+        m_replayTimer->stop();
+        if (nStatus == Getting && m_channelId != -1 && hasPlaybackRight()) {
+            DebugOutput("QHttpPlaybackStream - replayTimer: %d %d\n", nStatus, m_channelId);
+            doGet();
+        }
+        return;
+    }
+    if (sender() != m_keepAliveTimer)
+        return;
+    if (++m_idleTicks >= 4) {
+        m_idleTicks = 0;
+        if (nStatus != Closed && commandReady())
+            sessionCommand(PlayCommand::Live, false);
+    }
+    const HttpConnection::State state = m_http[DataConnection]->state();
+    if (!m_replayTimer->isActive() && (nStatus == Getting || nStatus == Playing) && hasPlaybackRight()
+        && transferring(state) && !m_reader.frameCompleted()) {
+        DebugOutput("QHttpPlaybackStream - keepAliveTimer: %d %d %d %d\n", nStatus, m_channelId, int(state),
+                    int(m_reader.frameCompleted()));
+        nStatus = Getting;
+        doGet();
+    } else {
+        m_keepAliveTimer->start(streamTimers().playbackKeepAliveMs);
+    }
+    m_reader.clearFrameCompleted();
+}

@@ -1,6 +1,0 @@
-#include "widgets/CAbstractKbMsFilter.h"
-
-bool CAbstractKbMsFilter::eventFilter(QObject* watched, QEvent* event)
-{
-    return QObject::eventFilter(watched, event);
-}

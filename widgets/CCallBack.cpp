@@ -1,3 +1,0 @@
-#include "widgets/CCallBack.h"
-
-// The hook's meta-object lives here, beside its header.

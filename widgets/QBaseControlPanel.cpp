@@ -1,4 +1,0 @@
-#include "widgets/QBaseControlPanel.h"
-
-QBaseControlPanel::QBaseControlPanel() = default;
-QBaseControlPanel::~QBaseControlPanel() = default;

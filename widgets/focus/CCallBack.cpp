@@ -1,0 +1,3 @@
+#include "widgets/focus/CCallBack.h"
+
+// The hook's meta-object lives here, beside its header.

@@ -1,0 +1,4 @@
+#include "widgets/panel/QBaseControlPanel.h"
+
+QBaseControlPanel::QBaseControlPanel() = default;
+QBaseControlPanel::~QBaseControlPanel() = default;

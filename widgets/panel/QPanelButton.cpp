@@ -1,0 +1,73 @@
+#include "widgets/panel/QPanelButton.h"
+
+#include "widgets/panel/QBaseControlPanel.h"
+
+#include <QPainter>
+
+QPanelButton::QPanelButton(QWidget* parent, QBaseControlPanel* skin) : QAbstractButton(parent), m_skin(skin) {}
+
+QPanelButton::~QPanelButton() = default;
+
+void QPanelButton::setOffset(int x, int y)
+{
+    m_offsetX = x;
+    m_offsetY = y;
+}
+
+void QPanelButton::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void QPanelButton::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void QPanelButton::hideEvent(QHideEvent* event)
+{
+    // A hidden button gets no leave event; it must not come back lit.
+    m_hovered = false;
+    QAbstractButton::hideEvent(event);
+}
+
+QPanelButton::State QPanelButton::visualState() const
+{
+    if (!isEnabled())
+        return StateDisabled;
+    const bool checked = isCheckable() && isChecked();
+    if (checked && isDown())
+        return StateCheckedPressed;
+    if (checked)
+        return m_hovered ? StateCheckedHover : StateChecked;
+    if (isDown())
+        return StatePressed;
+    return m_hovered ? StateHover : StateNormal;
+}
+
+static QBaseControlPanel::Picture skinPictureFor(QPanelButton::State state)
+{
+    switch (state) {
+    case QPanelButton::StateHover: return QBaseControlPanel::MouseIn;
+    case QPanelButton::StatePressed: return QBaseControlPanel::Pressed;
+    case QPanelButton::StateChecked: return QBaseControlPanel::Checked;
+    case QPanelButton::StateCheckedHover: return QBaseControlPanel::CheckedMouseIn;
+    case QPanelButton::StateCheckedPressed: return QBaseControlPanel::CheckedPressed;
+    default: return QBaseControlPanel::Normal;  // normal and disabled
+    }
+}
+
+void QPanelButton::paintEvent(QPaintEvent*)
+{
+    if (!m_skin)
+        return;
+    const QPixmap& picture = m_skin->picture(skinPictureFor(visualState()));
+    if (picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(QPoint(0, 0), picture, QRect(x() - m_offsetX, y() - m_offsetY, width(), height()));
+}
