@@ -3,7 +3,12 @@ option(POMIX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitize
 option(POMIX_TSAN "Build with ThreadSanitizer" OFF)
 option(POMIX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
+option(POMIX_WERROR "Treat compiler warnings as errors (the CI builds)" OFF)
+
 add_compile_options(-Wall -Wextra -Wformat-security)
+if(POMIX_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 if(POMIX_SANITIZE AND POMIX_TSAN)
   message(FATAL_ERROR "POMIX_SANITIZE and POMIX_TSAN exclude each other")

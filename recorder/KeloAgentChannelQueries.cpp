@@ -106,7 +106,7 @@ std::vector<StreamListEntry> parseStreamBody(const std::string& body, int channe
     return parseSections<StreamListEntry>(body, channels, [](const char* section, const char* name, StreamListEntry* e) {
         const int count = std::min(xmldata_get_int(section, 0, name, nullptr, "stream_no"), kMaxStreamsPerChannel);
         for (int k = 0; k < count; ++k) {
-            char stream[16];
+            char stream[24];
             snprintf(stream, sizeof stream, "stream%d", k);
             StreamInfo info;
             info.nStreamId = xmldata_get_int(section, 0, name, stream, "id");

@@ -57,7 +57,7 @@ std::string sanitizeComponent(const char* text)
 {
     std::string out = replaceUnsafe(text);
     if (out.empty() || out == "." || out == "..")
-        out = "_";
+        return std::string(1, '_');
     return out;
 }
 

@@ -137,7 +137,7 @@ bool RecorderSim::loadScenario(const QByteArray &json, QString *error)
     QList<QPair<Endpoint, Fault>> faults;
     for (const QJsonValue &v : root.value("faults").toArray()) {
         const QJsonObject o = v.toObject();
-        Endpoint endpoint;
+        Endpoint endpoint{};
         if (!endpointFromName(o.value("endpoint").toString(), &endpoint)) {
             if (error)
                 *error = QStringLiteral("unknown endpoint in fault: %1").arg(o.value("endpoint").toString());
