@@ -3,7 +3,6 @@
 #include "core/DebugLog.h"
 #include "media/stream/PtzReplies.h"
 #include "recorder/ProtocolTimers.h"
-#include "media/stream/StreamWaitLoop.h"
 
 #include <QTimer>
 
@@ -13,40 +12,19 @@ constexpr int CapabilityQuery = 16;
 constexpr int PresetQuery = 15;
 constexpr int ResendCommand = -1;
 constexpr int PresetsBit = 0x10;
-
-bool accepted(int status)
-{
-    return status == 200 || status == 301 || status == 302 || status == 303 || status == 307;
-}
-
-// A request in flight or waiting in the connection's queue.
-bool hasWork(const HttpConnection* http)
-{
-    return http && (http->currentId() != 0 || http->hasPendingRequests());
-}
-
-bool transferring(HttpConnection::State state)
-{
-    return state == HttpConnection::Sending || state == HttpConnection::Reading || state == HttpConnection::Connected;
-}
 }
 
 QHttpMonitorStream::QHttpMonitorStream(QObject* parent, QCodecPool* pool, int index)
-    : QBaseMonitorStream(parent, pool), m_reader(FrameReader::Source::Live, *this), m_index(index)
+    : QBaseMonitorStream(parent, pool),
+      m_reader(FrameReader::Source::Live, *this),
+      m_connections(*this, *this, m_reader, ConnectionCount, CommandConnection, SourceName, "monitor"),
+      m_index(index)
 {
 }
 
 QHttpMonitorStream::~QHttpMonitorStream()
 {
-    m_destroying = true;
-    for (HttpConnection*& http : m_http) {
-        if (!http)
-            continue;
-        http->disconnect(this);
-        http->abort();
-        delete http;
-        http = nullptr;
-    }
+    m_connections.close();
     for (QTimer* timer : {m_replayTimer, m_retryTimer, m_watchdog}) {
         if (timer) {
             timer->stop();
@@ -68,30 +46,15 @@ int QHttpMonitorStream::init()
         timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, &QHttpMonitorStream::timeOut);
     }
-    for (HttpConnection*& http : m_http) {
-        http = new HttpConnection(this);
-        connect(http, &HttpConnection::dataReadProgress, this, &QHttpMonitorStream::updateDataReadProgress);
-        connect(http, &HttpConnection::requestFinished, this, &QHttpMonitorStream::httpRequestFinished);
-        connect(http, &HttpConnection::responseHeaderReceived, this, &QHttpMonitorStream::readResponseHeader);
-    }
+    m_connections.open();
     return 0;
-}
-
-bool QHttpMonitorStream::waitUntil(const std::function<bool()>& done, int line, const char* operation, int limitMs)
-{
-    const StreamWaitResult result =
-        streamWaitLoop(this, &m_destroying, done, StreamWaitSite{SourceName, line, operation}, limitMs);
-    return result == StreamWaitResult::Done;
 }
 
 // A new address, port or user waits behind no open request: the requests
 // are ended here, and the live request is made again once the change is in.
 bool QHttpMonitorStream::endOpenRequests()
 {
-    const bool wasStreaming = hasWork(m_http[m_active]);
-    for (HttpConnection* http : m_http)
-        if (hasWork(http))
-            http->abort();
+    const bool wasStreaming = m_connections.abortOpen(&StreamConnection::hasWork);
     m_commandReady = true;
     return wasStreaming;
 }
@@ -99,30 +62,14 @@ bool QHttpMonitorStream::endOpenRequests()
 void QHttpMonitorStream::setHost(const QString& address, uint port)
 {
     const bool wasStreaming = endOpenRequests();
-    for (int i = 0; i < ConnectionCount; ++i) {
-        if (!m_http[i])
-            return;
-        m_hostSet[i] = false;
-        m_hostId[i] = m_http[i]->setHost(address, quint16(port));
-        if (!waitUntil([this, i] { return m_hostSet[i]; }, __LINE__, "setHost"))
-            return;
-    }
-    if (wasStreaming)
+    if (m_connections.setHost(address, port) && wasStreaming)
         rePlay(false);
 }
 
 void QHttpMonitorStream::setUser(const QString& user, const QString& password)
 {
     const bool wasStreaming = endOpenRequests();
-    for (int i = 0; i < ConnectionCount; ++i) {
-        if (!m_http[i])
-            return;
-        m_userSet[i] = false;
-        m_userId[i] = m_http[i]->setUser(user, password);
-        if (!waitUntil([this, i] { return m_userSet[i]; }, __LINE__, "setUser"))
-            return;
-    }
-    if (wasStreaming)
+    if (m_connections.setUser(user, password) && wasStreaming)
         rePlay(false);
 }
 
@@ -131,20 +78,12 @@ bool QHttpMonitorStream::isReplayPending() const
     return m_replayTimer && m_replayTimer->isActive();
 }
 
-int QHttpMonitorStream::indexOf(QObject* object) const
-{
-    for (int i = 0; i < ConnectionCount; ++i)
-        if (m_http[i] && m_http[i] == object)
-            return i;
-    return -1;
-}
-
 void QHttpMonitorStream::setAllPermission(bool liveView, bool ptz, bool audio)
 {
     m_nPermission = (liveView ? PermissionLiveView : 0) | (ptz ? PermissionPtz : 0) | (audio ? PermissionAudio : 0);
     if (!liveView && connectionStatus() > Disconnected) {
-        DebugOutput("no permission, kill old http %d for channel %d\n", m_active, m_channelId);
-        DebugOutput("setAllPermission - kill old http %d for channel %d\n", m_active, m_channelId);
+        DebugOutput("no permission, kill old http %d for channel %d\n", activeConnection(), m_channelId);
+        DebugOutput("setAllPermission - kill old http %d for channel %d\n", activeConnection(), m_channelId);
         m_reconnectCount = 0;
         rePlay(true);
     }
@@ -184,36 +123,37 @@ void QHttpMonitorStream::rePlay(bool abortFirst)
     m_replayTimer->stop();
     m_watchdog->stop();
     if (abortFirst) {
-        HttpConnection* http = m_http[m_active];
+        HttpConnection* http = m_connections.http(activeConnection());
         const HttpConnection::State state = http->state();
         const bool inFlight = http->currentId() != 0;
         m_abortDone = false;
         http->abort();
-        if (transferring(state) && inFlight
-            && !waitUntil([this] { return m_abortDone; }, __LINE__, "rePlay", streamTimers().commandWaitLimitMs))
+        if (StreamConnections::transferring(state) && inFlight
+            && !m_connections.waitUntil([this] { return m_abortDone; }, __LINE__, "rePlay",
+                                        streamTimers().commandWaitLimitMs))
             return;
     }
     if (connectionStatus() == NotConfigured || !liveAllowed()) {
         m_replayTimer->start(streamTimers().liveRetryMs);
         return;
     }
-    const int next = 1 - m_active;
-    if (!m_hostSet[next] || !m_userSet[next])
+    const int next = 1 - activeConnection();
+    const StreamConnection& nextConnection = m_connections[next];
+    if (!nextConnection.isReady())
         return;
-    if (hasWork(m_http[next])) {
+    if (nextConnection.hasWork()) {
         // A request left behind on that connection would hold the new one
         // in its queue.
         m_abortDone = false;
-        m_http[next]->abort();
+        nextConnection.http->abort();
     }
     resetCount();
     m_reader.restart();
-    m_bytes[next] = 0;
-    m_errorHeader = false;
+    m_connections.clearErrorHeader();
     restartFrameState();
-    m_active = next;
-    m_getId[next] =
-        m_http[next]->get(QStringLiteral("/cgi-bin/getstream.cgi?ch=%1&stream_id=%2").arg(m_channelId).arg(m_streamId));
+    m_connections.setActive(next);
+    m_connections.get(next,
+                      QStringLiteral("/cgi-bin/getstream.cgi?ch=%1&stream_id=%2").arg(m_channelId).arg(m_streamId));
     m_watchdog->start(streamTimers().liveWatchdogMs);
 }
 
@@ -231,63 +171,12 @@ void QHttpMonitorStream::frameReady(MediaFrameData*& record)
     queueMediaData(record);
 }
 
-void QHttpMonitorStream::drainUnneeded(HttpConnection* http, int total)
+void QHttpMonitorStream::commandHeaderReceived(const HttpResponseHeader& header)
 {
-    DebugOutput("Got some unneeded data for monitor channel %d. Try to read them out (%lld, %d).\n", m_channelId,
-                static_cast<long long>(http->bytesAvailable()), total);
-    char piece[1024];
-    while (http->bytesAvailable() > 0) {
-        const long long n = http->read(piece, sizeof piece);
-        DebugOutput("Read monitor %lld unneeded data (%lld)\n", n, static_cast<long long>(http->bytesAvailable()));
-    }
-}
-
-void QHttpMonitorStream::gatherCommandReply(HttpConnection* http)
-{
-    const QByteArray bytes = http->readAll();
-    m_bytes[CommandConnection] += bytes.size();
-    m_commandReply.append(bytes);
-}
-
-void QHttpMonitorStream::updateDataReadProgress(int done, int total)
-{
-    Q_UNUSED(done);
-    const int index = indexOf(sender());
-    if (index < 0) {
-        DebugOutput("Something wrong for monitor (%s, %d, %s)\n", SourceName, __LINE__, "updateDataReadProgress");
-        return;
-    }
-    HttpConnection* http = m_http[index];
-    if (index == CommandConnection) {
-        gatherCommandReply(http);
-        return;
-    }
-    if (index != m_active) {
-        drainUnneeded(http, total);
-        return;
-    }
-    const QByteArray bytes = http->readAll();
-    m_bytes[index] += bytes.size();
-    if (m_errorHeader)
-        return;  // the body of a refused request carries no frames
-    m_reader.feed(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), m_bytes[index]);
-}
-
-void QHttpMonitorStream::readResponseHeader(const HttpResponseHeader& header)
-{
-    const int index = indexOf(sender());
-    if (index < 0)
-        return;
     const int status = header.statusCode();
-    if (index == CommandConnection) {
-        m_commandStatus = status;
-        if ((m_lastCommand == PresetQuery || m_lastCommand == CapabilityQuery)
-            && (status == 506 || status == 504 || status == 408))
-            m_commandRetry = true;
-        return;
-    }
-    if (!accepted(status))
-        m_errorHeader = true;
+    if ((m_lastCommand == PresetQuery || m_lastCommand == CapabilityQuery)
+        && (status == 506 || status == 504 || status == 408))
+        m_commandRetry = true;
 }
 
 // ---- Request ends ----
@@ -299,68 +188,50 @@ void QHttpMonitorStream::markConnecting()
     updateVideoStatus();
 }
 
-void QHttpMonitorStream::httpRequestFinished(int id, bool error)
+void QHttpMonitorStream::dataFinished(int index, bool error)
 {
-    const int index = indexOf(sender());
-    if (index < 0) {
-        DebugOutput("QHttpMonitorStream::httpRequestFinished wrong object\n");
-        return;
-    }
-    HttpConnection* http = m_http[index];
-    if (id == m_getId[index]) {
-        if (m_destroying)
-            return;
-        m_getId[index] = -1;
-        if (index == CommandConnection) {
-            commandFinished(error);
+    HttpConnection* http = m_connections.http(index);
+    const int active = activeConnection();
+    if (error) {
+        if (index != active || http->error() == HttpConnection::Aborted) {
+            m_abortDone = true;
             return;
         }
-        if (error) {
-            if (index != m_active || http->error() == HttpConnection::Aborted) {
-                m_abortDone = true;
-                return;
-            }
-            DebugOutput("httpRequestFinished (Disconnect %d) for channel %d with error %d(%s) (index=%d, %d)\n",
-                        int(http->state()), m_channelId, int(http->error()), qPrintable(http->errorString()), m_active,
-                        index);
-            if (m_reconnectCount == 0)
-                markConnecting();
-            if (!m_replayTimer->isActive())
-                m_replayTimer->start(streamTimers().liveReplayMs);
-            return;
-        }
-        DebugOutput("httpRequestFinished (Disconnect %d) for channel %d %d %d %d %d\n", int(http->state()),
-                    m_channelId, m_active, index, m_reconnectCount, int(m_errorHeader));
-        if (index != m_active)
-            return;
-        if (m_reconnectCount == 1)
+        DebugOutput("httpRequestFinished (Disconnect %d) for channel %d with error %d(%s) (index=%d, %d)\n",
+                    int(http->state()), m_channelId, int(http->error()), qPrintable(http->errorString()), active,
+                    index);
+        if (m_reconnectCount == 0)
             markConnecting();
         if (!m_replayTimer->isActive())
-            m_replayTimer->start(m_errorHeader ? streamTimers().liveErrorHeaderReplayMs : streamTimers().liveReplayMs);
+            m_replayTimer->start(streamTimers().liveReplayMs);
         return;
     }
-    if (m_destroying || error)
+    const bool errorHeader = m_connections.errorHeader();
+    DebugOutput("httpRequestFinished (Disconnect %d) for channel %d %d %d %d %d\n", int(http->state()), m_channelId,
+                active, index, m_reconnectCount, int(errorHeader));
+    if (index != active)
         return;
-    if (id == m_hostId[index])
-        m_hostSet[index] = true;
-    if (id == m_userId[index])
-        m_userSet[index] = true;
+    if (m_reconnectCount == 1)
+        markConnecting();
+    if (!m_replayTimer->isActive())
+        m_replayTimer->start(errorHeader ? streamTimers().liveErrorHeaderReplayMs : streamTimers().liveReplayMs);
 }
 
 void QHttpMonitorStream::parseCommandReply()
 {
-    const bool usable = m_commandStatus >= 200 && m_commandStatus < 300;
-    if (m_commandReply.tooLong()) {
+    const StreamConnection& command = m_connections[CommandConnection];
+    const bool usable = command.replyStatus >= 200 && command.replyStatus < 300;
+    if (command.reply.tooLong()) {
         DebugOutput("Something wrong for channel %d (%s, %d, %s)\n", m_channelId, SourceName, __LINE__,
                     "updateDataReadProgress");
-        m_commandReply.logDiscarded("monitor");
+        command.reply.logDiscarded("monitor");
         return;
     }
     if (!usable)
         return;
     if (m_lastCommand == PresetQuery) {
         clearPresets();
-        const PtzPresetList list = PtzReplies::parsePresetList(m_commandReply.bytes(), MAX_PTZ_PRESET_NUM);
+        const PtzPresetList list = PtzReplies::parsePresetList(command.reply.bytes(), MAX_PTZ_PRESET_NUM);
         if (list.reportedCount > MAX_PTZ_PRESET_NUM)
             DebugOutput("preset count(%d) is bigger than MAX_PTZ_PRESET_NUM(%d) for monitor channel %d, so modify "
                         "preset count value to MAX_PTZ_PRESET_NUM!\n",
@@ -376,16 +247,15 @@ void QHttpMonitorStream::parseCommandReply()
             }
         }
     } else if (m_lastCommand == CapabilityQuery) {
-        m_ptzReported = PtzReplies::parseCapability(m_commandReply.bytes());
+        m_ptzReported = PtzReplies::parseCapability(command.reply.bytes());
         DebugOutput("PTZ capability for monitor channel %d: %d %d\n", m_channelId, m_ptzCapability, m_ptzReported);
     }
 }
 
-void QHttpMonitorStream::commandFinished(bool error)
+void QHttpMonitorStream::commandFinished(int id, bool error)
 {
-    HttpConnection* http = m_http[CommandConnection];
-    m_bytes[CommandConnection] = 0;
-    if (error && http->error() == HttpConnection::Aborted)
+    Q_UNUSED(id);
+    if (error && m_connections.http(CommandConnection)->error() == HttpConnection::Aborted)
         return;
     if (!error)
         parseCommandReply();
@@ -461,13 +331,13 @@ void QHttpMonitorStream::timeOut()
 
 void QHttpMonitorStream::myDone(bool error)
 {
-    const int index = indexOf(sender());
+    const int index = m_connections.indexOf(sender());
     if (index < 0) {
         DebugOutput("QHttpMonitorStream::myDone wrong object\n");
         return;
     }
     DebugOutput("myDone%d: 0x%x, 0x%x, %d, %d, %d for channel %d\n", index, 0u, 0u, int(error),
-                int(m_http[index]->state()), m_getId[index], m_channelId);
+                int(m_connections.http(index)->state()), m_connections[index].requestId, m_channelId);
 }
 
 // ---- After each shown picture ----
@@ -491,11 +361,12 @@ void QHttpMonitorStream::sendCapabilityQuery()
 
 void QHttpMonitorStream::postDecode()
 {
-    if (!m_http[m_active])
+    const HttpConnection* http = m_connections.http(activeConnection());
+    if (!http)
         return;
-    if (!transferring(m_http[m_active]->state())) {
+    if (!StreamConnections::transferring(http->state())) {
         DebugOutput("postDecode while reconnecting (%d) for channel %d, ignore it (replay %d, status %d)\n",
-                    int(m_http[m_active]->state()), m_channelId, int(isReplayPending()), connectionStatus());
+                    int(http->state()), m_channelId, int(isReplayPending()), connectionStatus());
         return;
     }
     if (connectionStatus() != Connected) {
@@ -527,8 +398,8 @@ int QHttpMonitorStream::sendPTZCommand(int command, char* arg, bool wait)
 {
     if (m_channelId < 0 || !liveAllowed() || connectionStatus() == NotConfigured)
         return -1;
-    if (!m_http[CommandConnection] || !m_hostSet[CommandConnection] || !m_userSet[CommandConnection]
-        || !m_commandReady)
+    const StreamConnection& commandConnection = m_connections[CommandConnection];
+    if (!commandConnection.http || !commandConnection.isReady() || !m_commandReady)
         return -2;
     if (command != PresetQuery && command != CapabilityQuery && command != ResendCommand
         && (m_ptzReported == 0 || (m_nPermission & PermissionPtz) == 0))
@@ -545,17 +416,12 @@ int QHttpMonitorStream::sendPTZCommand(int command, char* arg, bool wait)
             snprintf(m_commandUrl, sizeof m_commandUrl, "/cgi-bin/ptz.cgi?ch=%d&command=%d&arg=%s", m_channelId,
                      command, encoded.constData());
     }
-    m_commandReply.clear();
-    m_commandStatus = 0;
-    m_getId[CommandConnection] = m_http[CommandConnection]->get(QString::fromLatin1(m_commandUrl));
+    m_connections.get(CommandConnection, QString::fromLatin1(m_commandUrl));
     if (!wait)
         return 0;
-    const StreamWaitResult result = streamWaitLoop(this, &m_destroying, [this] { return m_commandReady; },
-                                                   StreamWaitSite{SourceName, __LINE__, "sendPTZCommand"},
-                                                   streamTimers().commandWaitLimitMs);
+    const StreamWaitResult result =
+        m_connections.waitForCommand([this] { return m_commandReady; }, __LINE__, "sendPTZCommand");
     if (result == StreamWaitResult::TimedOut) {
-        // A silent recorder: give the command up so the next one can go.
-        m_http[CommandConnection]->abort();
         m_commandReady = true;
         return -1;
     }

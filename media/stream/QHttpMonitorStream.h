@@ -6,20 +6,17 @@
 // capability and preset queries after each (re)connect; manual recording
 // over a one-shot raw request (mrec.cgi).
 
-#include "media/stream/CommandReplyBuffer.h"
 #include "media/frame/FrameReader.h"
-#include "media/http/HttpConnection.h"
 #include "media/stream/QBaseMonitorStream.h"
+#include "media/stream/StreamConnectionClient.h"
+#include "media/stream/StreamConnections.h"
 
-#include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 class CHttpTran;
 class QTimer;
 
-class QHttpMonitorStream : public QBaseMonitorStream, private FrameReaderClient {
+class QHttpMonitorStream : public QBaseMonitorStream, private FrameReaderClient, private StreamConnectionClient {
     Q_OBJECT
 public:
     static constexpr int ConnectionCount = 3;
@@ -41,17 +38,14 @@ public:
     void postDecode() override;
 
     // For the live window and tests.
-    int activeConnection() const { return m_active; }
+    int activeConnection() const { return m_connections.activeIndex(); }
     int reconnectCount() const { return m_reconnectCount; }
     bool isCommandReady() const { return m_commandReady; }
     int lastCommand() const { return m_lastCommand; }
-    HttpConnection* connection(int index) const { return m_http[index]; }
+    HttpConnection* connection(int index) const { return m_connections.http(index); }
     bool isReplayPending() const;
 
 private slots:
-    void httpRequestFinished(int id, bool error);
-    void readResponseHeader(const HttpResponseHeader& header);
-    void updateDataReadProgress(int done, int total);
     void timeOut();
     void myDone(bool error);
     int xConnectNotifyService(CHttpTran* tran, char* request, int length);
@@ -59,40 +53,29 @@ private slots:
 private:
     int queryKnownFCC(const char* tag) override;
     void frameReady(MediaFrameData*& record) override;
+    void commandHeaderReceived(const HttpResponseHeader& header) override;
+    void commandFinished(int id, bool error) override;
+    void dataFinished(int index, bool error) override;
 
-    int indexOf(QObject* object) const;
     void rePlay(bool abortFirst);
     bool endOpenRequests();
     bool liveAllowed() const { return (m_nPermission & PermissionLiveView) != 0; }
     void countFailedRound();
     void markConnecting();
-    void drainUnneeded(HttpConnection* http, int total);
-    void gatherCommandReply(HttpConnection* http);
-    void commandFinished(bool error);
     void parseCommandReply();
     void sendCapabilityQuery();
-    bool waitUntil(const std::function<bool()>& done, int line, const char* operation, int limitMs = 0);
 
-    bool m_destroying = false;
-    HttpConnection* m_http[ConnectionCount] = {};
-    int m_getId[ConnectionCount] = {-1, -1, -1};
     QTimer* m_replayTimer = nullptr;
     QTimer* m_retryTimer = nullptr;
     QTimer* m_watchdog = nullptr;
     FrameReader m_reader;
-    long long m_bytes[ConnectionCount] = {};
-    int m_active = 0;
-    bool m_hostSet[ConnectionCount] = {};
-    bool m_userSet[ConnectionCount] = {};
-    int m_hostId[ConnectionCount] = {-1, -1, -1};
-    int m_userId[ConnectionCount] = {-1, -1, -1};
+    StreamConnections m_connections;
     bool m_commandReady = true;
     char m_commandUrl[256] = {};
     bool m_commandRetry = false;
     int m_index;
     int m_reconnectCount = 0;
     bool m_abortDone = false;
-    bool m_errorHeader = false;
     int m_nUserAbort = 0;
     char m_address[128] = {};
     char m_user[128] = {};
@@ -100,9 +83,6 @@ private:
     unsigned m_port = 0;
     char m_statusLine[4096] = {};
     int m_lastCommand = 0;
-    // The reply of the command in flight, gathered until it finishes.
-    CommandReplyBuffer m_commandReply;
-    int m_commandStatus = 0;
     // A capability query that waits for the command in flight.
     bool m_capabilityQueryPending = false;
 };

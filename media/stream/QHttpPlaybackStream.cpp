@@ -4,8 +4,6 @@
 #include "core/DebugLog.h"
 #include "media/decode/CodecPluginInterface.h"
 #include "recorder/ProtocolTimers.h"
-#include "media/stream/StreamWaitLoop.h"
-#include "recorder/ProtocolTimers.h"
 
 #include <QMutexLocker>
 #include <QTimer>
@@ -15,16 +13,6 @@ namespace {
 constexpr const char* SourceName = "qhttpplaybackstream";
 constexpr int NoCommand = -1;
 
-bool accepted(int status)
-{
-    return status == 200 || status == 301 || status == 302 || status == 303 || status == 307;
-}
-
-bool transferring(HttpConnection::State state)
-{
-    return state == HttpConnection::Sending || state == HttpConnection::Reading || state == HttpConnection::Connected;
-}
-
 QString dateText(const date_st& d)
 {
     return QString::asprintf("%04d%02d%02d%02d%02d%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
@@ -32,13 +20,16 @@ QString dateText(const date_st& d)
 }
 
 QHttpPlaybackStream::QHttpPlaybackStream(QObject* parent, QCodecPool* pool, int index)
-    : QBasePlaybackStream(parent, pool), m_reader(FrameReader::Source::Playback, *this), m_index(index)
+    : QBasePlaybackStream(parent, pool),
+      m_reader(FrameReader::Source::Playback, *this),
+      m_connections(*this, *this, m_reader, 2, CommandConnection, SourceName, "playback"),
+      m_index(index)
 {
 }
 
 QHttpPlaybackStream::~QHttpPlaybackStream()
 {
-    m_destroying = true;
+    m_connections.close();
     for (QTimer* timer : {m_replayTimer, m_keepAliveTimer}) {
         if (timer) {
             timer->stop();
@@ -46,14 +37,6 @@ QHttpPlaybackStream::~QHttpPlaybackStream()
         }
     }
     m_replayTimer = m_keepAliveTimer = nullptr;
-    for (HttpConnection*& http : m_http) {
-        if (!http)
-            continue;
-        http->disconnect(this);
-        http->abort();
-        delete http;
-        http = nullptr;
-    }
     stopProcess();
 }
 
@@ -61,12 +44,7 @@ int QHttpPlaybackStream::init()
 {
     if (QBaseStream::init() != 0)
         return -1;
-    for (HttpConnection*& http : m_http) {
-        http = new HttpConnection(this);
-        connect(http, &HttpConnection::dataReadProgress, this, &QHttpPlaybackStream::updateDataReadProgress);
-        connect(http, &HttpConnection::requestFinished, this, &QHttpPlaybackStream::httpRequestFinished);
-        connect(http, &HttpConnection::responseHeaderReceived, this, &QHttpPlaybackStream::readResponseHeader);
-    }
+    m_connections.open();
     m_commandFailed = false;
     m_replayTimer = new QTimer(this);
     m_keepAliveTimer = new QTimer(this);
@@ -77,21 +55,11 @@ int QHttpPlaybackStream::init()
     return 0;
 }
 
-bool QHttpPlaybackStream::waitUntil(const std::function<bool()>& done, int line, const char* operation, int limitMs)
-{
-    return streamWaitLoop(this, &m_destroying, done, StreamWaitSite{SourceName, line, operation}, limitMs)
-        == StreamWaitResult::Done;
-}
-
 // A new address, port or user waits behind no open request: the requests
 // are ended here, and the data request is made again once the change is in.
 bool QHttpPlaybackStream::endOpenRequests()
 {
-    const bool wasGetting = m_busy[DataConnection];
-    for (int i = 0; i < 2; ++i)
-        if (m_http[i] && m_busy[i])
-            m_http[i]->abort();
-    return wasGetting;
+    return m_connections.abortOpen([](const StreamConnection& connection) { return connection.busy; });
 }
 
 void QHttpPlaybackStream::resumeData(bool wasGetting)
@@ -105,29 +73,15 @@ void QHttpPlaybackStream::resumeData(bool wasGetting)
 void QHttpPlaybackStream::setHost(const QString& address, uint port)
 {
     const bool wasGetting = endOpenRequests();
-    for (int i = 0; i < 2; ++i) {
-        if (!m_http[i])
-            return;
-        m_hostSet[i] = false;
-        m_hostId[i] = m_http[i]->setHost(address, quint16(port));
-        if (!waitUntil([this, i] { return m_hostSet[i]; }, __LINE__, "setHost"))
-            return;
-    }
-    resumeData(wasGetting);
+    if (m_connections.setHost(address, port))
+        resumeData(wasGetting);
 }
 
 void QHttpPlaybackStream::setUser(const QString& user, const QString& password)
 {
     const bool wasGetting = endOpenRequests();
-    for (int i = 0; i < 2; ++i) {
-        if (!m_http[i])
-            return;
-        m_userSet[i] = false;
-        m_userId[i] = m_http[i]->setUser(user, password);
-        if (!waitUntil([this, i] { return m_userSet[i]; }, __LINE__, "setUser"))
-            return;
-    }
-    resumeData(wasGetting);
+    if (m_connections.setUser(user, password))
+        resumeData(wasGetting);
 }
 
 void QHttpPlaybackStream::setChannelId(int channel)
@@ -145,14 +99,6 @@ bool QHttpPlaybackStream::setPlaybackInfo(const PlaybackInfo* info)
     return true;
 }
 
-int QHttpPlaybackStream::indexOf(QObject* object) const
-{
-    for (int i = 0; i < 2; ++i)
-        if (m_http[i] && m_http[i] == object)
-            return i;
-    return -1;
-}
-
 bool QHttpPlaybackStream::hasPlaybackRight() const
 {
     if (m_channelId < 0 || m_channelId >= ProtocolCounts::kMaxChannels)
@@ -165,33 +111,25 @@ bool QHttpPlaybackStream::hasPlaybackRight() const
 
 bool QHttpPlaybackStream::sendControlCommand(const QString& text, int connection, int number, bool wait)
 {
-    if (!m_http[connection] || !isReady(connection) || m_busy[connection])
+    const StreamConnection& target = m_connections[connection];
+    if (!target.http || !target.isReady() || target.busy)
         return false;
-    m_busy[connection] = true;
     if (number != NoCommand) {
         nLastCommand = number;
         if (wait)
             m_commandDone = false;
     }
-    if (connection == CommandConnection) {
-        m_commandReply.clear();
-        m_commandStatus = 0;
-    }
-    const int id = m_http[connection]->get(text);
-    m_requestId[connection] = id;
+    const int id = m_connections.get(connection, text);
     m_currentRequest = id;
     DebugOutput("sendControlCommand: %d, %d, %d, %d\n", m_currentRequest, number, connection, int(m_commandDone));
     DebugOutput("Http playback get request (%s) id: %d\n", qPrintable(text), id);
     if (!wait || number == NoCommand)
         return !m_commandFailed;
     const StreamWaitResult result =
-        streamWaitLoop(this, &m_destroying, [this] { return m_commandDone; },
-                       StreamWaitSite{SourceName, __LINE__, "sendControlCommand"}, streamTimers().commandWaitLimitMs);
+        m_connections.waitForCommand([this] { return m_commandDone; }, __LINE__, "sendControlCommand");
     if (result == StreamWaitResult::Gone)
         return false;
     if (result == StreamWaitResult::TimedOut) {
-        // A silent recorder: give the command up so the next one can go.
-        m_http[CommandConnection]->abort();
         m_commandFailed = true;
         m_currentRequest = -1;
         return false;
@@ -345,18 +283,18 @@ int QHttpPlaybackStream::doForward(bool wait)
 
 int QHttpPlaybackStream::doGet()
 {
-    if (nStatus != Getting || m_sessionId[0] == '\0' || !isReady(DataConnection) || m_busy[CommandConnection])
+    if (nStatus != Getting || m_sessionId[0] == '\0' || !isReady(DataConnection) || isBusy(CommandConnection))
         return -1;
     m_replayTimer->stop();
     m_keepAliveTimer->stop();
-    if (m_busy[DataConnection]) {
-        m_http[DataConnection]->abort();
-        if (!waitUntil([this] { return !m_busy[DataConnection]; }, __LINE__, "doGet",
-                       streamTimers().commandWaitLimitMs))
+    if (isBusy(DataConnection)) {
+        m_connections.http(DataConnection)->abort();
+        if (!m_connections.waitUntil([this] { return !isBusy(DataConnection); }, __LINE__, "doGet",
+                                     streamTimers().commandWaitLimitMs))
             return -1;
     }
     m_reader.expectPlaybackPrefix();
-    m_errorHeader = false;
+    m_connections.clearErrorHeader();
     m_audioSeenInRequest = false;
     if (!sendControlCommand(sessionUrl(PlayCommand::Get), DataConnection, NoCommand, false)) {
         DebugOutput("doGet failed\n");
@@ -384,43 +322,19 @@ void QHttpPlaybackStream::frameReady(MediaFrameData*& record)
     queueMediaData(record);
 }
 
-void QHttpPlaybackStream::updateDataReadProgress(int, int)
+void QHttpPlaybackStream::commandHeaderReceived(const HttpResponseHeader& header)
 {
-    const int index = indexOf(sender());
-    if (index < 0) {
-        DebugOutput("Something wrong for playback (%s, %d, %s)\n", SourceName, __LINE__, "updateDataReadProgress");
+    const int status = header.statusCode();
+    if (StreamConnections::accepted(status))
         return;
-    }
-    const QByteArray bytes = m_http[index]->readAll();
-    m_bytes[index] += bytes.size();
-    if (index == CommandConnection) {
-        m_commandReply.append(bytes);
-        return;
-    }
-    if (m_errorHeader)
-        return;  // the body of a refused request carries no frames
-    m_reader.feed(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), m_bytes[index]);
+    DebugOutput("Get playback http command error response header: %d (%s), cmd %d for channel %d\n", status,
+                header.reasonPhrase().toLatin1().constData(), nLastCommand, m_channelId);
 }
 
-void QHttpPlaybackStream::readResponseHeader(const HttpResponseHeader& header)
+void QHttpPlaybackStream::dataRefused(const HttpResponseHeader& header)
 {
-    const int index = indexOf(sender());
-    if (index < 0)
-        return;
-    const int status = header.statusCode();
-    if (index == CommandConnection)
-        m_commandStatus = status;
-    if (accepted(status))
-        return;
-    const QByteArray reason = header.reasonPhrase().toLatin1();
-    if (index == CommandConnection) {
-        DebugOutput("Get playback http command error response header: %d (%s), cmd %d for channel %d\n", status,
-                    reason.constData(), nLastCommand, m_channelId);
-    } else {
-        m_errorHeader = true;
-        DebugOutput("Get playback http data error response header: %d (%s), for channel %d\n", status,
-                    reason.constData(), m_channelId);
-    }
+    DebugOutput("Get playback http data error response header: %d (%s), for channel %d\n", header.statusCode(),
+                header.reasonPhrase().toLatin1().constData(), m_channelId);
 }
 
 // ---- Replies ----
@@ -442,17 +356,18 @@ bool QHttpPlaybackStream::acceptSessionId(const QByteArray& text)
 
 void QHttpPlaybackStream::readCommandReply()
 {
-    if (m_commandReply.tooLong()) {
+    const StreamConnection& command = m_connections[CommandConnection];
+    if (command.reply.tooLong()) {
         m_commandFailed = true;
-        m_commandReply.logDiscarded("playback");
+        command.reply.logDiscarded("playback");
         return;
     }
-    const QByteArray& reply = m_commandReply.bytes();
+    const QByteArray& reply = command.reply.bytes();
     DebugOutput("get playback control response:\n");
     for (char c : reply)
         DebugOutput_NoTime(" %c", (c >= 0x20 && c < 0x7f) ? c : '.');
     DebugOutput_NoTime("\n\n");
-    if (m_commandStatus < 200 || m_commandStatus >= 300) {
+    if (command.replyStatus < 200 || command.replyStatus >= 300) {
         // Not a command result: an error page of the web server.
         DebugOutput("playfile command (%d) failed\n", nLastCommand);
         m_commandFailed = true;
@@ -473,12 +388,12 @@ void QHttpPlaybackStream::readCommandReply()
     m_commandFailed = true;
 }
 
-void QHttpPlaybackStream::dataFinished(bool error)
+void QHttpPlaybackStream::dataFinished(int index, bool error)
 {
-    HttpConnection* http = m_http[DataConnection];
+    HttpConnection* http = m_connections.http(index);
     if (error) {
         DebugOutput("Playfile data finished with error %d(%s) %d %d\n", int(http->error()),
-                    qPrintable(http->errorString()), m_currentRequest, m_requestId[DataConnection]);
+                    qPrintable(http->errorString()), m_currentRequest, m_connections[index].requestId);
         if (http->error() != HttpConnection::Aborted && !m_replayTimer->isActive())
             m_replayTimer->start(streamTimers().playbackErrorReplayMs);
         return;
@@ -489,7 +404,7 @@ void QHttpPlaybackStream::dataFinished(bool error)
     restartFrameState();
     m_audioSeenInRequest = false;
     setConnectionStatus(Connected);
-    if (m_errorHeader) {
+    if (m_connections.errorHeader()) {
         DebugOutput("We got error header. Try again...\n");
         nStatus = Getting;
         if (!m_replayTimer->isActive())
@@ -513,10 +428,16 @@ void QHttpPlaybackStream::dataFinished(bool error)
     m_reader.restart();
 }
 
-// False when the handling ended without settling the waiting command.
-bool QHttpPlaybackStream::commandFinished(int id, bool error)
+void QHttpPlaybackStream::commandFinished(int id, bool error)
 {
-    HttpConnection* http = m_http[CommandConnection];
+    if (settleCommand(id, error) && id == m_currentRequest)
+        m_commandDone = true;
+}
+
+// False when the handling ended without settling the waiting command.
+bool QHttpPlaybackStream::settleCommand(int id, bool error)
+{
+    HttpConnection* http = m_connections.http(CommandConnection);
     if (error) {
         // Cut short or aborted: whoever waits for it must not see success.
         if (http->error() != HttpConnection::Aborted)
@@ -538,8 +459,8 @@ bool QHttpPlaybackStream::commandFinished(int id, bool error)
         m_keepAliveTimer->stop();
         m_replayTimer->stop();
         // The data reply of a closed session carries nothing more.
-        if (m_busy[DataConnection])
-            m_http[DataConnection]->abort();
+        if (isBusy(DataConnection))
+            m_connections.http(DataConnection)->abort();
         break;
     case PlayCommand::Pause:
         DebugOutput("change playback status to pause: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
@@ -565,7 +486,7 @@ bool QHttpPlaybackStream::commandFinished(int id, bool error)
         if (!m_commandFailed) {
             nStatus = Opened;
             if (m_sessionId[0] != '\0' && isReady(CommandConnection)
-                && sessionCommand(PlayCommand::Play, false) == 0 && m_busy[CommandConnection])
+                && sessionCommand(PlayCommand::Play, false) == 0 && isBusy(CommandConnection))
                 return false;  // the play reply settles the waiting open
         }
         break;
@@ -574,32 +495,6 @@ bool QHttpPlaybackStream::commandFinished(int id, bool error)
         break;
     }
     return true;
-}
-
-void QHttpPlaybackStream::httpRequestFinished(int id, bool error)
-{
-    const int index = indexOf(sender());
-    if (index < 0)
-        return;
-    if (!m_destroying && !error) {
-        if (id == m_hostId[index])
-            m_hostSet[index] = true;
-        if (id == m_userId[index])
-            m_userSet[index] = true;
-    }
-    if (id != m_requestId[index] || m_destroying)
-        return;
-    m_bytes[index] = 0;
-    m_requestId[index] = -1;
-    m_busy[index] = false;
-    if (index == DataConnection) {
-        dataFinished(error);
-        return;
-    }
-    if (!commandFinished(id, error))
-        return;
-    if (id == m_currentRequest)
-        m_commandDone = true;
 }
 
 // ---- Timers ----
@@ -621,9 +516,9 @@ void QHttpPlaybackStream::timeOut()
         if (nStatus != Closed && commandReady())
             sessionCommand(PlayCommand::Live, false);
     }
-    const HttpConnection::State state = m_http[DataConnection]->state();
+    const HttpConnection::State state = m_connections.http(DataConnection)->state();
     if (!m_replayTimer->isActive() && (nStatus == Getting || nStatus == Playing) && hasPlaybackRight()
-        && transferring(state) && !m_reader.frameCompleted()) {
+        && StreamConnections::transferring(state) && !m_reader.frameCompleted()) {
         DebugOutput("QHttpPlaybackStream - keepAliveTimer: %d %d %d %d\n", nStatus, m_channelId, int(state),
                     int(m_reader.frameCompleted()));
         nStatus = Getting;

@@ -5,19 +5,18 @@
 // connection through a long-lived get request that is restarted when it ends
 // or stalls.
 
-#include "media/stream/CommandReplyBuffer.h"
 #include "media/frame/FrameReader.h"
-#include "media/http/HttpConnection.h"
 #include "media/stream/PlaybackInfo.h"
 #include "media/stream/QBasePlaybackStream.h"
+#include "media/stream/StreamConnectionClient.h"
+#include "media/stream/StreamConnections.h"
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 
 class QTimer;
 
-class QHttpPlaybackStream : public QBasePlaybackStream, private FrameReaderClient {
+class QHttpPlaybackStream : public QBasePlaybackStream, private FrameReaderClient, private StreamConnectionClient {
     Q_OBJECT
 public:
     static constexpr int DataConnection = 0;
@@ -49,23 +48,24 @@ public:
     const char* sessionId() const { return m_sessionId; }
     const PlaybackInfo& playbackInfo() const { return m_info; }
     bool isCommandFailed() const { return m_commandFailed; }
-    HttpConnection* connection(int index) const { return m_http[index]; }
+    HttpConnection* connection(int index) const { return m_connections.http(index); }
 
 signals:
     void playbackClosed();
 
 private slots:
-    void httpRequestFinished(int id, bool error);
-    void readResponseHeader(const HttpResponseHeader& header);
-    void updateDataReadProgress(int done, int total);
     void timeOut();
 
 private:
     int queryKnownFCC(const char* tag) override;
     void frameReady(MediaFrameData*& record) override;
+    void commandHeaderReceived(const HttpResponseHeader& header) override;
+    void dataRefused(const HttpResponseHeader& header) override;
+    void commandFinished(int id, bool error) override;
+    void dataFinished(int index, bool error) override;
 
-    int indexOf(QObject* object) const;
-    bool isReady(int connection) const { return m_hostSet[connection] && m_userSet[connection]; }
+    bool isReady(int connection) const { return m_connections[connection].isReady(); }
+    bool isBusy(int connection) const { return m_connections[connection].busy; }
     bool commandReady() const { return isReady(CommandConnection) && m_sessionId[0] != '\0'; }
     bool sendControlCommand(const QString& text, int connection, int number, bool wait);
     int sessionCommand(int number, bool wait);
@@ -74,22 +74,12 @@ private:
     bool endOpenRequests();
     void resumeData(bool wasGetting);
     bool hasPlaybackRight() const;
-    void dataFinished(bool error);
-    bool commandFinished(int id, bool error);
+    bool settleCommand(int id, bool error);
     void readCommandReply();
     bool acceptSessionId(const QByteArray& text);
-    bool waitUntil(const std::function<bool()>& done, int line, const char* operation, int limitMs = 0);
 
-    bool m_destroying = false;
-    HttpConnection* m_http[2] = {};
-    int m_requestId[2] = {-1, -1};
     FrameReader m_reader;
-    long long m_bytes[2] = {};
-    bool m_busy[2] = {};
-    bool m_hostSet[2] = {};
-    bool m_userSet[2] = {};
-    int m_hostId[2] = {-1, -1};
-    int m_userId[2] = {-1, -1};
+    StreamConnections m_connections;
     char m_sessionId[SessionIdMaximum + 1] = {};
     PlaybackInfo m_info;
     int m_index;
@@ -98,9 +88,5 @@ private:
     int m_currentRequest = -1;
     QTimer* m_replayTimer = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
-    bool m_errorHeader = false;
     int m_idleTicks = 0;
-    // The reply of the command in flight, gathered until it finishes.
-    CommandReplyBuffer m_commandReply;
-    int m_commandStatus = 0;
 };
