@@ -1,9 +1,9 @@
 #include "video/QVideoWindow.h"
 
 #include "core/DebugLog.h"
+#include "media/stream/LiveTileStream.h"
+#include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QBaseStream.h"
-#include "video/LiveTileStream.h"
-#include "video/PlaybackTileStream.h"
 #include "video/QXvVideoEngine.h"
 
 #include <QWidget>
@@ -352,7 +352,7 @@ bool QVideoWindow::getNowStreamSelect(StreamInfo* info)
 bool QVideoWindow::setNowStreamSelect(int index)
 {
     LiveTileStream* live = liveStream();
-    return live && live->setNowStreamSelect(index);
+    return live && live->setNowStreamSelect(index) != 0;
 }
 
 int QVideoWindow::getConnectionStatus()

@@ -3,8 +3,8 @@
 
 #include "video/QVideoWindow.h"
 
+#include "media/stream/LiveTileStream.h"
 #include "media/stream/QBaseStream.h"
-#include "video/LiveTileStream.h"
 #include "video/QXvVideoEngine.h"
 #include "video/TileColours.h"
 #include "video/TilePictureLayout.h"

@@ -4,9 +4,9 @@
 #include "video/QVideoWindow.h"
 
 #include "core/DebugLog.h"
+#include "media/stream/LiveTileStream.h"
+#include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QBaseStream.h"
-#include "video/LiveTileStream.h"
-#include "video/PlaybackTileStream.h"
 #include "video/StatusFontFit.h"
 #include "video/TileColours.h"
 

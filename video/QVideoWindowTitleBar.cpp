@@ -5,10 +5,10 @@
 #include "video/QVideoWindow.h"
 
 #include "core/SessionGlobals.h"
+#include "media/stream/LiveTileStream.h"
+#include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QBaseStream.h"
 #include "video/EventHighlightHost.h"
-#include "video/LiveTileStream.h"
-#include "video/PlaybackTileStream.h"
 #include "video/TileColours.h"
 #include "video/TileTitleText.h"
 #include "video/TitleBarIcons.h"
@@ -80,7 +80,7 @@ void QVideoWindow::drawTitleBar(long long timeStamp, const char* name, float fra
             icons = playbackIcons(*stream);
             PlaybackTileStream* session = playbackStream();
             const int level = session ? session->speedLevel() : 0;
-            const bool backward = session && session->direction() != 0;
+            const bool backward = session && session->playDirection() != 0;
             text = TileTitleText::playbackTitle(name, timeStamp, level, backward);
         } else {
             icons = liveIcons(*stream, liveStream());

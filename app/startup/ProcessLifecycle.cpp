@@ -139,6 +139,7 @@ int runShutdown(int result)
 {
     StartupFactories& f = startupFactories();
     DebugOutput("Get killed start!\n");
+    f.registerSessionAgent(nullptr);
     if (mainWin != nullptr)
         f.stopMasterAgent();
     freeRightsLists();

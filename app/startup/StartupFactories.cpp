@@ -7,6 +7,7 @@
 #include "live/login/RootWin.h"
 #include "media/audio/AudioPlay.h"
 #include "media/avi/ExportFileAudioWriter.h"
+#include "media/stream/AgentChannelNames.h"
 #include "media/stream/MediaServices.h"
 #include "media/snapshot/SnapshotWriter.h"
 #include "media/decode/QCodecPool.h"
@@ -61,6 +62,11 @@ StartupFactories defaultFactories()
     f.createRootWin = [] { return new RootWin(nullptr, Qt::WindowFlags()); };
     f.createLoginPage = [](QWidget* parent) { return new FramePwdInputKb(parent); };
 
+    f.registerSessionAgent = [](KeloAgent* agent) {
+        static AgentChannelNames sessionNames;
+        sessionNames.setAgent(agent);
+        MediaServices::setChannelNames(agent ? &sessionNames : nullptr);
+    };
     f.createEventSeq = standInMade;
     f.createMainWin = standInMade;
     f.createPlaybackWin = standInMade;

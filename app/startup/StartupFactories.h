@@ -15,6 +15,7 @@ class QApplication;
 class QWidget;
 class RootWin;
 class FramePwdInputKb;
+class KeloAgent;
 
 struct StartupFactories {
     // Signal-processing primitives; false when they cannot be initialised.
@@ -44,6 +45,11 @@ struct StartupFactories {
     std::function<bool()> createMainWin;
     std::function<bool()> createPlaybackWin;
     std::function<bool()> createHPanel;
+    // Makes the channel names of the session's status agent the names the
+    // tiles and the camera tree show (MediaServices::channelNames); null
+    // withdraws them. Called once mainWin's agent is made, and with null
+    // before the session objects go.
+    std::function<void(KeloAgent* agent)> registerSessionAgent;
     // Stops and joins the status agents of mainWin (when set).
     std::function<void()> stopMasterAgent;
     std::function<void()> deleteEventSeq;

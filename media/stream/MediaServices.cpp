@@ -6,6 +6,7 @@ namespace {
 std::atomic<AudioPlayerSink*> registeredPlayer{nullptr};
 std::atomic<ExportSink*> registeredExport{nullptr};
 std::atomic<SnapshotSink*> registeredSnapshot{nullptr};
+std::atomic<const ChannelNameSource*> registeredNames{nullptr};
 }
 
 namespace MediaServices {
@@ -15,4 +16,6 @@ ExportSink* exportSink() { return registeredExport.load(); }
 void setExportSink(ExportSink* sink) { registeredExport = sink; }
 SnapshotSink* snapshotSink() { return registeredSnapshot.load(); }
 void setSnapshotSink(SnapshotSink* sink) { registeredSnapshot = sink; }
+const ChannelNameSource* channelNames() { return registeredNames.load(); }
+void setChannelNames(const ChannelNameSource* source) { registeredNames = source; }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The process-wide services the streams reach: the audio player, the
-// running export and the snapshot writer. Registered at start-up (or by
-// tests); each may be null.
+// running export, the snapshot writer and the session's channel names.
+// Registered at start-up or when the session is built (or by tests); each
+// may be null.
 
 class AudioPlayerSink;
+class ChannelNameSource;
 class ExportSink;
 class SnapshotSink;
 
@@ -14,4 +16,8 @@ ExportSink* exportSink();
 void setExportSink(ExportSink* sink);
 SnapshotSink* snapshotSink();
 void setSnapshotSink(SnapshotSink* sink);
+// The names of the session recorder's channels: the live streams' titles
+// (and the camera tree) read them.
+const ChannelNameSource* channelNames();
+void setChannelNames(const ChannelNameSource* source);
 }

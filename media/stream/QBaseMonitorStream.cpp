@@ -1,6 +1,7 @@
 #include "media/stream/QBaseMonitorStream.h"
 
 #include "core/DebugLog.h"
+#include "media/stream/MediaServices.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloChannelStatus.h"
 
@@ -12,6 +13,13 @@ QBaseMonitorStream::QBaseMonitorStream(QObject* parent, QCodecPool* pool) : QBas
 QBaseMonitorStream::~QBaseMonitorStream() = default;
 
 void QBaseMonitorStream::setStreamResolution(uint, uint) {}
+
+const ChannelNameSource* QBaseMonitorStream::channelNameSource() const
+{
+    if (const ChannelNameSource* own = QBaseStream::channelNameSource())
+        return own;
+    return m_pAgent ? MediaServices::channelNames() : nullptr;
+}
 
 void QBaseMonitorStream::clearPresets()
 {
@@ -88,7 +96,7 @@ int QBaseMonitorStream::getPTZCapability()
     KeloChannelStatus record;
     if (!settledRecord(&record))
         return 0;
-    return record.m_nPtzCapability >= 0 ? record.m_nPtzCapability : m_ptzCapability;
+    return record.m_nPtzCapability >= 0 ? record.m_nPtzCapability : m_ptzCapability.load();
 }
 
 bool QBaseMonitorStream::IsGPIEnabled(int mask)

@@ -1,10 +1,13 @@
 #pragma once
-// The playback stream as the playback window sees it: the session state,
-// speed and direction, and the zplay.cgi command verbs.
+// The playback stream as the playback window and its tile see it: the
+// session state, speed and direction, and the zplay.cgi command verbs.
 
+#include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QBaseStream.h"
 
 #include <QDateTime>
+
+#include <atomic>
 
 // Verbs of zplay.cgi, indexed by command number.
 extern const char* const playControlCommand[12];
@@ -13,11 +16,10 @@ namespace PlayCommand {
 enum : int { Open = 0, Get, Close, Next, Prev, Play, Pause, Live, Seek, Speed, Ff, Rew };
 }
 
-class QBasePlaybackStream : public QBaseStream {
+class QBasePlaybackStream : public QBaseStream, public PlaybackTileStream {
     Q_OBJECT
 public:
-    enum SessionState { Closed = 0, Opened = 1, Getting = 2, Playing = 3, Paused = 4 };
-
+    // The session states are PlaybackTileStream::State.
     QBasePlaybackStream(QObject* parent, QCodecPool* pool);
     ~QBasePlaybackStream() override;
 
@@ -28,11 +30,18 @@ public:
     void setSearchCondition(int) {}
     void setSearchCondition(const QDateTime&, const QDateTime&) {}
 
-    int nStatus = Closed;
-    int speed = 0;
-    int direction = 0;  // 0 forward, 1 backward
+    // PlaybackTileStream, read by the tile from the decoding thread.
+    int sessionState() const override { return nStatus; }
+    int speedLevel() const override { return speed; }
+    int playDirection() const override { return direction; }
+
+    // Written in the GUI thread; the tile reads them from the decoding thread.
+    std::atomic<int> nStatus{Closed};
+    std::atomic<int> speed{0};
+    std::atomic<int> direction{0};  // 0 forward, 1 backward
     int nLastCommand = 0;
 
 protected:
-    bool m_audioSeenInRequest = false;
+    // Also read by the tile's title bar in the decoding thread.
+    std::atomic<bool> m_audioSeenInRequest{false};
 };

@@ -160,8 +160,8 @@ const char* QBaseStream::getChannelName()
 {
     if (m_channelId < 0)
         return "";
-    if (m_channelNames) {
-        if (!m_channelNames->copyChannelName(m_channelId, m_channelNameCopy, sizeof m_channelNameCopy))
+    if (const ChannelNameSource* names = channelNameSource()) {
+        if (!names->copyChannelName(m_channelId, m_channelNameCopy, sizeof m_channelNameCopy))
             return nullptr;
         return m_channelNameCopy;
     }

@@ -66,6 +66,9 @@ public:
     int queueMediaData(MediaFrameData*& record);
     void stopProcess();
 
+    // The channel's name from the channel records (null when the channel
+    // lies beyond them), else the stream's own; empty without a channel.
+    // GUI thread.
     const char* getChannelName();
     void setChannelNameSource(const ChannelNameSource* source) { m_channelNames = source; }
     void updateVideoStatus();
@@ -148,6 +151,9 @@ protected:
         m_audioSeen = false;
     }
     void doSnapshot(MediaFrameData* frame);
+    // Where getChannelName reads the channel records' names: the source set
+    // on this stream, or none.
+    virtual const ChannelNameSource* channelNameSource() const { return m_channelNames; }
 
     int m_channelId = -1;
     char m_channelName[128] = {};

@@ -248,7 +248,8 @@ void QHttpMonitorStream::parseCommandReply()
         }
     } else if (m_lastCommand == CapabilityQuery) {
         m_ptzReported = PtzReplies::parseCapability(command.reply.bytes());
-        DebugOutput("PTZ capability for monitor channel %d: %d %d\n", m_channelId, m_ptzCapability, m_ptzReported);
+        DebugOutput("PTZ capability for monitor channel %d: %d %d\n", m_channelId, m_ptzCapability.load(),
+                    m_ptzReported.load());
     }
 }
 
@@ -268,7 +269,7 @@ void QHttpMonitorStream::commandFinished(int id, bool error)
     m_commandReady = true;
     if (!error) {
         if (m_lastCommand == PresetQuery) {
-            m_ptzCapability = m_ptzReported;
+            m_ptzCapability = m_ptzReported.load();
             updateVideoStatus();
         } else if (m_lastCommand == CapabilityQuery) {
             if (m_ptzReported == 0) {
@@ -279,7 +280,7 @@ void QHttpMonitorStream::commandFinished(int id, bool error)
                     updateVideoStatus();
                 }
             } else {
-                m_ptzCapability = m_ptzReported;
+                m_ptzCapability = m_ptzReported.load();
                 updateVideoStatus();
             }
         }

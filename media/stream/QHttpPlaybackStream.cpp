@@ -216,7 +216,8 @@ int QHttpPlaybackStream::doPlay(bool wait)
 int QHttpPlaybackStream::doPause(bool wait)
 {
     if ((nStatus != Getting && nStatus != Playing) || m_sessionId[0] == '\0') {
-        DebugOutput("doPause--error -1--nStatus=%d, strlen(szSessionID)=%d\n", nStatus, int(strlen(m_sessionId)));
+        DebugOutput("doPause--error -1--nStatus=%d, strlen(szSessionID)=%d\n", nStatus.load(),
+                    int(strlen(m_sessionId)));
         return -1;
     }
     if (!isReady(CommandConnection)) {
@@ -451,7 +452,7 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
                     qPrintable(http->errorString()), m_currentRequest, id);
         return true;
     }
-    DebugOutput("self->nLastCommand = %d, self->nStatus=%d \n", nLastCommand, nStatus);
+    DebugOutput("self->nLastCommand = %d, self->nStatus=%d \n", nLastCommand, nStatus.load());
     switch (nLastCommand) {
     case PlayCommand::Close:
         DebugOutput("change playback status to closed: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
@@ -504,7 +505,7 @@ void QHttpPlaybackStream::timeOut()
     if (sender() == m_replayTimer) {
         m_replayTimer->stop();
         if (nStatus == Getting && m_channelId != -1 && hasPlaybackRight()) {
-            DebugOutput("QHttpPlaybackStream - replayTimer: %d %d\n", nStatus, m_channelId);
+            DebugOutput("QHttpPlaybackStream - replayTimer: %d %d\n", nStatus.load(), m_channelId);
             doGet();
         }
         return;
@@ -519,7 +520,7 @@ void QHttpPlaybackStream::timeOut()
     const HttpConnection::State state = m_connections.http(DataConnection)->state();
     if (!m_replayTimer->isActive() && (nStatus == Getting || nStatus == Playing) && hasPlaybackRight()
         && StreamConnections::transferring(state) && !m_reader.frameCompleted()) {
-        DebugOutput("QHttpPlaybackStream - keepAliveTimer: %d %d %d %d\n", nStatus, m_channelId, int(state),
+        DebugOutput("QHttpPlaybackStream - keepAliveTimer: %d %d %d %d\n", nStatus.load(), m_channelId, int(state),
                     int(m_reader.frameCompleted()));
         nStatus = Getting;
         doGet();

@@ -7,6 +7,10 @@
 #include "app/startup/StartupFactories.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
+#include "media/stream/ChannelNameSource.h"
+#include "media/stream/MediaServices.h"
+#include "recorder/KeloAgent.h"
+#include "recorder/KeloAgentAccess.h"
 #include "tests/startup/StartupTestSupport.h"
 #include "tests/support/TestAppTree.h"
 
@@ -409,6 +413,36 @@ private slots:
         QCOMPARE(runProgram(), 0);
         QVERIFY(!m_events.contains("stopMasterAgent"));
         QVERIFY(m_events.contains("deleteMainWin"));
+    }
+
+    // The session's agent gives the tiles their channel names while the
+    // session lives; the shutdown withdraws them before the agents stop.
+    void sessionAgentNamesEndBeforeTheAgentsStop()
+    {
+        TestAppTree tree;
+        KeloAgent agent("127.0.0.1", 80, "user", "pass");
+        {
+            QMutexLocker guard(&agent.m_dataMutex);
+            KeloAgentAccess::remakeChannels(&agent, 2);
+            agent.m_vChannels[1]->m_strName = "Gate";
+        }
+        StartupFactories& f = startupFactories();
+        bool namesWhenStopping = true;
+        f.stopMasterAgent = [&namesWhenStopping] { namesWhenStopping = MediaServices::channelNames() != nullptr; };
+        f.deleteMainWin = [] { mainWin = nullptr; };
+        QByteArray seen;
+        whenRunning([&] {
+            startupFactories().registerSessionAgent(&agent);
+            char name[16] = {};
+            const ChannelNameSource* names = MediaServices::channelNames();
+            if (names && names->copyChannelName(1, name, sizeof name))
+                seen = name;
+            mainWin = reinterpret_cast<MainWin*>(&sentinelMainWin);
+        });
+        QCOMPARE(runProgram(), 0);
+        QCOMPARE(seen, QByteArray("Gate"));
+        QVERIFY(!namesWhenStopping);
+        QCOMPARE(MediaServices::channelNames(), nullptr);
     }
 
     void sigtermEndsTheEventLoopWithZero()

@@ -3,8 +3,11 @@
 
 #include "media/frame/MediaFrameData.h"
 #include "video/QVideoWindow.h"
+#include "video/StatusFontFit.h"
+#include "video/TitleBarIcons.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QWidget>
 
 #include <memory>
@@ -56,6 +59,68 @@ inline bool allOf(const QImage& image, const QRect& rect, QColor colour)
             if (image.pixelColor(x, y) != colour)
                 return false;
     return true;
+}
+
+// The icon as the title bar shows it: drawn over the bar colour.
+inline QImage iconOnBar(TitleIcon icon, bool selected)
+{
+    const QImage& image = titleIconImage(icon, selected);
+    QImage expected(image.size(), QImage::Format_RGB32);
+    expected.fill(selected ? SelectedColour : OtherColour);
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, image);
+    return expected;
+}
+
+// A blank canvas of the tiles' resolution (72 dots per inch).
+inline QImage referenceCanvas(int width, int height, QColor fill)
+{
+    QImage canvas(width, height, QImage::Format_RGB32);
+    canvas.setDotsPerMeterX(2835);
+    canvas.setDotsPerMeterY(2835);
+    canvas.fill(fill);
+    return canvas;
+}
+
+// The status as a tile should paint it over the video area of a tile 480
+// pixels wide and 440 high.
+inline QImage expectedStatus(QColor background, const QString& text, int statusFontSize)
+{
+    QImage canvas = referenceCanvas(480, 440, background);
+    QFont font;
+    font.setWeight(QFont::Bold);
+    const StatusFontFit fit = fitStatusFont(font, text, statusFontSize, 472, &canvas);
+    font.setPointSize(fit.pointSize);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(SelectedColour);
+    const int bottom = fit.bandHeight > 0 ? 28 + fit.bandHeight : 188;
+    painter.drawText(QRect(QPoint(4, 29), QPoint(475, bottom)), Qt::AlignCenter, text);
+    painter.end();
+    return canvas.copy(4, 29, 472, 407);
+}
+
+// The title bar of a tile of this width left of icons that take iconWidths
+// columns: the bar colour and the title text.
+inline QImage expectedTitleText(int tileWidth, bool selected, const QString& text, int iconWidths, int fontSize)
+{
+    QImage canvas = referenceCanvas(tileWidth, 29, selected ? SelectedColour : OtherColour);
+    QFont font;
+    font.setPointSize(fontSize);
+    font.setWeight(QFont::Bold);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(selected ? White : QColor(192, 192, 192));
+    const int right = tileWidth - 5 - iconWidths;
+    painter.drawText(QRect(QPoint(6, 3), QPoint(right, 27)), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.end();
+    return canvas.copy(QRect(QPoint(4, 4), QPoint(right, 28)));
+}
+
+// The same part of a tile's canvas.
+inline QImage titleTextOf(const QImage& canvas, int iconWidths)
+{
+    return canvas.copy(QRect(QPoint(4, 4), QPoint(canvas.width() - 5 - iconWidths, 28)));
 }
 
 }

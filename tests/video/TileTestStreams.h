@@ -2,9 +2,9 @@
 // Streams for the tile tests: a live stream whose rights and channel state
 // the test sets, and a playback stream with a session state and speed.
 
+#include "media/stream/LiveTileStream.h"
+#include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QBaseStream.h"
-#include "video/LiveTileStream.h"
-#include "video/PlaybackTileStream.h"
 
 #include <QByteArray>
 #include <QList>
@@ -46,14 +46,15 @@ public:
     bool IsGPI1Enabled() override { return input1; }
     bool IsGPI2Enabled() override { return input2; }
     bool IsGPI3Enabled() override { return input3; }
-    void selectStream(int width, int height, bool single) override
+    bool selectStream(int width, int height, bool single) override
     {
         selections.append(QByteArray::number(width) + "x" + QByteArray::number(height) + (single ? " single" : ""));
+        return true;
     }
     int getAutoStreamID(int, int, bool) override { return 7; }
     std::vector<StreamInfo> getStreamInfo() override { return {}; }
     bool getNowStreamSelect(StreamInfo*) override { return true; }
-    bool setNowStreamSelect(int) override { return true; }
+    int setNowStreamSelect(int) override { return 1; }
 
     std::atomic<int> rights{LiveViewRight | PtzRight | AudioRight};
     int ptzCapability = 0;
@@ -71,7 +72,7 @@ class TestPlaybackStream : public TileTestStreamBase, public PlaybackTileStream 
 public:
     int sessionState() const override { return state; }
     int speedLevel() const override { return speed; }
-    int direction() const override { return backward; }
+    int playDirection() const override { return backward; }
     std::atomic<int> state{Playing};
     std::atomic<int> speed{0};
     std::atomic<int> backward{0};

@@ -25,17 +25,6 @@ const QColor SelectedBar = SelectedColour;
 const QColor OtherBar = OtherColour;
 const QColor StatusText = SelectedColour;
 
-// The icon as the bar shows it: drawn over the bar colour.
-QImage iconOnBar(TitleIcon icon, bool selected)
-{
-    const QImage& image = titleIconImage(icon, selected);
-    QImage expected(image.size(), QImage::Format_RGB32);
-    expected.fill(selected ? SelectedBar : OtherBar);
-    QPainter painter(&expected);
-    painter.drawImage(0, 0, image);
-    return expected;
-}
-
 bool columnHas(const QImage& image, int x, int top, int bottom, QColor colour)
 {
     for (int y = top; y <= bottom; ++y)
@@ -322,26 +311,6 @@ void TestTileTitle::liveStatusTexts_data()
     QTest::newRow("connecting") << true << true << 1 << all << Problem << "Connecting" << true;
     QTest::newRow("size") << true << true << 3 << all << Problem << "The video size is not supported" << true;
     QTest::newRow("format") << true << true << 4 << all << Problem << "The video format is not supported" << true;
-}
-
-// The status as the tile should paint it over a 480x440 tile's video area.
-static QImage expectedStatus(QColor background, const QString& text, int statusFontSize)
-{
-    QImage canvas(480, 440, QImage::Format_RGB32);
-    canvas.setDotsPerMeterX(2835);
-    canvas.setDotsPerMeterY(2835);
-    canvas.fill(background);
-    QFont font;
-    font.setWeight(QFont::Bold);
-    const StatusFontFit fit = fitStatusFont(font, text, statusFontSize, 472, &canvas);
-    font.setPointSize(fit.pointSize);
-    QPainter painter(&canvas);
-    painter.setFont(font);
-    painter.setPen(StatusText);
-    const int bottom = fit.bandHeight > 0 ? 28 + fit.bandHeight : 188;
-    painter.drawText(QRect(QPoint(4, 29), QPoint(475, bottom)), Qt::AlignCenter, text);
-    painter.end();
-    return canvas.copy(4, 29, 472, 407);
 }
 
 void TestTileTitle::liveStatusTexts()
