@@ -7,7 +7,6 @@
 #include <QMutex>
 #include <QStringList>
 #include <atomic>
-#include <cstdint>
 
 class QApplication;
 class QWidget;
@@ -77,18 +76,6 @@ int Get_System_Version(char* buffer, int size);
 int Get_Model_Name(char* buffer, int size);
 int Get_Web_Access_Port();
 
-// Wrapping clocks from the time of day: milliseconds (wraps every ~49.7
-// days) and microseconds (wraps every ~71.6 minutes).
-uint32_t GetTimerMS();
-uint32_t GetTimer();
-
 // "/tmp/" + szNvrIpAddr in a new char[256]; the caller deletes it with delete[].
 char* get_nvr_rec_folder();
 
-// Copies text into a fixed buffer, truncating and terminating.
-void copyBounded(char* dest, int destSize, const char* text);
-
-// Kept for completeness; nothing calls them.
-bool isPasswordChangedByLD(bool changed);
-bool doLogin();
-bool doAuthentication();

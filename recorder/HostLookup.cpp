@@ -1,6 +1,6 @@
 #include "recorder/HostLookup.h"
 
-#include "core/SessionGlobals.h"
+#include "core/TimeFunctions.h"
 #include "recorder/CHttpTran.h"
 
 #include <chrono>

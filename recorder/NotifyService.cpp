@@ -1,6 +1,7 @@
 #include "recorder/NotifyService.h"
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"

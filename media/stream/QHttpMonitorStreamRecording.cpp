@@ -3,6 +3,7 @@
 #include "media/stream/QHttpMonitorStream.h"
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/NotifyService.h"
