@@ -72,6 +72,19 @@ int getIdentity(const char (&global)[N], char* buffer, int size)
 
 }
 
+RecorderLogin::RecorderLogin()
+    : port(static_cast<unsigned>(szNvrPort.load()))
+{
+    copyBounded(address, sizeof address, szNvrIpAddr);
+    copyBounded(user, sizeof user, szLoginUser);
+    copyBounded(password, sizeof password, szLoginPass);
+}
+
+RecorderLogin::~RecorderLogin()
+{
+    memset(password, 0, sizeof password);
+}
+
 QMutex& rightsListLock()
 {
     static QMutex lock;

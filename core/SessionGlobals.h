@@ -25,6 +25,20 @@ extern std::atomic<int> szNvrPort;
 extern char szLoginUser[128];
 extern char szLoginPass[128];
 
+// The login values read together for one request, never kept beyond it; the
+// password is wiped when the copy goes.
+struct RecorderLogin {
+    RecorderLogin();
+    ~RecorderLogin();
+    RecorderLogin(const RecorderLogin&) = delete;
+    RecorderLogin& operator=(const RecorderLogin&) = delete;
+
+    char address[128];
+    char user[128];
+    char password[128];
+    unsigned port;
+};
+
 extern QStringList g_qstrLangList;
 extern bool bNoLogin;
 extern bool bHasAdminUser;

@@ -94,10 +94,6 @@ private:
     bool m_abortDone = false;
     bool m_errorHeader = false;
     int m_nUserAbort = 0;
-    char m_address[128] = {};
-    char m_user[128] = {};
-    char m_password[128] = {};
-    unsigned m_port = 0;
     char m_statusLine[4096] = {};
     int m_lastCommand = 0;
     // The reply of the command in flight, gathered until it finishes.
