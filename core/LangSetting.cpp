@@ -1,6 +1,7 @@
 #include "core/LangSetting.h"
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "core/XmlConfig.h"
 

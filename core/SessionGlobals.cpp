@@ -1,10 +1,10 @@
 #include "core/SessionGlobals.h"
 
+#include "core/BoundedText.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/time.h>
-
-void DebugOutput(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 char szNvrIpAddr[128];
 std::atomic<int> szNvrPort{0};
@@ -72,6 +72,19 @@ int getIdentity(const char (&global)[N], char* buffer, int size)
 
 }
 
+RecorderLogin::RecorderLogin()
+    : port(static_cast<unsigned>(szNvrPort.load()))
+{
+    copyBounded(address, sizeof address, szNvrIpAddr);
+    copyBounded(user, sizeof user, szLoginUser);
+    copyBounded(password, sizeof password, szLoginPass);
+}
+
+RecorderLogin::~RecorderLogin()
+{
+    memset(password, 0, sizeof password);
+}
+
 QMutex& rightsListLock()
 {
     static QMutex lock;
@@ -87,19 +100,6 @@ void freeRightsLists()
     }
 }
 
-void copyBounded(char* dest, int destSize, const char* text)
-{
-    if (dest == nullptr || destSize <= 0)
-        return;
-    if (text == nullptr) {
-        dest[0] = '\0';
-        return;
-    }
-    size_t len = strnlen(text, static_cast<size_t>(destSize - 1));
-    memmove(dest, text, len);
-    dest[len] = '\0';
-}
-
 void Set_Server_Name(const char* text) { setIdentity(szServerName, text); }
 void Set_System_Version(const char* text) { setIdentity(szSystemVersion, text); }
 void Set_Build_Number(const char* text) { setIdentity(szBuildNumber, text); }
@@ -113,44 +113,10 @@ int Get_System_Version(char* buffer, int size) { return getIdentity(szSystemVers
 int Get_Model_Name(char* buffer, int size) { return getIdentity(szModel, buffer, size); }
 int Get_Web_Access_Port() { return szNvrPort.load(); }
 
-uint32_t GetTimerMS()
-{
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    return static_cast<uint32_t>(static_cast<uint64_t>(tv.tv_sec) * 1000u + static_cast<uint64_t>(tv.tv_usec) / 1000u);
-}
-
-uint32_t GetTimer()
-{
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    return static_cast<uint32_t>(static_cast<uint64_t>(tv.tv_sec) * 1000000u + static_cast<uint64_t>(tv.tv_usec));
-}
-
 char* get_nvr_rec_folder()
 {
     char* folder = new char[256];
     memset(folder, 0, 256);
     snprintf(folder, 256, "/tmp/%s", szNvrIpAddr);
     return folder;
-}
-
-bool isPasswordChangedByLD(bool)
-{
-    return !bNoLogin;
-}
-
-bool doLogin()
-{
-    bHasAdminUser = false;
-    return true;
-}
-
-bool doAuthentication()
-{
-    if (!bNoLogin) {
-        bHasAdminUser = false;
-        DebugOutput("doAuthentication--user [%s]\n", szLoginUser);
-    }
-    return true;
 }

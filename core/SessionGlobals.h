@@ -7,7 +7,6 @@
 #include <QMutex>
 #include <QStringList>
 #include <atomic>
-#include <cstdint>
 
 class QApplication;
 class QWidget;
@@ -25,6 +24,20 @@ extern char szNvrIpAddr[128];
 extern std::atomic<int> szNvrPort;
 extern char szLoginUser[128];
 extern char szLoginPass[128];
+
+// The login values read together for one request, never kept beyond it; the
+// password is wiped when the copy goes.
+struct RecorderLogin {
+    RecorderLogin();
+    ~RecorderLogin();
+    RecorderLogin(const RecorderLogin&) = delete;
+    RecorderLogin& operator=(const RecorderLogin&) = delete;
+
+    char address[128];
+    char user[128];
+    char password[128];
+    unsigned port;
+};
 
 extern QStringList g_qstrLangList;
 extern bool bNoLogin;
@@ -77,18 +90,6 @@ int Get_System_Version(char* buffer, int size);
 int Get_Model_Name(char* buffer, int size);
 int Get_Web_Access_Port();
 
-// Wrapping clocks from the time of day: milliseconds (wraps every ~49.7
-// days) and microseconds (wraps every ~71.6 minutes).
-uint32_t GetTimerMS();
-uint32_t GetTimer();
-
 // "/tmp/" + szNvrIpAddr in a new char[256]; the caller deletes it with delete[].
 char* get_nvr_rec_folder();
 
-// Copies text into a fixed buffer, truncating and terminating.
-void copyBounded(char* dest, int destSize, const char* text);
-
-// Kept for completeness; nothing calls them.
-bool isPasswordChangedByLD(bool changed);
-bool doLogin();
-bool doAuthentication();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <sys/time.h>
 
 namespace {
 
@@ -261,4 +262,18 @@ void get_local_time_info(int)
         fprintf(stderr, "get_local_time_info() failed errno=%d.......\n", openErrno);
     std::lock_guard<std::mutex> guard(zoneTableLock);
     zoneTable = table;
+}
+
+uint32_t GetTimerMS()
+{
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return static_cast<uint32_t>(static_cast<uint64_t>(tv.tv_sec) * 1000u + static_cast<uint64_t>(tv.tv_usec) / 1000u);
+}
+
+uint32_t GetTimer()
+{
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return static_cast<uint32_t>(static_cast<uint64_t>(tv.tv_sec) * 1000000u + static_cast<uint64_t>(tv.tv_usec));
 }

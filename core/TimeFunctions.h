@@ -27,6 +27,11 @@ struct date_st {
 // reads the system's time-zone file.
 long long current_time_stamp();
 
+// Wrapping clocks from the time of day: milliseconds (wraps every ~49.7
+// days) and microseconds (wraps every ~71.6 minutes).
+uint32_t GetTimerMS();
+uint32_t GetTimer();
+
 // Local time of stamp as "YY/MM/DD-hh:mm:ss.mmm" (year modulo 100); a stamp of
 // 0 or less gives "00/00/00-00:00:00". The two-argument form takes a buffer of
 // at least kTimeStringSize bytes; every form writes at most size bytes.

@@ -1,6 +1,6 @@
 #include "core/XmlConfig.h"
 
-#include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
 #include "core/DebugLog.h"

@@ -15,16 +15,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-int loadSharedFlag(const int* flag)
-{
-    return std::atomic_ref<int>(*const_cast<int*>(flag)).load();
-}
-
-void storeSharedFlag(int* flag, int value)
-{
-    std::atomic_ref<int>(*flag).store(value);
-}
-
 CHttpTran::CHttpTran(int* abortFlag)
     : m_abortFlag(abortFlag)
 {

@@ -5,6 +5,8 @@
 // caller owns (0xFFFFFFFF: no limit; null: no limit and no accounting); an
 // abort flag owned by the caller ends any operation at its next slice.
 
+#include "recorder/RequestWait.h"
+
 #include <atomic>
 #include <sys/socket.h>
 #include <sys/types.h>
@@ -12,8 +14,8 @@
 
 class CHttpTran {
 public:
-    static constexpr unsigned long kNoLimit = 0xFFFFFFFFul;
-    static constexpr int kSliceMs = 250;
+    static constexpr unsigned long kNoLimit = kNoBudgetLimit;
+    static constexpr int kSliceMs = kWaitSliceMs;
 
     explicit CHttpTran(int* abortFlag);
     ~CHttpTran();
@@ -81,10 +83,6 @@ private:
     std::atomic<int> m_busy{0};
     int* m_abortFlag = nullptr;
 };
-
-// Reads an int flag shared between threads (abort and stop flags).
-int loadSharedFlag(const int* flag);
-void storeSharedFlag(int* flag, int value);
 
 // Swap byte order in place, for the stream parsers.
 void endian_swap_short(unsigned short& value);

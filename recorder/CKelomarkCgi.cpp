@@ -1,7 +1,7 @@
 // The two rec_file.cgi requests.
 #include "recorder/CKelomarkCgi.h"
 
-#include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/ProtocolTimers.h"

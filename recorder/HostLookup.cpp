@@ -1,7 +1,7 @@
 #include "recorder/HostLookup.h"
 
-#include "core/SessionGlobals.h"
-#include "recorder/CHttpTran.h"
+#include "core/TimeFunctions.h"
+#include "recorder/RequestWait.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -58,7 +58,7 @@ bool lookupIPv4Address(const char* host, in_addr* address, const int* abortFlag,
     std::thread(runLookup, state, std::string(host)).detach();
 
     const uint32_t start = GetTimerMS();
-    const bool limited = budget != nullptr && *budget != CHttpTran::kNoLimit;
+    const bool limited = budget != nullptr && *budget != kNoBudgetLimit;
     bool found = false;
     {
         std::unique_lock<std::mutex> guard(state->lock);
@@ -72,7 +72,7 @@ bool lookupIPv4Address(const char* host, in_addr* address, const int* abortFlag,
                 break;
             if (limited && static_cast<unsigned long>(GetTimerMS() - start) >= *budget)
                 break;
-            state->done.wait_for(guard, std::chrono::milliseconds(CHttpTran::kSliceMs));
+            state->done.wait_for(guard, std::chrono::milliseconds(kWaitSliceMs));
         }
     }
     if (limited) {

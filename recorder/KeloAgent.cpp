@@ -1,6 +1,5 @@
 #include "recorder/KeloAgent.h"
 
-#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"

@@ -3,6 +3,7 @@
 #include "recorder/KeloAgentAccess.h"
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "recorder/AgentReplies.h"
 #include "recorder/AgentRequests.h"

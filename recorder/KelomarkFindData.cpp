@@ -1,7 +1,7 @@
 // The result lists of the recording listings and their entry parsing.
 #include "recorder/CKelomarkCgi.h"
 
-#include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,8 @@
 #pragma once
 // Event 2000: posted by a status agent to its receiver. Carries what changed
 // on the recorder, a new web port, or the request to log out.
+#include "core/CustomEventIds.h"
+
 #include <QEvent>
 #include <cstdint>
 
@@ -8,7 +10,7 @@ class KeloAgent;
 
 class MyServerStatusUpdateEvent : public QEvent {
 public:
-    static constexpr QEvent::Type kType = static_cast<QEvent::Type>(2000);
+    static constexpr QEvent::Type kType = customEventType(CustomEventId::ServerStatusUpdate);
     static constexpr int kServerChangeCount = 129;  // 0: recorder name; 1 + n: channel n
     static constexpr int kCameraChangeCount = 128;  // n: channel n
 

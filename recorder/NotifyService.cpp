@@ -1,6 +1,7 @@
 #include "recorder/NotifyService.h"
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
@@ -51,20 +52,15 @@ bool isUserInfoChanged(int* abortFlag)
         return false;
     int localAbort = 0;
     int* abort = abortFlag != nullptr ? abortFlag : &localAbort;
-    char user[128];
-    char password[128];
-    char host[128];
-    copyBounded(user, sizeof user, szLoginUser);
-    copyBounded(password, sizeof password, szLoginPass);
-    copyBounded(host, sizeof host, szNvrIpAddr);
+    RecorderLogin login;
     char authData[256];
-    CHttpTran::EncodeBase64AuthData(user, password, authData, sizeof authData);
-    memset(password, 0, sizeof password);
+    CHttpTran::EncodeBase64AuthData(login.user, login.password, authData, sizeof authData);
+    memset(login.password, 0, sizeof login.password);
 
     char request[1024];
     int result = NotifyCreateFailed;
     CHttpTran tran(abort);
-    if (formatAgentRequest(AgentRequest::StatusLine, user, host, static_cast<unsigned>(szNvrPort.load()), authData, request,
+    if (formatAgentRequest(AgentRequest::StatusLine, login.user, login.address, login.port, authData, request,
                            sizeof request) > 0)
         result = xConnectNotifyService(&tran, request, static_cast<int>(strlen(request)));
     memset(authData, 0, sizeof authData);

@@ -1,6 +1,6 @@
 #include "recorder/XmlData.h"
 
-#include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 
 #include <cstdio>

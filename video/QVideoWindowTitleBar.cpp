@@ -5,6 +5,7 @@
 #include "video/QVideoWindow.h"
 
 #include "core/SessionGlobals.h"
+#include "core/TimeFunctions.h"
 #include "media/stream/LiveTileStream.h"
 #include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QBaseStream.h"

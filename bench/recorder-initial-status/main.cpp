@@ -2,6 +2,7 @@
 #include "RecorderSim.h"
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
 

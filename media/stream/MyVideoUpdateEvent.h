@@ -3,13 +3,15 @@
 // shown picture; delivered in the GUI thread. The stream also keeps one as a
 // plain record of the last picture given to its tile.
 
+#include "core/CustomEventIds.h"
+
 #include <QEvent>
 
 class QBaseStream;
 
 class MyVideoUpdateEvent : public QEvent {
 public:
-    static constexpr QEvent::Type EventType = QEvent::Type(QEvent::User + 2000);
+    static constexpr QEvent::Type EventType = customEventType(CustomEventId::VideoUpdate);
 
     explicit MyVideoUpdateEvent(QBaseStream* source = nullptr) : QEvent(EventType), stream(source) {}
 

@@ -1,6 +1,7 @@
 #include "media/stream/QBaseStream.h"
 
 #include "core/SessionGlobals.h"
+#include "core/TimeFunctions.h"
 #include "core/DebugLog.h"
 #include "media/audio/AudioPlayerSink.h"
 #include "media/stream/ChannelNameSource.h"

@@ -77,10 +77,6 @@ private:
     int m_reconnectCount = 0;
     bool m_abortDone = false;
     int m_nUserAbort = 0;
-    char m_address[128] = {};
-    char m_user[128] = {};
-    char m_password[128] = {};
-    unsigned m_port = 0;
     char m_statusLine[4096] = {};
     int m_lastCommand = 0;
     // A capability query that waits for the command in flight.

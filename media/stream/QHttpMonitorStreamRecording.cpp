@@ -3,6 +3,7 @@
 #include "media/stream/QHttpMonitorStream.h"
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/NotifyService.h"
@@ -17,29 +18,26 @@ constexpr int ReplyLineMaximum = 1024;
 
 int QHttpMonitorStream::xConnectNotifyService(CHttpTran* tran, char* request, int length)
 {
-    return connectAndRequest(tran, m_address, m_port, request, length, ManualRecordingBudgetMs, m_statusLine,
-                             int(sizeof m_statusLine) - 1);
+    char host[128];
+    copyBounded(host, sizeof host, szNvrIpAddr);
+    return connectAndRequest(tran, host, unsigned(szNvrPort.load()), request, length, ManualRecordingBudgetMs,
+                             m_statusLine, int(sizeof m_statusLine) - 1);
 }
 
 int QHttpMonitorStream::setManualRecording(bool on)
 {
-    copyBounded(m_address, sizeof m_address, szNvrIpAddr);
-    copyBounded(m_user, sizeof m_user, szLoginUser);
-    copyBounded(m_password, sizeof m_password, szLoginPass);
-    m_port = unsigned(szNvrPort.load());
+    RecorderLogin login;
     m_nUserAbort = 0;
 
     char authorization[512];
-    if (!CHttpTran::EncodeBase64AuthData(m_user, m_password, authorization, sizeof authorization)) {
-        memset(m_password, 0, sizeof m_password);
+    if (!CHttpTran::EncodeBase64AuthData(login.user, login.password, authorization, sizeof authorization))
         return -1;
-    }
-    memset(m_password, 0, sizeof m_password);
+    memset(login.password, 0, sizeof login.password);
     char request[1024];
     const int length = snprintf(request, sizeof request,
                                 "GET /cgi-bin/mrec.cgi?ch=%d&act=%d HTTP/1.1\r\nUser-Agent: Monitor\r\nHost: "
                                 "%s:%u\r\nConnection: Keep-Alive\r\nAuthorization: Basic %s\r\n\r\n",
-                                m_channelId, on ? 1 : 0, m_address, m_port, authorization);
+                                m_channelId, on ? 1 : 0, login.address, login.port, authorization);
     memset(authorization, 0, sizeof authorization);
     if (length <= 0 || length >= int(sizeof request)) {
         memset(request, 0, sizeof request);

@@ -1,4 +1,5 @@
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 
 #include <QtTest>
 #include <cstring>
@@ -73,15 +74,6 @@ private slots:
         }
         writer.join();
         QCOMPARE(bad, 0);
-    }
-
-    void clocksAdvance()
-    {
-        const uint32_t ms = GetTimerMS();
-        const uint32_t us = GetTimer();
-        QTest::qSleep(20);
-        QVERIFY(uint32_t(GetTimerMS() - ms) >= 19);
-        QVERIFY(uint32_t(GetTimer() - us) >= 19000);
     }
 };
 

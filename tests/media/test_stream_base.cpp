@@ -5,6 +5,7 @@
 // running thread.
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "media/stream/ChannelNameSource.h"
 #include "media/decode/CodecPluginInterface.h"
 #include "media/picture/Deinterlace.h"

@@ -4,6 +4,7 @@
 #include "RecorderSim.h"
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/ProtocolTimersTestHook.h"
 

@@ -5,6 +5,7 @@
 // thread, one file for two requests.
 
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "media/decode/CodecPluginInterface.h"
 #include "media/stream/MediaServices.h"
 #include "media/decode/QCodecPool.h"

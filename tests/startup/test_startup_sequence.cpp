@@ -2,6 +2,7 @@
 // through the start-up factories; the log, the result and the order in
 // which objects are made and removed are checked.
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "app/startup/PomixMain.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"

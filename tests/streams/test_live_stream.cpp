@@ -5,6 +5,7 @@
 
 #include "LiveStreamFixture.h"
 #include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
 #include "recorder/ProtocolTimersTestHook.h"
 
 #include <QElapsedTimer>

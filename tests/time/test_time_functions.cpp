@@ -268,6 +268,15 @@ private slots:
         }
         QVERIFY(agreed);
     }
+
+    void clocksAdvance()
+    {
+        const uint32_t ms = GetTimerMS();
+        const uint32_t us = GetTimer();
+        QTest::qSleep(20);
+        QVERIFY(uint32_t(GetTimerMS() - ms) >= 19);
+        QVERIFY(uint32_t(GetTimer() - us) >= 19000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTimeFunctions)
