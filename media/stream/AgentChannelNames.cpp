@@ -1,6 +1,7 @@
 #include "media/stream/AgentChannelNames.h"
 
-#include "core/SessionGlobals.h"
+#include "core/BoundedText.h"
+
 #include "recorder/KeloAgent.h"
 
 #include <QMutexLocker>
