@@ -79,6 +79,7 @@ void CKLZAACDecoder::reset() noexcept
     // A fresh decoder: the next frame starts a new stream, whatever state a
     // damaged frame left behind. decode reports a decoder that cannot be made.
     openDecoder();
+    m_soundInterrupted = true;
 }
 
 int CKLZAACDecoder::init(unsigned channels, unsigned sampleRate, unsigned bitsPerSample) noexcept
@@ -88,6 +89,29 @@ int CKLZAACDecoder::init(unsigned channels, unsigned sampleRate, unsigned bitsPe
     if (!InitIntelAACDecoder(channels, sampleRate, bitsPerSample, 2400))
         return -1;
     m_initialised = true;
+    return 0;
+}
+
+int CKLZAACDecoder::startStream(unsigned char* frame, unsigned long frameLength) noexcept
+{
+    auto* handle = static_cast<NeAACDecHandle>(m_decoder);
+    unsigned long rate = 0;
+    unsigned char channels = 0;
+    if (NeAACDecInit(handle, frame, frameLength, &rate, &channels) < 0) {
+        // FAAD2 keeps what a refused start allocated until the handle is
+        // closed, and a second start on the same handle would leak it: the
+        // next frame gets a fresh decoder.
+        openDecoder();
+        m_soundInterrupted = true;
+        return StreamInitFailed;
+    }
+    // FAAD2 holds back the first frame of a stream, as a fresh start's
+    // priming. Where the stream takes up sound that a reset or a refused
+    // frame cut off, that frame is sound the listener is waiting for: it is
+    // given out at once.
+    if (m_soundInterrupted)
+        NeAACDecPostSeekReset(handle, 1);
+    m_streamStarted = true;
     return 0;
 }
 
@@ -108,18 +132,16 @@ int CKLZAACDecoder::DecodeFrame(unsigned char* input, unsigned inputLength, unsi
         fprintf(stderr, "CKLZAACDecoder::decode failed: %d\n", status);
         return status;
     }
-    auto* handle = static_cast<NeAACDecHandle>(m_decoder);
     // Only the first frame of the payload is handed over; the rest is dropped.
     const auto frameLength = static_cast<unsigned long>(adts.frameLength);
     if (!m_streamStarted) {
-        unsigned long rate = 0;
-        unsigned char channels = 0;
-        if (NeAACDecInit(handle, input, frameLength, &rate, &channels) < 0) {
-            fprintf(stderr, "CKLZAACDecoder::decode failed: %d\n", StreamInitFailed);
-            return StreamInitFailed;
+        status = startStream(input, frameLength);
+        if (status != 0) {
+            fprintf(stderr, "CKLZAACDecoder::decode failed: %d\n", status);
+            return status;
         }
-        m_streamStarted = true;
     }
+    auto* handle = static_cast<NeAACDecHandle>(m_decoder);
     NeAACDecFrameInfo info{};
     void* samples = output;
     NeAACDecDecode2(handle, &info, input, frameLength, &samples, outputCapacity);

@@ -43,6 +43,9 @@ private:
                              unsigned long bitrate) noexcept;
     int DecodeFrame(unsigned char* input, unsigned inputLength, unsigned char* output, unsigned outputCapacity,
                     Produced& produced) noexcept;
+    // Starts the decoder's stream on the ADTS frame: 0, or StreamInitFailed
+    // with a fresh decoder in place for the next frame.
+    int startStream(unsigned char* frame, unsigned long frameLength) noexcept;
     // Opens and configures a FAAD2 decoder; 0 or a negative status.
     int openDecoder() noexcept;
     void closeDecoder() noexcept;
@@ -53,5 +56,8 @@ private:
     unsigned long m_bitsPerSample = 0;
     void* m_decoder = nullptr;     // FAAD2 handle
     bool m_streamStarted = false;  // FAAD2 took its stream parameters from a frame
+    // A reset or a frame the decoder could not start on came since init: the
+    // next stream's first frame yields its samples.
+    bool m_soundInterrupted = false;
     int m_currentFormat = 0;
 };

@@ -14,12 +14,25 @@
 #include <QtTest>
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <vector>
 
+// Present when a sanitizer's allocator serves the heap instead of glibc's.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
 namespace {
 const QString PluginPath = QStringLiteral(POMIX_BUILD_PLUGIN_DIR "/libZAAC.so");
+
+// Bytes the program holds on the heap now.
+size_t liveHeapBytes()
+{
+    if (__sanitizer_get_current_allocated_bytes)
+        return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 constexpr uint32_t Capacity = 65536;
 
 struct Fixtures {
@@ -44,6 +57,8 @@ private slots:
     void secondInitChangesNothing();
     void twoFramesInOnePayloadGiveOneFrame();
     void garbageFailsThenResetRecovers();
+    void framesTheDecoderCannotStartOnLeakNothing_data();
+    void framesTheDecoderCannotStartOnLeakNothing();
     void encodeAndNullDestroy();
     void samplesMatchFfmpegDecode_data();
     void samplesMatchFfmpegDecode();
@@ -55,6 +70,9 @@ private:
     // Decodes every frame of a fixture with a fresh codec; the samples, and
     // the rate and channels the output fields gave.
     QByteArray decodeAll(const SoundFixtures::AacFixture& fixture, int* rate, int* channels);
+    // Decodes the frames with a fresh codec; the samples of each frame, up
+    // to the first that fails.
+    QList<QByteArray> decodeEach(const QList<QByteArray>& frames);
     MediaFrameData frameFor(QByteArray& payload);
 
     void* m_library = nullptr;
@@ -137,6 +155,22 @@ QByteArray TestAacPlugin::decodeAll(const SoundFixtures::AacFixture& fixture, in
     }
     freeCodec(codec);
     return pcm;
+}
+
+QList<QByteArray> TestAacPlugin::decodeEach(const QList<QByteArray>& frames)
+{
+    QList<QByteArray> samples;
+    QBaseAudioCodec* codec = newCodec();
+    if (codec->init(1, 16000, 16) == 0) {
+        for (QByteArray payload : frames) {
+            MediaFrameData frame = frameFor(payload);
+            if (codec->decode(&frame) != 0)
+                break;
+            samples << QByteArray(reinterpret_cast<const char*>(m_output.data()), frame.outputLength);
+        }
+    }
+    freeCodec(codec);
+    return samples;
 }
 
 void TestAacPlugin::exportsExactlyTheFourEntryPoints()
@@ -244,6 +278,8 @@ void TestAacPlugin::twoFramesInOnePayloadGiveOneFrame()
 void TestAacPlugin::garbageFailsThenResetRecovers()
 {
     const auto& frames = m_fixtures->tone.frames;
+    const QList<QByteArray> unbroken = decodeEach(frames.mid(0, 6));
+    QCOMPARE(unbroken.size(), 6);
     QBaseAudioCodec* codec = newCodec();
     QCOMPARE(codec->init(1, 16000, 16), 0);
     for (int i = 0; i < 3; ++i) {
@@ -268,14 +304,71 @@ void TestAacPlugin::garbageFailsThenResetRecovers()
         QVERIFY(errors.startsWith("CKLZAACDecoder::decode failed: "));
         QCOMPARE(std::memcmp(&before, &frame, sizeof frame), 0);
         codec->reset();
+        // The first good frame after the reset is sound already: the tone,
+        // faded in where the decoder has no frame before it to overlap.
         QByteArray good = frames.at(4);
         MediaFrameData next = frameFor(good);
-        QCOMPARE(codec->decode(&next), 0);  // a fresh stream: no samples yet
-        QCOMPARE(next.outputLength, 0u);
+        QCOMPARE(codec->decode(&next), 0);
+        QCOMPARE(next.outputLength, 2048u);
+        const QByteArray resumed(reinterpret_cast<const char*>(m_output.data()), next.outputLength);
+        const double likeness = SoundAnalysis::bestCorrelation(unbroken.at(4), resumed, 1, 0, 0);
+        QVERIFY2(likeness > 0.8, qPrintable(QString::number(likeness)));
+        // From the next frame on the samples are those of an unbroken stream.
         QByteArray after = frames.at(5);
         MediaFrameData second = frameFor(after);
         QCOMPARE(codec->decode(&second), 0);
-        QCOMPARE(second.outputLength, 2048u);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(m_output.data()), second.outputLength), unbroken.at(5));
+    }
+    freeCodec(codec);
+}
+
+void TestAacPlugin::framesTheDecoderCannotStartOnLeakNothing_data()
+{
+    QTest::addColumn<bool>("resetBetween");
+    QTest::newRow("reset after each, as the audio player does") << true;
+    QTest::newRow("no reset in between") << false;
+}
+
+void TestAacPlugin::framesTheDecoderCannotStartOnLeakNothing()
+{
+    QFETCH(bool, resetBetween);
+    const auto& frames = m_fixtures->tone.frames;
+    // A sound ADTS frame whose header names the SSR profile, which the
+    // decoder cannot start a stream with.
+    QByteArray refused = frames.at(0);
+    refused[2] = char((uchar(refused[2]) & 0x3F) | 0x80);
+    QBaseAudioCodec* codec = newCodec();
+    QCOMPARE(codec->init(1, 16000, 16), 0);
+    auto refuse = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            QByteArray payload = refused;
+            MediaFrameData frame = frameFor(payload);
+            if (codec->decode(&frame) >= 0)
+                return false;
+            if (resetBetween)
+                codec->reset();
+        }
+        return true;
+    };
+    bool allRefused = false;
+    size_t grown = 0;
+    const QByteArray errors = captureStandardError([&] {
+        allRefused = refuse(10);  // whatever a first failure sets up once
+        const size_t before = liveHeapBytes();
+        allRefused = allRefused && refuse(1000);
+        const size_t after = liveHeapBytes();
+        grown = after > before ? after - before : 0;
+    });
+    QVERIFY(allRefused);
+    QCOMPARE(errors.count("CKLZAACDecoder::decode failed: "), 1010);
+    QVERIFY2(grown < 256 * 1024, qPrintable(QString("%1 bytes kept by 1000 refused frames").arg(grown)));
+
+    // The next good frames decode, the first of them to sound already.
+    for (int i = 1; i < 3; ++i) {
+        QByteArray good = frames.at(i);
+        MediaFrameData frame = frameFor(good);
+        QCOMPARE(codec->decode(&frame), 0);
+        QCOMPARE(frame.outputLength, 2048u);
     }
     freeCodec(codec);
 }

@@ -305,7 +305,9 @@ void TestAudioPlay::g726MonoPlaysThroughPcm()
 void TestAudioPlay::decodeFailureResetsTheDecoder()
 {
     // Frames 0..4 with garbage after frame 2: the frame after the failure
-    // starts a fresh stream (no samples), so one block fewer is heard.
+    // starts a fresh stream and is heard at once, so no good frame is lost,
+    // and the one after it sounds as in an unbroken stream.
+    QList<QByteArray> unbroken;
     for (bool withGarbage : {false, true}) {
         Bench bench;
         bench.player->setCurrentChannel(1);
@@ -317,7 +319,15 @@ void TestAudioPlay::decodeFailureResetsTheDecoder()
         QVERIFY(bench.playAll());
         QCOMPARE(bench.log.count("decode audio failed for channel 1\n"), withGarbage ? 1 : 0);
         QCOMPARE(bench.log.count("create audio codec for channel1"), 1);
-        QCOMPARE(bench.device->writes().size(), withGarbage ? 3 : 4);
+        const QList<QByteArray> writes = bench.device->writes();
+        QCOMPARE(writes.size(), 4);  // the first frame of a fresh codec gives no samples
+        if (!withGarbage) {
+            unbroken = writes;
+            continue;
+        }
+        QCOMPARE(writes.mid(0, 2), unbroken.mid(0, 2));
+        QCOMPARE(writes.at(2).size(), unbroken.at(2).size());
+        QCOMPARE(writes.at(3), unbroken.at(3));
     }
 }
 

@@ -22,6 +22,8 @@ class TestFullKeyboard : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<WidgetTestRoot> m_root;
+    // The login page under the keyboard, first in the window's focus chain.
+    std::unique_ptr<PageBeneath> m_page;
     FrameInputKb_v2* m_kb = nullptr;
 
     QPushButton* key(const char* name) { return button(m_kb, QStringLiteral("pushBtn_") + QLatin1String(name)); }
@@ -49,6 +51,7 @@ private slots:
     void init()
     {
         m_root->moveTo(QPoint(5, 5));
+        m_page = std::make_unique<PageBeneath>(m_root->widget());
         m_kb = new FrameInputKb_v2(m_root->widget());
         m_kb->setMaxWordCounts(127);
         showLikeOwner();
@@ -57,6 +60,7 @@ private slots:
     {
         delete m_kb;
         m_kb = nullptr;
+        m_page.reset();
         CKbMsFilter::m_nCurrentGroupID = -1;
     }
 
@@ -206,7 +210,8 @@ private slots:
             int key;
             const char* to;
         };
-        const int L = Qt::Key_Left, R = Qt::Key_Right, U = Qt::Key_Up, D = Qt::Key_Down, T = Qt::Key_Tab;
+        const int L = Qt::Key_Left, R = Qt::Key_Right, U = Qt::Key_Up, D = Qt::Key_Down, T = Qt::Key_Tab,
+                  B = Qt::Key_Backtab;
         const Row rows[] = {
             {0, "a", L, "a"}, {0, "a", R, "b"}, {0, "a", U, "lineEdit"}, {0, "a", D, "j"},
             {0, "a", T, "done"}, {0, "i", R, "1"}, {0, "1", L, "i"}, {0, "3", R, "3"},
@@ -229,6 +234,12 @@ private slots:
             {1, "i", R, "1"}, {1, "m", D, "v"}, {1, "a", T, "done"},
             {2, "q", D, "z"}, {2, "v", R, "w"}, {2, "7", L, "z"}, {2, "8", D, "dot"}, {2, "0", R, "dot"},
             {2, "backspace", U, "x"},
+            // Shift+Tab runs the Tab cycle (edit field, keys, Done or Cancel)
+            // backwards and never leaves the keyboard.
+            {0, "a", B, "lineEdit"}, {0, "q", B, "lineEdit"}, {0, "slash", B, "lineEdit"},
+            {0, "upper", B, "lineEdit"}, {0, "space", B, "lineEdit"}, {0, "backspace", B, "lineEdit"},
+            {0, "done", B, "a"}, {0, "cancel", B, "a"}, {0, "lineEdit", B, "done"},
+            {1, "a", B, "lineEdit"}, {1, "v", B, "lineEdit"}, {1, "done", B, "a"},
         };
         const char* modes[] = {"normal", "symbol", "after symbol"};
         for (const Row& row : rows) {
@@ -259,6 +270,13 @@ private slots:
         QWidget* target = named(to);
         if (target != start)
             QCOMPARE(QCursor::pos(), PointerLanding::landingPoint(target));
+    }
+
+    void shiftTabNeverLeavesTheKeyboard()
+    {
+        QCOMPARE(shiftTabEscapes(m_kb), QStringList());
+        key("symbol")->click();
+        QCOMPARE(shiftTabEscapes(m_kb), QStringList());
     }
 
     void returnPressesTheFocusedKey()

@@ -22,6 +22,8 @@ class TestIpKeypad : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<WidgetTestRoot> m_root;
+    // A page under the keypad, first in the window's focus chain.
+    std::unique_ptr<PageBeneath> m_page;
     FrameIpAddrInput* m_kb = nullptr;
 
     CIpLineEdit* field(int n)
@@ -55,6 +57,7 @@ private slots:
     }
     void init()
     {
+        m_page = std::make_unique<PageBeneath>(m_root->widget());
         m_kb = new FrameIpAddrInput(m_root->widget());
         QVERIFY(m_kb->isHidden());
         CKbMsFilter::m_nCurrentGroupID = 2;
@@ -63,6 +66,7 @@ private slots:
     {
         delete m_kb;
         m_kb = nullptr;
+        m_page.reset();
         CKbMsFilter::m_nCurrentGroupID = -1;
     }
 
@@ -214,16 +218,18 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<QString>("to");
+        // Up, Down, Left, Right, Tab, Shift+Tab; "-" is blocked. Shift+Tab
+        // goes back the way Tab came along the form's focus chain.
         const char* table[] = {
-            "pushBtn_Backspace pushBtn_NoNine - pushBtn_Dot - pushBtn_Ok",
-            "pushBtn_Ok - pushBtn_Cancel - - pushBtn_Cancel",
-            "pushBtn_Cancel pushBtn_Ok - - - lineEdit_AddressField4",
+            "pushBtn_Backspace pushBtn_NoNine - pushBtn_Dot - pushBtn_Ok pushBtn_Dot",
+            "pushBtn_Ok - pushBtn_Cancel - - pushBtn_Cancel pushBtn_NoOne",
+            "pushBtn_Cancel pushBtn_Ok - - - lineEdit_AddressField4 pushBtn_Ok",
         };
-        const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab};
-        const char* keyNames[] = {"Up", "Down", "Left", "Right", "Tab"};
+        const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab};
+        const char* keyNames[] = {"Up", "Down", "Left", "Right", "Tab", "Shift+Tab"};
         for (const char* line : table) {
             const QStringList words = QString::fromLatin1(line).split(QLatin1Char(' '));
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 6; ++i) {
                 const QString to = words[i + 1] == QLatin1String("-") ? words[0] : words[i + 1];
                 const QByteArray tag = (words[0] + QLatin1Char(' ') + QLatin1String(keyNames[i])).toLatin1();
                 QTest::newRow(tag.constData()) << words[0] << keys[i] << to;
@@ -242,6 +248,14 @@ private slots:
         QCOMPARE(focusName(), to);
         if (to != from)
             QCOMPARE(QCursor::pos(), PointerLanding::landingPoint(named(to)));
+    }
+
+    // The panel, the fields and most keys have no filter: Shift+Tab follows
+    // the form's focus chain backwards and wraps around inside the keypad.
+    void shiftTabNeverLeavesTheKeypad()
+    {
+        showKeypad();
+        QCOMPARE(shiftTabEscapes(m_kb), QStringList());
     }
 
     void scaling_data()

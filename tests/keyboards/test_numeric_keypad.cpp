@@ -22,6 +22,8 @@ class TestNumericKeypad : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<WidgetTestRoot> m_root;
+    // The login page under the keypad, first in the window's focus chain.
+    std::unique_ptr<PageBeneath> m_page;
     FrameInputNumKb* m_kb = nullptr;
 
     QLineEdit* edit() { return m_kb->findChild<QLineEdit*>(QStringLiteral("lineEdit")); }
@@ -40,6 +42,7 @@ private slots:
     void init()
     {
         m_root->moveTo(QPoint(5, 5));
+        m_page = std::make_unique<PageBeneath>(m_root->widget());
         m_kb = new FrameInputNumKb(m_root->widget());
         QVERIFY(m_kb->isHidden());
         m_kb->setMaxWordCounts(5);
@@ -51,6 +54,7 @@ private slots:
     {
         delete m_kb;
         m_kb = nullptr;
+        m_page.reset();
         CKbMsFilter::m_nCurrentGroupID = -1;
     }
 
@@ -155,23 +159,34 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<QString>("to");
-        // One line a widget: its targets for Up, Down, Left, Right, Tab; "-"
-        // is blocked (the focus stays).
+        // One line a widget: its targets for Up, Down, Left, Right, Tab and
+        // Shift+Tab; "-" is blocked (the focus stays). Shift+Tab runs the Tab
+        // cycle backwards and never leaves the keypad.
         const char* table[] = {
-            "1 lineEdit 4 - 2 done",        "2 lineEdit 5 1 3 done",       "3 lineEdit 6 2 - done",
-            "4 1 7 - 5 done",               "5 2 8 4 6 done",              "6 3 9 5 - done",
-            "7 4 0 - 8 done",               "8 5 slash 7 9 done",          "9 6 backspace 8 cancel done",
-            "0 7 - - backspace done",       "slash 8 - 0 backspace done",  "backspace 9 - slash done done",
-            "cancel - done 9 - lineEdit",   "done cancel - backspace - lineEdit", "lineEdit - 1 - - 1",
+            "1 lineEdit 4 - 2 done lineEdit",
+            "2 lineEdit 5 1 3 done lineEdit",
+            "3 lineEdit 6 2 - done lineEdit",
+            "4 1 7 - 5 done lineEdit",
+            "5 2 8 4 6 done lineEdit",
+            "6 3 9 5 - done lineEdit",
+            "7 4 0 - 8 done lineEdit",
+            "8 5 slash 7 9 done lineEdit",
+            "9 6 backspace 8 cancel done lineEdit",
+            "0 7 - - backspace done lineEdit",
+            "slash 8 - 0 backspace done lineEdit",
+            "backspace 9 - slash done done lineEdit",
+            "cancel - done 9 - lineEdit 1",
+            "done cancel - backspace - lineEdit 1",
+            "lineEdit - 1 - - 1 done",
         };
-        const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab};
-        const char* keyNames[] = {"Up", "Down", "Left", "Right", "Tab"};
+        const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Backtab};
+        const char* keyNames[] = {"Up", "Down", "Left", "Right", "Tab", "Shift+Tab"};
         auto full = [](const QString& name) {
             return name == QLatin1String("lineEdit") ? name : QStringLiteral("pushBtn_") + name;
         };
         for (const char* line : table) {
             const QStringList words = QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 6; ++i) {
                 const QString to = words[i + 1] == QLatin1String("-") ? words[0] : words[i + 1];
                 const QByteArray tag = (words[0] + QLatin1Char(' ') + QLatin1String(keyNames[i])).toLatin1();
                 QTest::newRow(tag.constData()) << full(words[0]) << keys[i] << full(to);
@@ -190,6 +205,8 @@ private slots:
         if (to != from)
             QCOMPARE(QCursor::pos(), PointerLanding::landingPoint(named(to)));
     }
+
+    void shiftTabNeverLeavesTheKeypad() { QCOMPARE(shiftTabEscapes(m_kb), QStringList()); }
 
     void returnPressesTheFocusedKey()
     {

@@ -3,7 +3,9 @@
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/boxes/QFramedBox.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QPushButton>
 #include <QtTest>
 
 WidgetTestRoot::WidgetTestRoot()
@@ -75,4 +77,41 @@ void closeLikeOwner(QFramedBox* box)
     CKbMsFilter::m_nCurrentGroupID = -1;
     box->setVisible(false);
     box->clearFocus();
+}
+
+PageBeneath::PageBeneath(QWidget* root)
+    : m_button(new QPushButton(QStringLiteral("page"), root)),
+      m_filter(std::make_unique<CKbMsFilter>(104, false, 0, m_button, true))
+{
+    m_button->setObjectName(QStringLiteral("page"));
+    m_button->setGeometry(20, 20, 100, 40);
+    m_button->installEventFilter(m_filter.get());
+    m_button->show();
+}
+
+PageBeneath::~PageBeneath()
+{
+    delete m_button;
+}
+
+QStringList shiftTabEscapes(QWidget* container)
+{
+    QStringList escapes;
+    const QList<QWidget*> widgets = container->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->focusProxy() ||
+            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        for (const auto& [key, modifiers] : {std::pair(Qt::Key_Backtab, Qt::NoModifier),
+                                             std::pair(Qt::Key_Tab, Qt::ShiftModifier)}) {
+            widget->setFocus(Qt::OtherFocusReason);
+            sendKey(widget, key, modifiers);
+            QCoreApplication::processEvents();
+            QWidget* now = QApplication::focusWidget();
+            if (!now || !container->isAncestorOf(now))
+                escapes << widget->objectName() + QStringLiteral(" -> ") +
+                               (now ? now->objectName() : QStringLiteral("(none)"));
+        }
+    }
+    return escapes;
 }

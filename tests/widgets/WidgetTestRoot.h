@@ -1,10 +1,14 @@
 #pragma once
 #include <QHash>
 #include <QPoint>
+#include <QStringList>
 #include <QTranslator>
 #include <QWidget>
+#include <memory>
 
+class CKbMsFilter;
 class QFramedBox;
+class QPushButton;
 class QWindow;
 
 // A shown, active, full-screen (1920x1080 at 0,0) root window for widget
@@ -51,3 +55,28 @@ private:
 // and the pointer grab; and close it again.
 void showLikeOwner(QFramedBox* box);
 void closeLikeOwner(QFramedBox* box);
+
+// A focusable button of the page under a box or keyboard, with the page's
+// navigation filter (focus group 0), which eats every key while a box or
+// keyboard has the input. Made before the box or keyboard, it comes before
+// them in the window's focus chain, where the toolkit's Shift+Tab from their
+// first widget would put the focus.
+class PageBeneath {
+public:
+    explicit PageBeneath(QWidget* root);
+    ~PageBeneath();
+    PageBeneath(const PageBeneath&) = delete;
+    PageBeneath& operator=(const PageBeneath&) = delete;
+
+    QPushButton* button() const { return m_button; }
+
+private:
+    QPushButton* m_button;
+    std::unique_ptr<CKbMsFilter> m_filter;
+};
+
+// Gives each shown, enabled widget inside container that takes the focus by
+// Tab the focus and presses Shift+Tab on it, in both forms it arrives in
+// (Backtab, and Tab with Shift). Lists "widget -> focus widget" for each
+// press that took the focus out of container; empty when none did.
+QStringList shiftTabEscapes(QWidget* container);

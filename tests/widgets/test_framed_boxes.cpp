@@ -188,6 +188,7 @@ private slots:
         QFETCH(int, type);
         WidgetTestRoot root;
         QVERIFY(root.activate());
+        PageBeneath page(root.widget());
         AnyBox any = AnyBox::make(kind, root.widget(), type, 0);
         QSignalSpy closed(any.box.get(), &QFramedBox::dialogClosed);
         showLikeOwner(any.box.get());
@@ -216,6 +217,18 @@ private slots:
             QVERIFY(any.cancel->hasFocus());
             sendKey(any.cancel, Qt::Key_Tab);
             QVERIFY(any.ok->hasFocus());
+            // Shift+Tab, in either form, cycles back between the two
+            // buttons and never reaches the page beneath.
+            sendKey(any.ok, Qt::Key_Backtab);
+            QVERIFY(any.cancel->hasFocus());
+            QCOMPARE(QCursor::pos(), cancelLanding);
+            sendKey(any.cancel, Qt::Key_Backtab);
+            QVERIFY(any.ok->hasFocus());
+            QCOMPARE(QCursor::pos(), okLanding);
+            sendKey(any.ok, Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY(any.cancel->hasFocus());
+            sendKey(any.cancel, Qt::Key_Tab, Qt::ShiftModifier);
+            QVERIFY(any.ok->hasFocus());
         } else {
             QVERIFY(any.ok->hasFocus());
             QCOMPARE(QCursor::pos(), QPoint(10, 10));
@@ -223,7 +236,25 @@ private slots:
             sendKey(any.ok, Qt::Key_Tab);
             QVERIFY(any.ok->hasFocus());
             QCOMPARE(QCursor::pos(), okLanding);
+            // So does Shift+Tab, in either form.
+            for (Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+                QCursor::setPos(10, 10);
+                sendKey(any.ok, modifier == Qt::NoModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifier);
+                QVERIFY(any.ok->hasFocus());
+                QCOMPARE(QCursor::pos(), okLanding);
+            }
         }
+        // No control of the box, the warning box's check box included, lets
+        // Shift+Tab through to the page beneath. The check box has no filter:
+        // its Shift+Tab wraps round to the box's last button.
+        QCOMPARE(shiftTabEscapes(any.box.get()), QStringList());
+        if (kind == 2) {
+            QCheckBox* check = static_cast<QMyMessageBox2*>(any.box.get())->form()->showCheckBox;
+            check->setFocus(Qt::OtherFocusReason);
+            sendKey(check, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), type == 1 ? any.cancel : any.ok);
+        }
+        QVERIFY(!page.button()->hasFocus());
         QCOMPARE(closed.count(), 0);
     }
 

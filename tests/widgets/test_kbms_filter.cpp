@@ -229,30 +229,51 @@ private slots:
         QCOMPARE(spin->value(), valueAfterUp - 1);
     }
 
-    void tabWithNullTargetFollowsTheFocusChain()
+    // Shift+Tab arrives as Backtab or as Tab with Shift; both take the
+    // Backtab binding, never Tab's.
+    void tabKeysWithNullTargetFollowTheFocusChain_data()
     {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("boundKey");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab as Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier)
+                                              << int(Qt::Key_Backtab);
+        QTest::newRow("Shift+Tab as Tab with Shift") << int(Qt::Key_Tab) << int(Qt::ShiftModifier)
+                                                     << int(Qt::Key_Backtab);
+    }
+    void tabKeysWithNullTargetFollowTheFocusChain()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        QFETCH(int, boundKey);
         WidgetTestRoot root;
         QVERIFY(root.activate());
-        auto* first = new QLineEdit(root.widget());
-        auto* second = new QLineEdit(root.widget());
-        auto* elsewhere = new QLineEdit(root.widget());
-        first->show();
-        second->show();
-        elsewhere->show();
-        CKbMsFilter filter(104, true, 0, first, true);
-        filter.RegisterKbAction(Qt::Key_Tab, nullptr);
-        first->installEventFilter(&filter);
-        first->setFocus();
+        QLineEdit* line[5];
+        for (QLineEdit*& edit : line) {
+            edit = new QLineEdit(root.widget());
+            edit->show();
+        }
+        QLineEdit* const before = line[0];
+        QLineEdit* const middle = line[1];
+        QLineEdit* const after = line[2];
+        QLineEdit* const otherKeysTarget = line[3];
+        QLineEdit* const target = line[4];
+        CKbMsFilter filter(104, true, 0, middle, true);
+        filter.RegisterKbAction(boundKey, nullptr);
+        filter.RegisterKbAction(boundKey == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab, otherKeysTarget);
+        middle->installEventFilter(&filter);
+        middle->setFocus();
 
-        sendKey(first, Qt::Key_Tab);
-        QVERIFY(second->hasFocus());
+        sendKey(middle, qtKey, Qt::KeyboardModifiers(modifiers));
+        QVERIFY((boundKey == Qt::Key_Tab ? after : before)->hasFocus());
 
-        // With a target, Tab goes to the target instead of the chain.
-        filter.UnRegisterKbAction(Qt::Key_Tab, nullptr);
-        filter.RegisterKbAction(Qt::Key_Tab, elsewhere);
-        first->setFocus();
-        sendKey(first, Qt::Key_Tab);
-        QVERIFY(elsewhere->hasFocus());
+        // With a target, the key goes to the target instead of the chain.
+        filter.UnRegisterKbAction(boundKey, nullptr);
+        filter.RegisterKbAction(boundKey, target);
+        middle->setFocus();
+        sendKey(middle, qtKey, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(target->hasFocus());
     }
 
     void returnPressesTheFocusedButtonOnce_data()
@@ -314,9 +335,10 @@ private slots:
         QVERIFY(!filter.UnRegisterKbAction(Qt::Key_Up, nullptr));
 
         // The keys in use never share a home slot.
-        const int keys[] = {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
-        const int homes[] = {40, 41, 58, 59, 60, 61};
-        for (int i = 0; i < 6; ++i) {
+        const int keys[] = {Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Left,
+                            Qt::Key_Up,     Qt::Key_Right, Qt::Key_Down};
+        const int homes[] = {40, 41, 42, 58, 59, 60, 61};
+        for (int i = 0; i < 7; ++i) {
             QVERIFY(filter.RegisterKbAction(keys[i], &a));
             QCOMPARE(filter.ReturnKey(keys[i]), homes[i]);
         }

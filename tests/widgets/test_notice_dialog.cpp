@@ -31,6 +31,15 @@ void whileRunning(CDialog* dialog, std::function<void()> inside)
     });
 }
 
+void addTabKeyRows()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab as Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Shift+Tab as Tab with Shift") << int(Qt::Key_Tab) << int(Qt::ShiftModifier);
+}
+
 void clickThroughWindow(QWidget* button)
 {
     const QPoint local = button->mapTo(button->window(), QPoint(button->width() / 2, button->height() / 2));
@@ -187,8 +196,12 @@ private slots:
         QCOMPARE(box.form().label_PageTitle->text(), QString("Notice"));
     }
 
+    // Tab, and Shift+Tab in both forms it arrives in.
+    void tabWithCancelHiddenStaysOnOk_data() { addTabKeyRows(); }
     void tabWithCancelHiddenStaysOnOk()
     {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
         WidgetTestRoot root;
         QVERIFY(root.activate());
         CDialog box(root.widget());
@@ -198,7 +211,7 @@ private slots:
         whileRunning(&box, [&] {
             QPushButton* ok = box.form().pushButton_Ok;
             pointerBefore = QCursor::pos();
-            sendKey(ok, Qt::Key_Tab);
+            sendKey(ok, qtKey, Qt::KeyboardModifiers(modifiers));
             stillOnOk = ok->hasFocus();
             pointerAfter = QCursor::pos();
             sendKey(ok, Qt::Key_Return);
@@ -210,8 +223,11 @@ private slots:
         QCOMPARE(accepted.count(), 1);
     }
 
+    void tabMovesBetweenBothButtons_data() { addTabKeyRows(); }
     void tabMovesBetweenBothButtons()
     {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
         WidgetTestRoot root;
         QVERIFY(root.activate());
         CDialog box(root.widget());
@@ -222,11 +238,11 @@ private slots:
         whileRunning(&box, [&] {
             QPushButton* ok = box.form().pushButton_Ok;
             QPushButton* cancel = box.form().pushButton_Cancel;
-            sendKey(ok, Qt::Key_Tab);
+            sendKey(ok, qtKey, Qt::KeyboardModifiers(modifiers));
             onCancel = cancel->hasFocus();
             pointerOnCancel = QCursor::pos();
             cancelLanding = cancel->mapToGlobal(QPoint(cancel->width() / 2, 3 * (cancel->height() / 4)));
-            sendKey(cancel, Qt::Key_Tab);
+            sendKey(cancel, qtKey, Qt::KeyboardModifiers(modifiers));
             backOnOk = ok->hasFocus();
             clickThroughWindow(cancel);
         });

@@ -187,6 +187,7 @@ private slots:
         QFETCH(bool, about);
         WidgetTestRoot root;
         QVERIFY(root.activate());
+        PageBeneath page(root.widget());
         QProgressBox progress(root.widget(), Qt::WindowFlags(), 0);
         progress.adjustSize(1920, 1080);
         QAboutDialog aboutBox(root.widget(), Qt::WindowFlags());
@@ -204,9 +205,21 @@ private slots:
             QVERIFY(button->hasFocus());
         }
         QCOMPARE(QCursor::pos(), QPoint(5, 5));
+        const QPoint landing = button->mapToGlobal(QPoint(button->width() / 2, 3 * (button->height() / 4)));
         sendKey(button, Qt::Key_Tab);
         QVERIFY(button->hasFocus());
-        QCOMPARE(QCursor::pos(), button->mapToGlobal(QPoint(button->width() / 2, 3 * (button->height() / 4))));
+        QCOMPARE(QCursor::pos(), landing);
+        // Shift+Tab, in either form, does the same instead of reaching the
+        // page beneath.
+        QCursor::setPos(5, 5);
+        sendKey(button, Qt::Key_Backtab);
+        QVERIFY(button->hasFocus());
+        QCOMPARE(QCursor::pos(), landing);
+        QCursor::setPos(5, 5);
+        sendKey(button, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(button->hasFocus());
+        QCOMPARE(QCursor::pos(), landing);
+        QCOMPARE(shiftTabEscapes(box), QStringList());
         QCOMPARE(closed.count(), 0);
     }
 

@@ -7,7 +7,7 @@
 namespace BoxButtonFilters {
 
 static CKbMsFilter* makeFilter(QPushButton* button, QPushButton* up, QPushButton* down, QPushButton* left,
-                               QPushButton* right, QPushButton* tab)
+                               QPushButton* right, QPushButton* tab, QPushButton* backtab)
 {
     auto* filter = new CKbMsFilter(104, true, 2, button, true);
     filter->RegisterKbAction(Qt::Key_Up, up);
@@ -15,19 +15,20 @@ static CKbMsFilter* makeFilter(QPushButton* button, QPushButton* up, QPushButton
     filter->RegisterKbAction(Qt::Key_Left, left);
     filter->RegisterKbAction(Qt::Key_Right, right);
     filter->RegisterKbAction(Qt::Key_Tab, tab);
+    filter->RegisterKbAction(Qt::Key_Backtab, backtab);
     button->installEventFilter(filter);
     return filter;
 }
 
 CKbMsFilter* makeSingle(QPushButton* button)
 {
-    return makeFilter(button, nullptr, nullptr, nullptr, nullptr, button);
+    return makeFilter(button, nullptr, nullptr, nullptr, nullptr, button, button);
 }
 
 void makePair(QPushButton* ok, QPushButton* cancel, CKbMsFilter** okFilter, CKbMsFilter** cancelFilter)
 {
-    *okFilter = makeFilter(ok, nullptr, nullptr, nullptr, cancel, cancel);
-    *cancelFilter = makeFilter(cancel, nullptr, nullptr, ok, nullptr, ok);
+    *okFilter = makeFilter(ok, nullptr, nullptr, nullptr, cancel, cancel, cancel);
+    *cancelFilter = makeFilter(cancel, nullptr, nullptr, ok, nullptr, ok, ok);
 }
 
 }  // namespace BoxButtonFilters

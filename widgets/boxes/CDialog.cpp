@@ -4,6 +4,7 @@
 #include "widgets/style/CDialogStyle.h"
 #include "widgets/boxes/FramedBoxLook.h"
 #include "widgets/focus/PointerLanding.h"
+#include "widgets/focus/TabKeys.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -127,9 +128,16 @@ void CDialog::on_pushButton_Cancel_clicked()
     hide();
 }
 
+static bool isTabOrBacktab(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Tab || TabKeys::isBacktab(key);
+}
+
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+    // Tab and Shift+Tab both go to the other button: with two buttons,
+    // backwards and forwards lead to the same place.
+    if (event->type() == QEvent::KeyPress && isTabOrBacktab(static_cast<QKeyEvent*>(event))) {
         QPushButton* from = nullptr;
         QPushButton* to = nullptr;
         if (watched == m_ui.pushButton_Ok) {

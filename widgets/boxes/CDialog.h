@@ -8,8 +8,8 @@
 // The login page's modal notice dialog: a title, a framed text and OK (and
 // Cancel). Laid out for a 1920x1080 screen and rescaled to the real one.
 // InfoMessage shows a text and runs the dialog's own event loop until a
-// button closes it. Tab moves between the shown buttons and takes the
-// pointer along.
+// button closes it. Tab and Shift+Tab move between the shown buttons and
+// take the pointer along.
 class CDialog : public QDialog {
     Q_OBJECT
 public:

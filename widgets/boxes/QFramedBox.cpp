@@ -1,6 +1,7 @@
 #include "widgets/boxes/QFramedBox.h"
 
 #include "widgets/boxes/FramedBoxLook.h"
+#include "widgets/focus/FocusContainment.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -87,4 +88,9 @@ void QFramedBox::changeEvent(QEvent* event)
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+}
+
+bool QFramedBox::focusNextPrevChild(bool next)
+{
+    return FocusContainment::focusNextPrevWithin(this, next);
 }

@@ -42,4 +42,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab from a control without a navigation filter (the
+    // warning box's check box) stay among the box's own controls.
+    bool focusNextPrevChild(bool next) override;
 };

@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "widgets/focus/PointerLanding.h"
+#include "widgets/focus/TabKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -127,9 +128,9 @@ bool CKbMsFilter::handleArrowPress(QKeyEvent* event)
     return moveTo(target);
 }
 
-bool CKbMsFilter::handleTabPress()
+bool CKbMsFilter::handleTabPress(int qtKey)
 {
-    QObject* target = findRegisteredWidgetByKey(Qt::Key_Tab);
+    QObject* target = findRegisteredWidgetByKey(qtKey);
     return target && moveTo(target);
 }
 
@@ -160,8 +161,11 @@ bool CKbMsFilter::eventFilter(QObject* watched, QEvent* event)
         } else if (isEnterKey(key->key())) {
             if (m_enterAsSpace)
                 return sendAsSpace(watched, key);
+        } else if (TabKeys::isBacktab(key)) {
+            if (handleTabPress(Qt::Key_Backtab))
+                return true;
         } else if (key->key() == Qt::Key_Tab) {
-            if (handleTabPress())
+            if (handleTabPress(Qt::Key_Tab))
                 return true;
         }
     }

@@ -9,10 +9,11 @@ class QKeyEvent;
 
 // Key and pointer navigation filter of one focusable widget.
 //
-// For each navigation key (the four arrows and Tab) the filter knows the
-// widget the key moves the focus to; moving the focus also puts the mouse
-// pointer on the new widget. An arrow registered without a target is
-// blocked. Return and Enter can be turned into Space so that Return presses
+// For each navigation key (the four arrows, Tab and Shift+Tab, which is
+// registered as Qt::Key_Backtab) the filter knows the widget the key moves
+// the focus to; moving the focus also puts the mouse pointer on the new
+// widget. An arrow registered without a target is blocked; Tab or Shift+Tab
+// without a target is left to the toolkit's focus chain. Return and Enter can be turned into Space so that Return presses
 // a focused button. While another focus group has the input
 // (m_nCurrentGroupID), the widget is deaf to mouse buttons and keys.
 //
@@ -58,7 +59,8 @@ private:
 
     static bool isGroupGatedEvent(int type);
     bool handleArrowPress(QKeyEvent* event);
-    bool handleTabPress();
+    // Tab or Shift+Tab (qtKey Qt::Key_Tab or Qt::Key_Backtab).
+    bool handleTabPress(int qtKey);
     bool sendAsSpace(QObject* watched, QKeyEvent* event);
     // Focus and pointer onto target; false when target is not a widget.
     static bool moveTo(QObject* target);

@@ -158,7 +158,8 @@ void FrameInputKb_v2::InitKbMsFilter()
     };
     auto linksOf = [&](int r, int c) {
         QPushButton* key = grid[r][c];
-        Links links{nullptr, nullptr, along(r, c, -1), along(r, c, +1), ui.pushBtn_done};
+        // The Tab cycle: edit field, the keys (entered at a), Done or Cancel.
+        Links links{nullptr, nullptr, along(r, c, -1), along(r, c, +1), ui.pushBtn_done, ui.lineEdit};
         if (r == 0)
             links.up = ui.lineEdit;
         else if (key == ui.pushBtn_backspace)
@@ -193,12 +194,13 @@ void FrameInputKb_v2::InitKbMsFilter()
         }
     }
     add(ui.pushBtn_left, true,
-        {ui.pushBtn_z, ui.pushBtn_done, ui.pushBtn_backspace, ui.pushBtn_right, ui.pushBtn_done});
-    add(ui.pushBtn_right, true, {ui.pushBtn_z, ui.pushBtn_done, ui.pushBtn_left, nullptr, ui.pushBtn_done});
-    add(ui.pushBtn_done, true, {ui.pushBtn_0, nullptr, ui.pushBtn_cancel, nullptr, ui.lineEdit});
-    add(ui.pushBtn_cancel, true, {ui.pushBtn_0, nullptr, nullptr, ui.pushBtn_done, ui.lineEdit});
+        {ui.pushBtn_z, ui.pushBtn_done, ui.pushBtn_backspace, ui.pushBtn_right, ui.pushBtn_done, ui.lineEdit});
+    add(ui.pushBtn_right, true,
+        {ui.pushBtn_z, ui.pushBtn_done, ui.pushBtn_left, nullptr, ui.pushBtn_done, ui.lineEdit});
+    add(ui.pushBtn_done, true, {ui.pushBtn_0, nullptr, ui.pushBtn_cancel, nullptr, ui.lineEdit, ui.pushBtn_a});
+    add(ui.pushBtn_cancel, true, {ui.pushBtn_0, nullptr, nullptr, ui.pushBtn_done, ui.lineEdit, ui.pushBtn_a});
     // Blocked arrows pass on in the field, so Left and Right move its cursor.
-    add(ui.lineEdit, false, {nullptr, ui.pushBtn_a, nullptr, nullptr, ui.pushBtn_a});
+    add(ui.lineEdit, false, {nullptr, ui.pushBtn_a, nullptr, nullptr, ui.pushBtn_a, ui.pushBtn_done});
     InitSymbolLinks();
 }
 

@@ -78,22 +78,25 @@ void FrameInputNumKb::InitKbMsFilter()
                             ui.pushBtn_5, ui.pushBtn_6, ui.pushBtn_7, ui.pushBtn_8, ui.pushBtn_9};
     QWidget* const slash = ui.pushBtn_slash;
     QWidget* const back = ui.pushBtn_backspace;
+    // Up, Down, Left, Right, Tab, Shift+Tab. The Tab cycle runs from the
+    // edit field to the keys (entered at 1) to Done or Cancel; Shift+Tab
+    // runs it backwards.
     const QList<QPair<QWidget*, Links>> table = {
-        {k[1], {edit, k[4], nullptr, k[2], done}},
-        {k[2], {edit, k[5], k[1], k[3], done}},
-        {k[3], {edit, k[6], k[2], nullptr, done}},
-        {k[4], {k[1], k[7], nullptr, k[5], done}},
-        {k[5], {k[2], k[8], k[4], k[6], done}},
-        {k[6], {k[3], k[9], k[5], nullptr, done}},
-        {k[7], {k[4], k[0], nullptr, k[8], done}},
-        {k[8], {k[5], slash, k[7], k[9], done}},
-        {k[9], {k[6], back, k[8], cancel, done}},
-        {k[0], {k[7], nullptr, nullptr, back, done}},
-        {slash, {k[8], nullptr, k[0], back, done}},
-        {back, {k[9], nullptr, slash, done, done}},
-        {cancel, {nullptr, done, k[9], nullptr, edit}},
-        {done, {cancel, nullptr, back, nullptr, edit}},
-        {edit, {nullptr, k[1], nullptr, nullptr, k[1]}},
+        {k[1], {edit, k[4], nullptr, k[2], done, edit}},
+        {k[2], {edit, k[5], k[1], k[3], done, edit}},
+        {k[3], {edit, k[6], k[2], nullptr, done, edit}},
+        {k[4], {k[1], k[7], nullptr, k[5], done, edit}},
+        {k[5], {k[2], k[8], k[4], k[6], done, edit}},
+        {k[6], {k[3], k[9], k[5], nullptr, done, edit}},
+        {k[7], {k[4], k[0], nullptr, k[8], done, edit}},
+        {k[8], {k[5], slash, k[7], k[9], done, edit}},
+        {k[9], {k[6], back, k[8], cancel, done, edit}},
+        {k[0], {k[7], nullptr, nullptr, back, done, edit}},
+        {slash, {k[8], nullptr, k[0], back, done, edit}},
+        {back, {k[9], nullptr, slash, done, done, edit}},
+        {cancel, {nullptr, done, k[9], nullptr, edit, k[1]}},
+        {done, {cancel, nullptr, back, nullptr, edit, k[1]}},
+        {edit, {nullptr, k[1], nullptr, nullptr, k[1], done}},
     };
     for (const auto& [owner, links] : table)
         m_filters.append(KeyboardNavigation::makeFilter(owner, true, links));

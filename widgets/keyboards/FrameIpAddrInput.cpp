@@ -2,6 +2,7 @@
 
 #include "widgets/keyboards/CIpLineEdit.h"
 #include "widgets/focus/CKbMsFilter.h"
+#include "widgets/focus/FocusContainment.h"
 #include "widgets/keyboards/KeyboardNavigation.h"
 #include "widgets/keyboards/Ui_FrameIpAddrInput.h"
 
@@ -37,13 +38,15 @@ FrameIpAddrInput::FrameIpAddrInput(QWidget* parent, Qt::WindowFlags f)
     ui.lineEdit_AddressField3->setNextField(ui.lineEdit_AddressField2);
     ui.lineEdit_AddressField2->setNextField(ui.lineEdit_AddressField1);
 
+    // Shift+Tab goes back along the form's focus chain, the way Tab came.
     using KeyboardNavigation::makeFilter;
     m_filters.append(makeFilter(ui.pushBtn_Backspace, true,
-                                {ui.pushBtn_NoNine, nullptr, ui.pushBtn_Dot, nullptr, ui.pushBtn_Ok}));
-    m_filters.append(
-        makeFilter(ui.pushBtn_Ok, true, {nullptr, ui.pushBtn_Cancel, nullptr, nullptr, ui.pushBtn_Cancel}));
-    m_filters.append(
-        makeFilter(ui.pushBtn_Cancel, true, {ui.pushBtn_Ok, nullptr, nullptr, nullptr, ui.lineEdit_AddressField4}));
+                                {ui.pushBtn_NoNine, nullptr, ui.pushBtn_Dot, nullptr, ui.pushBtn_Ok, ui.pushBtn_Dot}));
+    m_filters.append(makeFilter(ui.pushBtn_Ok, true,
+                                {nullptr, ui.pushBtn_Cancel, nullptr, nullptr, ui.pushBtn_Cancel, ui.pushBtn_NoOne}));
+    m_filters.append(makeFilter(
+        ui.pushBtn_Cancel, true,
+        {ui.pushBtn_Ok, nullptr, nullptr, nullptr, ui.lineEdit_AddressField4, ui.pushBtn_Ok}));
 
     for (QWidget* w : findChildren<QWidget*>())
         m_fitting.record(w);
@@ -103,6 +106,11 @@ void FrameIpAddrInput::changeEvent(QEvent* event)
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         m_form->retranslateUi(this);
+}
+
+bool FrameIpAddrInput::focusNextPrevChild(bool next)
+{
+    return FocusContainment::focusNextPrevWithin(this, next);
 }
 
 void FrameIpAddrInput::stopFollowingFocus()

@@ -42,6 +42,10 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab from the widgets without a navigation filter (the
+    // fields and most keys) follow the form's focus chain and wrap around
+    // inside the keypad.
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     void on_pushBtn_NoZero_clicked() { getInputFromBtnClick('0'); }

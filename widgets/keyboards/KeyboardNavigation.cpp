@@ -16,6 +16,7 @@ CKbMsFilter* makeFilter(QWidget* owner, bool swallowBlockedArrows, const Links& 
     filter->RegisterKbAction(Qt::Key_Left, links.left);
     filter->RegisterKbAction(Qt::Key_Right, links.right);
     filter->RegisterKbAction(Qt::Key_Tab, links.tab);
+    filter->RegisterKbAction(Qt::Key_Backtab, links.backtab);
     owner->installEventFilter(filter);
     return filter;
 }

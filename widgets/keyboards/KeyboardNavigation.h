@@ -14,13 +14,15 @@ namespace KeyboardNavigation {
 constexpr int kFocusGroup = 2;
 constexpr int kTableSize = 104;
 
-// The targets of the four arrows and Tab; null means blocked.
+// The targets of the four arrows, Tab and Shift+Tab; null means blocked.
+// Shift+Tab runs the Tab cycle backwards, so it never leaves the keyboard.
 struct Links {
     QWidget* up;
     QWidget* down;
     QWidget* left;
     QWidget* right;
     QWidget* tab;
+    QWidget* backtab;
 };
 
 // Makes the filter of owner (Return and Enter pressed as Space), installs it

@@ -1,5 +1,6 @@
 #include "widgets/keyboards/OnScreenKeyboardFrame.h"
 
+#include "widgets/focus/FocusContainment.h"
 #include "widgets/keyboards/KeyboardNavigation.h"
 
 #include <QEvent>
@@ -63,6 +64,11 @@ void OnScreenKeyboardFrame::changeEvent(QEvent* event)
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateForm();
+}
+
+bool OnScreenKeyboardFrame::focusNextPrevChild(bool next)
+{
+    return FocusContainment::focusNextPrevWithin(this, next);
 }
 
 void OnScreenKeyboardFrame::adjustSize(int w, int h)

@@ -43,6 +43,9 @@ protected:
 
     bool eventFilter(QObject* obj, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Every focusable widget has a navigation filter for Tab and Shift+Tab;
+    // should one pass them on, they still wrap around inside the keyboard.
+    bool focusNextPrevChild(bool next) override;
 
 protected slots:
     void pushBtn_done_clicked();
