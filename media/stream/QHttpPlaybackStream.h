@@ -77,7 +77,8 @@ private:
     void dataFinished(bool error);
     bool commandFinished(int id, bool error);
     void readCommandReply();
-    bool acceptSessionId(const QByteArray& text);
+    // Keeps a parsed session id; an empty one clears the session.
+    bool acceptSessionId(const QByteArray& id);
     bool waitUntil(const std::function<bool()>& done, int line, const char* operation, int limitMs = 0);
 
     bool m_destroying = false;
