@@ -4,6 +4,7 @@
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
 #include "core/DebugLog.h"
+#include "core/XmlSalvage.h"
 
 #include <climits>
 #include <cstdio>
@@ -166,18 +167,37 @@ Doc newDocument(const char* group, const char* section, const char* key, const c
     return doc;
 }
 
-bool saveDocument(xmlDoc* doc, const char* path)
+std::string serialised(xmlDoc* doc)
 {
     xmlChar* text = nullptr;
     int length = 0;
-    xmlDocDumpFormatMemoryEnc(doc, &text, &length, "UTF-8", 1);
-    if (text == nullptr || length <= 0) {
-        xmlFree(text);
-        return false;
-    }
-    bool saved = writeFileAtomically(path, reinterpret_cast<const char*>(text), static_cast<size_t>(length), 0600);
+    if (doc != nullptr)
+        xmlDocDumpFormatMemoryEnc(doc, &text, &length, "UTF-8", 1);
+    std::string bytes = text != nullptr && length > 0 ? std::string(reinterpret_cast<char*>(text), size_t(length)) : "";
     xmlFree(text);
-    return saved;
+    return bytes;
+}
+
+bool wellFormed(const std::string& bytes)
+{
+    Doc doc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    return doc != nullptr;
+}
+
+// A document read from a damaged file is saved as its salvaged copy when it
+// would not be well-formed as it is.
+bool saveDocument(xmlDoc* doc, const char* path)
+{
+    std::string bytes = serialised(doc);
+    if (!bytes.empty() && !wellFormed(bytes)) {
+        DebugOutput("settings file saved without what cannot be written back\n");
+        Doc copy(salvagedCopy(doc));
+        bytes = serialised(copy.get());
+    }
+    if (bytes.empty())
+        return false;
+    return writeFileAtomically(path, bytes.data(), bytes.size(), 0600);
 }
 
 // Element names come from the program, but one that is not a valid XML

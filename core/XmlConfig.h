@@ -13,6 +13,9 @@
 // is the value. Values are plain element text, so any text (including &, <
 // and quotes) reads back unchanged. Files are parsed without network access
 // and without entity expansion; a damaged file yields what can be read.
+// A damaged file is saved whole again: when what was read of it would not
+// be well-formed XML, only its elements and text are saved (see
+// core/XmlSalvage.h).
 // Saving writes a temporary file in the same folder, syncs it and renames
 // it over the old file, which leaves it with mode 0600.
 

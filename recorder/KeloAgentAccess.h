@@ -32,6 +32,11 @@ struct KeloAgentAccess {
     static std::string& serverName(KeloAgent* agent) { return agent->m_strServerName; }
     static int* stopFlag(KeloAgent* agent) { return &agent->m_nStop; }
     static bool openQuery(KeloAgent* agent, CHttpTran& tran, AgentRequest kind) { return agent->openQuery(tran, kind); }
+    // One cycle's notification lines from tran (see KeloAgent::readNotifyLines).
+    static int readNotifyLines(KeloAgent* agent, CHttpTran* tran, bool* changed, bool* reread)
+    {
+        return agent->readNotifyLines(tran, changed, reread);
+    }
     // Under the data mutex.
     static std::string& model(KeloAgent* agent) { return agent->m_strModel; }
 };

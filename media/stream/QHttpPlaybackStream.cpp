@@ -4,6 +4,7 @@
 #include "core/DebugLog.h"
 #include "media/decode/CodecPluginInterface.h"
 #include "recorder/ProtocolTimers.h"
+#include "media/stream/PlaybackCommandReply.h"
 
 #include <QMutexLocker>
 #include <QTimer>
@@ -340,13 +341,9 @@ void QHttpPlaybackStream::dataRefused(const HttpResponseHeader& header)
 
 // ---- Replies ----
 
-bool QHttpPlaybackStream::acceptSessionId(const QByteArray& text)
+bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
 {
-    const QByteArray id = text.trimmed();
-    bool good = !id.isEmpty() && id.size() <= SessionIdMaximum;
-    for (char c : id)
-        good = good && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-');
-    if (!good) {
+    if (id.isEmpty() || id.size() > SessionIdMaximum) {
         m_sessionId[0] = '\0';
         return false;
     }
@@ -374,18 +371,16 @@ void QHttpPlaybackStream::readCommandReply()
         m_commandFailed = true;
         return;
     }
-    if (reply.size() >= 2 && reply[1] == '0') {
+    const PlaybackCommandReply parsed = PlaybackCommandReply::parse(reply, SessionIdMaximum);
+    if (parsed.succeeded) {
         m_commandFailed = false;
-        if (nLastCommand == PlayCommand::Open && !acceptSessionId(reply.mid(3))) {
+        if (nLastCommand == PlayCommand::Open && !acceptSessionId(parsed.sessionId)) {
             DebugOutput("playfile command (%d) failed: bad session id\n", nLastCommand);
             m_commandFailed = true;
         }
         return;
     }
-    int number = 0;
-    for (int i = 2; i < reply.size() && i < 11 && reply[i] >= '0' && reply[i] <= '9'; ++i)
-        number = number * 10 + (reply[i] - '0');
-    DebugOutput("playfile command (%d) failed: -%d\n", nLastCommand, number);
+    DebugOutput("playfile command (%d) failed: -%d\n", nLastCommand, parsed.errorNumber);
     m_commandFailed = true;
 }
 

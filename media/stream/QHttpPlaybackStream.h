@@ -76,7 +76,8 @@ private:
     bool hasPlaybackRight() const;
     bool settleCommand(int id, bool error);
     void readCommandReply();
-    bool acceptSessionId(const QByteArray& text);
+    // Keeps a parsed session id; an empty one clears the session.
+    bool acceptSessionId(const QByteArray& id);
 
     FrameReader m_reader;
     StreamConnections m_connections;

@@ -23,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int channels = 0;
     int rate = 0;
     std::unique_ptr<char[]> audio(ruboAudioToStandard(bytes, length, &outLength, &codec, &channels, &rate));
-    if (audio) {
+    if (audio && outLength < 0)
+        __builtin_trap();
+    // An empty conversion has no last byte to touch.
+    if (audio && outLength > 0) {
         volatile char last = audio[size_t(outLength) - 1];
         (void)last;
     }

@@ -357,25 +357,25 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("wellFormedAfterWrite");
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<monitor_setting>\n"
                                 "  <language>deutsch</language>\n";
-        QTest::newRow("cut inside an element") << head + "  <port>80" << "deutsch" << true;
-        QTest::newRow("cut inside a tag") << head + "  <layout_4><chan" << "deutsch" << true;
-        QTest::newRow("root never closed") << head << "deutsch" << true;
-        QTest::newRow("mismatched end tag") << head + "  <port>80</username>\n</monitor_setting>" << "deutsch" << true;
-        QTest::newRow("stray ampersand") << head + "  <port>8 & 0</port>\n</monitor_setting>" << "deutsch" << true;
-        QTest::newRow("binary tail") << head + bytes("\0\x01\xff\xfe<<>>&&") << "deutsch" << true;
-        QTest::newRow("bad UTF-8") << head + "  <username>\xc3\x28\xff</username>\n</monitor_setting>"
-                                   << "deutsch" << false;
-        QTest::newRow("garbage only") << bytes("\x89PNG\r\n\x1a\n\0\0garbage") << "<default>" << true;
-        QTest::newRow("text without markup") << QByteArray("language=deutsch\n") << "<default>" << true;
+        QTest::newRow("cut inside an element") << head + "  <port>80" << "deutsch";
+        QTest::newRow("cut inside a tag") << head + "  <layout_4><chan" << "deutsch";
+        QTest::newRow("root never closed") << head << "deutsch";
+        QTest::newRow("mismatched end tag") << head + "  <port>80</username>\n</monitor_setting>" << "deutsch";
+        QTest::newRow("stray ampersand") << head + "  <port>8 & 0</port>\n</monitor_setting>" << "deutsch";
+        QTest::newRow("binary tail") << head + bytes("\0\x01\xff\xfe<<>>&&") << "deutsch";
+        QTest::newRow("bad UTF-8") << head + "  <username>\xc3\x28\xff</username>\n</monitor_setting>" << "deutsch";
+        QTest::newRow("overlong UTF-8") << head + "  <username>\xc1\x9b</username>\n</monitor_setting>" << "deutsch";
+        QTest::newRow("declaration inside") << head + "  <?xml version=\"1.0\"?>\n  <port>80</port>\n</monitor_setting>"
+                                            << "deutsch";
+        QTest::newRow("garbage only") << bytes("\x89PNG\r\n\x1a\n\0\0garbage") << "<default>";
+        QTest::newRow("text without markup") << QByteArray("language=deutsch\n") << "<default>";
     }
     void damagedFileYieldsWhatCanBeRead()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, language);
-        QFETCH(bool, wellFormedAfterWrite);
         TestAppTree tree;
         QVERIFY(tree.writeFile("Config/pomix.xml", content));
         const QByteArray path = tree.configFile().toLocal8Bit();
@@ -383,13 +383,38 @@ private slots:
         xmlcfg_get_int(path, 0, "monitor_setting", "port");
         xmlcfg_get_bool(path, false, "monitor_setting", "layout_4", "chan");
 
-        // A write keeps what could be read; the file is well-formed again
-        // unless a value kept bytes that are not UTF-8.
-        QVERIFY(xmlcfg_set_str(path, "saved", "playback_setting", "name"));
-        QCOMPARE(readStr(path, "playback_setting", nullptr, "name"), QString("saved"));
+        // A write keeps what could be read and leaves a well-formed file, so
+        // that a value with '&' and '<' reads back whole (a read in recovery
+        // would drop them).
+        QVERIFY(xmlcfg_set_str(path, "a&<b>", "playback_setting", "name"));
+        QCOMPARE(readStr(path, "playback_setting", nullptr, "name"), QString("a&<b>"));
         QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"), language);
         const QStringList leaves = leafValues(tree.readFile("Config/pomix.xml"));
-        QCOMPARE(leaves.isEmpty() || !leaves.first().startsWith("error"), wellFormedAfterWrite);
+        QVERIFY2(leaves.isEmpty() || !leaves.first().startsWith("error"), qPrintable(leaves.join('\n')));
+    }
+
+    void latin1TextOfADamagedFileIsSavedAsCharacters()
+    {
+        TestAppTree tree;
+        QVERIFY(tree.writeFile("Config/pomix.xml", "<monitor_setting><language>fran\xe7" "ais</language>"
+                                                   "<layout_4><channel>3</channel></layout_4></monitor_setting>"));
+        const QByteArray path = tree.configFile().toLocal8Bit();
+        QVERIFY(xmlcfg_set_int(path, 4, "monitor_setting", "layout_9", "channel"));
+        QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"), QString::fromUtf8("fran\xc3\xa7" "ais"));
+        QCOMPARE(leafValues(tree.readFile("Config/pomix.xml")),
+                 (QStringList{QString::fromUtf8("monitor_setting/language=fran\xc3\xa7" "ais"),
+                              "monitor_setting/layout_4/channel=3", "monitor_setting/layout_9/channel=4"}));
+    }
+
+    void aWellFormedFileKeepsCommentsAndAttributes()
+    {
+        TestAppTree tree;
+        QVERIFY(tree.writeFile("Config/pomix.xml", "<monitor_setting><!-- note --><layout_4 a=\"1\"><channel>3</channel>"
+                                                   "</layout_4></monitor_setting>"));
+        const QByteArray path = tree.configFile().toLocal8Bit();
+        QVERIFY(xmlcfg_set_str(path, "english", "monitor_setting", "language"));
+        const QByteArray saved = tree.readFile("Config/pomix.xml");
+        QVERIFY2(saved.contains("<!-- note -->") && saved.contains("<layout_4 a=\"1\">"), saved.constData());
     }
 
     void entitiesAreNeitherFetchedNorExpanded()
