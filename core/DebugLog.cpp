@@ -24,6 +24,7 @@ const char kStartMarker[] = "Start of debug...\n\n";
 const char kEndMarker[] = "End of debug...\n\n\n";
 
 LogLock logLock;
+// Names the Log folder whenever a file is started; see DebugOutput_SetFolderSource.
 std::atomic<DebugLogFolderSource> folderSource{nullptr};
 // The file being written; empty while logging is off. Guarded by logLock.
 char pDebugFileName[kLogPathSize];
