@@ -1,7 +1,13 @@
 # pomix_module(<name> [SUBDIRS <folders>...] [DEPS <targets>...] [EXCLUDE <files>...])
 # Builds every .cpp/.h of the calling folder and of the listed sub-folders
 # into the static library pomix_<name>. Headers are included by the module
-# name: #include "media/frame/FrameReader.h".
+# name: #include "media/frame/FrameReader.h". Files that a part of the module
+# (pomix_module_part, named in DEPS) already builds are left out.
+#
+# pomix_module_part(<target> MODULE <name> FILES <files>... [DEPS <targets>...] [QT_FREE])
+# A second library of a module folder: the listed files (relative to the
+# calling folder), included by the module name like the module's own.
+# QT_FREE: see pomix_require_qt_free.
 #
 # A module exposes only its own folder: its include path is a folder in the
 # build tree that holds one link, <name> -> the module's sources. A module
@@ -30,6 +36,14 @@ function(pomix_module name)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "/${ex}$")
   endforeach()
+  foreach(dep ${ARG_DEPS})
+    if(TARGET ${dep})
+      get_target_property(part_sources ${dep} POMIX_PART_SOURCES)
+      if(part_sources)
+        list(REMOVE_ITEM sources ${part_sources})
+      endif()
+    endif()
+  endforeach()
   pomix_module_include_dir(${name} include_dir)
   set(target pomix_${name})
   set(cpp_sources ${sources})
@@ -43,6 +57,115 @@ function(pomix_module name)
     target_include_directories(${target} INTERFACE ${include_dir})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+endfunction()
+
+function(pomix_module_part target)
+  cmake_parse_arguments(ARG "QT_FREE" "MODULE" "FILES;DEPS" ${ARGN})
+  set(sources)
+  foreach(file ${ARG_FILES})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${target}: no file ${file} in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
+  pomix_module_include_dir(${ARG_MODULE} include_dir)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${include_dir})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  set_target_properties(${target} PROPERTIES POMIX_PART_SOURCES "${sources}")
+  if(ARG_QT_FREE)
+    pomix_require_qt_free(${target})
+  endif()
+endfunction()
+
+# pomix_require_qt_free(<target>)
+# Keeps a target free of Qt. It is built without automoc/uic/rcc and, since
+# it links no Qt target, with no Qt include path at all: an #include of any Qt
+# header fails to compile. Once every folder is read, the configure step
+# fails if the target reaches a Qt library through anything it links.
+function(pomix_require_qt_free target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF POMIX_QT_FREE ON)
+  set_property(GLOBAL APPEND PROPERTY POMIX_LINK_RULES "${target}:no-qt")
+endfunction()
+
+# pomix_require_qt_free_libraries(<target> [ALLOW <targets>...])
+# The target itself may use Qt, but of the program's libraries (pomix_*) it
+# links, directly or not, only Qt-free ones and those ALLOW names; checked
+# like pomix_require_qt_free.
+function(pomix_require_qt_free_libraries target)
+  cmake_parse_arguments(ARG "" "" "ALLOW" ${ARGN})
+  set_property(TARGET ${target} PROPERTY POMIX_LINK_ALLOW ${ARG_ALLOW})
+  set_property(GLOBAL APPEND PROPERTY POMIX_LINK_RULES "${target}:qt-free-libraries")
+endfunction()
+
+function(_pomix_check_link_rules)
+  get_property(rules GLOBAL PROPERTY POMIX_LINK_RULES)
+  foreach(entry ${rules})
+    string(REPLACE ":" ";" entry ${entry})
+    list(GET entry 0 target)
+    list(GET entry 1 rule)
+    get_target_property(allowed ${target} POMIX_LINK_ALLOW)
+    pomix_link_closure(${target} closure)
+    foreach(item ${closure})
+      set(broken FALSE)
+      if(rule STREQUAL "no-qt")
+        if(item MATCHES "Qt[0-9]*::")
+          set(broken TRUE)
+        endif()
+      elseif(TARGET ${item} AND item MATCHES "^pomix_" AND NOT item IN_LIST allowed)
+        get_target_property(qt_free ${item} POMIX_QT_FREE)
+        if(NOT qt_free)
+          set(broken TRUE)
+        endif()
+      endif()
+      if(broken)
+        message(FATAL_ERROR "${target} breaks its link rule ${rule}: it links ${item}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _pomix_check_link_rules)
+
+# pomix_link_closure(<target> <out>)
+# Every library <target> links, directly or through the targets it links
+# (generator expressions other than $<LINK_ONLY:...> are kept as they are).
+function(pomix_link_closure target out)
+  set(closure)
+  set(queue ${target})
+  set(first TRUE)
+  while(NOT "${queue}" STREQUAL "")
+    list(POP_FRONT queue item)
+    if(item IN_LIST closure)
+      continue()
+    endif()
+    if(NOT first)
+      list(APPEND closure ${item})
+    endif()
+    if(NOT TARGET ${item})
+      set(first FALSE)
+      continue()
+    endif()
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
+    endif()
+    set(libs)
+    get_target_property(type ${item} TYPE)
+    if(first AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(libs ${item} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface_libs ${item} INTERFACE_LINK_LIBRARIES)
+    set(first FALSE)
+    foreach(lib ${libs} ${interface_libs})
+      if(lib MATCHES "^\\$<LINK_ONLY:([^$<>]+)>$")
+        set(lib ${CMAKE_MATCH_1})
+      endif()
+      if(lib AND NOT lib MATCHES "-NOTFOUND$" AND NOT lib MATCHES "^::@")
+        list(APPEND queue ${lib})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${closure} PARENT_SCOPE)
 endfunction()
 
 # Adds every sub-folder of the calling folder that has a CMakeLists.txt.

@@ -1,12 +1,11 @@
 #include "core/DebugLog.h"
 
-#include "core/AppPaths.h"
 #include "core/LogFiles.h"
 #include "core/LogLock.h"
 #include "core/SignalSafeText.h"
 #include "core/TimeFunctions.h"
 
-#include <QFile>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -25,6 +24,8 @@ const char kStartMarker[] = "Start of debug...\n\n";
 const char kEndMarker[] = "End of debug...\n\n\n";
 
 LogLock logLock;
+// Names the Log folder whenever a file is started; see DebugOutput_SetFolderSource.
+std::atomic<DebugLogFolderSource> folderSource{nullptr};
 // The file being written; empty while logging is off. Guarded by logLock.
 char pDebugFileName[kLogPathSize];
 // The Log folder of the current file, for the export. Guarded by logLock.
@@ -37,13 +38,12 @@ void copyPath(char* out, const char* path)
 
 bool currentLogFolder(char* out)
 {
-    if (AppPaths::appDir().isEmpty())
+    const DebugLogFolderSource source = folderSource.load();
+    out[0] = '\0';
+    if (!source || !source(out, kLogPathSize))
         return false;
-    const QByteArray dir = QFile::encodeName(AppPaths::logDir());
-    if (dir.isEmpty() || dir.size() >= kLogPathSize)
-        return false;
-    copyPath(out, dir.constData());
-    return true;
+    out[kLogPathSize - 1] = '\0';
+    return out[0] != '\0';
 }
 
 void startLocked()
@@ -146,6 +146,11 @@ void DebugOutputConsole(const char* format, ...)
     make_time_string2(stamp, sizeof stamp, current_time_stamp());
     fprintf(stderr, "%s  %s", stamp, message);
     fflush(stderr);
+}
+
+DebugLogFolderSource DebugOutput_SetFolderSource(DebugLogFolderSource source)
+{
+    return folderSource.exchange(source);
 }
 
 void DebugOutput_Start()

@@ -1,7 +1,9 @@
 #pragma once
 // The program's rotating debug log in the Log folder above the application
 // folder. Every thread may call these; one process-wide lock serialises them.
-// Recorder text only ever goes in as a "%s" argument.
+// Recorder text only ever goes in as a "%s" argument. Uses no Qt: the Log
+// folder comes from the source registered below (core/AppPaths registers
+// <app>/../Log).
 
 #define POMIX_PRINTF_FORMAT(fmt, args) __attribute__((format(printf, fmt, args)))
 
@@ -12,6 +14,13 @@ void DebugOutput(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
 void DebugOutput_NoTime(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
 // Time stamp, two blanks and the message on standard error.
 void DebugOutputConsole(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
+// Names the Log folder: writes its path, terminated, into out (size bytes)
+// and returns false when there is none. Asked each time a log file is
+// started, never from the fatal-signal paths; without a source, or while it
+// returns false, nothing is logged.
+using DebugLogFolderSource = bool (*)(char* out, int size);
+// Registers the source (null: none) and returns the one it replaces.
+DebugLogFolderSource DebugOutput_SetFolderSource(DebugLogFolderSource source);
 // Chooses the next slot of the Log folder and starts a new log file there.
 void DebugOutput_Start();
 // Appends the end marker to the current log file and stops logging.

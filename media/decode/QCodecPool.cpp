@@ -2,12 +2,12 @@
 
 #include "core/AppPaths.h"
 #include "core/DebugLog.h"
+#include "media/decode/KnownCodecTags.h"
 #include "media/decode/RuboConversion.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstring>
 #include <type_traits>
 #include <dlfcn.h>
 
@@ -20,12 +20,6 @@ const unsigned audioPassIds[] = {CodecId::Z726, CodecId::G711, CodecId::A711,  C
 
 constexpr int VideoKindMask = 0x3;
 constexpr int AudioKindMask = 0xC;
-
-unsigned tagValue(const char* tag)
-{
-    const unsigned char* t = reinterpret_cast<const unsigned char*>(tag);
-    return unsigned(t[0]) | unsigned(t[1]) << 8 | unsigned(t[2]) << 16 | unsigned(t[3]) << 24;
-}
 
 template <typename Record>
 Record* firstOfKind(const QHash<unsigned, QList<Record*>>& map, unsigned kind, unsigned codecId)
@@ -81,7 +75,6 @@ QString QCodecPool::defaultFolder()
 QCodecPool::QCodecPool(const QString& folder) : m_folder(folder)
 {
     DebugOutput("codecpath=[%s]\n", m_folder.toLocal8Bit().constData());
-    fillTagTable();
 }
 
 QCodecPool::~QCodecPool()
@@ -90,45 +83,9 @@ QCodecPool::~QCodecPool()
     unload(m_audioRecords);
 }
 
-void QCodecPool::fillTagTable()
-{
-    static const struct {
-        char tag[5];
-        unsigned id;
-    } tags[] = {
-        {"ZM3K", CodecId::ZM3K}, {"AVM4", CodecId::AVM4}, {"ZIKL", CodecId::ZIKL}, {"ZMP4", CodecId::ZMP4},
-        {"Z264", CodecId::Z264}, {"ZM6K", CodecId::ZM6K}, {"ZXPG", CodecId::ZXPG}, {"ZKL3", CodecId::ZKL3},
-        {"Z726", CodecId::Z726}, {"F726", CodecId::Z726}, {"G711", CodecId::G711}, {"A711", CodecId::A711},
-        {"G726", CodecId::G726}, {"FAAC", CodecId::FAAC}, {"F729", CodecId::F729}, {"PCM", CodecId::PCM},
-        {"7221", CodecId::G7221}, {"ZAAC", CodecId::AAC},
-    };
-    for (const auto& entry : tags)
-        m_tagTable.insert(tagValue(entry.tag), entry.id);
-}
-
 int QCodecPool::queryKnownFCC(const char* tag) const
 {
-    const auto found = m_tagTable.constFind(tagValue(tag));
-    if (found != m_tagTable.constEnd())
-        return int(*found);
-    // Fallbacks compare all four bytes, so zero junk is not taken for a tag.
-    static const struct {
-        char tag[4];
-        int length;
-        int id;
-    } fallbacks[] = {
-        {{0, 'I', 'K', 'L'}, 4, int(CodecId::AAC)}, {{'A', 'A', 'C', 0}, 3, int(CodecId::FAAC)},
-        {{'7', '2', '2', '1'}, 4, int(CodecId::G7221)}, {{'7', '2', '9', 'A'}, 4, int(CodecId::F729)},
-        {{'w', 'I', 'K', 'L'}, 4, int(CodecId::ZIKL)}, {{'w', 'M', 'P', '4'}, 4, int(CodecId::ZMP4)},
-        {{'w', '2', '6', '4'}, 4, int(CodecId::Z264)}, {{'z', 'I', 'K', 'L'}, 4, int(CodecId::ZIKL)},
-        {{'z', '2', '6', '4'}, 4, int(CodecId::Z264)}, {{'z', 'M', 'P', '4'}, 4, int(CodecId::ZMP4)},
-        {{'z', 'M', '6', 'K'}, 4, int(CodecId::ZM6K)},
-    };
-    for (const auto& entry : fallbacks) {
-        if (std::memcmp(tag, entry.tag, size_t(entry.length)) == 0)
-            return entry.id;
-    }
-    return -1;
+    return knownCodecTag(tag);
 }
 
 void QCodecPool::searchCodec()

@@ -1,7 +1,8 @@
 #pragma once
 // The codec plug-in pool: loads every plug-in of the plug-in folder once,
 // files each under the codec ids it serves, and answers which plug-in decodes
-// a codec id. Also owns the table of frame tags and the Rubo conversions.
+// a codec id. Also answers the frame tags (media/decode/KnownCodecTags) and
+// offers the Rubo conversions.
 // After searchCodec only reads happen, from any thread.
 
 #include "media/decode/CodecPlugin.h"
@@ -41,12 +42,10 @@ public:
 private:
     enum class Pass { Video, Audio };
     void loadPass(Pass pass, const QStringList& files);
-    void fillTagTable();
 
     QHash<unsigned, QList<VideoCodecPlugin*>> m_videoMap;  // newest first
     QHash<unsigned, QList<AudioCodecPlugin*>> m_audioMap;
     QList<VideoCodecPlugin*> m_videoRecords;  // each record once, for unloading
     QList<AudioCodecPlugin*> m_audioRecords;
     QString m_folder;
-    QHash<unsigned, unsigned> m_tagTable;
 };

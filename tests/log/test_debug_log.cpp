@@ -188,6 +188,29 @@ private slots:
         QVERIFY(!content.contains("dropped"));
     }
 
+    void folderComesFromTheRegisteredSource()
+    {
+        // The application folder's Log folder is registered from the start.
+        const DebugLogFolderSource application = DebugOutput_SetFolderSource(nullptr);
+        struct Restore {
+            DebugLogFolderSource source;
+            ~Restore() { DebugOutput_SetFolderSource(source); }
+        } restore{application};
+        QVERIFY(application != nullptr);
+        DebugOutput_Start();
+        DebugOutput("no source\n");
+        QVERIFY(DebugOutput_SetFolderSource([](char*, int) { return false; }) == nullptr);
+        DebugOutput_Start();
+        DebugOutput("source without folder\n");
+        QVERIFY(m_log->entries().isEmpty());
+
+        DebugOutput_SetFolderSource(application);
+        DebugOutput_Start();
+        DebugOutput("kept\n");
+        QCOMPARE(m_log->entries(), QStringList{slotName(0)});
+        QVERIFY(m_log->file(slotName(0)).endsWith("  kept\n"));
+    }
+
     void failedWriteMovesToTheNextSlot()
     {
         DebugOutput_Start();

@@ -2,6 +2,7 @@
 // Builds recorder stream bytes (56-byte header, extension, payload) for tests.
 
 #include <QByteArray>
+#include <QList>
 #include <QtEndian>
 
 #include <cstdint>

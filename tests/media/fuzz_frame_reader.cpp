@@ -1,9 +1,9 @@
 // libFuzzer target: the frame reader over arbitrary bytes cut into arbitrary
 // pieces, for the live and the playback stream.
 
+#include "media/decode/KnownCodecTags.h"
 #include "media/frame/FrameReader.h"
 #include "media/frame/MediaFrame.h"
-#include "media/decode/QCodecPool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace {
 
 class Sink : public FrameReaderClient {
 public:
-    int queryKnownFCC(const char* tag) override { return pool().queryKnownFCC(tag); }
+    int queryKnownFCC(const char* tag) override { return knownCodecTag(tag); }
     void frameReady(MediaFrameData*& record) override
     {
         // Touch every payload byte the record claims to own.
@@ -24,11 +24,6 @@ public:
             MediaFrame::destroy(record);
             record = nullptr;
         }
-    }
-    static QCodecPool& pool()
-    {
-        static QCodecPool codecs{QString()};
-        return codecs;
     }
 };
 

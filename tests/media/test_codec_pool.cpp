@@ -1,5 +1,6 @@
 // The codec pool: plug-ins loaded from the plug-in folder, filed by kind and
-// codec id, newest (largest) first; broken files skipped; the tag table.
+// codec id, newest (largest) first; broken files skipped; the tag table and
+// the Rubo conversion it hands on.
 
 #include "media/decode/CodecPluginInterface.h"
 #include "media/decode/QCodecPool.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <dlfcn.h>
+#include <memory>
 
 namespace {
 
@@ -52,6 +54,7 @@ private slots:
     void emptyAndMissingFolders();
     void tagTable_data();
     void tagTable();
+    void ruboConversionForwarded();
 };
 
 void TestCodecPool::folderFromApplicationFolder()
@@ -150,6 +153,18 @@ void TestCodecPool::tagTable()
     QFETCH(int, id);
     QCodecPool pool(QString{});
     QCOMPARE(pool.queryKnownFCC(tag.constData()), id);
+}
+
+void TestCodecPool::ruboConversionForwarded()
+{
+    QCodecPool pool(QString{});
+    // One Rubo chunk: big-endian length 16 + 7, type "jpeg", no header words.
+    QByteArray in = QByteArray("\0\0\0\x17jpeg", 8) + QByteArray(12, '\0') + "picture";
+    int length = 0;
+    unsigned codec = 0;
+    std::unique_ptr<char[]> out(pool.covertRuboToStandard(in.data(), int(in.size()), &length, &codec));
+    QCOMPARE(QByteArray(out.get(), length), QByteArray("picture"));
+    QCOMPARE(codec, unsigned(CodecId::RuboJpeg));
 }
 
 QTEST_GUILESS_MAIN(TestCodecPool)

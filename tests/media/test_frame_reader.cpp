@@ -3,12 +3,11 @@
 // garbage are rejected without harm.
 
 #include "media/decode/CodecPluginInterface.h"
+#include "media/decode/KnownCodecTags.h"
 #include "media/frame/FrameReader.h"
 #include "media/frame/MediaFrame.h"
-#include "media/decode/QCodecPool.h"
-#include "tests/support/LogCapture.h"
 #include "tests/media/StreamBytes.h"
-#include "tests/support/TestAppTree.h"
+#include "tests/support/LogFolderCapture.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -26,8 +25,7 @@ struct Seen {
 
 class Collector : public FrameReaderClient {
 public:
-    explicit Collector(QCodecPool& pool) : m_pool(pool) {}
-    int queryKnownFCC(const char* tag) override { return m_pool.queryKnownFCC(tag); }
+    int queryKnownFCC(const char* tag) override { return knownCodecTag(tag); }
     void frameReady(MediaFrameData*& record) override
     {
         Seen seen;
@@ -43,9 +41,6 @@ public:
     }
     std::vector<Seen> frames;
     bool takeAudio = true;
-
-private:
-    QCodecPool& m_pool;
 };
 
 bool sameFrames(const std::vector<Seen>& a, const std::vector<Seen>& b)
@@ -75,8 +70,7 @@ QByteArray mixedStream()
 
 std::vector<Seen> readInPieces(const QByteArray& bytes, const QList<int>& pieces, FrameReader::Source source)
 {
-    QCodecPool pool(QString{});
-    Collector collector(pool);
+    Collector collector;
     FrameReader reader(source, collector);
     int offset = 0;
     for (int size : pieces) {
@@ -182,10 +176,8 @@ void TestFrameReader::recordContents()
 
 void TestFrameReader::unknownTagDetectedAtByteFour()
 {
-    TestAppTree tree;
-    LogCapture log(tree);
-    QCodecPool pool(QString{});
-    Collector collector(pool);
+    LogFolderCapture log;
+    Collector collector;
     FrameReader live(FrameReader::Source::Live, collector);
     live.setChannel(3);
     feed(live, "JUNK");
@@ -211,8 +203,7 @@ void TestFrameReader::unknownTagDetectedAtByteFour()
 
 void TestFrameReader::audioExtensionOfLengthFour()
 {
-    TestAppTree tree;
-    LogCapture log(tree);
+    LogFolderCapture log;
     StreamBytes::Header h;
     h.tag = "G711";
     h.extensionLength = 4;
@@ -243,8 +234,7 @@ void TestFrameReader::videoExtensionChecks()
 {
     QFETCH(QByteArray, extension);
     QFETCH(QByteArray, line);
-    TestAppTree tree;
-    LogCapture log(tree);
+    LogFolderCapture log;
     const QByteArray payload = StreamBytes::pattern(50, 8);
     const QByteArray bytes = StreamBytes::videoFrame("Z264", 64, 48, payload, true, extension)
                              + StreamBytes::videoFrame("Z264", 64, 48, payload);
@@ -259,8 +249,7 @@ void TestFrameReader::videoExtensionChecks()
 
 void TestFrameReader::liveAudioWithoutRightIsReused()
 {
-    QCodecPool pool(QString{});
-    Collector collector(pool);
+    Collector collector;
     collector.takeAudio = false;  // the live stream lacks the audio right
     FrameReader reader(FrameReader::Source::Live, collector);
     feed(reader, StreamBytes::audioFrame("G711", 8000, 16, 1, StreamBytes::pattern(40, 1)));
@@ -292,8 +281,7 @@ void TestFrameReader::playbackPrefix()
     QFETCH(QByteArray, prefix);
     QFETCH(QList<int>, pieces);
     QFETCH(bool, accepted);
-    QCodecPool pool(QString{});
-    Collector collector(pool);
+    Collector collector;
     FrameReader reader(FrameReader::Source::Playback, collector);
     reader.expectPlaybackPrefix();
     const QByteArray bytes = prefix + StreamBytes::videoFrame("ZMP4", 32, 32, StreamBytes::pattern(64, 3));
@@ -335,8 +323,7 @@ void TestFrameReader::lyingLengthsRejected_data()
 void TestFrameReader::lyingLengthsRejected()
 {
     QFETCH(QByteArray, bytes);
-    QCodecPool pool(QString{});
-    Collector collector(pool);
+    Collector collector;
     FrameReader reader(FrameReader::Source::Live, collector);
     feed(reader, bytes);
     QCOMPARE(int(collector.frames.size()), 0);

@@ -1,7 +1,6 @@
 // Rubo chunk conversion (video joins, audio first chunk) and the ADTS header.
 
 #include "media/decode/CodecPluginInterface.h"
-#include "media/decode/QCodecPool.h"
 #include "media/decode/RuboConversion.h"
 #include "tests/media/StreamBytes.h"
 
@@ -75,7 +74,6 @@ private slots:
     void bareAac();
     void adtsHeader_data();
     void adtsHeader();
-    void poolForwards();
 };
 
 void TestRuboConversion::videoJoins_data()
@@ -203,17 +201,6 @@ void TestRuboConversion::adtsHeader()
     QFETCH(int, rate);
     QFETCH(QByteArray, expected);
     QCOMPARE(adts(unsigned(length), unsigned(channels), unsigned(rate)).toHex(), expected.toHex().toLower());
-}
-
-void TestRuboConversion::poolForwards()
-{
-    QCodecPool pool(QString{});
-    QByteArray in = chunk("jpeg", {}, "picture");
-    int length = 0;
-    unsigned codec = 0;
-    std::unique_ptr<char[]> out(pool.covertRuboToStandard(in.data(), int(in.size()), &length, &codec));
-    QCOMPARE(QByteArray(out.get(), length), QByteArray("picture"));
-    QCOMPARE(codec, unsigned(CodecId::RuboJpeg));
 }
 
 QTEST_GUILESS_MAIN(TestRuboConversion)
