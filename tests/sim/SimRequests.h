@@ -63,16 +63,26 @@ inline QByteArray recFile(quint16 port, const QByteArray &query)
     return "GET /cgi-bin/rec_file.cgi?" + query + " HTTP/1.1\r\n" + host(port) + auth() + "\r\n";
 }
 
+inline QByteArray nvrLog(quint16 port, const QByteArray &query)
+{
+    return "GET /cgi-bin/nvrlog_xml.cgi" + query + " HTTP/1.1\r\nUser-Agent: Monitor\r\n" + host(port) + auth()
+        + "\r\n";
+}
+
 inline QByteArray nvrLog(quint16 port, int sec)
 {
-    return "GET /cgi-bin/nvrlog_xml.cgi?sec=" + QByteArray::number(sec) + " HTTP/1.1\r\nUser-Agent: Monitor\r\n"
-        + host(port) + auth() + "\r\n";
+    return nvrLog(port, "?sec=" + QByteArray::number(sec));
+}
+
+inline QByteArray mrec(quint16 port, const QByteArray &query)
+{
+    return "GET /cgi-bin/mrec.cgi?" + query + " HTTP/1.1\r\nUser-Agent: Monitor\r\n" + host(port)
+        + "Connection: Keep-Alive\r\n" + auth() + "\r\n";
 }
 
 inline QByteArray mrec(quint16 port, int ch, int act)
 {
-    return "GET /cgi-bin/mrec.cgi?ch=" + QByteArray::number(ch) + "&act=" + QByteArray::number(act)
-        + " HTTP/1.1\r\nUser-Agent: Monitor\r\n" + host(port) + "Connection: Keep-Alive\r\n" + auth() + "\r\n";
+    return mrec(port, "ch=" + QByteArray::number(ch) + "&act=" + QByteArray::number(act));
 }
 
 // A request as the HTTP library sends it (keep-alive, preemptive Basic).

@@ -242,11 +242,14 @@ private slots:
         const QList<WireFrame> frames = d.toClose(20000, &closed);
         QVERIFY(closed);
         QVERIFY(d.rest().isEmpty());
-        QVERIFY2(frames.size() >= 1850 && frames.size() <= 1900, qPrintable(QString::number(frames.size())));
-        // Starts at the key frame at or before the range start (one every 990 ms).
-        QCOMPARE(frames.first().timeStamp, stamp(11, 38, 0) - (stamp(11, 38, 0) - stamp(11, 30, 0)) % 990);
+        // Starts at the key frame at or before the range start (one every 990 ms)
+        // and ends with the last frame at or before the range end.
+        const qint64 first = stamp(11, 38, 0) - (stamp(11, 38, 0) - stamp(11, 30, 0)) % 990;
+        QCOMPARE(frames.first().timeStamp, first);
+        QCOMPARE(frames.last().timeStamp, first + (stamp(11, 39, 0) - first) / 33 * 33);
+        QCOMPARE(frames.size(), qsizetype((stamp(11, 39, 0) - first) / 33 + 1));
         for (const WireFrame &f : frames)
-            QVERIFY(f.timeStamp <= stamp(11, 39, 0) + 999);
+            QVERIFY(f.timeStamp <= stamp(11, 39, 0));
         QCOMPARE(sim->playbackSessions().value(0).state, QByteArray("ended"));
 
         PlainSocket again(port);
@@ -254,6 +257,80 @@ private slots:
         QCOMPARE(again.readToClose(2000, &closed),
                  QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n\n-1\n"));
         QVERIFY(closed);
+    }
+
+    void nextAndPrevStepBetweenHourFiles()
+    {
+        // One recording cut into the files 13:00-13:59:59 and 14:00-14:59:59.
+        sim->addRecording({0, QDateTime(QDate(2024, 5, 1), QTime(13, 0, 0), Qt::UTC),
+                           QDateTime(QDate(2024, 5, 1), QTime(14, 59, 59), Qt::UTC), false});
+        CommandLine k(port);
+        QCOMPARE(k.body("cmd=open&ch=0&query_type=2&start_time=20240501130000&end_time=20240501150000&data_type=1"),
+                 QByteArray("\n0\nS0001"));
+        k.body("cmd=play&session=S0001");
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        QVERIFY(!d.frames(200).isEmpty());
+
+        QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n0\n"));
+        d.frames(50);
+        QList<WireFrame> frames = d.frames(300);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.last().timeStamp >= stamp(14, 0, 0) && frames.last().timeStamp < stamp(14, 0, 1));
+        QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n-1\n"));
+
+        QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n0\n"));
+        d.frames(50);
+        frames = d.frames(300);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.last().timeStamp >= stamp(13, 0, 0) && frames.last().timeStamp < stamp(13, 0, 1));
+        QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n-1\n"));
+
+        // Playing on runs from one file into the next, which starts with a key frame.
+        QCOMPARE(k.body("cmd=seek&session=S0001&seek_time=20240501135959"), QByteArray("\n0\n"));
+        d.frames(50);
+        frames = d.frames(2000);
+        bool crossed = false;
+        for (int i = 1; i < frames.size(); ++i) {
+            QVERIFY(frames.at(i).timeStamp > frames.at(i - 1).timeStamp);
+            if (frames.at(i).timeStamp == stamp(14, 0, 0)) {
+                crossed = true;
+                QCOMPARE(frames.at(i).key, 1u);
+            }
+        }
+        QVERIFY(crossed);
+    }
+
+    void playAfterPauseKeepsTheSessionPace_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("mediaMsPerSecond");
+        QTest::newRow("normal") << 0 << 1000;
+        QTest::newRow("double") << 1 << 2000;
+    }
+
+    void playAfterPauseKeepsTheSessionPace()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, mediaMsPerSecond);
+        CommandLine k(port);
+        k.body(kOpen);
+        if (speed != 0)
+            QCOMPARE(k.body("cmd=speed&session=S0001&speed=" + QByteArray::number(speed)), QByteArray("\n0\n"));
+        k.body("cmd=play&session=S0001");
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        QVERIFY(!d.frames(300).isEmpty());
+        QCOMPARE(k.body("cmd=pause&session=S0001"), QByteArray("\n0\n"));
+        d.frames(2000);
+        QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
+        // The second after the pause carries about a second of media at
+        // the session's speed, not the time the pause lasted as well.
+        const QList<WireFrame> frames = d.frames(1000);
+        QVERIFY(frames.size() >= 2);
+        const qint64 span = frames.last().timeStamp - frames.first().timeStamp;
+        QVERIFY2(span >= mediaMsPerSecond * 7 / 10 && span <= mediaMsPerSecond * 13 / 10,
+                 qPrintable(QString::number(span)));
     }
 
     void pausedGetSendsOnlyThePrefix()
@@ -338,7 +415,7 @@ private slots:
             if (f.tag == "ZAAC") {
                 ++audio;
                 QCOMPARE(f.extension.size(), 8);
-                QVERIFY2(f.timeStamp >= stamp(11, 30, 0) && f.timeStamp <= stamp(11, 30, 11) + 100, qPrintable(QString::number(f.timeStamp - stamp(11, 30, 0))));
+                QVERIFY2(f.timeStamp >= stamp(11, 30, 0) && f.timeStamp <= stamp(11, 30, 10) + 100, qPrintable(QString::number(f.timeStamp - stamp(11, 30, 0))));
                 QVERIFY(f.timeStamp > lastAudio);
                 lastAudio = f.timeStamp;
                 continue;
@@ -351,8 +428,9 @@ private slots:
                     keyAtSwitch = f.key == 1;
             }
         }
-        // About 11 s of sound in 64 ms frames, pictures in both sizes.
-        QVERIFY2(audio >= 160 && audio <= 180, qPrintable(QString::number(audio)));
+        // About 10 s of sound (the range ends at its end time) in 64 ms
+        // frames, pictures in both sizes.
+        QVERIFY2(audio >= 150 && audio <= 165, qPrintable(QString::number(audio)));
         QVERIFY(small >= 40);
         QVERIFY(large > 200);
         QVERIFY(keyAtSwitch);

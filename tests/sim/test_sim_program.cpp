@@ -65,6 +65,20 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     }
 
+    void demoKeepsLoggingEvents()
+    {
+        // The client asks for the last seconds of the log only: the demo's
+        // disk warning is dated at start-up and new events keep coming.
+        RecorderSim sim;
+        sim.setUpDemo(4);
+        QVERIFY(sim.start());
+        sim.addDemoEvent();
+        const QByteArray log = PlainSocket::exchange(sim.port(), simreq::nvrLog(sim.port(), 30));
+        QVERIFY2(log.contains("\r\n\r\n<max_seq_num>8</max_seq_num>\n<info>\n<event_ID>8195</event_ID>"), log.constData());
+        QVERIFY(log.endsWith("<msg>Motion detected</msg>\n<seq_num>8</seq_num>\n</info>\n"));
+        QCOMPARE(log.count("<info>"), 2);
+    }
+
     void credentialsAndScenarioFromTheCommandLine()
     {
         QTemporaryFile scenario;

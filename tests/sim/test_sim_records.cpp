@@ -18,6 +18,27 @@ QDateTime at(int y, int mo, int d, int h, int mi, int s)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
 }
 
+// The recorder's local wall-clock time, in whole seconds, as the
+// simulator keeps it (a UTC date-time holding the local values).
+QDateTime wallNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()), Qt::UTC);
+}
+
+QByteArray logTime(const QDateTime &t)
+{
+    return t.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).toLatin1();
+}
+
+QList<int> seqNums(const QByteArray &reply)
+{
+    QList<int> out;
+    for (qsizetype at = reply.indexOf("<seq_num>"); at >= 0; at = reply.indexOf("<seq_num>", at + 1))
+        out.append(reply.mid(at + 9, reply.indexOf('<', at + 9) - at - 9).toInt());
+    return out;
+}
+
 QByteArray commandReply(const QByteArray &body)
 {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
@@ -135,32 +156,64 @@ private slots:
 
     void eventLog()
     {
-        sim.addEvent({56, 8193, "Disk", 0, 1, at(2024, 5, 1, 10, 0, 5), "Recording stopped due to storage full."});
-        sim.addEvent({57, 1, "Motion", 2, 2, at(2024, 5, 1, 10, 0, 7), "Motion detected"});
+        const QDateTime now = wallNow();
+        sim.addEvent({56, 8193, "Disk", 0, 1, now.addSecs(-9), "Recording stopped due to storage full."});
+        sim.addEvent({57, 1, "Motion", 2, 2, now.addSecs(-7), "Motion detected"});
         bool closed = false;
         const QByteArray reply = PlainSocket::exchange(port, simreq::nvrLog(port, 30), 5000, &closed);
         QVERIFY(closed);
         QCOMPARE(reply,
-                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n"
-                            "<max_seq_num>57</max_seq_num>\n"
-                            "<info>\n"
-                            "<event_ID>8193</event_ID><type>Disk</type>\n"
-                            "<camera>0</camera><level>1</level>\n"
-                            "<date_time>2024/05/01 10:00:05</date_time>\n"
-                            "<msg>Recording stopped due to storage full.</msg>\n"
-                            "<seq_num>56</seq_num>\n"
-                            "</info>\n"
-                            "<info>\n"
-                            "<event_ID>1</event_ID><type>Motion</type>\n"
-                            "<camera>2</camera><level>2</level>\n"
-                            "<date_time>2024/05/01 10:00:07</date_time>\n"
-                            "<msg>Motion detected</msg>\n"
-                            "<seq_num>57</seq_num>\n"
-                            "</info>\n"));
+                 "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n"
+                     "<max_seq_num>57</max_seq_num>\n"
+                     "<info>\n"
+                     "<event_ID>8193</event_ID><type>Disk</type>\n"
+                     "<camera>0</camera><level>1</level>\n"
+                     "<date_time>" + logTime(now.addSecs(-9)) + "</date_time>\n"
+                     "<msg>Recording stopped due to storage full.</msg>\n"
+                     "<seq_num>56</seq_num>\n"
+                     "</info>\n"
+                     "<info>\n"
+                     "<event_ID>1</event_ID><type>Motion</type>\n"
+                     "<camera>2</camera><level>2</level>\n"
+                     "<date_time>" + logTime(now.addSecs(-7)) + "</date_time>\n"
+                     "<msg>Motion detected</msg>\n"
+                     "<seq_num>57</seq_num>\n"
+                     "</info>\n");
         sim.setMaxSeqNum(99);
         QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30)).contains("\r\n\r\n<max_seq_num>99</max_seq_num>\n<info>"));
         sim.setEventLogBody("<max_seq_num>3</max_seq_num>\n<info>\n\n<info>\n");
         QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30)).endsWith("\r\n\r\n<max_seq_num>3</max_seq_num>\n<info>\n\n<info>\n"));
+    }
+
+    void eventLogKeepsToTheSecondsAskedFor_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QList<int>>("seqs");
+        QTest::newRow("first poll") << QByteArray("?sec=30") << QList<int>{12, 13};
+        QTest::newRow("ten seconds") << QByteArray("?sec=10") << QList<int>{13};
+        QTest::newRow("five minutes") << QByteArray("?sec=300") << QList<int>{11, 12, 13};
+        QTest::newRow("two hours") << QByteArray("?sec=7200") << QList<int>{10, 11, 12, 13};
+        QTest::newRow("zero") << QByteArray("?sec=0") << QList<int>{};
+        QTest::newRow("negative") << QByteArray("?sec=-30") << QList<int>{};
+        QTest::newRow("not a number") << QByteArray("?sec=abc") << QList<int>{};
+        QTest::newRow("other name") << QByteArray("?seconds=30") << QList<int>{};
+        QTest::newRow("no query") << QByteArray() << QList<int>{};
+    }
+
+    void eventLogKeepsToTheSecondsAskedFor()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QList<int>, seqs);
+        const QDateTime now = wallNow();
+        sim.addEvent({10, 1, "Motion", 1, 2, now.addSecs(-600), "Motion detected"});
+        sim.addEvent({11, 1, "Motion", 1, 2, now.addSecs(-100), "Motion detected"});
+        sim.addEvent({12, 8195, "Disk", 0, 1, now.addSecs(-20), "HDD operating time reached limitation"});
+        sim.addEvent({13, 1, "Motion", 2, 2, now.addSecs(-2), "Motion detected"});
+        const QByteArray reply = PlainSocket::exchange(port, simreq::nvrLog(port, query));
+        QVERIFY(reply.startsWith("HTTP/1.1 200 OK\r\n"));
+        // The log's highest number whatever the window.
+        QVERIFY(reply.contains("\r\n\r\n<max_seq_num>13</max_seq_num>\n"));
+        QCOMPARE(seqNums(reply), seqs);
     }
 
     void manualRecordingUpdatesStatusAndNotifies()
@@ -182,6 +235,36 @@ private slots:
         sim.setManualRecordingReply("ERROR");
         QCOMPARE(PlainSocket::exchange(port, simreq::mrec(port, 1, 1)), kTextHead + "ERROR\r\n");
         QCOMPARE(sim.statusRun(StatusRun::Manual), QByteArray("2222"));
+    }
+
+    void manualRecordingRefusesUnknownChannelOrAction_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("channel past the last") << QByteArray("ch=4&act=1");
+        QTest::newRow("negative channel") << QByteArray("ch=-1&act=1");
+        QTest::newRow("channel not a number") << QByteArray("ch=x&act=1");
+        QTest::newRow("no channel") << QByteArray("act=1");
+        QTest::newRow("action 2") << QByteArray("ch=1&act=2");
+        QTest::newRow("action -1") << QByteArray("ch=1&act=-1");
+        QTest::newRow("action text") << QByteArray("ch=1&act=on");
+        QTest::newRow("no action") << QByteArray("ch=1");
+    }
+
+    void manualRecordingRefusesUnknownChannelOrAction()
+    {
+        QFETCH(QByteArray, query);
+        PlainSocket notify(port);
+        QVERIFY(notify.send(simreq::notify(port)));
+        notify.readUntilMarker("\r\n\r\n");
+        QVERIFY(sim.waitForNotifyConnections(1, 2000));
+        sim.setStatusRun(StatusRun::Manual, "3333");
+
+        QCOMPARE(PlainSocket::exchange(port, simreq::mrec(port, query)), kTextHead + "ERROR\r\n");
+        QCOMPARE(sim.statusRun(StatusRun::Manual), QByteArray("3333"));
+        QCOMPARE(notify.readFor(200), QByteArray());
+        // The last channel is the recorder's.
+        QCOMPARE(PlainSocket::exchange(port, simreq::mrec(port, 3, 0)), kTextHead + "OK\r\n");
+        QCOMPARE(sim.statusRun(StatusRun::Manual), QByteArray("3332"));
     }
 
     void ptzOnOneKeptAliveConnection()

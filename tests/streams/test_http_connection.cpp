@@ -2,7 +2,7 @@
 // Content-Length, chunks and connection close, request queue, keep-alive,
 // authorisation, abort, and refused connections.
 
-#include "media/http/HttpConnection.h"
+#include "HttpConnectionRunner.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -65,46 +65,6 @@ public:
     QHash<QTcpSocket*, QByteArray> buffers;
     int connections = 0;
     bool busy = false;
-};
-
-struct Finished {
-    int id;
-    bool error;
-};
-
-// Runs the connection until request id finishes; gathers its body.
-struct Runner {
-    HttpConnection& http;
-    QByteArray body;
-    QList<Finished> finished;
-    QList<int> statuses;
-
-    explicit Runner(HttpConnection& connection) : http(connection)
-    {
-        QObject::connect(&http, &HttpConnection::dataReadProgress, [this](int, int) { body += http.readAll(); });
-        QObject::connect(&http, &HttpConnection::requestFinished,
-                         [this](int id, bool error) { finished.append({id, error}); });
-        QObject::connect(&http, &HttpConnection::responseHeaderReceived,
-                         [this](const HttpResponseHeader& h) { statuses.append(h.statusCode()); });
-    }
-    bool waitFor(int id, int ms = 5000)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                for (const Finished& f : finished)
-                    if (f.id == id)
-                        return true;
-                return false;
-            },
-            ms);
-    }
-    bool errorOf(int id) const
-    {
-        for (const Finished& f : finished)
-            if (f.id == id)
-                return f.error;
-        return true;
-    }
 };
 }
 

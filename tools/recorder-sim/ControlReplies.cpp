@@ -7,6 +7,11 @@ Reply manualRecordingReply(const SimState &state)
     return Reply::text(state.manualRecordingReply + "\r\n");
 }
 
+Reply manualRecordingRefusal()
+{
+    return Reply::text("ERROR\r\n");
+}
+
 void applyManualRecording(SimState &state, int ch, bool on)
 {
     QByteArray &digits = state.runs[int(StatusRun::Manual)];

@@ -11,7 +11,7 @@ QByteArray eventLogEntry(const LogEvent &event)
         + QByteArray::number(event.seqNum) + "</seq_num>\n</info>\n";
 }
 
-Reply eventLogReply(const SimState &state)
+Reply eventLogReply(const SimState &state, qint64 seconds, const QDateTime &now)
 {
     Reply reply = Reply::xml(QByteArray());
     if (!state.eventLogBody.isEmpty()) {
@@ -25,8 +25,12 @@ Reply eventLogReply(const SimState &state)
             max = qMax(max, e.seqNum);
     }
     reply.body = "<max_seq_num>" + QByteArray::number(max) + "</max_seq_num>\n";
+    if (seconds < 0)
+        return reply;
+    const QDateTime from = now.addSecs(-seconds);
     for (const LogEvent &e : state.events)
-        reply.body += eventLogEntry(e);
+        if (e.dateTime >= from)
+            reply.body += eventLogEntry(e);
     return reply;
 }
 

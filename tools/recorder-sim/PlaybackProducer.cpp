@@ -88,8 +88,12 @@ StreamProducer::Step PlaybackProducer::next()
     if (s.state == State::Closed)
         return step; // silent until the client lets go
     const StreamFault streamFault = fault();
-    if (s.state != State::Playing || streamFault.stall)
+    if (s.state != State::Playing || streamFault.stall) {
+        // Pacing starts afresh when frames flow again: the time spent
+        // paused is not made up in a burst.
+        m_generation = ~0ull;
         return withPrefix(step);
+    }
     if (!ClipCache::isReady(s.clip))
         return step;
     const std::shared_ptr<const VideoClip> clip = currentClip(streamFault);
@@ -118,7 +122,7 @@ StreamProducer::Step PlaybackProducer::next()
             seg = int(s.segments.size()) - 1;
         while (seg >= 0 && s.positionMs < s.segments.at(seg).first)
             --seg;
-        if (seg < 0 || s.positionMs > s.rangeEndMs + 999) {
+        if (seg < 0 || s.positionMs > s.rangeEndMs) {
             s.state = State::Ended;
             step.end = true;
             step.waitMs = 0;
@@ -128,7 +132,7 @@ StreamProducer::Step PlaybackProducer::next()
     } else {
         if (seg >= 0 && s.positionMs < s.segments.at(seg).first)
             s.positionMs = s.segments.at(seg).first;
-        if (seg < 0 || s.positionMs > s.rangeEndMs + 999) {
+        if (seg < 0 || s.positionMs > s.rangeEndMs) {
             s.state = State::Ended;
             step.end = true;
             step.waitMs = 0;

@@ -121,16 +121,26 @@ Reply PlaybackSessions::open(const HttpRequest &request)
         if (b < session->rangeStartMs || a > session->rangeEndMs)
             continue;
         if (!byEvent)
-            b = qMin(b, session->rangeEndMs + 999);
-        if (!session->segments.isEmpty() && a <= session->segments.last().second + 1000)
+            b = qMin(b, session->rangeEndMs);
+        // Each file is a segment of its own (next and prev step between
+        // them); only files that overlap, such as an alarm recording within
+        // a continuous one, become one.
+        if (!session->segments.isEmpty() && a <= session->segments.last().second)
             session->segments.last().second = qMax(session->segments.last().second, b);
         else
             session->segments.append({a, b});
     }
     if (session->segments.isEmpty())
         return failed(1);
-    if (byEvent)
-        session->rangeEndMs = session->segments.first().second;
+    if (byEvent) {
+        // To the end of the event's recording, over the hour files it was
+        // cut into (files less than a second apart).
+        int last = 0;
+        while (last + 1 < session->segments.size()
+               && session->segments.at(last + 1).first <= session->segments.at(last).second + 1000)
+            ++last;
+        session->rangeEndMs = session->segments.at(last).second;
+    }
 
     const StreamInfo stream = LiveStreamProducer::pickStream(channel, 0);
     const VideoClipKey key = LiveStreamProducer::clipKey(stream, session->channel, options);

@@ -102,6 +102,8 @@ public:
     void setRecordingDaysError(int errorCode); // 0 = none; else "-n"
 
     // ---- event log (nvrlog_xml.cgi) ----------------------------------------
+    // A request with sec=N gets the events dated from N seconds before the
+    // recorder's clock (the local wall-clock time) on.
     void addEvent(const LogEvent &event);
     void clearEvents();
     void setMaxSeqNum(int max); // -1 = highest seq_num of the events
@@ -110,7 +112,8 @@ public:
 
     // ---- PTZ and manual recording --------------------------------------------
     void setPtzDelay(int ms);
-    // mrec.cgi: the fourth line of the reply ("OK" or e.g. "ERROR").
+    // mrec.cgi: the fourth line of the reply ("OK" or e.g. "ERROR"). A channel
+    // the recorder does not have or an act other than 0 or 1 gets "ERROR".
     void setManualRecordingReply(const QByteArray &line);
     // mrec.cgi: update run 2 bit 0 and push "1\n" on notify (default on).
     void setManualRecordingUpdates(bool on);
@@ -156,6 +159,8 @@ public:
     bool loadScenario(const QByteArray &json, QString *error = nullptr);
     // A 16-channel (or `channels`) recorder with recordings and events.
     void setUpDemo(int channels);
+    // One more motion event dated now, for a demo that keeps producing events.
+    void addDemoEvent();
 
     // For the simulator's own parts.
     SimCore &core();

@@ -112,9 +112,15 @@ void SimServer::answer(const HttpRequest &request, SimConnection &connection, co
                                       request.queryValue("end"));
         });
         break;
-    case Endpoint::NvrLog:
-        reply = m_core.locked(eventLogReply);
+    case Endpoint::NvrLog: {
+        // sec: how far back the client asks; anything but a count of
+        // seconds asks for nothing.
+        bool isNumber = false;
+        const qint64 seconds = request.queryValue("sec").toLongLong(&isNumber);
+        const QDateTime now = recorderWallClock();
+        reply = m_core.locked([&](const SimState &s) { return eventLogReply(s, isNumber ? seconds : -1, now); });
         break;
+    }
     case Endpoint::ManualRecording:
         reply = manualRecording(request);
         break;
@@ -142,9 +148,12 @@ void SimServer::answer(const HttpRequest &request, SimConnection &connection, co
 Reply SimServer::manualRecording(const HttpRequest &request)
 {
     const int ch = request.queryInt("ch", -1);
-    const bool on = request.queryInt("act", 0) == 1;
+    const QByteArray act = request.queryValue("act");
+    const bool on = act == "1";
     bool push = false;
     const Reply reply = m_core.change([&](SimState &s) {
+        if (ch < 0 || ch >= s.channels.size() || (act != "0" && act != "1"))
+            return manualRecordingRefusal();
         const Reply r = manualRecordingReply(s);
         if (s.manualRecordingUpdates && s.manualRecordingReply.startsWith("OK")) {
             applyManualRecording(s, ch, on);

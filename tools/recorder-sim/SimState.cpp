@@ -32,6 +32,12 @@ bool replacesStream(const Fault &fault)
         || fault.truncateAt >= 0 || !fault.body.isNull();
 }
 
+QDateTime recorderWallClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDateTime(now.date(), now.time(), Qt::UTC);
+}
+
 void resolutionSize(const StreamInfo &stream, int *width, int *height)
 {
     if (stream.width > 0 && stream.height > 0) {

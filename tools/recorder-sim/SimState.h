@@ -59,6 +59,10 @@ struct SimState
 // then ends after what the fault writes). A delay only holds them back.
 bool replacesStream(const Fault &fault);
 
+// The recorder's clock: the local wall-clock time now, as a UTC date-time
+// holding the local values (the form recordings and events are kept in).
+QDateTime recorderWallClock();
+
 // Picture size a getmultistreaminfo resolution code stands for.
 void resolutionSize(const StreamInfo &stream, int *width, int *height);
 

@@ -123,6 +123,12 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     // Encode the clips in the background while the client logs in.
     QTimer::singleShot(0, &app, [&sim] { sim.prepareMedia(0); });
+    // The client asks for the events of the last seconds only: a demo
+    // recorder keeps logging new ones.
+    QTimer demoEvents;
+    QObject::connect(&demoEvents, &QTimer::timeout, &app, [&sim] { sim.addDemoEvent(); });
+    if (parser.isSet(demo))
+        demoEvents.start(45000);
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
