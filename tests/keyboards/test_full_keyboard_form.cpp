@@ -5,7 +5,7 @@
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/keyboards/FrameInputKb_v2.h"
 #include "widgets/keyboards/FrameInputKb_v2Sheets.h"
-#include "widgets/style/SharedStyles.h"
+#include "widgets/style/StyleByName.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +49,7 @@ private slots:
                 QVERIFY2(!drawsFocusRect(w), name);
             }
         }
-        const std::unique_ptr<QStyle> windows(SharedStyles::createNamed("Windows"));
+        const std::unique_ptr<QStyle> windows(createStyleByName("Windows"));
         QPushButton plain(QStringLiteral("x"));
         plain.setStyleSheet(g_btn_general);
         plain.setStyle(windows.get());

@@ -52,7 +52,9 @@ std::map<std::string, std::vector<std::string>> moduleGraph(const std::vector<In
 
 // A component is a header with its source files ("recorder/CHttpTran" for
 // CHttpTran.h and CHttpTran.cpp). The graph of components (component ->
-// components its files include), without a component's own includes.
+// components its files include), without a component's own includes. A
+// header with no source of its own belongs to the class it is named after
+// ("recorder/ProtocolTimersTestHook.h" to "recorder/ProtocolTimers").
 std::string componentOf(const std::string& path);
 std::map<std::string, std::vector<std::string>> componentGraph(const std::vector<Include>& includes);
 

@@ -43,7 +43,7 @@ public:
         m_process.start(python, {QStringLiteral(HTTP_PEER_SCRIPT)});
         if (!m_process.waitForStarted(10000))
             return QStringLiteral("cannot run %1: %2").arg(python, m_process.errorString());
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [this] {
                 collect();
                 return m_port != 0 || m_process.state() == QProcess::NotRunning;
@@ -60,7 +60,7 @@ public:
     // Waits until the server has reported `count` requests (or 5 s pass).
     QList<SeenRequest> requests(int count)
     {
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 collect();
                 return m_requests.size() >= count;
