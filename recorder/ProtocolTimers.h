@@ -43,6 +43,9 @@ constexpr int kIdleCyclesBeforeKeepAlive = 10;
 constexpr int kQuietCyclesBeforePortCheck = 4;
 // Most channels a recorder may announce.
 constexpr int kMaxChannels = 128;
+// Readings of the initial information at the start of an agent thread
+// before it goes on without it.
+constexpr int kInitInfoAttempts = 3;
 }
 
 // The long timers of the live and playback streams. The program always runs
