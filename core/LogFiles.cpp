@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr mode_t kLogFileMode = 0644;
+// Log lines name the login user: the files are private like the settings.
+constexpr mode_t kLogFileMode = 0600;
 
 bool slotPath(char* out, int size, const char* dir, const char* base, int slot, bool old)
 {

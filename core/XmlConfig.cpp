@@ -36,12 +36,38 @@ struct DocFree {
 };
 using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
-Doc parseSettings(const char* path)
+// The document of the settings file, or null; outcome (when given) tells
+// what reading the file found. Only a regular file is read.
+Doc parseSettings(const char* path, BoundedRead* outcome = nullptr)
 {
     std::string bytes;
-    if (!readFileBounded(path, kMaxSettingsFileBytes, bytes) || bytes.empty())
+    const BoundedRead read = readRegularFile(path, kMaxSettingsFileBytes, bytes);
+    if (outcome != nullptr)
+        *outcome = read;
+    if (bytes.empty())
         return nullptr;
     return Doc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kParseOptions));
+}
+
+// A file that was not read whole is never saved over: the save would drop
+// what was not read. Logs why.
+bool mayReplace(BoundedRead outcome)
+{
+    switch (outcome) {
+    case BoundedRead::Whole:
+    case BoundedRead::Missing:
+        return true;
+    case BoundedRead::Cut:
+        DebugOutput("xmlcfg_set_data--settings file larger than %zu bytes, not saved\n", kMaxSettingsFileBytes);
+        return false;
+    case BoundedRead::NotRegular:
+        DebugOutput("xmlcfg_set_data--settings path is not a regular file, not saved\n");
+        return false;
+    case BoundedRead::Failed:
+        break;
+    }
+    DebugOutput("xmlcfg_set_data--settings file cannot be read, not saved\n");
+    return false;
 }
 
 bool isElementNamed(const xmlNode* node, const char* name)
@@ -292,7 +318,10 @@ bool xmlcfg_set_data(const char* path, const char* value, const char* group, con
     if (value == nullptr)
         value = "";
 
-    Doc doc = parseSettings(path);
+    BoundedRead outcome = BoundedRead::Failed;
+    Doc doc = parseSettings(path, &outcome);
+    if (!mayReplace(outcome))
+        return false;
     if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
         doc = newDocument(group, section, key, value);
         return saveDocument(doc.get(), path);

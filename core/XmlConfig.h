@@ -16,6 +16,8 @@
 // A damaged file is saved whole again: when what was read of it would not
 // be well-formed XML, only its elements and text are saved (see
 // core/XmlSalvage.h).
+// Only a regular file is read, opened without blocking, so a path naming a
+// FIFO or a device gives the defaults at once.
 // Saving writes a temporary file in the same folder, syncs it and renames
 // it over the old file, which leaves it with mode 0600.
 
@@ -54,7 +56,9 @@ bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* 
 // section element so named, when a section is given), creating the file,
 // group, section and key as needed, and saves the file. True when saved;
 // false for a null path, group or key, an existing file without write
-// permission, or a failed save.
+// permission, or a failed save. A file that cannot be read whole (larger
+// than the 16 MiB read cap, unreadable, or not a regular file: a FIFO, a
+// device, a folder) is left as it is, the refusal logged, and false returned.
 bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section,
                      const char* key);
 

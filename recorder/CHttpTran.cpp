@@ -30,6 +30,25 @@ bool CHttpTran::aborted() const
     return m_abortFlag != nullptr && loadSharedFlag(m_abortFlag) != 0;
 }
 
+void CHttpTran::SetTimeLimit(unsigned long ms)
+{
+    m_hasTimeLimit = ms != 0;
+    m_timeLimit = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
+
+bool CHttpTran::TimeLimitReached() const
+{
+    return m_hasTimeLimit && std::chrono::steady_clock::now() >= m_timeLimit;
+}
+
+int CHttpTran::sliceWithinTimeLimit() const
+{
+    if (!m_hasTimeLimit)
+        return kSliceMs;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_timeLimit - std::chrono::steady_clock::now());
+    return left.count() <= 0 ? 0 : left.count() < kSliceMs ? static_cast<int>(left.count()) : kSliceMs;
+}
+
 bool CHttpTran::setBlocking(bool blocking)
 {
     if (m_socket < 0)
@@ -100,10 +119,15 @@ bool CHttpTran::WaitReadOrWriteEnabled(bool forWrite, unsigned long* budget, uns
     unsigned long charge = kSliceMs;
     bool result = false;
     while (!m_stopRequest.load() && !aborted()) {
+        if (TimeLimitReached()) {
+            if (reason != nullptr)
+                *reason = 2;
+            break;
+        }
         pollfd entry{};
         entry.fd = m_socket;
         entry.events = forWrite ? POLLOUT : POLLIN;
-        int rc = poll(&entry, 1, kSliceMs);
+        int rc = poll(&entry, 1, sliceWithinTimeLimit());
         if (rc > 0) {
             if (budget != nullptr && *budget != kNoLimit)
                 *budget = *budget > charge ? *budget - charge : 0;

@@ -8,6 +8,7 @@
 #include "recorder/RequestWait.h"
 
 #include <atomic>
+#include <chrono>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/time.h>
@@ -44,6 +45,14 @@ public:
     bool EnableNonBlocking(bool enable);
     bool ReceiveAndStopByContentLength(char** out, int* length, unsigned long* budget);
 
+    // A wall-clock bound for everything this object still does: once ms
+    // milliseconds have passed from now, every wait ends as if the budget
+    // had run out, however much budget is left. The budgets charge a slice
+    // per wait that succeeds, so a peer that sends one byte a slice would
+    // otherwise keep a reader going forever. 0 removes the bound.
+    void SetTimeLimit(unsigned long ms);
+    bool TimeLimitReached() const;
+
     // Takes over an already connected descriptor (closing any open one).
     void Attach(int socket);
     bool isOpen() const { return m_socket >= 0; }
@@ -75,6 +84,8 @@ private:
     // retryWouldBlock is set.
     ssize_t waitAndReceive(char* buffer, size_t size, unsigned long* budget, unsigned long* reason, bool retryWouldBlock);
     bool aborted() const;
+    // The poll slice, shortened to what is left of the time limit.
+    int sliceWithinTimeLimit() const;
     bool setBlocking(bool blocking);
     void closeSocket(int pauseMicroseconds);
 
@@ -82,6 +93,8 @@ private:
     std::atomic<bool> m_stopRequest{false};
     std::atomic<int> m_busy{0};
     int* m_abortFlag = nullptr;
+    bool m_hasTimeLimit = false;
+    std::chrono::steady_clock::time_point m_timeLimit{};
 };
 
 // Swap byte order in place, for the stream parsers.

@@ -1,7 +1,10 @@
 #pragma once
 // The recorder's recording listings (rec_file.cgi): the entries of one folder
 // (func=0) and the days with recordings of a channel (func=2). Both run on
-// the caller's thread and append to a list the caller owns.
+// the caller's thread and append to a list the caller owns. A listing ends
+// after ProtocolTimers::listingTotalLimitMs of wall-clock time and reads at
+// most ProtocolCounts::kMaxListingEntries entries, so a recorder that
+// trickles its reply or announces an endless one holds the caller no longer.
 #include <QList>
 #include <cstdint>
 #include <string>

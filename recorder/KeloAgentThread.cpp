@@ -153,17 +153,23 @@ void KeloAgent::run()
     CHttpTran notify(&m_nStop);
     DebugOutput("KeloAgent::run()--recorder=[%s]\n", m_strIPAddress.c_str());
 
-    // The notification connection opens only after the initial information
-    // was read, so a connected agent always knows its channels.
-    while (!stopRequested()) {
-        if (GetInitInfo(this)) {
+    // A failed initial reading is tried again a few times; then the agent
+    // goes on without it (a recorder that names no model, say, stays
+    // usable), and the information is read again when the recorder sends
+    // the line 2.
+    bool initInfoRead = false;
+    for (int attempt = 1; attempt <= ProtocolCounts::kInitInfoAttempts && !stopRequested(); ++attempt) {
+        initInfoRead = GetInitInfo(this);
+        if (initInfoRead) {
             DebugOutput("GetInitInfo\n");
             break;
         }
-        DebugOutput("GetInitInfo failed\n");
-        waitOrStop(protocolTimers().agentRetryWaitMs);
+        if (attempt < ProtocolCounts::kInitInfoAttempts)
+            waitOrStop(protocolTimers().agentRetryWaitMs);
     }
-    if (!stopRequested()) {
+    if (!initInfoRead && !stopRequested())
+        DebugOutput("GetInitInfo failed\n");
+    if (initInfoRead && !stopRequested()) {
         m_bCameraStatusOk = CheckCameraStatus(this, nullptr, nullptr);
         DebugOutput("CheckCameraStatus: %d\n", m_bCameraStatusOk ? 1 : 0);
         m_bServerStatusOk = GetServerStatus(this, nullptr, nullptr);

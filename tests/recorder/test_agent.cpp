@@ -6,6 +6,8 @@
 #include "SimFixture.h"
 
 #include "core/SessionGlobals.h"
+#include "recorder/ProtocolTimers.h"
+#include "tests/support/LogCapture.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -121,6 +123,27 @@ private slots:
         QMutexLocker guard(&rightsListLock());
         QVERIFY(monitor_auth_list != nullptr);
         QCOMPARE(monitor_auth_list[15], static_cast<unsigned char>(1));
+    }
+
+    // A recorder that names no model fails every initial reading; after a
+    // few tries the agent goes on and connects without it.
+    void emptyModelNameStillConnects()
+    {
+        TestAppTree tree;
+        LogCapture log(tree);
+        m_sim.setModel("");
+        KeloAgent* agent = startAgent();
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        QCOMPARE(agent->channelCount(), 16);
+        const QList<QByteArray> order = paths(m_sim.requestLog());
+        const int notify = order.indexOf("/cgi-bin/notify.cgi");
+        QVERIFY(notify > 0);
+        QCOMPARE(order.mid(0, notify).count("/cgi-bin/get_init_info.cgi"), ProtocolCounts::kInitInfoAttempts);
+        QCOMPARE(order.mid(0, notify).count("/cgi-bin/param.cgi?action=list&group=System"), ProtocolCounts::kInitInfoAttempts);
+        QCOMPARE(log.count("GetInitInfo failed\n"), 1);
+        // The first cycle reads the status the initial reading left out.
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QCOMPARE(m_sink.events[0].logout, 0);
     }
 
     void firstCycleThenQuiet()

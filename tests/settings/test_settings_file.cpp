@@ -7,9 +7,14 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <QThread>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -485,6 +490,82 @@ private slots:
             QVERIFY(!xmlcfg_set_int(path, 1, "monitor_setting", "", "channel"));
             QVERIFY(!QFile::exists(tree.configFile()));
         }
+    }
+
+    // A file larger than the read cap is read as far as the cap goes, but
+    // never saved over: the save would drop every key past the cap.
+    void oversizedFileIsNeverSavedOver()
+    {
+        TestAppTree tree;
+        LogCapture log(tree);
+        QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<monitor_setting>\n"
+                             "  <port>8080</port>\n  <filler>";
+        content += QByteArray(20 * 1024 * 1024 - 200, 'f');
+        content += "</filler>\n  <language>deutsch</language>\n</monitor_setting>\n";
+        QVERIFY(content.size() > 20 * 1024 * 1024 - 100);
+        QVERIFY(tree.writeFile("Config/pomix.xml", content));
+        const QByteArray path = tree.configFile().toLocal8Bit();
+        QCOMPARE(xmlcfg_get_int(path, 0, "monitor_setting", "port"), 8080);
+
+        QVERIFY(!xmlcfg_set_str(path, "english", "playback_setting", "name"));
+        QVERIFY(!xmlcfg_set_int(path, 81, "monitor_setting", "port"));
+        QCOMPARE(log.count("xmlcfg_set_data--settings file larger than 16777216 bytes, not saved\n"), 2);
+        QVERIFY(tree.readFile("Config/pomix.xml") == content);
+        QCOMPARE(QDir(tree.configDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"pomix.xml"});
+    }
+
+    // A settings path naming a FIFO, a device or a folder gives the defaults
+    // at once and is never replaced. A FIFO without a writer would block a
+    // plain open for ever: the helper thread opens its other end after a
+    // while, so that a blocking read shows as a slow one instead of a hang.
+    void nonRegularPathsAreRefusedWithoutBlocking_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("device") << "device";
+    }
+    void nonRegularPathsAreRefusedWithoutBlocking()
+    {
+        QFETCH(QString, kind);
+        TestAppTree tree;
+        LogCapture log(tree);
+        const QByteArray path = QFile::encodeName(tree.configFile());
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(tree.configDir()).mkdir("pomix.xml"));
+        else
+            QCOMPARE(symlink("/dev/null", path.constData()), 0);
+        struct stat before;
+        QCOMPARE(lstat(path.constData(), &before), 0);
+
+        std::atomic<bool> done{false};
+        std::thread unblocker([&] {
+            for (int waited = 0; waited < 3000 && !done.load(); waited += 10)
+                QThread::msleep(10);
+            while (!done.load() && kind == "fifo") {
+                const int fd = open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    close(fd);
+                QThread::msleep(100);
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const QString value = readStr(path, "monitor_setting", nullptr, "language");
+        const bool saved = xmlcfg_set_str(path, "english", "monitor_setting", "language");
+        const qint64 elapsed = clock.elapsed();
+        done.store(true);
+        unblocker.join();
+        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(value, QString("<default>"));
+        QVERIFY(!saved);
+        QCOMPARE(log.count("xmlcfg_set_data--settings path is not a regular file, not saved\n"), 1);
+        struct stat after;
+        QCOMPARE(lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
     }
 
     void savedFileIsPrivateAndReplacedWhole()

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <csignal>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +142,25 @@ private slots:
         QCOMPARE(countOf(log, "Get killed start!\n"), 1);
         QVERIFY(!log.contains("receive abort signal"));
         QVERIFY(exportFiles(tree).isEmpty());
+    }
+
+    // A settings path that names a FIFO neither hangs start-up nor leaves
+    // the program deaf to SIGTERM.
+    void settingsFifoDoesNotHangStartup()
+    {
+        TestAppTree tree;
+        const QByteArray settings = QFile::encodeName(tree.configFile());
+        QCOMPARE(mkfifo(settings.constData(), 0600), 0);
+        ProgramRun run(tree);
+        QVERIFY2(run.start(), run.log().constData());
+        run.signal(SIGTERM);
+        QVERIFY(run.waitForEnd());
+        QVERIFY(run.exitedWithZero());
+        QString why;
+        QVERIFY2(containsInOrder(run.log(), kShutdownLines, &why), qPrintable(why));
+        struct stat info {};
+        QCOMPARE(lstat(settings.constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
     }
 
     void furtherInterruptsDuringShutdownAreIgnored()

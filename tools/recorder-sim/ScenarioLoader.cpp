@@ -99,6 +99,8 @@ Fault faultFrom(const QJsonObject &o)
     f.channel = o.value("channel").toInt(-1);
     f.times = o.value("times").toInt(-1);
     f.verb = bytes(o.value("verb"));
+    f.listingEntries = o.value("listingEntries").toInt(0);
+    f.trickleMs = o.value("trickleMs").toInt(0);
     return f;
 }
 

@@ -4,6 +4,7 @@
 #include "SimCore.h"
 #include "ControlReplies.h"
 #include "EventLogReply.h"
+#include "ListingFlood.h"
 #include "LiveStreamProducer.h"
 #include "PlaybackSessions.h"
 #include "RecordingCatalog.h"
@@ -77,6 +78,11 @@ void SimServer::route(const HttpRequest &request, bool authorized, SimConnection
 
 void SimServer::answer(const HttpRequest &request, SimConnection &connection, const Fault *fault)
 {
+    const bool listing = request.endpoint == Endpoint::RecFileList || request.endpoint == Endpoint::RecFileDays;
+    if (listing && fault && floodsListing(*fault)) {
+        connection.startStream(std::make_unique<ListingFlood>(*fault, request.endpoint == Endpoint::RecFileDays));
+        return;
+    }
     Reply reply;
     switch (request.endpoint) {
     case Endpoint::ZStatus:

@@ -128,6 +128,10 @@ struct Fault
     int channel = -1;             // only requests for this channel (ch= / channel N); -1 = all
     int times = -1;               // number of requests it applies to; -1 = unlimited
     QByteArray verb;              // zplay.cgi only: only this cmd= (empty = every verb)
+    // rec_file.cgi only (both listings):
+    int listingEntries = 0;       // announce this many entries and send them all, made up on the way
+    int trickleMs = 0;            // send the listing's body one byte every this many ms (a million
+                                  // entries unless listingEntries says otherwise)
 };
 
 // A misbehaviour of live (and playback) frame streams.
