@@ -34,5 +34,5 @@ public:
     int nLastCommand = 0;
 
 protected:
-    bool m_audioSeenInRequest = false;
+    std::atomic<bool> m_audioSeenInRequest{false};  // read by the decoding thread
 };
