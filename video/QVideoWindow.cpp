@@ -39,7 +39,8 @@ QVideoWindow::QVideoWindow(QWidget* owner, int mode)
 
 QVideoWindow::~QVideoWindow()
 {
-    // A stream still bound to this tile must not draw into it any more.
+    // A stream still bound to this tile must not draw into it any more;
+    // unbinding waits for a picture its decoding thread is drawing here.
     QBaseStream* stream = m_stream;
     if (stream && stream->videoWin() == this)
         stream->setVideoWin(nullptr);

@@ -163,11 +163,8 @@ bool FrameReader::headerWithinBounds(uint32_t codecId) const
     const MediaFrameHeader& h = m_record->header;
     if (h.payloadLength > MaxPayload)
         return false;
-    if (CodecId::isVideo(codecId)) {
-        if (h.width < 1 || h.width > MaxPictureSide || h.height < 1 || h.height > MaxPictureSide)
-            return false;
+    if (CodecId::isVideo(codecId))
         return h.extensionLength <= h.payloadLength;
-    }
     return h.extensionLength != AudioExtensionSize || h.payloadLength >= AudioExtensionSize;
 }
 

@@ -107,7 +107,11 @@ int QBaseStream::init()
 
 void QBaseStream::setVideoWin(VideoTileSink* tile)
 {
-    VideoTileSink* previous = m_tile.exchange(tile);
+    VideoTileSink* previous = nullptr;
+    {
+        std::lock_guard<std::mutex> locker(m_tileLock);
+        previous = m_tile.exchange(tile);
+    }
     if (previous && previous != tile)
         previous->streamUnbound(this);
 }
@@ -276,7 +280,8 @@ int QBaseStream::queueVideo(MediaFrameData*& record)
     lastWidth = h.width;
     lastHeight = h.height;
 
-    if (h.payloadLength == 0 || h.width == 0 || h.height == 0) {
+    if (h.payloadLength == 0 || h.width == 0 || h.height == 0 || h.width > MediaFrame::MaxPictureSide
+        || h.height > MediaFrame::MaxPictureSide) {
         DebugOutput("wrong video data for channel %d(%d %d %d %d)\n", m_channelId, int(r->codecId),
                     int(h.payloadLength), int(h.width), int(h.height));
         ++framesDropped;
@@ -540,8 +545,11 @@ void QBaseStream::decodeFrame(MediaFrameData* f)
         return;
     if (f->codecId == CodecId::ZXPG && ++m_firstFrames <= HiddenFirstPictures)
         return;
-    showOrExport(f);
-    m_bufferIndex = (m_bufferIndex + 1) % PictureBufferCount;
+    // The index moves on only past a picture that became the last shown
+    // one; a picture written to the export file (or nowhere) leaves its
+    // buffer to the next, so a redraw never reads a buffer being decoded into.
+    if (showOrExport(f))
+        m_bufferIndex = (m_bufferIndex + 1) % PictureBufferCount;
 }
 
 void QBaseStream::dropHeadUpToKeyFrame()
@@ -555,18 +563,19 @@ void QBaseStream::dropHeadUpToKeyFrame()
         m_waitForKeyFrame = true;
 }
 
-void QBaseStream::showOrExport(MediaFrameData* f)
+// True when the picture was shown (and is the last shown one now).
+bool QBaseStream::showOrExport(MediaFrameData* f)
 {
     ExportSink* sink = MediaServices::exportSink();
     if (nCurrentMode != PlaybackMode || !exportRunning(sink)) {
         doDeinterlace(f, this);
         displayVideo(f, this, false);
         doSnapshot(f);
-        return;
+        return true;
     }
-    if (convertAviVideoProcessStop)
-        return;
-    exportFrame(f);
+    if (!convertAviVideoProcessStop)
+        exportFrame(f);
+    return false;
 }
 
 void QBaseStream::exportFrame(MediaFrameData* f)
@@ -641,12 +650,14 @@ void QBaseStream::doSnapshot(MediaFrameData* frame)
 
 QRect QBaseStream::tileRect() const
 {
+    std::lock_guard<std::mutex> locker(m_tileLock);
     VideoTileSink* tile = m_tile;
     return tile ? tile->pictureRect() : QRect();
 }
 
 void QBaseStream::drawOnTile(const LastPicture& picture)
 {
+    std::lock_guard<std::mutex> locker(m_tileLock);
     VideoTileSink* tile = m_tile;
     if (!tile || !m_enabled)
         return;

@@ -105,6 +105,8 @@ private slots:
     void playbackPrefix();
     void lyingLengthsRejected_data();
     void lyingLengthsRejected();
+    void pictureSizesOutOfBoundsAreHandedOn_data();
+    void pictureSizesOutOfBoundsAreHandedOn();
     void randomGarbageIsHarmless();
 };
 
@@ -309,9 +311,6 @@ void TestFrameReader::lyingLengthsRejected_data()
     };
     QTest::newRow("payload above 8 MiB") << make("Z264", 64, 64, 0, (8u << 20) + 1);
     QTest::newRow("payload 4 GiB") << make("ZIKL", 64, 64, 0, 0xFFFFFFFFu);
-    QTest::newRow("width 0") << make("Z264", 0, 64, 0, 10);
-    QTest::newRow("width 8193") << make("Z264", 8193, 64, 0, 10);
-    QTest::newRow("height 9999") << make("ZMP4", 64, 9999, 0, 10);
     QTest::newRow("extension beyond payload") << make("Z264", 64, 64, 20, 10);
     QTest::newRow("extension 4 GiB") << make("Z264", 64, 64, 0xFFFFFFF0u, 10);
     QTest::newRow("audio shorter than its extension") << make("G711", 0, 0, 8, 4);
@@ -331,6 +330,44 @@ void TestFrameReader::lyingLengthsRejected()
     feed(reader, StreamBytes::videoFrame("Z264", 16, 16, StreamBytes::pattern(10, 9)));
     QCOMPARE(int(collector.frames.size()), 1);
     QCOMPARE(collector.frames[0].payload, StreamBytes::pattern(10, 9));
+}
+
+void TestFrameReader::pictureSizesOutOfBoundsAreHandedOn_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<uint>("width");
+    QTest::addColumn<uint>("height");
+    for (int source : {int(FrameReader::Source::Live), int(FrameReader::Source::Playback)}) {
+        const char* name = source == int(FrameReader::Source::Live) ? "live" : "playback";
+        QTest::addRow("%s, width 0", name) << source << QByteArray("Z264") << 0u << 64u;
+        QTest::addRow("%s, height 0", name) << source << QByteArray("ZIKL") << 64u << 0u;
+        QTest::addRow("%s, width 8193", name) << source << QByteArray("Z264") << 8193u << 64u;
+        QTest::addRow("%s, height 9999", name) << source << QByteArray("ZMP4") << 64u << 9999u;
+    }
+}
+
+// The picture size sizes nothing in the reader: such a frame is read whole
+// and handed on (the stream's queue drops it), and the frame behind it in the
+// same notification follows.
+void TestFrameReader::pictureSizesOutOfBoundsAreHandedOn()
+{
+    QFETCH(int, source);
+    QFETCH(QByteArray, tag);
+    QFETCH(uint, width);
+    QFETCH(uint, height);
+    QCodecPool pool(QString{});
+    Collector collector(pool);
+    FrameReader reader(FrameReader::Source(source), collector);
+    const QByteArray bad = StreamBytes::videoFrame(tag, width, height, StreamBytes::pattern(40, 3));
+    const QByteArray good = StreamBytes::videoFrame("Z264", 16, 16, StreamBytes::pattern(10, 9));
+    feed(reader, bad + good);
+    QVERIFY(!reader.isRefused());
+    QCOMPARE(int(collector.frames.size()), 2);
+    QCOMPARE(collector.frames[0].record.header.width, width);
+    QCOMPARE(collector.frames[0].record.header.height, height);
+    QCOMPARE(collector.frames[0].payload.left(40), StreamBytes::pattern(40, 3));
+    QCOMPARE(collector.frames[1].payload, StreamBytes::pattern(10, 9));
 }
 
 void TestFrameReader::randomGarbageIsHarmless()

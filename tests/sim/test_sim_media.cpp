@@ -375,6 +375,7 @@ private slots:
         QTest::newRow("huge payload") << 2 << 52 << 0x7FFFFFF0u;
         QTest::newRow("width 0") << 3 << 8 << 0u;
         QTest::newRow("height 0") << 4 << 12 << 0u;
+        QTest::newRow("width 8193") << 5 << 8 << 8193u;
     }
 
     void malformedFrames()

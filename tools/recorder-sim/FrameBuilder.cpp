@@ -1,5 +1,7 @@
 #include "FrameBuilder.h"
 
+#include <QtEndian>
+
 namespace recsim {
 
 QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip, int index, qint64 timeStampMs)
@@ -16,6 +18,33 @@ QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip
     if (layout.tag == "ZM6K" || layout.tag == "zM6K")
         payload = ruboChunk(layout.ruboType, {}, payload);
     return writeFrame(header, layout.extension, payload);
+}
+
+void lieInHeader(QByteArray *frame, int kind)
+{
+    if (frame->size() < kFrameHeaderSize)
+        return;
+    char *h = frame->data();
+    switch (kind) {
+    case 1: // payload length below the extension length
+        qToLittleEndian<quint32>(16, h + 48);
+        qToLittleEndian<quint32>(8, h + 52);
+        break;
+    case 2: // a huge payload length
+        qToLittleEndian<quint32>(0x7FFFFFF0u, h + 52);
+        break;
+    case 3:
+        qToLittleEndian<quint32>(0, h + 8);
+        break;
+    case 4:
+        qToLittleEndian<quint32>(0, h + 12);
+        break;
+    case 5:
+        qToLittleEndian<quint32>(8193, h + 8);
+        break;
+    default:
+        break;
+    }
 }
 
 int audioFrameCount(const QByteArray &audioTag, const AudioClip &clip)

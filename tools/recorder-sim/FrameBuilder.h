@@ -17,6 +17,11 @@ struct VideoFrameLayout
 
 QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip, int index, qint64 timeStampMs);
 
+// Makes the header of a built frame lie (StreamFault::lyingLength): 1 payload
+// length below the extension length, 2 a huge payload length, 3 width 0,
+// 4 height 0, 5 width 8193 (above the client's cap).
+void lieInHeader(QByteArray *frame, int kind);
+
 // Audio frame of clip frame `index` in the form the tag asks for:
 // "ZAAC" (ADTS), "FAAC" (Rubo "aac " chunk), "FAAC-raw", "PCM".
 QByteArray buildAudioFrame(const QByteArray &audioTag, const AudioClip &clip, int index, qint64 timeStampMs,

@@ -2,8 +2,6 @@
 
 #include "SimCore.h"
 
-#include <QtEndian>
-
 #include <limits>
 
 namespace recsim {
@@ -67,26 +65,8 @@ QByteArray LiveStreamProducer::applyOneShotFaults(const StreamFault &fault, QByt
     if (m_oneShotDone || m_framesSent < fault.afterFrames)
         return frame;
     m_oneShotDone = true;
-    if (fault.lyingLength > 0 && frame.size() >= kFrameHeaderSize) {
-        char *h = frame.data();
-        switch (fault.lyingLength) {
-        case 1: // payload length below the extension length
-            qToLittleEndian<quint32>(16, h + 48);
-            qToLittleEndian<quint32>(8, h + 52);
-            break;
-        case 2: // a huge payload length
-            qToLittleEndian<quint32>(0x7FFFFFF0u, h + 52);
-            break;
-        case 3:
-            qToLittleEndian<quint32>(0, h + 8);
-            break;
-        case 4:
-            qToLittleEndian<quint32>(0, h + 12);
-            break;
-        default:
-            break;
-        }
-    }
+    if (fault.lyingLength > 0)
+        lieInHeader(&frame, fault.lyingLength);
     QByteArray before;
     if (!fault.garbageTag.isEmpty()) {
         before = QByteArray(kFrameHeaderSize, '\0');

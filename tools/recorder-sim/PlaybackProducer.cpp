@@ -142,7 +142,14 @@ StreamProducer::Step PlaybackProducer::next()
     const qint64 segStart = s.segments.at(seg).first;
     const qint64 index = (s.positionMs - segStart) / interval;
     const qint64 stamp = segStart + index * interval;
-    step.bytes = buildVideoFrame(s.layout, *clip, int(index % clip->frames.size()), stamp);
+    VideoFrameLayout layout = s.layout;
+    if (!streamFault.overrideTag.isEmpty())
+        layout.tag = streamFault.overrideTag;
+    step.bytes = buildVideoFrame(layout, *clip, int(index % clip->frames.size()), stamp);
+    if (streamFault.lyingLength > 0 && !m_lieDone && m_framesSent >= streamFault.afterFrames) {
+        m_lieDone = true;
+        lieInHeader(&step.bytes, streamFault.lyingLength);
+    }
     if (!s.backward)
         step.bytes += audioUpTo(stamp);
     step.waitMs = 0;

@@ -30,6 +30,7 @@ private:
     QElapsedTimer m_clock;
     double m_nextDueMs = 0;
     int m_framesSent = 0;
+    bool m_lieDone = false; // the one lying header of StreamFault::lyingLength
     VideoClipFuture m_switchedClip;
     qint64 m_nextAudioStamp = -1;
 };

@@ -143,9 +143,10 @@ struct StreamFault
     QByteArray garbageTag;            // 56 bytes with this tag (e.g. "QQQQ")
     bool garbageAlone = false;        // write the garbage in its own write
     int zeroBytes = 0;                // insert this many zero bytes
-    QByteArray overrideTag;           // send frames with this tag (e.g. "ZKL3")
+    QByteArray overrideTag;           // send video frames with this tag (e.g. "ZKL3"); live and playback
     bool startWithoutKey = false;     // start with dependent frames
-    int lyingLength = 0;              // 1 payload < extension, 2 huge payload, 3 width 0, 4 height 0
+    int lyingLength = 0;              // one video frame after `afterFrames` (live and playback): 1 payload <
+                                      // extension, 2 huge payload, 3 width 0, 4 height 0, 5 width 8193
     QByteArray videoExtension;        // video extension bytes on every video frame
     bool audioWithoutExtension = false;
     int sizeChangeAfterFrames = -1;   // switch to the other stream's picture size after N frames

@@ -47,7 +47,7 @@ const char *kScenarioHelp =
     "          nvrlog_xml, mrec, getstream, ptz, zplay, any,\n"
     "  streamFaults: [{channel, stall, closeAfterFrames, afterFrames, garbageTag,\n"
     "                 garbageAlone, zeroBytes, overrideTag, startWithoutKey,\n"
-    "                 lyingLength (1 payload<extension, 2 huge, 3 width 0, 4 height 0),\n"
+    "                 lyingLength (1 payload<extension, 2 huge, 3 width 0, 4 height 0, 5 width 8193),\n"
     "                 videoExtensionHex, audioWithoutExtension, sizeChangeAfterFrames,\n"
     "                 pieceSize, randomPieces}]\n";
 
