@@ -356,8 +356,7 @@ void TestFrameReader::pictureSizesOutOfBoundsAreHandedOn()
     QFETCH(QByteArray, tag);
     QFETCH(uint, width);
     QFETCH(uint, height);
-    QCodecPool pool(QString{});
-    Collector collector(pool);
+    Collector collector;
     FrameReader reader(FrameReader::Source(source), collector);
     const QByteArray bad = StreamBytes::videoFrame(tag, width, height, StreamBytes::pattern(40, 3));
     const QByteArray good = StreamBytes::videoFrame("Z264", 16, 16, StreamBytes::pattern(10, 9));
