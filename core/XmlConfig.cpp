@@ -1,8 +1,8 @@
 #include "core/XmlConfig.h"
 
-#include "core/BoundedText.h"
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "core/XmlSalvage.h"
 
@@ -228,10 +228,7 @@ bool saveDocument(xmlDoc* doc, const char* path)
 
 // Element names come from the program, but one that is not a valid XML
 // name would make the saved file unreadable.
-bool isValidName(const char* name)
-{
-    return name != nullptr && xmlValidateNCName(BAD_CAST name, 0) == 0;
-}
+bool isValidName(const char* name) { return name != nullptr && xmlValidateNCName(BAD_CAST name, 0) == 0; }
 
 int readInt(const char* text)
 {
@@ -245,10 +242,7 @@ int readInt(const char* text)
 
 }
 
-QByteArray xmlcfg_settings_file()
-{
-    return AppPaths::configFile().toLocal8Bit();
-}
+QByteArray xmlcfg_settings_file() { return AppPaths::configFile().toLocal8Bit(); }
 
 int xmlcfg_get_data(const char* path, char* out, int size, const char* group, const char* section, const char* key)
 {
@@ -372,12 +366,6 @@ bool xmlcfg_set_bool(const char* path, bool value, const char* group, const char
     return xmlcfg_set_bool(path, value, group, nullptr, key);
 }
 
-const char* BOOL2STR(bool value)
-{
-    return value ? "1" : "0";
-}
+const char* BOOL2STR(bool value) { return value ? "1" : "0"; }
 
-bool STR2BOOL(const char* text)
-{
-    return text != nullptr && (strcasecmp(text, "TRUE") == 0 || strcmp(text, "1") == 0);
-}
+bool STR2BOOL(const char* text) { return text != nullptr && (strcasecmp(text, "TRUE") == 0 || strcmp(text, "1") == 0); }

@@ -10,8 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <sys/socket.h>
-#include <sys/types.h>
 #include <sys/time.h>
+#include <sys/types.h>
 
 class CHttpTran {
 public:
@@ -63,7 +63,8 @@ public:
     static int GetHTTPResponseCode(const char* text, bool allowHttp10);
 
     static bool EncodeBase64AuthData(const char* user, const char* password, char* out, unsigned size);
-    static bool DecodeBase64AuthData(const char* text, char* user, unsigned userSize, char* password, unsigned passwordSize);
+    static bool DecodeBase64AuthData(const char* text, char* user, unsigned userSize, char* password,
+                                     unsigned passwordSize);
     static int Base64_Encode(const unsigned char* input, unsigned length, unsigned char* output);
     static int Base64_Decode(const unsigned char* text, unsigned length, unsigned char* output);
     static char* EncodeUrlString(const char* text, char* out);
@@ -71,8 +72,16 @@ public:
 
     // AdvReadLine results.
     enum LineResult {
-        LineOk = 0, LineNoSocket = 1, LineWaitError = 2, LineBudgetOut = 3, LineStopped = 4,
-        LinePeerClosed = 5, LineWouldBlock = 6, LineTimedOut = 7, LineRecvError = 8, LineAbortOrTooLong = 9
+        LineOk = 0,
+        LineNoSocket = 1,
+        LineWaitError = 2,
+        LineBudgetOut = 3,
+        LineStopped = 4,
+        LinePeerClosed = 5,
+        LineWouldBlock = 6,
+        LineTimedOut = 7,
+        LineRecvError = 8,
+        LineAbortOrTooLong = 9
     };
 
 private:
@@ -82,7 +91,8 @@ private:
     // Waits for data, then receives up to size bytes: the count, 0 when the
     // peer closed, or one of the codes above. Retries EINTR, and EAGAIN when
     // retryWouldBlock is set.
-    ssize_t waitAndReceive(char* buffer, size_t size, unsigned long* budget, unsigned long* reason, bool retryWouldBlock);
+    ssize_t waitAndReceive(char* buffer, size_t size, unsigned long* budget, unsigned long* reason,
+                           bool retryWouldBlock);
     bool aborted() const;
     // The poll slice, shortened to what is left of the time limit.
     int sliceWithinTimeLimit() const;

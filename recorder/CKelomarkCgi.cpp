@@ -69,10 +69,7 @@ int readBodyLine(CHttpTran& tran, char* line, unsigned long* budget)
 }
 
 // A listing reads at most kMaxListingEntries of the entries it announces.
-int entriesToRead(int announced)
-{
-    return std::min(announced, ProtocolCounts::kMaxListingEntries);
-}
+int entriesToRead(int announced) { return std::min(announced, ProtocolCounts::kMaxListingEntries); }
 
 void logEntryCap(const char* name, int announced, int read)
 {
@@ -168,29 +165,31 @@ bool readRecordingDaysBody(CHttpTran& tran, int* errorCode, CKelomarkFindRecordi
     return read == count;
 }
 
-bool CKelomarkCgi::GetFileList(const char* host, unsigned port, const char* user, const char* password, const char* path,
-                               int* resultCode, CKelomarkFindFileData* list, int* abortFlag)
+bool CKelomarkCgi::GetFileList(const char* host, unsigned port, const char* user, const char* password,
+                               const char* path, int* resultCode, CKelomarkFindFileData* list, int* abortFlag)
 {
     if (list == nullptr)
         return false;
     const std::string auth = authorisation(user, password);
     char request[1024] = "";
     if (requestTokensAreSafe({path, host, auth.c_str()})) {
-        int n = snprintf(request, sizeof request,
-                         "GET /cgi-bin/rec_file.cgi?func=0&path=%s HTTP/1.1\r\nHost: %s:%u\r\nAuthorization: Basic %s\r\n\r\n",
-                         path, host, port, auth.c_str());
+        int n = snprintf(
+            request, sizeof request,
+            "GET /cgi-bin/rec_file.cgi?func=0&path=%s HTTP/1.1\r\nHost: %s:%u\r\nAuthorization: Basic %s\r\n\r\n", path,
+            host, port, auth.c_str());
         if (n <= 0 || n >= static_cast<int>(sizeof request))
             request[0] = '\0';
     }
     CHttpTran tran(abortFlag);
-    const bool complete = openListing(tran, "GetFileList", host, port, request) && readFileListBody(tran, resultCode, list);
+    const bool complete =
+        openListing(tran, "GetFileList", host, port, request) && readFileListBody(tran, resultCode, list);
     closeListing(tran, "GetFileList");
     return complete;
 }
 
-bool CKelomarkCgi::GetRecordingDate(const char* host, unsigned port, const char* user, const char* password, int channel,
-                                    const char* start, const char* end, CKelomarkFindRecordingDay* list, int* errorCode,
-                                    int* abortFlag)
+bool CKelomarkCgi::GetRecordingDate(const char* host, unsigned port, const char* user, const char* password,
+                                    int channel, const char* start, const char* end, CKelomarkFindRecordingDay* list,
+                                    int* errorCode, int* abortFlag)
 {
     if (list == nullptr)
         return false;
@@ -205,7 +204,8 @@ bool CKelomarkCgi::GetRecordingDate(const char* host, unsigned port, const char*
             request[0] = '\0';
     }
     CHttpTran tran(abortFlag);
-    const bool complete = openListing(tran, "GetRecordingDate", host, port, request) && readRecordingDaysBody(tran, errorCode, list);
+    const bool complete =
+        openListing(tran, "GetRecordingDate", host, port, request) && readRecordingDaysBody(tran, errorCode, list);
     closeListing(tran, "GetRecordingDate");
     return complete;
 }

@@ -10,14 +10,14 @@
 #include <string>
 
 struct KELOMARK_FIND_DATA {
-    int64_t isFolder = 0;    // 1 for a D line, 0 for an F line
+    int64_t isFolder = 0;  // 1 for a D line, 0 for an F line
     int64_t size = 0;
     char name[255] = {};
     char cFileName[255] = {};  // date field, or date "_" time (the recording's file name)
 };
 
 struct KELOMARK_FIND_DAY_DATA {
-    char day[255] = {};      // trimmed day line, YYYYMMDD
+    char day[255] = {};  // trimmed day line, YYYYMMDD
 };
 
 class CKelomarkFindFileData {

@@ -2,8 +2,8 @@
 // line channel, the status cycles and the events they post.
 #include "recorder/KeloAgent.h"
 
-#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/MyServerStatusUpdateEvent.h"
@@ -211,7 +211,8 @@ void KeloAgent::run()
             if (stopRequested())
                 break;
             bool drop = false;
-            if (code == CHttpTran::LinePeerClosed || code == CHttpTran::LineTimedOut || code == CHttpTran::LineAbortOrTooLong) {
+            if (code == CHttpTran::LinePeerClosed || code == CHttpTran::LineTimedOut
+                || code == CHttpTran::LineAbortOrTooLong) {
                 if (++idle < ProtocolCounts::kIdleCyclesBeforeKeepAlive)
                     continue;
                 if (notify.Send("\n", 1, nullptr) && !stopRequested()) {
@@ -224,7 +225,8 @@ void KeloAgent::run()
                 if (++quiet > ProtocolCounts::kQuietCyclesBeforePortCheck) {
                     const int port = Get_Web_Access_Port();
                     if (port > 0 && port <= 65535 && static_cast<unsigned>(port) != m_nPort.load()) {
-                        DebugOutput("KeloAgent::run() - pAgent->m_nPort=[%d], port=[%d]\n", static_cast<int>(m_nPort.load()), port);
+                        DebugOutput("KeloAgent::run() - pAgent->m_nPort=[%d], port=[%d]\n",
+                                    static_cast<int>(m_nPort.load()), port);
                         notify.SpeedClose(10000);
                         m_bConnected.store(false);
                         m_bReconnected = true;

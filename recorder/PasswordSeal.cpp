@@ -47,11 +47,11 @@ std::string sealPassword(const unsigned char* key, const std::string& password)
     // The cipher's padded call takes no empty text, so an empty password is
     // its padding block alone, enciphered as one raw block.
     const QByteArray padding(16, '\x10');
-    const int written = length > 0
-        ? cipher.Encrypt(reinterpret_cast<const unsigned char*>(password.data()), length,
-                         reinterpret_cast<unsigned char*>(body.data()))
-        : cipher.blockEncrypt(reinterpret_cast<const unsigned char*>(padding.constData()), 128,
-                              reinterpret_cast<unsigned char*>(body.data())) / 8;
+    const int written = length > 0 ? cipher.Encrypt(reinterpret_cast<const unsigned char*>(password.data()), length,
+                                                    reinterpret_cast<unsigned char*>(body.data()))
+                                   : cipher.blockEncrypt(reinterpret_cast<const unsigned char*>(padding.constData()),
+                                                         128, reinterpret_cast<unsigned char*>(body.data()))
+            / 8;
     if (written <= 0)
         return std::string();
     body.resize(written);

@@ -21,7 +21,7 @@ std::atomic<bool> exportWritten{false};
 constexpr int kExportWaitMs = 10000;
 constexpr int kExportPollMs = 10;
 
-const int fatalSignals[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGQUIT, SIGXCPU,
+const int fatalSignals[] = {SIGABRT, SIGBUS, SIGFPE,  SIGILL, SIGSEGV, SIGQUIT, SIGXCPU,
                             SIGTRAP, SIGSYS, SIGALRM, SIGHUP, SIGUSR1, SIGUSR2, SIGPROF};
 
 InterruptWatch* interruptWatch = nullptr;
@@ -56,8 +56,7 @@ sigset_t fatalSignalMask()
 void sleepFromSignalHandler(time_t seconds, long nanoseconds = 0)
 {
     struct timespec rest = {seconds, nanoseconds};
-    while (nanosleep(&rest, &rest) == -1 && errno == EINTR) {
-    }
+    while (nanosleep(&rest, &rest) == -1 && errno == EINTR) {}
 }
 
 // A fatal signal that arrives on another thread while the first one's
@@ -123,8 +122,9 @@ void installSignalHandlers()
         if (interruptWatch == nullptr)
             interruptWatch = new InterruptWatch();
     } else {
-        DebugOutput("installSignalHandlers--interrupt pipe failed, errno=%d; SIGINT and SIGTERM keep their default action\n",
-                    errno);
+        DebugOutput(
+            "installSignalHandlers--interrupt pipe failed, errno=%d; SIGINT and SIGTERM keep their default action\n",
+            errno);
     }
 
     const sigset_t fatalMask = fatalSignalMask();

@@ -55,7 +55,16 @@ public:
     MediaFrameData* pendingRecord() const { return m_record; }
 
 private:
-    enum class Phase { PrefixFirst, PrefixSecond, PrefixThird, Header, AudioExtension, VideoExtension, Payload, Refused };
+    enum class Phase {
+        PrefixFirst,
+        PrefixSecond,
+        PrefixThird,
+        Header,
+        AudioExtension,
+        VideoExtension,
+        Payload,
+        Refused
+    };
 
     size_t readHeader(const unsigned char* data, size_t length, size_t left, long long totalBytes);
     bool startHeader();

@@ -8,9 +8,9 @@
 // the frame-rate reduction and the digital zoom of its channel.
 
 #include "media/decode/CodecPlugin.h"
-#include "media/picture/DigitalZoom.h"
 #include "media/frame/FrameRateGate.h"
 #include "media/frame/MediaFrameData.h"
+#include "media/picture/DigitalZoom.h"
 #include "media/picture/PictureBuffers.h"
 
 #include <QList>
@@ -123,7 +123,7 @@ public:
     std::atomic<int> framesDecoded{0};
     std::atomic<int> framesDrawn{0};
     std::atomic<int> framesDropped{0};
-    std::atomic<int> framesReceived{0};      // video frames given to queueMediaData
+    std::atomic<int> framesReceived{0};  // video frames given to queueMediaData
     std::atomic<int> framesReachedQueue{0};
     std::atomic<long long> decodeTimeUs{0};
     std::atomic<long long> drawTimeUs{0};

@@ -19,10 +19,8 @@ constexpr int PresetsBit = 0x10;
 }
 
 QHttpMonitorStream::QHttpMonitorStream(QObject* parent, QCodecPool* pool, int index)
-    : QBaseMonitorStream(parent, pool),
-      m_reader(FrameReader::Source::Live, *this),
-      m_connections(*this, *this, m_reader, ConnectionCount, CommandConnection, SourceName, "monitor"),
-      m_index(index)
+    : QBaseMonitorStream(parent, pool), m_reader(FrameReader::Source::Live, *this),
+      m_connections(*this, *this, m_reader, ConnectionCount, CommandConnection, SourceName, "monitor"), m_index(index)
 {
 }
 
@@ -77,10 +75,7 @@ void QHttpMonitorStream::setUser(const QString& user, const QString& password)
         rePlay(false);
 }
 
-bool QHttpMonitorStream::isReplayPending() const
-{
-    return m_replayTimer && m_replayTimer->isActive();
-}
+bool QHttpMonitorStream::isReplayPending() const { return m_replayTimer && m_replayTimer->isActive(); }
 
 void QHttpMonitorStream::setAllPermission(bool liveView, bool ptz, bool audio)
 {
@@ -108,10 +103,7 @@ void QHttpMonitorStream::setChannelId(int id)
     rePlay(old >= 0);
 }
 
-void QHttpMonitorStream::changeStream()
-{
-    rePlay(true);
-}
+void QHttpMonitorStream::changeStream() { rePlay(true); }
 
 void QHttpMonitorStream::checkConnectionStatus()
 {
@@ -419,14 +411,13 @@ int QHttpMonitorStream::sendPTZCommand(int command, char* arg, bool wait)
         // Built whole or not at all: a cut URL could end inside an escape.
         const QByteArray encoded = PtzReplies::encodeArgument(arg);
         char url[sizeof m_commandUrl];
-        const int length =
-            encoded.isEmpty()
-                ? snprintf(url, sizeof url, "/cgi-bin/ptz.cgi?ch=%d&command=%d", m_channelId, command)
-                : snprintf(url, sizeof url, "/cgi-bin/ptz.cgi?ch=%d&command=%d&arg=%s", m_channelId, command,
-                           encoded.constData());
+        const int length = encoded.isEmpty()
+            ? snprintf(url, sizeof url, "/cgi-bin/ptz.cgi?ch=%d&command=%d", m_channelId, command)
+            : snprintf(url, sizeof url, "/cgi-bin/ptz.cgi?ch=%d&command=%d&arg=%s", m_channelId, command,
+                       encoded.constData());
         if (length < 0 || size_t(length) >= sizeof url) {
-            DebugOutput("sendPTZCommand--command %d for channel %d refused: its URL of %d bytes is too long\n",
-                        command, m_channelId, length);
+            DebugOutput("sendPTZCommand--command %d for channel %d refused: its URL of %d bytes is too long\n", command,
+                        m_channelId, length);
             return -1;
         }
         memcpy(m_commandUrl, url, size_t(length) + 1);

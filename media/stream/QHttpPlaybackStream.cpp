@@ -1,12 +1,12 @@
 #include "media/stream/QHttpPlaybackStream.h"
 
-#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "media/decode/CodecPluginInterface.h"
 #include "media/frame/MediaFrame.h"
+#include "media/stream/PlaybackCommandReply.h"
 #include "media/stream/VideoTileSink.h"
 #include "recorder/ProtocolTimers.h"
-#include "media/stream/PlaybackCommandReply.h"
 
 #include <QMutexLocker>
 #include <QPointer>
@@ -24,10 +24,8 @@ QString dateText(const date_st& d)
 }
 
 QHttpPlaybackStream::QHttpPlaybackStream(QObject* parent, QCodecPool* pool, int index)
-    : QBasePlaybackStream(parent, pool),
-      m_reader(FrameReader::Source::Playback, *this),
-      m_connections(*this, *this, m_reader, 2, CommandConnection, SourceName, "playback"),
-      m_index(index)
+    : QBasePlaybackStream(parent, pool), m_reader(FrameReader::Source::Playback, *this),
+      m_connections(*this, *this, m_reader, 2, CommandConnection, SourceName, "playback"), m_index(index)
 {
 }
 
@@ -275,15 +273,9 @@ int QHttpPlaybackStream::turn(int verb, int newDirection, int turningSpeed, int 
     return 0;
 }
 
-int QHttpPlaybackStream::doBackward(bool wait)
-{
-    return turn(PlayCommand::Rew, 1, 0, 1, wait);
-}
+int QHttpPlaybackStream::doBackward(bool wait) { return turn(PlayCommand::Rew, 1, 0, 1, wait); }
 
-int QHttpPlaybackStream::doForward(bool wait)
-{
-    return turn(PlayCommand::Ff, 0, 1, 0, wait);
-}
+int QHttpPlaybackStream::doForward(bool wait) { return turn(PlayCommand::Ff, 0, 1, 0, wait); }
 
 int QHttpPlaybackStream::doGet()
 {
@@ -493,8 +485,8 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
         DebugOutput("change playback status to opened: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
         if (!m_commandFailed) {
             nStatus = Opened;
-            if (m_sessionId[0] != '\0' && isReady(CommandConnection)
-                && sessionCommand(PlayCommand::Play, false) == 0 && isBusy(CommandConnection))
+            if (m_sessionId[0] != '\0' && isReady(CommandConnection) && sessionCommand(PlayCommand::Play, false) == 0
+                && isBusy(CommandConnection))
                 return false;  // the play reply settles the waiting open
         }
         break;

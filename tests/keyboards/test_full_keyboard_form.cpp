@@ -19,13 +19,15 @@ using namespace KeyboardTestKit;
 namespace {
 
 const char* const kRecordedNames[] = {
-    "pushBtn_a", "pushBtn_b", "pushBtn_c", "pushBtn_d", "pushBtn_e", "pushBtn_f", "pushBtn_g", "pushBtn_h",
-    "pushBtn_i", "pushBtn_j", "pushBtn_k", "pushBtn_l", "pushBtn_m", "pushBtn_n", "pushBtn_o", "pushBtn_p",
-    "pushBtn_q", "pushBtn_r", "pushBtn_s", "pushBtn_t", "pushBtn_u", "pushBtn_v", "pushBtn_w", "pushBtn_x",
-    "pushBtn_y", "pushBtn_z", "pushBtn_0", "pushBtn_1", "pushBtn_2", "pushBtn_3", "pushBtn_4", "pushBtn_5",
-    "pushBtn_6", "pushBtn_7", "pushBtn_8", "pushBtn_9", "pushBtn_dot", "pushBtn_slash", "pushBtn_upper",
-    "pushBtn_symbol", "pushBtn_space", "pushBtn_backspace", "pushBtn_left", "pushBtn_right", "pushBtn_none",
-    "label", "lineEdit", "widget", "widget_keyboard", "pushBtn_done", "pushBtn_cancel"};
+    "pushBtn_a",       "pushBtn_b",     "pushBtn_c",     "pushBtn_d",      "pushBtn_e",     "pushBtn_f",
+    "pushBtn_g",       "pushBtn_h",     "pushBtn_i",     "pushBtn_j",      "pushBtn_k",     "pushBtn_l",
+    "pushBtn_m",       "pushBtn_n",     "pushBtn_o",     "pushBtn_p",      "pushBtn_q",     "pushBtn_r",
+    "pushBtn_s",       "pushBtn_t",     "pushBtn_u",     "pushBtn_v",      "pushBtn_w",     "pushBtn_x",
+    "pushBtn_y",       "pushBtn_z",     "pushBtn_0",     "pushBtn_1",      "pushBtn_2",     "pushBtn_3",
+    "pushBtn_4",       "pushBtn_5",     "pushBtn_6",     "pushBtn_7",      "pushBtn_8",     "pushBtn_9",
+    "pushBtn_dot",     "pushBtn_slash", "pushBtn_upper", "pushBtn_symbol", "pushBtn_space", "pushBtn_backspace",
+    "pushBtn_left",    "pushBtn_right", "pushBtn_none",  "label",          "lineEdit",      "widget",
+    "widget_keyboard", "pushBtn_done",  "pushBtn_cancel"};
 
 }  // namespace
 
@@ -85,8 +87,10 @@ private slots:
         for (const QString& sheet : sheets)
             QCOMPARE(missingPictures(sheet), QStringList());
         QVERIFY(button(&kb, "pushBtn_space")->styleSheet().contains("space-a.png"));
-        QVERIFY(button(&kb, "pushBtn_a")->styleSheet().contains("border-image:url(:/common_buttons/images/"
-                                                                "common_button/kb/kb_black_bg.png)"));
+        QVERIFY(button(&kb, "pushBtn_a")
+                    ->styleSheet()
+                    .contains("border-image:url(:/common_buttons/images/"
+                              "common_button/kb/kb_black_bg.png)"));
     }
 
     void shiftAndSymbolKeysSwitchTheirSheets()

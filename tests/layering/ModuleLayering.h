@@ -17,7 +17,7 @@ enum class Verdict {
     NotAModuleInclude,  // a system header, or a folder that is no module
     SameModule,
     Allowed,
-    Forbidden,          // goes up the layers or sideways
+    Forbidden,  // goes up the layers or sideways
 };
 
 // The module a repository path belongs to ("media/stream/QBaseStream.cpp" ->
@@ -32,7 +32,7 @@ std::optional<std::string> includedPath(const std::string& line);
 Verdict judge(const std::string& from, const std::string& includeLine);
 
 struct Include {
-    std::string file;    // repository path of the including file
+    std::string file;  // repository path of the including file
     int line = 0;
     std::string target;  // repository path named by the include
 };

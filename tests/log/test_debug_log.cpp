@@ -39,8 +39,8 @@ private slots:
             << (QStringList(allFive) << slotName(1, true) << slotName(3, true)) << slotName(0)
             << (QStringList(allOld) << slotName(0));
         QTest::newRow("slot 0 missing, others and .old files")
-            << QStringList{slotName(2), slotName(3), slotName(1, true), slotName(4, true), "pomix_00001.debug",
-                           "pomix_7.txt", "notes.txt", "pomixnew_readme"}
+            << QStringList{slotName(2),         slotName(3),   slotName(1, true), slotName(4, true),
+                           "pomix_00001.debug", "pomix_7.txt", "notes.txt",       "pomixnew_readme"}
             << slotName(0) << QStringList{"notes.txt", "pomixnew_readme", slotName(0)};
     }
     void folderStates()

@@ -32,7 +32,8 @@ public:
         seen.record = *record;
         seen.payload = QByteArray(reinterpret_cast<const char*>(record->payload), record->header.payloadLength);
         if (record->codecId == CodecId::ZMP4 || record->codecId == CodecId::AVM4)
-            seen.padding = QByteArray(reinterpret_cast<const char*>(record->payload) + record->header.payloadLength, 32);
+            seen.padding =
+                QByteArray(reinterpret_cast<const char*>(record->payload) + record->header.payloadLength, 32);
         frames.push_back(seen);
         if (takeAudio || CodecId::isVideo(record->codecId)) {
             MediaFrame::destroy(record);
@@ -60,12 +61,10 @@ bool sameFrames(const std::vector<Seen>& a, const std::vector<Seen>& b)
 QByteArray mixedStream()
 {
     using namespace StreamBytes;
-    return videoFrame("ZIKL", 352, 240, pattern(300, 1))
-           + audioFrame("G711", 8000, 16, 1, pattern(160, 2))
-           + videoFrame("Z264", 704, 480, pattern(900, 3), true, videoExtension({7, 1, 3}))
-           + videoFrame("ZMP4", 320, 240, pattern(77, 4), false)
-           + videoFrame("AVM4", 320, 240, pattern(12, 5))
-           + audioFrame("ZAAC", 16000, 16, 2, pattern(33, 6));
+    return videoFrame("ZIKL", 352, 240, pattern(300, 1)) + audioFrame("G711", 8000, 16, 1, pattern(160, 2))
+        + videoFrame("Z264", 704, 480, pattern(900, 3), true, videoExtension({7, 1, 3}))
+        + videoFrame("ZMP4", 320, 240, pattern(77, 4), false) + videoFrame("AVM4", 320, 240, pattern(12, 5))
+        + audioFrame("ZAAC", 16000, 16, 2, pattern(33, 6));
 }
 
 std::vector<Seen> readInPieces(const QByteArray& bytes, const QList<int>& pieces, FrameReader::Source source)
@@ -225,7 +224,8 @@ void TestFrameReader::videoExtensionChecks_data()
     QTest::newRow("length 1") << QByteArray(1, '\0') << QByteArray("check monitor extended header length failed--1\n");
     QByteArray two = StreamBytes::videoExtension({5, 6});
     QTest::newRow("type cut") << two.left(2 + 6 + 3) << QByteArray("check monitor extended header length failed--2\n");
-    QTest::newRow("length cut") << two.left(2 + 6 + 5) << QByteArray("check monitor extended header length failed--3\n");
+    QTest::newRow("length cut") << two.left(2 + 6 + 5)
+                                << QByteArray("check monitor extended header length failed--3\n");
     QTest::newRow("fisheye cut") << StreamBytes::videoExtension({1}).left(9)
                                  << QByteArray("check monitor extended header length failed--fisheye\n");
     QTest::newRow("fisheye whole") << StreamBytes::videoExtension({1, 2}) << QByteArray();
@@ -239,7 +239,7 @@ void TestFrameReader::videoExtensionChecks()
     LogFolderCapture log;
     const QByteArray payload = StreamBytes::pattern(50, 8);
     const QByteArray bytes = StreamBytes::videoFrame("Z264", 64, 48, payload, true, extension)
-                             + StreamBytes::videoFrame("Z264", 64, 48, payload);
+        + StreamBytes::videoFrame("Z264", 64, 48, payload);
     const std::vector<Seen> frames = readInPieces(bytes, {57, 1}, FrameReader::Source::Live);
     QCOMPARE(int(frames.size()), 2);
     QCOMPARE(frames[0].payload, payload);  // the payload is read whatever the check found

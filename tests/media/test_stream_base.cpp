@@ -4,14 +4,14 @@
 // export branch with its pacing, redraws, and the destructor joining a
 // running thread.
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
-#include "media/stream/ChannelNameSource.h"
+#include "core/SessionGlobals.h"
 #include "media/decode/CodecPluginInterface.h"
-#include "media/picture/Deinterlace.h"
-#include "media/frame/MediaFrame.h"
-#include "media/stream/MediaServices.h"
 #include "media/decode/QCodecPool.h"
+#include "media/frame/MediaFrame.h"
+#include "media/picture/Deinterlace.h"
+#include "media/stream/ChannelNameSource.h"
+#include "media/stream/MediaServices.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/media/StreamBytes.h"
 #include "tests/support/LogCapture.h"
@@ -538,7 +538,7 @@ void TestStreamBase::statusRuboVideoAndCounters()
     QCOMPARE(queue(*m_stream, video(CodecId::ZKL3, 1, true)), -1);
     QCOMPARE(m_stream->connectionStatus(), int(QBaseStream::FormatNotSupported));
     QCOMPARE(queue(*m_stream, video(CodecId::ZM3K, 2, true)), -1);
-    QCOMPARE(m_tile->statusUpdates.load(), 2);  // refreshed once
+    QCOMPARE(m_tile->statusUpdates.load(), 2);                              // refreshed once
     QCOMPARE(queue(*m_stream, video(CodecId::ZIKL, 3, true, 352, 0)), -1);  // no height
 
     // ZM6K: waits for a key frame, then converted from Rubo chunks.

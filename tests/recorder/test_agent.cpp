@@ -1,9 +1,9 @@
 // The status agent and the agent set against the recorder simulator.
+#include "AgentEventSink.h"
+#include "SimFixture.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
-#include "AgentEventSink.h"
-#include "SimFixture.h"
 
 #include "core/SessionGlobals.h"
 #include "recorder/ProtocolTimers.h"
@@ -55,10 +55,7 @@ class TestAgent : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        setProtocolTimersForTest(simfixture::shortTimers());
-    }
+    void initTestCase() { setProtocolTimersForTest(simfixture::shortTimers()); }
     void init()
     {
         QVERIFY(simfixture::startSim(m_sim, 16));
@@ -119,7 +116,9 @@ private slots:
         QCOMPARE(order.mid(0, 3), (QList<QByteArray>(3, "/cgi-bin/get_init_info.cgi")));
         // The rights failed at start and were read again in the first cycle.
         QVERIFY(m_sink.waitForEvents(1, 5000));
-        QVERIFY(paths(m_sim.requestLog()).count("/cgi-bin/param.cgi?action=list&group=User.Authentication&username=admin") >= 2);
+        QVERIFY(
+            paths(m_sim.requestLog()).count("/cgi-bin/param.cgi?action=list&group=User.Authentication&username=admin")
+            >= 2);
         QMutexLocker guard(&rightsListLock());
         QVERIFY(monitor_auth_list != nullptr);
         QCOMPARE(monitor_auth_list[15], static_cast<unsigned char>(1));
@@ -139,7 +138,8 @@ private slots:
         const int notify = order.indexOf("/cgi-bin/notify.cgi");
         QVERIFY(notify > 0);
         QCOMPARE(order.mid(0, notify).count("/cgi-bin/get_init_info.cgi"), ProtocolCounts::kInitInfoAttempts);
-        QCOMPARE(order.mid(0, notify).count("/cgi-bin/param.cgi?action=list&group=System"), ProtocolCounts::kInitInfoAttempts);
+        QCOMPARE(order.mid(0, notify).count("/cgi-bin/param.cgi?action=list&group=System"),
+                 ProtocolCounts::kInitInfoAttempts);
         QCOMPARE(log.count("GetInitInfo failed\n"), 1);
         // The first cycle reads the status the initial reading left out.
         QVERIFY(m_sink.waitForEvents(1, 5000));

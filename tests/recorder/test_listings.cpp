@@ -1,7 +1,7 @@
 // The recording listings against the recorder simulator.
+#include "SimFixture.h"
 #include "recorder/CKelomarkCgi.h"
 #include "recorder/ProtocolTimers.h"
-#include "SimFixture.h"
 
 #include "tests/support/LogCapture.h"
 
@@ -14,10 +14,7 @@
 #include <thread>
 
 namespace {
-QDateTime at(int day, int hour)
-{
-    return QDateTime(QDate(2024, 5, day), QTime(hour, 0), Qt::UTC);
-}
+QDateTime at(int day, int hour) { return QDateTime(QDate(2024, 5, day), QTime(hour, 0), Qt::UTC); }
 
 // Raises an abort flag after a while, so that a listing that would never
 // end on its own still comes back and the test can report it.
@@ -56,8 +53,9 @@ bool runListing(recsim::RecorderSim& sim, bool days, int* records, int* abortFla
     if (days) {
         CKelomarkFindRecordingDay list;
         int error = 0;
-        const bool ok = CKelomarkCgi::GetRecordingDate("127.0.0.1", sim.port(), simfixture::kUser, simfixture::kPassword,
-                                                       1, "20240501", "20240531", &list, &error, abortFlag);
+        const bool ok =
+            CKelomarkCgi::GetRecordingDate("127.0.0.1", sim.port(), simfixture::kUser, simfixture::kPassword, 1,
+                                           "20240501", "20240531", &list, &error, abortFlag);
         *records = static_cast<int>(list.m_list.size());
         return ok;
     }
@@ -76,8 +74,8 @@ class TestListings : public QObject {
 
     bool list(const char* path, CKelomarkFindFileData* result, int* code, int* abortFlag = nullptr)
     {
-        return CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword, path, code,
-                                         result, abortFlag);
+        return CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword, path,
+                                         code, result, abortFlag);
     }
 
 private slots:
@@ -111,9 +109,10 @@ private slots:
         QCOMPARE(result.m_list[0]->isFolder, int64_t(1));
         QCOMPARE(QByteArray(result.m_list[0]->name), QByteArray("channel1"));
         const QList<recsim::LoggedRequest> logged = m_sim.requests("/cgi-bin/rec_file.cgi");
-        QCOMPARE(logged.last().raw, "GET /cgi-bin/rec_file.cgi?func=0&path=/record_nvr HTTP/1.1\r\nHost: 127.0.0.1:"
-                                        + QByteArray::number(m_sim.port()) + "\r\nAuthorization: Basic "
-                                        + simfixture::authToken() + "\r\n\r\n");
+        QCOMPARE(logged.last().raw,
+                 "GET /cgi-bin/rec_file.cgi?func=0&path=/record_nvr HTTP/1.1\r\nHost: 127.0.0.1:"
+                     + QByteArray::number(m_sim.port()) + "\r\nAuthorization: Basic " + simfixture::authToken()
+                     + "\r\n\r\n");
     }
 
     void emptyFolderIsAnError()
@@ -146,7 +145,8 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::newRow("zero entries") << QByteArray("\n0\n0\n") << true << 0;
         QTest::newRow("count 3, two lines") << QByteArray("\n0\n3\nF 1 a 2024-05-01\nF 2 b 2024-05-01\n") << false << 2;
-        QTest::newRow("stop line") << QByteArray("\n0\n3\nF 1 a 2024-05-01\nX 2 b 2024-05-01\nF 3 c 2024-05-01\n") << false << 1;
+        QTest::newRow("stop line") << QByteArray("\n0\n3\nF 1 a 2024-05-01\nX 2 b 2024-05-01\nF 3 c 2024-05-01\n")
+                                   << false << 1;
         QTest::newRow("missing field") << QByteArray("\n0\n2\nF 1 a\nF 3 c 2024-05-01\n") << false << 0;
         QTest::newRow("no data lines") << QByteArray("\n") << false << 0;
         QTest::newRow("over-long name") << QByteArray("\n0\n1\nF 1 " + QByteArray(300, 'n') + " d\n") << true << 1;
@@ -178,7 +178,8 @@ private slots:
         QVERIFY(!list("/record_nvr\r\nX: y", &result, &code));
         QCOMPARE(m_sim.requests("/cgi-bin/rec_file.cgi").size(), before);
         QCOMPARE(code, 99);
-        QVERIFY(!CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), "u", "p", "/record_nvr", &code, nullptr, nullptr));
+        QVERIFY(
+            !CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), "u", "p", "/record_nvr", &code, nullptr, nullptr));
         recsim::Fault fault;
         fault.status = 401;
         m_sim.addFault(recsim::Endpoint::RecFileList, fault);
@@ -266,7 +267,8 @@ private slots:
         QCOMPARE(QByteArray(days.m_list[1]->day), QByteArray("20240503"));
         QCOMPARE(m_sim.requests("/cgi-bin/rec_file.cgi").last().raw,
                  "GET /cgi-bin/rec_file.cgi?func=2&channel=1&start=20240501&end=20240531 HTTP/1.1\r\nHost: 127.0.0.1:"
-                     + QByteArray::number(m_sim.port()) + "\r\nAuthorization: Basic " + simfixture::authToken() + "\r\n\r\n");
+                     + QByteArray::number(m_sim.port()) + "\r\nAuthorization: Basic " + simfixture::authToken()
+                     + "\r\n\r\n");
     }
 
     void recordingDaysErrors()

@@ -1,11 +1,11 @@
 // Every long protocol timer at its real length, against the simulator.
+#include "AgentEventSink.h"
+#include "SimFixture.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CKelomarkCgi.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
 #include "recorder/NotifyService.h"
-#include "AgentEventSink.h"
-#include "SimFixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -21,8 +21,8 @@ recsim::Fault statusLineThenSilence()
     return fault;
 }
 
-#define VERIFY_SECONDS(elapsedMs, low, high) \
-    QVERIFY2((elapsedMs) >= (low) * 1000 && (elapsedMs) <= (high) * 1000, qPrintable(QString::number(elapsedMs)))
+#define VERIFY_SECONDS(elapsedMs, low, high)                                                                           \
+    QVERIFY2((elapsedMs) >= (low)*1000 && (elapsedMs) <= (high)*1000, qPrintable(QString::number(elapsedMs)))
 
 }
 
@@ -68,8 +68,8 @@ private slots:
         m_sim.addFault(recsim::Endpoint::RecFileList, fault);
         QElapsedTimer clock;
         clock.start();
-        const bool listed = CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword,
-                                                      "/record_nvr", nullptr, list, nullptr);
+        const bool listed = CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser,
+                                                      simfixture::kPassword, "/record_nvr", nullptr, list, nullptr);
         return listed ? -1 : clock.elapsed();
     }
 

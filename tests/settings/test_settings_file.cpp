@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <QtTest>
-#include <QThread>
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -65,13 +65,12 @@ QByteArray bytes(const char (&text)[N])
     return QByteArray(text, N - 1);
 }
 
-const char kBothGroups[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<monitor_setting>\n"
-    "  <language>deutsch</language>\n"
-    "  <layout_4><channel>3</channel></layout_4>\n"
-    "  <playback_setting><audio_on>0</audio_on></playback_setting>\n"
-    "</monitor_setting>\n";
+const char kBothGroups[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<monitor_setting>\n"
+                           "  <language>deutsch</language>\n"
+                           "  <layout_4><channel>3</channel></layout_4>\n"
+                           "  <playback_setting><audio_on>0</audio_on></playback_setting>\n"
+                           "</monitor_setting>\n";
 
 }
 
@@ -107,8 +106,8 @@ private slots:
         QTest::newRow("self-closed element") << QByteArray("<monitor_setting><password/></monitor_setting>");
         QTest::newRow("key missing") << QByteArray("<monitor_setting><username>u</username></monitor_setting>");
         QTest::newRow("group missing") << QByteArray("<playback_setting><password>p</password></playback_setting>");
-        QTest::newRow("key only in a section") << QByteArray(
-            "<monitor_setting><layout_4><password>p</password></layout_4></monitor_setting>");
+        QTest::newRow("key only in a section")
+            << QByteArray("<monitor_setting><layout_4><password>p</password></layout_4></monitor_setting>");
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("blanks only") << QByteArray(" \n\t\n");
         QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>\n");
@@ -364,14 +363,20 @@ private slots:
         QTest::addColumn<QString>("language");
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<monitor_setting>\n"
                                 "  <language>deutsch</language>\n";
-        QTest::newRow("cut inside an element") << head + "  <port>80" << "deutsch";
-        QTest::newRow("cut inside a tag") << head + "  <layout_4><chan" << "deutsch";
+        QTest::newRow("cut inside an element") << head + "  <port>80"
+                                               << "deutsch";
+        QTest::newRow("cut inside a tag") << head + "  <layout_4><chan"
+                                          << "deutsch";
         QTest::newRow("root never closed") << head << "deutsch";
-        QTest::newRow("mismatched end tag") << head + "  <port>80</username>\n</monitor_setting>" << "deutsch";
-        QTest::newRow("stray ampersand") << head + "  <port>8 & 0</port>\n</monitor_setting>" << "deutsch";
+        QTest::newRow("mismatched end tag") << head + "  <port>80</username>\n</monitor_setting>"
+                                            << "deutsch";
+        QTest::newRow("stray ampersand") << head + "  <port>8 & 0</port>\n</monitor_setting>"
+                                         << "deutsch";
         QTest::newRow("binary tail") << head + bytes("\0\x01\xff\xfe<<>>&&") << "deutsch";
-        QTest::newRow("bad UTF-8") << head + "  <username>\xc3\x28\xff</username>\n</monitor_setting>" << "deutsch";
-        QTest::newRow("overlong UTF-8") << head + "  <username>\xc1\x9b</username>\n</monitor_setting>" << "deutsch";
+        QTest::newRow("bad UTF-8") << head + "  <username>\xc3\x28\xff</username>\n</monitor_setting>"
+                                   << "deutsch";
+        QTest::newRow("overlong UTF-8") << head + "  <username>\xc1\x9b</username>\n</monitor_setting>"
+                                        << "deutsch";
         QTest::newRow("declaration inside") << head + "  <?xml version=\"1.0\"?>\n  <port>80</port>\n</monitor_setting>"
                                             << "deutsch";
         QTest::newRow("garbage only") << bytes("\x89PNG\r\n\x1a\n\0\0garbage") << "<default>";
@@ -401,21 +406,27 @@ private slots:
     void latin1TextOfADamagedFileIsSavedAsCharacters()
     {
         TestAppTree tree;
-        QVERIFY(tree.writeFile("Config/pomix.xml", "<monitor_setting><language>fran\xe7" "ais</language>"
-                                                   "<layout_4><channel>3</channel></layout_4></monitor_setting>"));
+        QVERIFY(tree.writeFile("Config/pomix.xml",
+                               "<monitor_setting><language>fran\xe7"
+                               "ais</language>"
+                               "<layout_4><channel>3</channel></layout_4></monitor_setting>"));
         const QByteArray path = tree.configFile().toLocal8Bit();
         QVERIFY(xmlcfg_set_int(path, 4, "monitor_setting", "layout_9", "channel"));
-        QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"), QString::fromUtf8("fran\xc3\xa7" "ais"));
+        QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"),
+                 QString::fromUtf8("fran\xc3\xa7"
+                                   "ais"));
         QCOMPARE(leafValues(tree.readFile("Config/pomix.xml")),
-                 (QStringList{QString::fromUtf8("monitor_setting/language=fran\xc3\xa7" "ais"),
+                 (QStringList{QString::fromUtf8("monitor_setting/language=fran\xc3\xa7"
+                                                "ais"),
                               "monitor_setting/layout_4/channel=3", "monitor_setting/layout_9/channel=4"}));
     }
 
     void aWellFormedFileKeepsCommentsAndAttributes()
     {
         TestAppTree tree;
-        QVERIFY(tree.writeFile("Config/pomix.xml", "<monitor_setting><!-- note --><layout_4 a=\"1\"><channel>3</channel>"
-                                                   "</layout_4></monitor_setting>"));
+        QVERIFY(tree.writeFile("Config/pomix.xml",
+                               "<monitor_setting><!-- note --><layout_4 a=\"1\"><channel>3</channel>"
+                               "</layout_4></monitor_setting>"));
         const QByteArray path = tree.configFile().toLocal8Bit();
         QVERIFY(xmlcfg_set_str(path, "english", "monitor_setting", "language"));
         const QByteArray saved = tree.readFile("Config/pomix.xml");
@@ -430,11 +441,13 @@ private slots:
         QVERIFY(tree.writeFile("Config/pomix.xml",
                                "<?xml version=\"1.0\"?>\n"
                                "<!DOCTYPE monitor_setting [\n"
-                               "  <!ENTITY ext SYSTEM \"" + secretUrl + "\">\n"
-                               "  <!ENTITY word \"INTERNAL\">\n"
-                               "]>\n"
-                               "<monitor_setting><username>a&ext;b</username>"
-                               "<password>c&word;d</password></monitor_setting>\n"));
+                               "  <!ENTITY ext SYSTEM \""
+                                   + secretUrl
+                                   + "\">\n"
+                                     "  <!ENTITY word \"INTERNAL\">\n"
+                                     "]>\n"
+                                     "<monitor_setting><username>a&ext;b</username>"
+                                     "<password>c&word;d</password></monitor_setting>\n"));
         const QByteArray path = tree.configFile().toLocal8Bit();
         QCOMPARE(readStr(path, "monitor_setting", nullptr, "username"), QString("ab"));
         QCOMPARE(readStr(path, "monitor_setting", nullptr, "password"), QString("cd"));
@@ -572,8 +585,8 @@ private slots:
     {
         TestAppTree tree;
         QVERIFY(tree.writeFile("Config/pomix.xml", kBothGroups));
-        QVERIFY(QFile::setPermissions(tree.configFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                             QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(tree.configFile(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         struct stat before;
         QCOMPARE(stat(QFile::encodeName(tree.configFile()).constData(), &before), 0);
         const QByteArray path = tree.configFile().toLocal8Bit();

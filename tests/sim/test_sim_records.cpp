@@ -26,12 +26,9 @@ QDateTime wallNow()
     return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()), Qt::UTC);
 }
 
-QByteArray logTime(const QDateTime &t)
-{
-    return t.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).toLatin1();
-}
+QByteArray logTime(const QDateTime& t) { return t.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).toLatin1(); }
 
-QList<int> seqNums(const QByteArray &reply)
+QList<int> seqNums(const QByteArray& reply)
 {
     QList<int> out;
     for (qsizetype at = reply.indexOf("<seq_num>"); at >= 0; at = reply.indexOf("<seq_num>", at + 1))
@@ -39,23 +36,22 @@ QList<int> seqNums(const QByteArray &reply)
     return out;
 }
 
-QByteArray commandReply(const QByteArray &body)
+QByteArray commandReply(const QByteArray& body)
 {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
         + "\r\n\r\n" + body;
 }
 
-} // namespace
+}  // namespace
 
-class TestSimRecords : public QObject
-{
+class TestSimRecords : public QObject {
     Q_OBJECT
 
 private:
     RecorderSim sim;
     quint16 port = 0;
 
-    QByteArray listing(const QByteArray &path)
+    QByteArray listing(const QByteArray& path)
     {
         return PlainSocket::exchange(port, simreq::recFile(port, "func=0&path=" + path));
     }
@@ -94,7 +90,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         const QByteArray missing = "\n-1\n";
         QTest::newRow("alarm day") << QByteArray("/record_nvr_alarm/channel1/2024-05-01") << missing;
-        QTest::newRow("day") << QByteArray("/record_nvr/channel1/2024-05-01") << QByteArray("\n0\n1\nD 0 10 2024-05-01\n");
+        QTest::newRow("day") << QByteArray("/record_nvr/channel1/2024-05-01")
+                             << QByteArray("\n0\n1\nD 0 10 2024-05-01\n");
         QTest::newRow("09") << QByteArray("/record_nvr/channel1/2024-05-01/09") << missing;
         QTest::newRow("09D") << QByteArray("/record_nvr/channel1/2024-05-01/09D") << missing;
         QTest::newRow("10D") << QByteArray("/record_nvr/channel1/2024-05-01/10D") << missing;
@@ -104,7 +101,8 @@ private slots:
         QTest::newRow("Feb 30") << QByteArray("/record_nvr/channel1/2024-02-30") << missing;
         QTest::newRow("Apr 31") << QByteArray("/record_nvr/channel1/2024-04-31/10") << missing;
         QTest::newRow("hour 24") << QByteArray("/record_nvr/channel1/2024-05-01/24") << missing;
-        QTest::newRow("channel folder") << QByteArray("/record_nvr/channel1") << QByteArray("\n0\n1\nD 0 2024-05-01 2024-05-01\n");
+        QTest::newRow("channel folder") << QByteArray("/record_nvr/channel1")
+                                        << QByteArray("\n0\n1\nD 0 2024-05-01 2024-05-01\n");
         QTest::newRow("other root") << QByteArray("/etc/passwd") << missing;
     }
 
@@ -164,25 +162,31 @@ private slots:
         QVERIFY(closed);
         QCOMPARE(reply,
                  "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n"
-                     "<max_seq_num>57</max_seq_num>\n"
-                     "<info>\n"
-                     "<event_ID>8193</event_ID><type>Disk</type>\n"
-                     "<camera>0</camera><level>1</level>\n"
-                     "<date_time>" + logTime(now.addSecs(-9)) + "</date_time>\n"
-                     "<msg>Recording stopped due to storage full.</msg>\n"
-                     "<seq_num>56</seq_num>\n"
-                     "</info>\n"
-                     "<info>\n"
-                     "<event_ID>1</event_ID><type>Motion</type>\n"
-                     "<camera>2</camera><level>2</level>\n"
-                     "<date_time>" + logTime(now.addSecs(-7)) + "</date_time>\n"
-                     "<msg>Motion detected</msg>\n"
-                     "<seq_num>57</seq_num>\n"
-                     "</info>\n");
+                 "<max_seq_num>57</max_seq_num>\n"
+                 "<info>\n"
+                 "<event_ID>8193</event_ID><type>Disk</type>\n"
+                 "<camera>0</camera><level>1</level>\n"
+                 "<date_time>"
+                     + logTime(now.addSecs(-9))
+                     + "</date_time>\n"
+                       "<msg>Recording stopped due to storage full.</msg>\n"
+                       "<seq_num>56</seq_num>\n"
+                       "</info>\n"
+                       "<info>\n"
+                       "<event_ID>1</event_ID><type>Motion</type>\n"
+                       "<camera>2</camera><level>2</level>\n"
+                       "<date_time>"
+                     + logTime(now.addSecs(-7))
+                     + "</date_time>\n"
+                       "<msg>Motion detected</msg>\n"
+                       "<seq_num>57</seq_num>\n"
+                       "</info>\n");
         sim.setMaxSeqNum(99);
-        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30)).contains("\r\n\r\n<max_seq_num>99</max_seq_num>\n<info>"));
+        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30))
+                    .contains("\r\n\r\n<max_seq_num>99</max_seq_num>\n<info>"));
         sim.setEventLogBody("<max_seq_num>3</max_seq_num>\n<info>\n\n<info>\n");
-        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30)).endsWith("\r\n\r\n<max_seq_num>3</max_seq_num>\n<info>\n\n<info>\n"));
+        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30))
+                    .endsWith("\r\n\r\n<max_seq_num>3</max_seq_num>\n<info>\n\n<info>\n"));
     }
 
     void eventLogKeepsToTheSecondsAskedFor_data()
@@ -269,7 +273,7 @@ private slots:
 
     void ptzOnOneKeptAliveConnection()
     {
-        sim.updateChannel(0, [](ChannelState &c) {
+        sim.updateChannel(0, [](ChannelState& c) {
             c.ptzCapability = 127;
             c.ptzPresets = "003xx--05456E747279";
         });
@@ -298,7 +302,8 @@ private slots:
         PlainSocket s(port);
         QVERIFY(s.send(simreq::library(port, "/cgi-bin/ptz.cgi?ch=0&command=16")));
         QCOMPARE(s.readUntilMarker("\r\n\r\n0"),
-                 QByteArray("HTTP/1.1 506 Variant Also Negotiates\r\nContent-Type: text/plain\r\nContent-Length: 1\r\n\r\n0"));
+                 QByteArray(
+                     "HTTP/1.1 506 Variant Also Negotiates\r\nContent-Type: text/plain\r\nContent-Length: 1\r\n\r\n0"));
         sim.setPtzDelay(400);
         QElapsedTimer timer;
         timer.start();
@@ -312,8 +317,10 @@ private slots:
         sim.setStrictAuth(true);
         PlainSocket s(port);
         QVERIFY(s.send("GET /cgi-bin/ptz.cgi?ch=0&command=16 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
-        QCOMPARE(s.readUntilMarker("\r\n\r\n"),
-                 QByteArray("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nContent-Length: 0\r\n\r\n"));
+        QCOMPARE(
+            s.readUntilMarker("\r\n\r\n"),
+            QByteArray(
+                "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nContent-Length: 0\r\n\r\n"));
         QCOMPARE(sim.defects().size(), 1);
         QVERIFY(sim.defects().first().contains("ptz.cgi"));
     }

@@ -62,8 +62,7 @@ void exhaustDescriptors()
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = 64;
     setrlimit(RLIMIT_NOFILE, &limit);
-    while (open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {
-    }
+    while (open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {}
 }
 
 // Waits (10 s at most) until the file exists.

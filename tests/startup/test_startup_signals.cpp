@@ -208,11 +208,12 @@ private slots:
         QCOMPARE(WTERMSIG(run.status()), SIGKILL);
 
         const QByteArray log = run.log();
-        const QByteArray killLine = "kill command=[kill -9 " + QByteArray::number(run.pid()) + " 2>/dev/null 1>/dev/null]\n";
+        const QByteArray killLine =
+            "kill command=[kill -9 " + QByteArray::number(run.pid()) + " 2>/dev/null 1>/dev/null]\n";
         QString why;
-        QVERIFY2(containsInOrder(log, {"rootWidget->x()", "receive abort signal: " + QByteArray::number(SIGUSR1) + "\n",
-                                       killLine},
-                                 &why),
+        QVERIFY2(containsInOrder(
+                     log, {"rootWidget->x()", "receive abort signal: " + QByteArray::number(SIGUSR1) + "\n", killLine},
+                     &why),
                  qPrintable(why));
         QCOMPARE(countOf(log, "receive abort signal: "), 1);
         QVERIFY(!log.contains("Get killed start!"));

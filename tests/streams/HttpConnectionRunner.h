@@ -16,9 +16,9 @@ struct Finished {
 
 struct Runner {
     HttpConnection& http;
-    QByteArray body;                   // every body byte, in order
-    QHash<int, QByteArray> bodies;     // per request id
-    QHash<int, int> reads;             // progress notifications per request id
+    QByteArray body;                // every body byte, in order
+    QHash<int, QByteArray> bodies;  // per request id
+    QHash<int, int> reads;          // progress notifications per request id
     QHash<int, HttpResponseHeader> headers;
     QList<Finished> finished;
     QList<int> statuses;
@@ -31,8 +31,9 @@ struct Runner {
             bodies[http.currentId()] += bytes;
             ++reads[http.currentId()];
         });
-        QObject::connect(&http, &HttpConnection::requestFinished,
-                         [this](int id, bool error) { finished.append({id, error}); });
+        QObject::connect(&http, &HttpConnection::requestFinished, [this](int id, bool error) {
+            finished.append({id, error});
+        });
         QObject::connect(&http, &HttpConnection::responseHeaderReceived, [this](const HttpResponseHeader& h) {
             statuses.append(h.statusCode());
             headers.insert(http.currentId(), h);

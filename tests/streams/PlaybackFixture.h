@@ -7,8 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace PlaybackFixture {
 inline const QDateTime RangeStart(QDate(2024, 5, 1), QTime(10, 0, 0), Qt::UTC);

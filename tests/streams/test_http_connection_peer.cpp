@@ -51,7 +51,8 @@ public:
             20000);
         if (m_port == 0)
             return QStringLiteral("%1 %2 did not report its port: %3")
-                .arg(python, QStringLiteral(HTTP_PEER_SCRIPT), QString::fromLocal8Bit(m_process.readAllStandardError()));
+                .arg(python, QStringLiteral(HTTP_PEER_SCRIPT),
+                     QString::fromLocal8Bit(m_process.readAllStandardError()));
         return {};
     }
 

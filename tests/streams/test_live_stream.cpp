@@ -4,8 +4,8 @@
 // manual recording.
 
 #include "LiveStreamFixture.h"
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
+#include "core/SessionGlobals.h"
 #include "media/stream/MediaServices.h"
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/media/MediaFakes.h"
@@ -245,8 +245,8 @@ void TestLiveStream::presetReplyFormats()
     CodeReadingTile tile;
     auto stream = make(rig, &tile, 0);
     QVERIFY(waitConnected(*stream));
-    QVERIFY(QTest::qWaitFor([&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() == 2 && stream->isCommandReady(); },
-                            5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() == 2 && stream->isCommandReady(); }, 5000));
     QCOMPARE(stream->presetCount(), count);
     for (int i = 0; i < names.size(); ++i) {
         const char* name = stream->presetName(i);
@@ -424,8 +424,8 @@ void TestLiveStream::capabilityQueryWaitsForCommandInFlight()
     // while command 3 is still in flight.
     rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = 3; });
     QCOMPARE(stream->checkPTZCapability(), 0);
-    QVERIFY(QTest::qWaitFor([&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() >= 3 && stream->isCommandReady(); },
-                            5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() >= 3 && stream->isCommandReady(); }, 5000));
     const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
     QCOMPARE(ptz[ptz.size() - 2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=3"));
     QCOMPARE(ptz.last().target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=16"));

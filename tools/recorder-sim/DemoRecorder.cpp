@@ -12,7 +12,7 @@ void RecorderSim::setUpDemo(int channels)
     setModel("NX-1600");
     const QByteArray names[] = {"Front Door", "Yard", "Garage", "Lobby", "Parking", "Back Door", "Office", "Hall"};
     for (int ch = 0; ch < channels; ++ch) {
-        updateChannel(ch, [&](ChannelState &c) {
+        updateChannel(ch, [&](ChannelState& c) {
             c.name = ch < 8 ? names[ch] : "Camera " + QByteArray::number(ch + 1);
             c.audio = ch < 4;
             if (ch < 2) {
@@ -47,13 +47,13 @@ void RecorderSim::setUpDemo(int channels)
 void RecorderSim::addDemoEvent()
 {
     const QDateTime now = recorderWallClock();
-    m_core->change([&](SimState &s) {
+    m_core->change([&](SimState& s) {
         int seq = 0;
-        for (const LogEvent &e : s.events)
+        for (const LogEvent& e : s.events)
             seq = qMax(seq, e.seqNum);
         const int camera = 1 + seq % qMax(1, int(s.channels.size()));
         s.events.append({seq + 1, 1, "Motion", camera, 2, now, "Motion detected"});
     });
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -4,9 +4,9 @@
 
 namespace recsim {
 
-QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip, int index, qint64 timeStampMs)
+QByteArray buildVideoFrame(const VideoFrameLayout& layout, const VideoClip& clip, int index, qint64 timeStampMs)
 {
-    const EncodedFrame &frame = clip.frames.at(index % clip.frames.size());
+    const EncodedFrame& frame = clip.frames.at(index % clip.frames.size());
     FrameHeader header;
     header.tag = layout.tag;
     header.key = frame.key;
@@ -20,17 +20,17 @@ QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip
     return writeFrame(header, layout.extension, payload);
 }
 
-void lieInHeader(QByteArray *frame, int kind)
+void lieInHeader(QByteArray* frame, int kind)
 {
     if (frame->size() < kFrameHeaderSize)
         return;
-    char *h = frame->data();
+    char* h = frame->data();
     switch (kind) {
-    case 1: // payload length below the extension length
+    case 1:  // payload length below the extension length
         qToLittleEndian<quint32>(16, h + 48);
         qToLittleEndian<quint32>(8, h + 52);
         break;
-    case 2: // a huge payload length
+    case 2:  // a huge payload length
         qToLittleEndian<quint32>(0x7FFFFFF0u, h + 52);
         break;
     case 3:
@@ -47,19 +47,19 @@ void lieInHeader(QByteArray *frame, int kind)
     }
 }
 
-int audioFrameCount(const QByteArray &audioTag, const AudioClip &clip)
+int audioFrameCount(const QByteArray& audioTag, const AudioClip& clip)
 {
     return int(audioTag == "PCM" ? clip.pcmFrames.size() : clip.aacFrames.size());
 }
 
-QByteArray buildAudioFrame(const QByteArray &audioTag, const AudioClip &clip, int index, qint64 timeStampMs,
-                           const QByteArray &name, bool withExtension)
+QByteArray buildAudioFrame(const QByteArray& audioTag, const AudioClip& clip, int index, qint64 timeStampMs,
+                           const QByteArray& name, bool withExtension)
 {
     FrameHeader header;
     header.timeStampMs = timeStampMs;
     header.name = name;
-    const QByteArray extension = withExtension ? audioExtension(quint32(clip.sampleRate), 16, quint16(clip.channels))
-                                               : QByteArray();
+    const QByteArray extension =
+        withExtension ? audioExtension(quint32(clip.sampleRate), 16, quint16(clip.channels)) : QByteArray();
     QByteArray payload;
     if (audioTag == "PCM") {
         header.tag = QByteArray("PCM\0", 4);
@@ -81,4 +81,4 @@ QByteArray buildAudioFrame(const QByteArray &audioTag, const AudioClip &clip, in
     return writeFrame(header, extension, payload);
 }
 
-} // namespace recsim
+}  // namespace recsim

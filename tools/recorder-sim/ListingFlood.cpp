@@ -11,16 +11,12 @@ namespace {
 constexpr qint64 kTrickleEntries = 1000000;
 constexpr int kChunkBytes = 64 * 1024;
 
-} // namespace
+}  // namespace
 
-bool floodsListing(const Fault &fault)
-{
-    return fault.listingEntries > 0 || fault.trickleMs > 0;
-}
+bool floodsListing(const Fault& fault) { return fault.listingEntries > 0 || fault.trickleMs > 0; }
 
-ListingFlood::ListingFlood(const Fault &fault, bool days)
-    : m_days(days),
-      m_announced(fault.listingEntries > 0 ? fault.listingEntries : kTrickleEntries),
+ListingFlood::ListingFlood(const Fault& fault, bool days)
+    : m_days(days), m_announced(fault.listingEntries > 0 ? fault.listingEntries : kTrickleEntries),
       m_trickleMs(fault.trickleMs)
 {
     m_head = Reply::text(QByteArray()).bytes();
@@ -64,4 +60,4 @@ StreamProducer::Step ListingFlood::next()
     return step;
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -6,9 +6,9 @@
 
 namespace recsim {
 
-StreamInfo LiveStreamProducer::pickStream(const ChannelState &channel, int streamId)
+StreamInfo LiveStreamProducer::pickStream(const ChannelState& channel, int streamId)
 {
-    for (const StreamInfo &s : channel.streams)
+    for (const StreamInfo& s : channel.streams)
         if (s.id == streamId)
             return s;
     if (!channel.streams.isEmpty())
@@ -18,7 +18,7 @@ StreamInfo LiveStreamProducer::pickStream(const ChannelState &channel, int strea
     return fallback;
 }
 
-VideoClipKey LiveStreamProducer::clipKey(const StreamInfo &stream, int channel, const MediaOptions &options)
+VideoClipKey LiveStreamProducer::clipKey(const StreamInfo& stream, int channel, const MediaOptions& options)
 {
     VideoClipKey key;
     key.codec = encoderForTag(stream.fcc, stream.ruboType);
@@ -30,10 +30,10 @@ VideoClipKey LiveStreamProducer::clipKey(const StreamInfo &stream, int channel, 
     return key;
 }
 
-LiveStreamProducer::LiveStreamProducer(SimCore &core, int channel, int streamId) : m_core(core), m_channel(channel)
+LiveStreamProducer::LiveStreamProducer(SimCore& core, int channel, int streamId) : m_core(core), m_channel(channel)
 {
     ChannelState state;
-    m_core.locked([&](const SimState &s) {
+    m_core.locked([&](const SimState& s) {
         state = s.channels.value(channel);
         m_options = s.media;
         return 0;
@@ -48,7 +48,7 @@ LiveStreamProducer::LiveStreamProducer(SimCore &core, int channel, int streamId)
         m_audio = ClipCache::instance().tone(m_options.audioRate, m_options.toneHz, qMax(1, m_options.clipSeconds));
 }
 
-QByteArray LiveStreamProducer::videoFrame(const VideoClip &clip, const StreamFault &fault)
+QByteArray LiveStreamProducer::videoFrame(const VideoClip& clip, const StreamFault& fault)
 {
     VideoFrameLayout layout = m_layout;
     if (!fault.overrideTag.isEmpty())
@@ -59,7 +59,8 @@ QByteArray LiveStreamProducer::videoFrame(const VideoClip &clip, const StreamFau
     return buildVideoFrame(layout, clip, index, stamp);
 }
 
-QByteArray LiveStreamProducer::applyOneShotFaults(const StreamFault &fault, QByteArray frame, Step *step, bool *withheld)
+QByteArray LiveStreamProducer::applyOneShotFaults(const StreamFault& fault, QByteArray frame, Step* step,
+                                                  bool* withheld)
 {
     *withheld = false;
     if (m_oneShotDone || m_framesSent < fault.afterFrames)
@@ -98,8 +99,8 @@ StreamProducer::Step LiveStreamProducer::next()
         return step;
     }
     StreamFault fault;
-    m_core.locked([&](const SimState &s) {
-        if (const StreamFault *f = s.streamFault(m_channel))
+    m_core.locked([&](const SimState& s) {
+        if (const StreamFault* f = s.streamFault(m_channel))
             fault = *f;
         return 0;
     });
@@ -149,8 +150,9 @@ StreamProducer::Step LiveStreamProducer::next()
         return step;
     }
     if (audioDue < videoDue) {
-        step.bytes = buildAudioFrame(m_options.audioTag, *audio, int(m_audioIndex % audioFrameCount(m_options.audioTag, *audio)),
-                                     m_baseStamp + audioDue, m_layout.name, !fault.audioWithoutExtension);
+        step.bytes =
+            buildAudioFrame(m_options.audioTag, *audio, int(m_audioIndex % audioFrameCount(m_options.audioTag, *audio)),
+                            m_baseStamp + audioDue, m_layout.name, !fault.audioWithoutExtension);
         ++m_audioIndex;
         return step;
     }
@@ -163,4 +165,4 @@ StreamProducer::Step LiveStreamProducer::next()
     return step;
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -16,12 +16,9 @@ SimCore::SimCore()
     m_state.resetChannels(4);
 }
 
-SimCore::~SimCore()
-{
-    stop();
-}
+SimCore::~SimCore() { stop(); }
 
-bool SimCore::start(quint16 port, const QString &address)
+bool SimCore::start(quint16 port, const QString& address)
 {
     if (m_server)
         return true;
@@ -32,14 +29,20 @@ bool SimCore::start(quint16 port, const QString &address)
     std::signal(SIGPIPE, SIG_IGN);
     m_thread.setObjectName(QStringLiteral("recorder-sim"));
     m_thread.start();
-    auto *server = new SimServer(*this);
+    auto* server = new SimServer(*this);
     server->moveToThread(&m_thread);
     bool ok = false;
     quint16 bound = 0;
-    QMetaObject::invokeMethod(server, [&] { ok = server->listenOn(host, port); bound = server->listeningPort(); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server,
+        [&] {
+            ok = server->listenOn(host, port);
+            bound = server->listeningPort();
+        },
+        Qt::BlockingQueuedConnection);
     if (!ok) {
-        QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            server, [server] { delete server; }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
         return false;
@@ -54,25 +57,32 @@ void SimCore::stop()
 {
     if (!m_server)
         return;
-    SimServer *server = m_server;
+    SimServer* server = m_server;
     m_server = nullptr;
-    QMetaObject::invokeMethod(server, [server] { server->shutDown(); delete server; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server,
+        [server] {
+            server->shutDown();
+            delete server;
+        },
+        Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
 
-void SimCore::onServerThread(const std::function<void(SimServer &)> &f) const
+void SimCore::onServerThread(const std::function<void(SimServer&)>& f) const
 {
-    SimServer *server = m_server;
+    SimServer* server = m_server;
     if (!server)
         return;
     if (QThread::currentThread() == &m_thread)
         f(*server);
     else
-        QMetaObject::invokeMethod(server, [&] { f(*server); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            server, [&] { f(*server); }, Qt::BlockingQueuedConnection);
 }
 
-void SimCore::logRequest(const LoggedRequest &request)
+void SimCore::logRequest(const LoggedRequest& request)
 {
     QMutexLocker lock(&m_mutex);
     m_log.append(request);
@@ -91,13 +101,13 @@ void SimCore::clearRequestLog()
     m_log.clear();
 }
 
-bool SimCore::waitForRequests(const QByteArray &pathPrefix, int count, int timeoutMs) const
+bool SimCore::waitForRequests(const QByteArray& pathPrefix, int count, int timeoutMs) const
 {
     QDeadlineTimer deadline(timeoutMs);
     QMutexLocker lock(&m_mutex);
     for (;;) {
         int seen = 0;
-        for (const LoggedRequest &r : m_log)
+        for (const LoggedRequest& r : m_log)
             if (r.path.startsWith(pathPrefix))
                 ++seen;
         if (seen >= count)
@@ -107,10 +117,10 @@ bool SimCore::waitForRequests(const QByteArray &pathPrefix, int count, int timeo
     }
 }
 
-void SimCore::addDefect(const QByteArray &text)
+void SimCore::addDefect(const QByteArray& text)
 {
     QMutexLocker lock(&m_mutex);
     m_state.defects.append(text);
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -17,12 +17,9 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void onSignal(int)
-{
-    stopRequested = true;
-}
+void onSignal(int) { stopRequested = true; }
 
-const char *kScenarioHelp =
+const char* kScenarioHelp =
     "\nScenario file (JSON object; every key optional):\n"
     "  serverName, version, build, model, user, password, strictAuth, channels,\n"
     "  channel: [{name, umsid, host1, host2, cameraUser, cameraPassword, port1, port2,\n"
@@ -51,9 +48,9 @@ const char *kScenarioHelp =
     "                 videoExtensionHex, audioWithoutExtension, sizeChangeAfterFrames,\n"
     "                 pieceSize, randomPieces}]\n";
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("recorder-sim"));

@@ -17,9 +17,6 @@ QStyle* fusion()
     return style;
 }
 
-QStyle* noFocusRect()
-{
-    return CDialogStyle::instance();
-}
+QStyle* noFocusRect() { return CDialogStyle::instance(); }
 
 }  // namespace SharedStyles
