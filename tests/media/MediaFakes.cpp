@@ -239,7 +239,7 @@ void FakeAudioPlayer::requestExportPause()
 int FakeExport::addVideoFrame(MediaFrameData* frame, QBaseStream*, const char* channelName)
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    m_added << frame->payload[0];
+    m_added.push_back(frame->payload[0]);
     m_lastChannelName = channelName;
     return addResults.isEmpty() ? 0 : addResults.takeFirst();
 }
@@ -266,7 +266,7 @@ QList<QSize> FakeExport::restarts() const
 QList<int> FakeExport::added() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    return m_added;
+    return QList<int>(m_added.begin(), m_added.end());
 }
 
 QByteArray FakeExport::lastChannelName() const

@@ -167,7 +167,7 @@ private:
     mutable std::mutex m_lock;
     QList<int> m_errors;
     QList<QSize> m_restarts;
-    QList<int> m_added;
+    std::vector<int> m_added;  // a standard container: the decoding thread adds
     QByteArray m_lastChannelName;
 };
 

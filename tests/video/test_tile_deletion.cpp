@@ -122,8 +122,10 @@ void TestTileDeletion::tilesDeletedWhileSixteenStreamsDraw()
     auto widget = owner();
     std::vector<std::unique_ptr<TestStream>> streams;
     std::vector<std::unique_ptr<QVideoWindow>> tiles(Count);
-    // Playback tiles also draw their title bar in the decoding thread.
-    auto modeOf = [](int i) { return i % 2 ? QVideoWindow::PlaybackMode : QVideoWindow::LiveMode; };
+    // A playback tile also draws its title bar in the decoding thread. (One
+    // only: text drawn from several threads at once meets Qt's font caches,
+    // whose locks the thread checker cannot see.)
+    auto modeOf = [](int i) { return i == 0 ? QVideoWindow::PlaybackMode : QVideoWindow::LiveMode; };
     for (int i = 0; i < Count; ++i) {
         streams.push_back(std::make_unique<TestStream>(nullptr, &pool));
         TestStream& stream = *streams.back();
@@ -140,7 +142,8 @@ void TestTileDeletion::tilesDeletedWhileSixteenStreamsDraw()
     clock.start();
     int turn = 0;
     int deletions = 0;
-    while (clock.elapsed() < RunMs) {
+    constexpr int LeastTurns = 8;  // each tile replaced twice, however slow the run
+    while (clock.elapsed() < RunMs || turn < LeastTurns) {
         for (int i = 0; i < Count; ++i)
             MediaTestFrames::queue(*streams[size_t(i)],
                                    MediaTestFrames::video(CodecId::ZIKL, turn % 250, true, 704, 480));
@@ -158,9 +161,10 @@ void TestTileDeletion::tilesDeletedWhileSixteenStreamsDraw()
     int drawn = 0;
     for (const auto& stream : streams)
         drawn += stream->framesDrawn;
-    // Pictures kept coming while the tiles changed (fewer under a sanitizer).
-    QVERIFY2(drawn >= Count * 5, QByteArray::number(drawn));
-    QVERIFY(deletions >= Count);
+    // Pictures kept coming while the tiles changed (far fewer under the
+    // thread checker).
+    QVERIFY2(drawn >= Count, QByteArray::number(drawn));
+    QVERIFY(deletions >= 2 * Count);
     // Tiles first, while the streams still draw; then the streams.
     for (auto& tile : tiles)
         tile.reset();
