@@ -9,6 +9,7 @@
 #include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
+#include "live/login/SessionSteps.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -135,16 +136,17 @@ int runStartup(int& argc, char** argv)
 int runShutdown(int result)
 {
     StartupFactories& f = startupFactories();
+    SessionSteps& session = sessionSteps();
     DebugOutput("Get killed start!\n");
-    f.registerSessionAgent(nullptr);
+    session.registerSessionAgent(nullptr);
     if (mainWin != nullptr)
-        f.stopMasterAgent();
+        session.stopMasterAgent();
     freeRightsLists();
 
-    f.deleteEventSeq();
-    f.deleteHPanel();
-    f.deletePlaybackWin();
-    f.deleteMainWin();
+    session.deleteEventSeq();
+    session.deleteHPanel();
+    session.deletePlaybackWin();
+    session.deleteMainWin();
     deleteIfSet(loginWin);
     deleteIfSet(rootWidget);
     f.deleteAudioPlayer();

@@ -1,25 +1,21 @@
 #include "app/startup/StartupFactories.h"
 
+#include "app/startup/ProgramSessionSteps.h"
 #include "app/startup/SignalProcessing.h"
 #include "core/LangSetting.h"
 #include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
+#include "live/login/SessionSteps.h"
 #include "media/audio/AudioPlay.h"
 #include "media/avi/ExportFileAudioWriter.h"
 #include "media/decode/QCodecPool.h"
 #include "media/snapshot/SnapshotWriter.h"
-#include "media/stream/AgentChannelNames.h"
 #include "media/stream/MediaServices.h"
 
 #include <QApplication>
 
 namespace {
-
-// Stand-ins for the session objects, whose modules are not built yet: each
-// step succeeds and leaves its global null, so shutdown has nothing to delete.
-bool standInMade() { return true; }
-void nothingToDo() {}
 
 StartupFactories defaultFactories()
 {
@@ -62,20 +58,6 @@ StartupFactories defaultFactories()
     f.createRootWin = [] { return new RootWin(nullptr, Qt::WindowFlags()); };
     f.createLoginPage = [](QWidget* parent) { return new FramePwdInputKb(parent); };
 
-    f.registerSessionAgent = [](KeloAgent* agent) {
-        static AgentChannelNames sessionNames;
-        sessionNames.setAgent(agent);
-        MediaServices::setChannelNames(agent ? &sessionNames : nullptr);
-    };
-    f.createEventSeq = standInMade;
-    f.createMainWin = standInMade;
-    f.createPlaybackWin = standInMade;
-    f.createHPanel = standInMade;
-    f.stopMasterAgent = nothingToDo;
-    f.deleteEventSeq = nothingToDo;
-    f.deleteHPanel = nothingToDo;
-    f.deletePlaybackWin = nothingToDo;
-    f.deleteMainWin = nothingToDo;
     return f;
 }
 
@@ -83,8 +65,15 @@ StartupFactories defaultFactories()
 
 StartupFactories& startupFactories()
 {
-    static StartupFactories factories = defaultFactories();
+    static StartupFactories factories = [] {
+        sessionSteps() = programSessionSteps();
+        return defaultFactories();
+    }();
     return factories;
 }
 
-void resetStartupFactories() { startupFactories() = defaultFactories(); }
+void resetStartupFactories()
+{
+    startupFactories() = defaultFactories();
+    sessionSteps() = programSessionSteps();
+}

@@ -15,7 +15,6 @@ class QApplication;
 class QWidget;
 class RootWin;
 class FramePwdInputKb;
-class KeloAgent;
 
 struct StartupFactories {
     // Signal-processing primitives; false when they cannot be initialised.
@@ -38,25 +37,9 @@ struct StartupFactories {
 
     std::function<RootWin*()> createRootWin;
     std::function<FramePwdInputKb*(QWidget* parent)> createLoginPage;
-
-    // The session objects, made by the login page at each login (parent
-    // rootWidget) and removed by its clean-up or at exit.
-    std::function<bool()> createEventSeq;
-    std::function<bool()> createMainWin;
-    std::function<bool()> createPlaybackWin;
-    std::function<bool()> createHPanel;
-    // Makes the channel names of the session's status agent the names the
-    // tiles and the camera tree show (MediaServices::channelNames); null
-    // withdraws them. Called once mainWin's agent is made, and with null
-    // before the session objects go.
-    std::function<void(KeloAgent* agent)> registerSessionAgent;
-    // Stops and joins the status agents of mainWin (when set).
-    std::function<void()> stopMasterAgent;
-    std::function<void()> deleteEventSeq;
-    std::function<void()> deleteHPanel;
-    std::function<void()> deletePlaybackWin;
-    std::function<void()> deleteMainWin;
 };
 
 StartupFactories& startupFactories();
+// Installs the program's own makers, and its own session steps
+// (sessionSteps(), live/login/SessionSteps.h).
 void resetStartupFactories();

@@ -4,6 +4,7 @@
 #include "app/startup/PomixMain.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
+#include "live/login/SessionSteps.h"
 #include "core/BoundedText.h"
 #include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
@@ -111,11 +112,12 @@ class TestStartupSequence : public QObject {
         record(f.initAudioPlayer, "initAudioPlayer");
         record(f.giveAudioPlayerCodecPool, "giveAudioPlayerCodecPool");
         record(f.deleteAudioPlayer, "deleteAudioPlayer");
-        record(f.stopMasterAgent, "stopMasterAgent");
-        record(f.deleteEventSeq, "deleteEventSeq");
-        record(f.deleteHPanel, "deleteHPanel");
-        record(f.deletePlaybackWin, "deletePlaybackWin");
-        record(f.deleteMainWin, "deleteMainWin");
+        SessionSteps& session = sessionSteps();
+        record(session.stopMasterAgent, "stopMasterAgent");
+        record(session.deleteEventSeq, "deleteEventSeq");
+        record(session.deleteHPanel, "deleteHPanel");
+        record(session.deletePlaybackWin, "deletePlaybackWin");
+        record(session.deleteMainWin, "deleteMainWin");
         f.createRootWin = [this, original = f.createRootWin] {
             m_events << "createRootWin";
             RootWin* root = original();
@@ -292,14 +294,14 @@ private slots:
         bHasAdminUser = true;
         g_qstrLangList = QStringList{"left over"};
 
-        StartupFactories& f = startupFactories();
+        SessionSteps& session = sessionSteps();
         // A login session is alive at exit: shutdown stops its agents and
         // removes its objects before the login page.
-        f.stopMasterAgent = [] {};
-        f.deleteEventSeq = [] { eventSeq = nullptr; };
-        f.deleteHPanel = [] { hPanel = nullptr; };
-        f.deletePlaybackWin = [] { playbackWin = nullptr; };
-        f.deleteMainWin = [] { mainWin = nullptr; };
+        session.stopMasterAgent = [] {};
+        session.deleteEventSeq = [] { eventSeq = nullptr; };
+        session.deleteHPanel = [] { hPanel = nullptr; };
+        session.deletePlaybackWin = [] { playbackWin = nullptr; };
+        session.deleteMainWin = [] { mainWin = nullptr; };
         recordAllSteps();
 
         SessionSnapshot seen;
@@ -446,13 +448,15 @@ private slots:
             KeloAgentAccess::remakeChannels(&agent, 2);
             agent.m_vChannels[1]->m_strName = "Gate";
         }
-        StartupFactories& f = startupFactories();
+        SessionSteps& session = sessionSteps();
         bool namesWhenStopping = true;
-        f.stopMasterAgent = [&namesWhenStopping] { namesWhenStopping = MediaServices::channelNames() != nullptr; };
-        f.deleteMainWin = [] { mainWin = nullptr; };
+        session.stopMasterAgent = [&namesWhenStopping] {
+            namesWhenStopping = MediaServices::channelNames() != nullptr;
+        };
+        session.deleteMainWin = [] { mainWin = nullptr; };
         QByteArray seen;
         whenRunning([&] {
-            startupFactories().registerSessionAgent(&agent);
+            sessionSteps().registerSessionAgent(&agent);
             char name[16] = {};
             const ChannelNameSource* names = MediaServices::channelNames();
             if (names && names->copyChannelName(1, name, sizeof name))

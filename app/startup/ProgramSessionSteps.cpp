@@ -1,0 +1,84 @@
+#include "app/startup/ProgramSessionSteps.h"
+
+#include "core/SessionGlobals.h"
+#include "live/events/QEventSequenceNum.h"
+#include "live/login/SessionSteps.h"
+#include "live/panels/HPanel.h"
+#include "live/window/MainWin.h"
+#include "media/stream/AgentChannelNames.h"
+#include "media/stream/MediaServices.h"
+#include "playback/window/PlaybackWin.h"
+
+namespace {
+
+template <typename T>
+void deleteIfSet(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
+}  // namespace
+
+SessionSteps programSessionSteps()
+{
+    SessionSteps s;
+    s.createEventSeq = [] {
+        eventSeq = new QEventSequenceNum(nullptr);
+        return true;
+    };
+    s.initEventSeq = [] { return eventSeq ? eventSeq->init() : -1; };
+    s.startEventSeq = [] {
+        if (eventSeq)
+            eventSeq->startProcess();
+    };
+
+    s.createMainWin = [] {
+        mainWin = new MainWin(rootWidget, Qt::WindowFlags());
+        return true;
+    };
+    s.createPlaybackWin = [] {
+        playbackWin = new PlaybackWin(rootWidget, Qt::WindowFlags());
+        return true;
+    };
+    s.createHPanel = [] {
+        hPanel = new HPanel(rootWidget, Qt::WindowFlags());
+        return true;
+    };
+    s.adjustHPanel = [](int width, int height) { return hPanel ? hPanel->adjustSize(width, height) : -1; };
+
+    s.showPlaybackWin = [] {
+        if (playbackWin)
+            playbackWin->show();
+    };
+    s.initPlaybackWin = [] { return playbackWin && playbackWin->init(); };
+    s.playbackLogin = [] {
+        if (playbackWin)
+            playbackWin->doPlaybackLogin();
+    };
+
+    s.initMainWin = [] { return mainWin && mainWin->init(); };
+    s.showMainWin = [] {
+        if (mainWin)
+            mainWin->show();
+    };
+    s.monitorLogin = [] {
+        if (mainWin)
+            mainWin->doMonitorLogin();
+    };
+
+    s.registerSessionAgent = [](KeloAgent* agent) {
+        static AgentChannelNames sessionNames;
+        sessionNames.setAgent(agent);
+        MediaServices::setChannelNames(agent ? &sessionNames : nullptr);
+    };
+    // The live window stops its agents itself once it is built; until then
+    // a session has none.
+    s.stopMasterAgent = [] {};
+
+    s.deleteEventSeq = [] { deleteIfSet(eventSeq); };
+    s.deleteHPanel = [] { deleteIfSet(hPanel); };
+    s.deletePlaybackWin = [] { deleteIfSet(playbackWin); };
+    s.deleteMainWin = [] { deleteIfSet(mainWin); };
+    return s;
+}

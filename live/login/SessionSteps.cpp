@@ -1,0 +1,7 @@
+#include "live/login/SessionSteps.h"
+
+SessionSteps& sessionSteps()
+{
+    static SessionSteps steps;
+    return steps;
+}

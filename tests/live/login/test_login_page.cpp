@@ -1,0 +1,479 @@
+// The login page against the recorder simulator, with the program's own
+// session steps: the login check and its failures, the request it sends,
+// the session it builds, the fields it remembers, the clean-up after a
+// logout, the language choice and the on-screen keyboards.
+#include "RecorderSim.h"
+#include "core/BoundedText.h"
+#include "core/XmlConfig.h"
+#include "live/login/LoginTimersTestHook.h"
+#include "live/login/SessionSteps.h"
+#include "live/window/MainWin.h"
+#include "recorder/CHttpTran.h"
+#include "tests/live/login/LoginPageFixture.h"
+#include "widgets/focus/CKbMsFilter.h"
+#include "widgets/inputs/CComboBox.h"
+#include "widgets/inputs/CLineEdit_v2.h"
+#include "widgets/inputs/CQSTextEdit.h"
+#include "widgets/keyboards/FrameInputKb_v2.h"
+#include "widgets/keyboards/FrameInputNumKb.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPointer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+const char kUser[] = "admin";
+const char kPassword[] = "S3cret-pw";
+const QString kConnectionFails = QStringLiteral("Connection failed. Please try again.");
+const QString kLoginFails = QStringLiteral("Invalid user name or password. Please try again.");
+const QString kUserNameInvalid =
+    QStringLiteral("The user name can only contain 'a-z', 'A-Z', '0-9', underscore (_), dash (-), dot (.), space ( "
+                   "), and at sign (@).");
+
+using SimSetUp = std::function<void(recsim::RecorderSim&)>;
+
+struct SessionValues {
+    QByteArray address, user, password;
+    int port = 0;
+    static SessionValues now() { return {szNvrIpAddr, szLoginUser, szLoginPass, szNvrPort.load()}; }
+    bool operator==(const SessionValues&) const = default;
+};
+
+void setSessionValues(const char* address, int port, const char* user, const char* password)
+{
+    copyBounded(szNvrIpAddr, sizeof szNvrIpAddr, address);
+    szNvrPort = port;
+    copyBounded(szLoginUser, sizeof szLoginUser, user);
+    copyBounded(szLoginPass, sizeof szLoginPass, password);
+}
+
+QByteArray setting(const char* key)
+{
+    char value[512] = {};
+    const QByteArray file = xmlcfg_settings_file();
+    xmlcfg_get_str(file.constData(), "", value, sizeof value, "monitor_setting", key);
+    return value;
+}
+
+void writeSetting(const char* key, const char* value)
+{
+    const QByteArray file = xmlcfg_settings_file();
+    xmlcfg_set_str(file.constData(), value, "monitor_setting", key);
+}
+
+}  // namespace
+
+class LoginPageTest : public QObject {
+    Q_OBJECT
+
+    recsim::RecorderSim m_sim;
+
+    void fillFields(FramePwdInputKb* page, const QString& address, const QString& port, const QString& user,
+                    const QString& password)
+    {
+        const Ui_FramePwdInputKb& ui = page->form();
+        ui.lineEdit_Ip->setText(address);
+        ui.lineEdit_Port->setText(port);
+        ui.textEdit->clear();
+        ui.textEdit->insertPlainText(user);
+        ui.lineEdit_Pwd->setText(password);
+    }
+
+    void fillForSim(FramePwdInputKb* page, const QString& password = QString::fromLatin1(kPassword))
+    {
+        fillFields(page, "127.0.0.1", QString::number(m_sim.port()), kUser, password);
+    }
+
+    int statusRequests() const { return m_sim.requests("/cgi-bin/z_status.cgi").size(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_sim.start(0));
+        m_sim.setCredentials(kUser, kPassword);
+        m_sim.setChannelCount(4);
+    }
+
+    void init()
+    {
+        m_sim.clearAllFaults();
+        m_sim.setRefuseConnections(false);
+        m_sim.clearRequestLog();
+        resetLoginTimersForTest();
+        CKbMsFilter::m_nCurrentGroupID = -1;
+        setSessionValues("10.9.8.7", 4321, "before", "old-pass");
+    }
+
+    // Every way the status request can fail: the message, the password
+    // emptied, the other fields and the session values untouched, and for
+    // values no socket can use, no request at all.
+    void failedLoginLeavesTheSession_data()
+    {
+        QTest::addColumn<SimSetUp>("setUp");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("port");  // "sim": the simulator's port
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("requestSent");
+
+        const SimSetUp none = [](recsim::RecorderSim&) {};
+        const auto fault = [](recsim::Fault f) {
+            return SimSetUp([f](recsim::RecorderSim& sim) { sim.addFault(recsim::Endpoint::ZStatus, f); });
+        };
+        recsim::Fault status500;
+        status500.status = 500;
+        recsim::Fault silentClose;
+        silentClose.noStatusLine = true;
+        recsim::Fault bareLf;
+        bareLf.bareLfStatusLine = true;
+
+        QTest::newRow("wrong password: 401") << none << "127.0.0.1" << "sim" << "wrong" << kLoginFails << true;
+        QTest::newRow("status 500") << fault(status500) << "127.0.0.1" << "sim" << kPassword << kLoginFails << true;
+        QTest::newRow("closed without a status line")
+            << fault(silentClose) << "127.0.0.1" << "sim" << kPassword << kLoginFails << true;
+        QTest::newRow("status line ends in a bare LF")
+            << fault(bareLf) << "127.0.0.1" << "sim" << kPassword << kLoginFails << true;
+        QTest::newRow("connection refused")
+            << SimSetUp([](recsim::RecorderSim& sim) { sim.setRefuseConnections(true); }) << "127.0.0.1" << "sim"
+            << kPassword << kConnectionFails << false;
+        QTest::newRow("empty port") << none << "127.0.0.1" << "" << kPassword << kConnectionFails << false;
+        QTest::newRow("port 70000") << none << "127.0.0.1" << "70000" << kPassword << kConnectionFails << false;
+        QTest::newRow("address with a CR")
+            << none << "127.0.0.1\r\nX-Injected: 1" << "sim" << kPassword << kConnectionFails << false;
+    }
+
+    void failedLoginLeavesTheSession()
+    {
+        QFETCH(SimSetUp, setUp);
+        QFETCH(QString, address);
+        QFETCH(QString, port);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QFETCH(bool, requestSent);
+
+        LoginPageFixture fixture;
+        setUp(m_sim);
+        // Port 70000 would reach port 4464 if its low 16 bits were used.
+        recsim::RecorderSim lowSim;
+        const bool lowListening = port == "70000" && lowSim.start(70000 - 65536);
+        const QString portText = port == "sim" ? QString::number(m_sim.port()) : port;
+        fillFields(fixture.page, address, portText, kUser, password);
+        const QString shownAddress = fixture.page->form().lineEdit_Ip->text();
+        const SessionValues before = SessionValues::now();
+
+        fixture.page->on_pushBtn_Ok_clicked();
+
+        QCOMPARE(fixture.answerer->messages, QStringList{message});
+        const Ui_FramePwdInputKb& ui = fixture.page->form();
+        QCOMPARE(ui.lineEdit_Pwd->text(), QString());
+        QCOMPARE(ui.lineEdit_Ip->text(), shownAddress);
+        QCOMPARE(ui.lineEdit_Port->text(), portText);
+        QCOMPARE(ui.textEdit->toPlainText(), QString::fromLatin1(kUser));
+        QVERIFY(SessionValues::now() == before);
+        QCOMPARE(statusRequests() > 0, requestSent);
+        if (lowListening)
+            QVERIFY(lowSim.requestLog().isEmpty());
+        QCOMPARE(mainWin, nullptr);
+        QVERIFY(fixture.page->isVisible());
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QVERIFY(fixture.log->text().contains("on_pushBtn_Ok_clicked--xConnectNotifyService failed--["));
+    }
+
+    // The pattern allows 1 to 15 of a-z, A-Z, 0-9, '-', '.', '@', '_'.
+    void userNameIsCheckedBeforeAnyRequest_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("with a blank") << "a b" << false;
+        QTest::newRow("16 characters") << "abcdefghijklmnop" << false;
+        QTest::newRow("non-ASCII letter") << QString::fromUtf8("\xc3\xbc") << false;
+        QTest::newRow("15 characters of every allowed kind") << "aZ09-.@_bcdefgh" << true;
+    }
+
+    void userNameIsCheckedBeforeAnyRequest()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, accepted);
+        LoginPageFixture fixture;
+        fillFields(fixture.page, "127.0.0.1", QString::number(m_sim.port()), user, "x");
+        fixture.page->on_pushBtn_Ok_clicked();
+        if (accepted) {
+            QCOMPARE(statusRequests(), 1);
+            QCOMPARE(fixture.answerer->messages, QStringList{kLoginFails});
+            return;
+        }
+        QCOMPARE(fixture.answerer->messages, QStringList{kUserNameInvalid});
+        QCOMPARE(fixture.page->form().textEdit->toPlainText(), QString());
+        QCOMPARE(fixture.page->form().lineEdit_Pwd->text(), QString("x"));
+        QVERIFY(m_sim.requestLog().isEmpty());
+        QVERIFY(fixture.log->text().contains("User Name not matched\n"));
+    }
+
+    void statusRequestBytesAreExact()
+    {
+        LoginPageFixture fixture;
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_Ok_clicked();
+        const QList<recsim::LoggedRequest> seen = m_sim.requests("/cgi-bin/z_status.cgi");
+        QCOMPARE(seen.size(), 1);
+        char token[256] = {};
+        QVERIFY(CHttpTran::EncodeBase64AuthData(kUser, kPassword, token, sizeof token));
+        const QByteArray expected = "GET /cgi-bin/z_status.cgi?user=admin HTTP/1.1\r\nUser-Agent: Monitor\r\nHost: "
+                                    "127.0.0.1:" +
+                                    QByteArray::number(m_sim.port()) +
+                                    "\r\nConnection:Keep-Alive\r\nAuthorization: Basic " + QByteArray(token) +
+                                    "\r\n\r\n";
+        QCOMPARE(seen.first().raw, expected);
+    }
+
+    // A successful login fills the session values before the live window's
+    // init runs, then hides the page and shows the live window.
+    void successBuildsTheSessionInOrder()
+    {
+        LoginPageFixture fixture;
+        QStringList order;
+        SessionValues atInit;
+        SessionSteps& steps = sessionSteps();
+        for (auto [step, name] : {std::pair{&steps.createEventSeq, "createEventSeq"},
+                                  std::pair{&steps.createMainWin, "createMainWin"},
+                                  std::pair{&steps.createPlaybackWin, "createPlaybackWin"},
+                                  std::pair{&steps.createHPanel, "createHPanel"},
+                                  std::pair{&steps.initPlaybackWin, "initPlaybackWin"}}) {
+            *step = [original = *step, name = QString(name), &order] {
+                order << name;
+                return original();
+            };
+        }
+        steps.initMainWin = [original = steps.initMainWin, &order, &atInit] {
+            order << "initMainWin";
+            atInit = SessionValues::now();
+            return original();
+        };
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_Ok_clicked();
+
+        QVERIFY(fixture.answerer->messages.isEmpty());
+        QCOMPARE(order, (QStringList{"createEventSeq", "createMainWin", "createPlaybackWin", "createHPanel",
+                                     "initPlaybackWin", "initMainWin"}));
+        QVERIFY(atInit == (SessionValues{"127.0.0.1", kUser, kPassword, m_sim.port()}));
+        QVERIFY(!fixture.page->isVisible());
+        QVERIFY(mainWin != nullptr && mainWin->isVisible());
+        QVERIFY(eventSeq != nullptr && hPanel != nullptr && playbackWin != nullptr);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QVERIFY(fixture.log->text().contains("on_pushBtn_Ok_clicked--end\n"));
+    }
+
+    // A step of the build that fails: its log line, the message where the
+    // page shows one, and the objects made removed 500 ms later.
+    void failedBuildIsRemovedAfterHalfASecond_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QByteArray>("logLine");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("event poller") << "initEventSeq" << QByteArray("Fatal error while init eventSeq...\n") << false;
+        QTest::newRow("control bar") << "adjustHPanel" << QByteArray("Fatal error while resizing hpanel...\n")
+                                     << true;
+        QTest::newRow("playback window")
+            << "initPlaybackWin" << QByteArray("on_pushBtn_Ok_clicked--playbackWin->init failed \n") << true;
+        QTest::newRow("live window") << "initMainWin" << QByteArray("on_pushBtn_Ok_clicked--mainWin init failed\n")
+                                     << true;
+    }
+
+    void failedBuildIsRemovedAfterHalfASecond()
+    {
+        QFETCH(QString, step);
+        QFETCH(QByteArray, logLine);
+        QFETCH(bool, message);
+        LoginPageFixture fixture;
+        SessionSteps& steps = sessionSteps();
+        if (step == "initEventSeq")
+            steps.initEventSeq = [] { return 1; };
+        else if (step == "adjustHPanel")
+            steps.adjustHPanel = [](int, int) { return -1; };
+        else if (step == "initPlaybackWin")
+            steps.initPlaybackWin = [] { return false; };
+        else
+            steps.initMainWin = [] { return false; };
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_Ok_clicked();
+
+        QCOMPARE(fixture.answerer->messages, message ? QStringList{kConnectionFails} : QStringList());
+        QVERIFY(fixture.log->text().contains(logLine));
+        QVERIFY(fixture.page->isVisible());
+        QVERIFY(eventSeq != nullptr);
+        QCOMPARE(fixture.page->cleanupTimer()->remainingTime() <= 500, true);
+        QTRY_VERIFY_WITH_TIMEOUT(eventSeq == nullptr && mainWin == nullptr && playbackWin == nullptr &&
+                                     hPanel == nullptr,
+                                 2000);
+        // The session values stay as the status request set them.
+        QVERIFY(SessionValues::now() == (SessionValues{"127.0.0.1", kUser, kPassword, m_sim.port()}));
+    }
+
+    // Which keys a successful login writes, for each state of the boxes.
+    void rememberedKeysFollowTheBoxes_data()
+    {
+        QTest::addColumn<bool>("addressBox");
+        QTest::addColumn<bool>("userBox");
+        QTest::addColumn<bool>("addressKept");
+        QTest::addColumn<bool>("userKept");
+        QTest::newRow("both") << true << true << true << true;
+        QTest::newRow("address only") << true << false << true << false;
+        QTest::newRow("user box alone counts for nothing") << false << true << false << false;
+        QTest::newRow("neither") << false << false << false << false;
+    }
+
+    void rememberedKeysFollowTheBoxes()
+    {
+        QFETCH(bool, addressBox);
+        QFETCH(bool, userBox);
+        QFETCH(bool, addressKept);
+        QFETCH(bool, userKept);
+        LoginPageFixture fixture;
+        writeSetting("ip_address", "stale");
+        writeSetting("username", "stale");
+        fixture.page->form().checkBox_SaveIdPwd->setChecked(userBox);
+        fixture.page->form().checkBox_SaveIpPort->setChecked(addressBox);
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.answerer->messages.isEmpty());
+
+        QCOMPARE(setting("ip_address"), addressKept ? QByteArray("127.0.0.1") : QByteArray());
+        QCOMPARE(setting("port"), addressKept ? QByteArray::number(m_sim.port()) : QByteArray());
+        QCOMPARE(setting("username"), userKept ? QByteArray(kUser) : QByteArray());
+        QCOMPARE(setting("password").isEmpty(), !userKept);
+        QFile file(fixture.tree.configFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY(!stored.contains(kPassword));
+        QVERIFY(!stored.contains(QByteArray(kPassword).toBase64()));
+
+        // Shown again after a logout: the fields the boxes kept.
+        fixture.page->show();
+        const Ui_FramePwdInputKb& ui = fixture.page->form();
+        QCOMPARE(ui.lineEdit_Ip->text(), addressKept ? QString("127.0.0.1") : QString());
+        QCOMPARE(ui.textEdit->toPlainText(), userKept ? QString(kUser) : QString());
+        QCOMPARE(ui.lineEdit_Pwd->text(), userKept ? QString(kPassword) : QString());
+    }
+
+    // A stored password that does not open is no password.
+    void unopenableStoredPasswordGivesAnEmptyField_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("plain text of an old file") << QByteArray(kPassword);
+        QTest::newRow("Base64 that is no seal") << QByteArray(kPassword).toBase64();
+    }
+
+    void unopenableStoredPasswordGivesAnEmptyField()
+    {
+        QFETCH(QByteArray, stored);
+        LoginPageFixture fixture;
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_Ok_clicked();
+        QByteArray sealed = setting("password");
+        QVERIFY(!sealed.isEmpty());
+        // A seal with one character changed does not open either.
+        sealed[sealed.size() / 2] = sealed[sealed.size() / 2] == 'A' ? 'B' : 'A';
+        for (const QByteArray& value : {stored, sealed}) {
+            writeSetting("password", value.constData());
+            fixture.page->hide();
+            fixture.page->show();
+            QCOMPARE(fixture.page->form().lineEdit_Pwd->text(), QString());
+            QCOMPARE(fixture.page->form().textEdit->toPlainText(), QString(kUser));
+        }
+    }
+
+    // After a logout the page's clean-up removes the session 2 s after it
+    // is shown; a login before that removes the old session itself first.
+    void logoutCleanUpAndQuickReLogin()
+    {
+        LoginPageFixture fixture;
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(mainWin != nullptr);
+
+        fixture.page->show();
+        QTRY_VERIFY_WITH_TIMEOUT(mainWin == nullptr && eventSeq == nullptr && hPanel == nullptr &&
+                                     playbackWin == nullptr,
+                                 3500);
+
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_Ok_clicked();
+        QPointer<MainWin> first(mainWin);
+        fixture.page->show();
+        bool oldGoneBeforeNew = false;
+        SessionSteps& steps = sessionSteps();
+        steps.createEventSeq = [original = steps.createEventSeq, &first, &oldGoneBeforeNew] {
+            oldGoneBeforeNew = first.isNull() && mainWin == nullptr && eventSeq == nullptr;
+            return original();
+        };
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(oldGoneBeforeNew);
+        QVERIFY(mainWin != nullptr);
+        QVERIFY(!fixture.page->cleanupTimer()->isActive());
+    }
+
+    void choosingALanguageStoresAndTranslates()
+    {
+        LoginPageFixture fixture;
+        const Ui_FramePwdInputKb& ui = fixture.page->form();
+        QCOMPARE(ui.comboBox->currentIndex(), 3);
+        QCOMPARE(ui.label_Ip->text(), QString("IP Address/Port"));
+        ui.comboBox->setCurrentIndex(2);
+        QCOMPARE(setting("language"), QByteArray("deutsch"));
+        const QString german = QCoreApplication::translate("FramePwdInputKb", "IP Address/Port");
+        QVERIFY(german != "IP Address/Port");
+        QCOMPARE(ui.label_Ip->text(), german);
+        QVERIFY(ui.comboBox->hasFocus());
+
+        // Shown again, the box shows the stored language; a stored value
+        // that is no list name selects English without writing anything.
+        writeSetting("language", "Deutsch");
+        fixture.page->hide();
+        fixture.page->show();
+        QCOMPARE(ui.comboBox->currentIndex(), 3);
+        QCOMPARE(setting("language"), QByteArray("Deutsch"));
+        ui.comboBox->setCurrentIndex(3);
+        QCOMPARE(setting("language"), QByteArray("english"));
+    }
+
+    // A Set button opens a keyboard that takes the page's input; Done puts
+    // its text into the field, Cancel leaves the field as it was.
+    void keyboardsFillTheirFields()
+    {
+        LoginPageFixture fixture;
+        const Ui_FramePwdInputKb& ui = fixture.page->form();
+        fillFields(fixture.page, "10.0.0.1", "80", "someone", "pw");
+
+        fixture.page->on_pushBtn_SetIp_clicked();
+        QCOMPARE(CKbMsFilter::m_nCurrentGroupID, 2);
+        QVERIFY(fixture.page->textKeyboard()->isVisible());
+        emit fixture.page->textKeyboard()->InputEditDone("192.168.1.20");
+        QCOMPARE(ui.lineEdit_Ip->text(), QString("192.168.1.20"));
+        QCOMPARE(CKbMsFilter::m_nCurrentGroupID, -1);
+        QVERIFY(ui.lineEdit_Ip->hasFocus());
+
+        fixture.page->on_pushBtn_SetPort_clicked();
+        QVERIFY(fixture.page->numberPad()->isVisible());
+        emit fixture.page->numberPad()->InputEditCancel();
+        QCOMPARE(ui.lineEdit_Port->text(), QString("80"));
+        QVERIFY(ui.lineEdit_Port->hasFocus());
+
+        fixture.page->on_pushBtn_SetUserName_clicked();
+        emit fixture.page->textKeyboard()->InputEditDone("operator");
+        QCOMPARE(ui.textEdit->toPlainText(), QString("operator"));
+        fixture.page->on_pushBtn_SetPassword_clicked();
+        emit fixture.page->textKeyboard()->InputEditDone("p4ss");
+        QCOMPARE(ui.lineEdit_Pwd->text(), QString("p4ss"));
+        // The address field did not follow the later keyboards.
+        QCOMPARE(ui.lineEdit_Ip->text(), QString("192.168.1.20"));
+        QCOMPARE(CKbMsFilter::m_nCurrentGroupID, -1);
+    }
+};
+
+QTEST_MAIN(LoginPageTest)
+#include "test_login_page.moc"
