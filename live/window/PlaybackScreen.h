@@ -1,0 +1,25 @@
+#pragma once
+// What the live screen needs of the playback screen. The playback window
+// sits above the live view and implements this; it registers itself while it
+// exists, so the live code reaches it without including it. GUI thread.
+
+class PlaybackScreen {
+public:
+    virtual ~PlaybackScreen() = default;
+    // Shows the playback screen (the caller has set nCurrentMode to 1).
+    virtual void restoreAndShow() = 0;
+    // Re-targets the playback session to the recorder's new web port.
+    virtual void doPortChanged(int port) = 0;
+    // Refreshes the playback panels while the playback screen is shown.
+    virtual void updatePlaybackPanel() = 0;
+    // Ends the playback session (logout).
+    virtual void doPlaybackLogout() = 0;
+};
+
+namespace PlaybackScreens {
+// The registered playback screen, or null.
+PlaybackScreen* current();
+void setCurrent(PlaybackScreen* screen);
+// Clears the registration when it is `screen` (its destructor calls this).
+void withdraw(PlaybackScreen* screen);
+}
