@@ -105,6 +105,13 @@
     </message>
 </context>
 <context>
+    <name>MainwinClass</name>
+    <message>
+        <source>day_</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
     <name>MsgTable</name>
     <message>
         <source>The user name can only contain &apos;a-z&apos;, &apos;A-Z&apos;, &apos;0-9&apos;, underscore (_), dash (-), dot (.), space ( ), and at sign (@).</source>

@@ -57,7 +57,20 @@ SessionSteps programSessionSteps()
             playbackWin->doPlaybackLogin();
     };
 
-    s.initMainWin = [] { return mainWin && mainWin->init(); };
+    s.registerSessionAgent = [](KeloAgent* agent) {
+        static AgentChannelNames sessionNames;
+        sessionNames.setAgent(agent);
+        MediaServices::setChannelNames(agent ? &sessionNames : nullptr);
+    };
+    // The tiles show the channel names of the agent the window made
+    // (through the steps in force, which a test may have replaced).
+    s.initMainWin = [] {
+        if (!mainWin || !mainWin->init())
+            return false;
+        if (sessionSteps().registerSessionAgent)
+            sessionSteps().registerSessionAgent(mainWin->sessionAgent());
+        return true;
+    };
     s.showMainWin = [] {
         if (mainWin)
             mainWin->show();
@@ -67,14 +80,10 @@ SessionSteps programSessionSteps()
             mainWin->doMonitorLogin();
     };
 
-    s.registerSessionAgent = [](KeloAgent* agent) {
-        static AgentChannelNames sessionNames;
-        sessionNames.setAgent(agent);
-        MediaServices::setChannelNames(agent ? &sessionNames : nullptr);
+    s.stopMasterAgent = [] {
+        if (mainWin)
+            mainWin->stopMasterAgent();
     };
-    // The live window stops its agents itself once it is built; until then
-    // a session has none.
-    s.stopMasterAgent = [] {};
 
     s.deleteEventSeq = [] { deleteIfSet(eventSeq); };
     s.deleteHPanel = [] { deleteIfSet(hPanel); };

@@ -1,17 +1,235 @@
 #pragma once
+// The live-view window of a session and its controller, a child of the root
+// window. The login page makes it, calls init (the recorder's status agent,
+// the tiles, the side panel, the timers) and doMonitorLogin (one live stream
+// per channel, the layout shown). From then on it follows the recorder's
+// status events, repaints the tiles at a bounded rate, keeps the clock and
+// the event-log indicator, switches to playback and back, goes full screen
+// and logs out. Everything runs in the GUI thread.
+//
+// Split by concern:
+//   MainWin.cpp              construction, destruction, profile summary
+//   MainWinInit.cpp          init and doMonitorLogin
+//   MainWinStatusEvents.cpp  status events, port change, bar buttons
+//   MainWinSession.cpp       playback switch and logout
+//   MainWinDrawing.cpp       video area, repaint pacing, painting, panels
+//   MainWinHousekeeping.cpp  clock, event-log indicator, highlight, profiling
+//   MainWinLayout.cpp        tile layouts and pages
+//
+// Nested event loops: the streams' setHost, setUser and reconnect waits and
+// the settling loop of doMonitorLogin serve events, and a status event that
+// logs out may arrive inside one. Streams are therefore held by QPointer and
+// retired with deleteLater, and every loop over them re-checks the session
+// (sessionEnded) after each call that may serve events.
+
+#include "live/model/MonitorSetting.h"
+#include "live/model/TileLayouts.h"
+#include "live/window/VideoArea.h"
+#include "video/EventHighlightHost.h"
+
+#include <QPointer>
 #include <QWidget>
 
-// The live-view window of a session, a child of the root window. This
-// minimal window holds its place in the login (made, init, shown, live
-// streams opened) until the live view itself is built.
-class MainWin : public QWidget {
+#include <atomic>
+#include <vector>
+
+class CKbMsFilter;
+class KeloAgent;
+class KeloMultiAgent;
+class MyServerStatusUpdateEvent;
+class QAction;
+class QHttpMonitorStream;
+class QTimer;
+class QVideoWindow;
+class VPanel;
+
+class MainWin : public QWidget, public EventHighlightHost {
     Q_OBJECT
 public:
+    static constexpr int kTileCount = kMaxLayoutTiles;
+    // The status event's change arrays are indexed by channel id below this.
+    static constexpr int kEventChannels = 128;
+    static constexpr int kStreamActions = 6;
+
     MainWin(QWidget* parent, Qt::WindowFlags flags);
     ~MainWin() override;
 
-    // True once the session is ready to be shown.
+    // Starts the recorder's status agent and waits until it is connected,
+    // then builds the tables, tiles, side panel and timers. True on success;
+    // on failure the agent is stopped and deleted.
     bool init();
-    // Opens the live streams of the session; 0 on success.
+    // Creates, configures and starts one live stream per channel and shows
+    // the window with the current layout. 1 on success, 0 on failure.
     int doMonitorLogin();
+
+    // Leave the live view for playback / come back to it.
+    void saveAndHide();
+    void restoreAndShow();
+    // Full logout back to the login page; the live view's part of it.
+    void doLogout();
+    void doMonitorLogout();
+    void stopMasterAgent();
+    void doPortChanged(int port);
+    void doBasicSetting();
+
+    // The session's status agent; null before init and after logout.
+    KeloAgent* sessionAgent() const;
+    // A logout has ended the session since the serial was taken.
+    unsigned sessionSerial() const { return m_sessionSerial; }
+
+    // ---- Video area, drawing, panels ----
+    VideoArea videoArea() const;
+    int videoPanelX() const { return videoArea().x; }
+    int videoPanelY() const { return videoArea().y; }
+    int videoPanelWidth() const { return videoArea().width; }
+    int videoPanelHeight() const { return videoArea().height; }
+    void callRepaint();
+    // Lays panels and tiles out for bFullScreen and bShowVPanel; false when
+    // it changed nothing (a panel that cannot be closed, no panels, hidden).
+    bool showControlPanel();
+    void drawVideoWin(int tile, bool force);
+    void drawAllVideoWin(bool force);
+    void changeShowProfile();
+    void resetProfiling();
+    void updateDateTime();
+
+    // EventHighlightHost (the tiles' alarm icons).
+    bool isEventHighlightOptionOn() const override { return monitorSetting.bEventHighlight; }
+    void displayHighlightChannel() override;
+
+    // ---- Layouts and pages ----
+    void updateNowChannelList();
+    void restartMonitor();
+    void setVideoWinLayout(int layout, bool refresh);
+    void setVideoWinLayoutPage(int page, int tile);
+    void setAutoSwitch(bool on);
+    // Selects or deselects a tile of the current layout; the selected tile
+    // alone plays its sound.
+    void setSelected(int tile, bool selected, bool redrawTitle);
+    int getSelectedLayoutChannelIndex(int layout) const;
+    // Tiles of a layout (1 for a layout out of range), of the current one.
+    int layoutTiles(int layout) const;
+    int currentLayoutTiles() const { return layoutTiles(monitorSetting.nVideoWinLayout); }
+    // Pages of the current layout: ceil(nNowChannelCount / tiles).
+    int pageCount() const;
+    // Channel shown in a tile of a page of the current layout; nTotalChannel
+    // or more for an empty tile.
+    int channelOfTile(int page, int tile) const;
+    // Position in TotalNowChannelID of that tile's channel, or -1.
+    int positionOfTile(int page, int tile) const;
+    // The stream of a channel, or null.
+    QHttpMonitorStream* streamOfChannel(int channel) const;
+    int selectedTile() const;
+
+    // ---- State (read by the panels and the other concerns) ----
+    KeloMultiAgent* masterAgent = nullptr;
+    int nTotalChannel = 0;
+    std::vector<QVideoWindow*> videoWin;
+    std::vector<QPointer<QHttpMonitorStream>> monitorStream;
+    VPanel* vPanel = nullptr;
+    CKbMsFilter* kbFilter = nullptr;
+    MonitorSetting monitorSetting;
+
+    int nMaxChannel[kLiveLayoutCount] = {};
+    int nMaxChannelAll = 0;
+    int nLayoutCount = kLiveLayoutCount;
+    int nDisplayFilter = 0;
+    int nNowChannelCount = 0;
+    std::vector<int> VideoWinChannelID;
+    std::vector<int> DisplayMode;
+    std::vector<int> TotalNowChannelID;
+
+    bool bFullScreen = false;
+    bool bShowVPanel = false;
+    std::atomic<bool> bDestroying{false};
+    unsigned profileStartTime = 0;
+    bool bShowDateTime = false;
+    bool bLanguageChanged = false;
+    int nShownMonth = 0;
+    int nShownDay = 0;
+    int nShownHour = 0;
+    int nShownMinute = 0;
+    int nCheckGuestTick = 0;
+    bool bEventLogBurst = false;
+    int nEventLogRounds = 0;
+    int nEventLogTick = 1;
+    int nRepaintTick = 0;
+
+    QAction* fullScreenAction = nullptr;
+    QAction* deinterlaceAction = nullptr;
+    QAction* keepAspectRatioAction = nullptr;
+    QAction* keepOriginalSizeAction = nullptr;
+    QAction* streamAutoAction = nullptr;
+    QAction* streamAction[kStreamActions] = {};
+
+    QTimer* autoSwitchTimer = nullptr;
+    QTimer* touchAndGoTimer = nullptr;
+    QTimer* zoomOutTimer = nullptr;
+    QTimer* zoomInTimer = nullptr;
+    QTimer* profileTimer = nullptr;
+    QTimer* ptzTimer = nullptr;
+    QTimer* cpuTimer = nullptr;
+    QTimer* contextMenuTimer = nullptr;
+    QTimer* cpuSliderTimer = nullptr;
+    QTimer* checkGuestTimer = nullptr;
+    QTimer* highlightTimer = nullptr;
+    QTimer* repaintTimer = nullptr;
+
+public slots:
+    void doMonitorButtonActionH(int index, bool clicked, bool checked);
+    void doMonitorComboboxAction(int item);
+    void autoSwitchTimeout();
+    void profileTimeout();
+    void checkGuestTimeout();
+    void updateMonitorPanel();
+    void keepFullScreen();
+    void highlightTimeout();
+    void repaintTimeout();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+
+private:
+    // init's parts.
+    bool startAgent();
+    bool waitForAgent(KeloAgent* agent);
+    bool sizeLayoutTables();
+    bool createTiles();
+    void createSidePanel();
+    bool createTimers();
+    bool initTiles();
+    void installKeyFilter();
+    void failInit();
+    // doMonitorLogin's parts; false when the session ended meanwhile.
+    bool createStreams();
+    bool configureStreams(const QPointer<MainWin>& self, unsigned serial);
+    bool applyRights(const QPointer<MainWin>& self, unsigned serial);
+    bool settle(const QPointer<MainWin>& self, unsigned serial);
+    // The window is gone, or a logout ended the session of that serial.
+    static bool sessionEnded(const QPointer<MainWin>& self, unsigned serial);
+
+    // Status events.
+    void handleStatusEvent(const MyServerStatusUpdateEvent& event);
+    bool checkChangedCameras(const MyServerStatusUpdateEvent& event);
+    bool refreshChangedTiles(const MyServerStatusUpdateEvent& event);
+    void connectBar();
+    void disconnectBar();
+
+    // Streams: retire (deleteLater) every stream and empty the list.
+    void retireStreams();
+    void stopSessionTimers();
+    void logProfileSummary() const;
+
+    // Tile geometry of the current layout for the current video area.
+    void placeTiles();
+    void bindTilesForPage(int page);
+    // The current layout's tiles: streams enabled and tiles shown and
+    // redrawn, or streams disabled and tiles hidden.
+    void setLayoutTilesShown(bool shown);
+
+    unsigned m_sessionSerial = 0;
 };

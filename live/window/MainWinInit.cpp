@@ -1,0 +1,388 @@
+// The live window's start: init (status agent, tables, tiles, side panel,
+// timers, key filter) and doMonitorLogin (the live streams and the first
+// layout).
+#include "live/window/MainWin.h"
+
+#include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
+#include "live/panels/HPanel.h"
+#include "live/panels/VPanel.h"
+#include "live/window/MainWinTimers.h"
+#include "media/stream/QHttpMonitorStream.h"
+#include "recorder/KeloAgent.h"
+#include "recorder/KeloMultiAgent.h"
+#include "video/QVideoWindow.h"
+#include "widgets/focus/CKbMsFilter.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+constexpr const char* kSourceName = "mainwin.cpp";
+constexpr int kKeyTableSize = 104;
+
+struct ChannelRights {
+    bool live = false;
+    bool ptz = false;
+    bool audio = false;
+};
+}  // namespace
+
+// ---- init ----
+
+bool MainWin::init()
+{
+    if (!startAgent()) {
+        failInit();
+        return false;
+    }
+    KeloAgent* agent = sessionAgent();
+    if (!agent || !waitForAgent(agent)) {
+        failInit();
+        return false;
+    }
+    nTotalChannel = std::clamp(agent->channelCount(), 0, kEventChannels);
+    DebugOutput("MainWin::init--Total %d channel\n", nTotalChannel);
+    nLayoutCount = kLiveLayoutCount;
+
+    if (!sizeLayoutTables() || !createTiles()) {
+        failInit();
+        return false;
+    }
+    createSidePanel();
+    if (!createTimers() || !initTiles()) {
+        failInit();
+        return false;
+    }
+    installKeyFilter();
+    return true;
+}
+
+bool MainWin::startAgent()
+{
+    if (!masterAgent)
+        masterAgent = new (std::nothrow) KeloMultiAgent;
+    if (!masterAgent)
+        return false;
+    DebugOutput("mainwin masterAgent LoadServerIndex--start\n");
+    masterAgent->setEventReceiver(this);
+    masterAgent->SetServerIndex(0, szNvrIpAddr);
+    masterAgent->LoadXMLConfig(szNvrIpAddr, unsigned(szNvrPort.load()), szLoginUser, szLoginPass);
+    if (KeloAgent* agent = sessionAgent())
+        agent->SetAuthData(szLoginUser, szLoginPass);
+    masterAgent->StartService();
+    return true;
+}
+
+KeloAgent* MainWin::sessionAgent() const
+{
+    if (!masterAgent || masterAgent->m_KeloAgents.empty())
+        return nullptr;
+    return masterAgent->m_KeloAgents.begin()->second;
+}
+
+// The agent opens its notification connection after its first status
+// queries; until then the GUI thread waits without serving events.
+bool MainWin::waitForAgent(KeloAgent* agent)
+{
+    const MainWinTimers& timers = mainWinTimers();
+    int tests = 0;
+    for (; tests < timers.agentWaitTests; ++tests) {
+        if (agent->isConnected() || bDestroying)
+            break;
+        QThread::msleep(unsigned(timers.agentWaitSliceMs));
+    }
+    if (agent->isConnected() && !bDestroying) {
+        DebugOutput("KeloAgent::run() ok\n");
+        return true;
+    }
+    for (int i = 0; i < 2; ++i)
+        DebugOutput("Something wrong for while loop (%s, %d, %s)\n", kSourceName, __LINE__, "init");
+    for (int i = 0; i < 2; ++i)
+        DebugOutput("quit while loop %d (%s, %d, %s)\n", tests, kSourceName, __LINE__, "init");
+    return false;
+}
+
+void MainWin::failInit()
+{
+    if (masterAgent) {
+        masterAgent->StopService();
+        delete masterAgent;
+        masterAgent = nullptr;
+    }
+    DebugOutput("delete masterAgent ok\n");
+}
+
+bool MainWin::sizeLayoutTables()
+{
+    try {
+        int slotCount = 0;
+        nMaxChannelAll = 0;
+        for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
+            const int tiles = winLayoutParm[layout].nWinCount;
+            nMaxChannel[layout] = tiles * ((nTotalChannel + tiles - 1) / tiles);
+            nMaxChannelAll = std::max(nMaxChannelAll, nMaxChannel[layout]);
+            slotCount += nMaxChannel[layout];
+        }
+        VideoWinChannelID.assign(size_t(slotCount), 0);
+        DisplayMode.assign(size_t(slotCount), 0);
+        TotalNowChannelID.assign(size_t(nMaxChannelAll), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // Identity order in every layout's block until the settings say otherwise.
+    for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
+        const int start = getSelectedLayoutChannelIndex(layout);
+        for (int slot = 0; slot < nMaxChannel[layout]; ++slot)
+            VideoWinChannelID[size_t(start + slot)] = slot;
+    }
+    for (size_t i = 0; i < TotalNowChannelID.size(); ++i)
+        TotalNowChannelID[i] = int(i);
+    return true;
+}
+
+bool MainWin::createTiles()
+{
+    try {
+        videoWin.assign(kTileCount, nullptr);
+    } catch (const std::bad_alloc&) {
+        DebugOutput("Fatal error while creating video window...\n");
+        return false;
+    }
+    for (QVideoWindow*& tile : videoWin) {
+        tile = new (std::nothrow) QVideoWindow(this, QVideoWindow::LiveMode);
+        if (!tile) {
+            DebugOutput("Fatal error while creating video window...\n");
+            return false;
+        }
+        tile->setEventHighlightHost(this);
+        connect(tile, &QVideoWindow::updateMonitorPanel, this, &MainWin::updateMonitorPanel);
+    }
+    return true;
+}
+
+// A side panel that cannot be laid out is dropped: the live view then runs
+// without one.
+void MainWin::createSidePanel()
+{
+    QWidget* parent = rootWidget ? rootWidget : parentWidget();
+    vPanel = new (std::nothrow) VPanel(parent, Qt::WindowFlags());
+    if (!vPanel) {
+        DebugOutput("Fatal error while creating v panel...\n");
+        return;
+    }
+    if (vPanel->adjustSize(width(), height()) < 0) {
+        delete vPanel;
+        vPanel = nullptr;
+    }
+}
+
+bool MainWin::createTimers()
+{
+    const MainWinTimers& timers = mainWinTimers();
+    const auto make = [this](int intervalMs) {
+        auto* timer = new (std::nothrow) QTimer(this);
+        if (timer)
+            timer->setInterval(intervalMs);
+        return timer;
+    };
+    autoSwitchTimer = make(monitorSetting.nAutoSwitchTime * 1000);
+    touchAndGoTimer = make(timers.touchAndGoMs);
+    zoomOutTimer = make(timers.zoomFirstMs);
+    zoomInTimer = make(timers.zoomFirstMs);
+    profileTimer = make(timers.profileMs);
+    ptzTimer = make(timers.ptzMs);
+    cpuTimer = make(timers.cpuMs);
+    contextMenuTimer = make(timers.contextMenuMs);
+    cpuSliderTimer = make(timers.cpuSliderMs);
+    checkGuestTimer = make(timers.checkGuestMs);
+    highlightTimer = make(timers.highlightMs);
+    repaintTimer = make(timers.repaintFirstMs);
+    for (QTimer* timer : {autoSwitchTimer, touchAndGoTimer, zoomOutTimer, zoomInTimer, profileTimer, ptzTimer, cpuTimer,
+                          contextMenuTimer, cpuSliderTimer, checkGuestTimer, highlightTimer, repaintTimer}) {
+        if (!timer)
+            return false;
+    }
+    repaintTimer->setTimerType(Qt::PreciseTimer);
+    connect(autoSwitchTimer, &QTimer::timeout, this, &MainWin::autoSwitchTimeout);
+    connect(profileTimer, &QTimer::timeout, this, &MainWin::profileTimeout);
+    connect(checkGuestTimer, &QTimer::timeout, this, &MainWin::checkGuestTimeout);
+    connect(highlightTimer, &QTimer::timeout, this, &MainWin::highlightTimeout);
+    connect(repaintTimer, &QTimer::timeout, this, &MainWin::repaintTimeout);
+    return true;
+}
+
+bool MainWin::initTiles()
+{
+    for (QVideoWindow* tile : videoWin) {
+        if (tile->init() != 0) {
+            DebugOutput("mainwin- Fatal error while initializing video window...\n");
+            return false;
+        }
+        tile->hide();
+    }
+    return true;
+}
+
+void MainWin::installKeyFilter()
+{
+    kbFilter = new CKbMsFilter(kKeyTableSize, false, 0, this, true);
+    for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
+        kbFilter->RegisterKbAction(key, nullptr);
+    installEventFilter(kbFilter);
+}
+
+// ---- doMonitorLogin ----
+
+bool MainWin::sessionEnded(const QPointer<MainWin>& self, unsigned serial)
+{
+    return self.isNull() || serial != self->m_sessionSerial || self->bDestroying;
+}
+
+int MainWin::doMonitorLogin()
+{
+    const QPointer<MainWin> self(this);
+    const unsigned serial = m_sessionSerial;
+    if (vPanel)
+        vPanel->reset();
+    if (hPanel)
+        hPanel->reset();
+    bFullScreen = false;
+    bShowVPanel = true;
+
+    if (!createStreams())
+        return 0;
+    if (!configureStreams(self, serial))
+        return 0;
+    if (!applyRights(self, serial))
+        return 0;
+    DebugOutput("doMonitorLogin----1-1---nTotalChannel=[%d]\n", nTotalChannel);
+    for (int channel = 0; channel < nTotalChannel; ++channel) {
+        if (QHttpMonitorStream* stream = streamOfChannel(channel))
+            stream->setChannelId(channel);
+        if (sessionEnded(self, serial))
+            return 0;
+    }
+
+    show();
+    setMouseTracking(true);
+    if (!bFullScreen) {
+        if (hPanel) {
+            hPanel->setCpuUsage(0);
+            hPanel->show();
+        }
+        if (vPanel && bShowVPanel)
+            vPanel->show();
+        QCoreApplication::processEvents();
+        if (sessionEnded(self, serial))
+            return 0;
+    }
+    setFocus(Qt::OtherFocusReason);
+    DebugOutput("whole video screen size: %d %d %d %d\n", videoPanelX(), videoPanelY(), videoPanelWidth(),
+                videoPanelHeight());
+
+    for (size_t i = 0; i < TotalNowChannelID.size(); ++i)
+        TotalNowChannelID[i] = int(i);
+    setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
+    if (vPanel && selectedTile() >= 0 && videoWin[size_t(selectedTile())])
+        vPanel->setCameraTreeSelectedItem(videoWin[size_t(selectedTile())]->stream());
+
+    if (!settle(self, serial))
+        return 0;
+
+    const MainWinTimers& timers = mainWinTimers();
+    if (!checkGuestTimer->isActive())
+        checkGuestTimer->start(timers.checkGuestMs);
+    if (!repaintTimer->isActive())
+        repaintTimer->start(timers.repaintFirstMs);
+    bShowDateTime = true;
+    updateDateTime();
+    connectBar();
+    DebugOutput("doMonitorLogin----end\n");
+    return 1;
+}
+
+bool MainWin::createStreams()
+{
+    try {
+        monitorStream.assign(size_t(nTotalChannel), nullptr);
+    } catch (const std::bad_alloc&) {
+        DebugOutput("Fatal error while creating monitor...\n");
+        return false;
+    }
+    for (int channel = 0; channel < nTotalChannel; ++channel) {
+        auto* stream = new (std::nothrow) QHttpMonitorStream(this, codecPool, channel);
+        if (!stream) {
+            DebugOutput("Fatal error while creating monitor...\n");
+            return false;
+        }
+        monitorStream[size_t(channel)] = stream;
+    }
+    return true;
+}
+
+// setHost and setUser wait for the connections and serve events meanwhile.
+bool MainWin::configureStreams(const QPointer<MainWin>& self, unsigned serial)
+{
+    KeloAgent* agent = sessionAgent();
+    for (int channel = 0; channel < nTotalChannel; ++channel) {
+        QHttpMonitorStream* stream = streamOfChannel(channel);
+        if (!stream || stream->init() != 0) {
+            DebugOutput("Fatal error while initializing monitor...\n");
+            return false;
+        }
+        stream->m_pAgent = agent;
+    }
+    const QString address = QString::fromLocal8Bit(szNvrIpAddr);
+    for (int channel = 0; channel < nTotalChannel; ++channel) {
+        if (QHttpMonitorStream* stream = streamOfChannel(channel))
+            stream->setHost(address, uint(szNvrPort.load()));
+        if (sessionEnded(self, serial))
+            return false;
+        if (QHttpMonitorStream* stream = streamOfChannel(channel))
+            stream->setUser(QString::fromLocal8Bit(szLoginUser), QString::fromLocal8Bit(szLoginPass));
+        if (sessionEnded(self, serial))
+            return false;
+    }
+    return true;
+}
+
+// The rights are copied out under their lock and applied after it is
+// released: applying one may reconnect its stream.
+bool MainWin::applyRights(const QPointer<MainWin>& self, unsigned serial)
+{
+    std::vector<ChannelRights> rights;
+    {
+        QMutexLocker guard(&rightsListLock());
+        if (!monitor_auth_list || !ptz_auth_list || !audio_auth_list)
+            return true;
+        const int channels = std::min(nTotalChannel, kEventChannels);
+        for (int channel = 0; channel < channels; ++channel)
+            rights.push_back(
+                {monitor_auth_list[channel] != 0, ptz_auth_list[channel] != 0, audio_auth_list[channel] != 0});
+    }
+    for (size_t channel = 0; channel < rights.size(); ++channel) {
+        if (QHttpMonitorStream* stream = streamOfChannel(int(channel)))
+            stream->setAllPermission(rights[channel].live, rights[channel].ptz, rights[channel].audio);
+        if (sessionEnded(self, serial))
+            return false;
+    }
+    return true;
+}
+
+bool MainWin::settle(const QPointer<MainWin>& self, unsigned serial)
+{
+    const MainWinTimers& timers = mainWinTimers();
+    for (int turn = 0; turn < timers.loginSettleTurns; ++turn) {
+        QThread::msleep(unsigned(timers.loginSettleSliceMs));
+        QCoreApplication::processEvents();
+        if (sessionEnded(self, serial))
+            return false;
+    }
+    return true;
+}

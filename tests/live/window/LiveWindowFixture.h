@@ -1,0 +1,134 @@
+#pragma once
+// A session logged in through the login page to the recorder simulator, with
+// the program's own session steps: the live window with its status agent,
+// the stand-in playback window and bar, and the codec pool on the built
+// plug-ins. The simulator offers one small stream (352x288) per channel,
+// and the agent runs with short protocol timers unless told otherwise.
+
+#include "RecorderSim.h"
+#include "live/login/FramePwdInputKb.h"
+#include "live/login/SessionSteps.h"
+#include "live/panels/HPanel.h"
+#include "live/panels/VPanel.h"
+#include "live/window/MainWin.h"
+#include "live/window/MainWinTimersTestHook.h"
+#include "media/decode/QCodecPool.h"
+#include "media/stream/QHttpMonitorStream.h"
+#include "recorder/ProtocolTimersTestHook.h"
+#include "tests/live/login/LoginPageFixture.h"
+#include "tests/recorder/SimFixture.h"
+#include "video/QVideoWindow.h"
+#include "widgets/inputs/CLineEdit_v2.h"
+#include "widgets/inputs/CQSTextEdit.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+namespace livewindow {
+
+// The simulator's channels: one stream of 352x288 each.
+inline void useSmallStreams(recsim::RecorderSim& sim, int channels)
+{
+    for (int ch = 0; ch < channels; ++ch) {
+        recsim::StreamInfo info;
+        info.id = 0;
+        info.resolution = 2;
+        sim.setStreams(ch, {info});
+    }
+}
+
+// Channel numbers of the live requests the simulator received, in order.
+inline QList<int> streamChannels(const recsim::RecorderSim& sim)
+{
+    QList<int> channels;
+    for (const recsim::LoggedRequest& request : sim.requests("/cgi-bin/getstream.cgi")) {
+        const QByteArray target = request.target;
+        const int at = target.indexOf("ch=");
+        channels << (at < 0 ? -1 : target.mid(at + 3).split('&').first().toInt());
+    }
+    return channels;
+}
+
+// The timers in force while the fixture lives; reset when it goes.
+struct TimerOverrides {
+    explicit TimerOverrides(bool shortAgentTimers)
+    {
+        if (shortAgentTimers)
+            setProtocolTimersForTest(simfixture::shortTimers());
+    }
+    ~TimerOverrides()
+    {
+        resetProtocolTimersForTest();
+        resetStreamTimersForTest();
+        resetMainWinTimersForTest();
+        setMainWinDateTimeSourceForTest(nullptr);
+    }
+};
+
+struct CodecPoolHolder {
+    CodecPoolHolder()
+    {
+        codecPool = new QCodecPool(QStringLiteral(POMIX_BUILD_PLUGIN_DIR));
+        codecPool->searchCodec();
+    }
+    ~CodecPoolHolder()
+    {
+        delete codecPool;
+        codecPool = nullptr;
+    }
+};
+
+class LiveWindowFixture {
+public:
+    explicit LiveWindowFixture(int channels, bool shortAgentTimers = true) : timers(shortAgentTimers)
+    {
+        simStarted = simfixture::startSim(sim, channels);
+        useSmallStreams(sim, channels);
+    }
+
+    // Fills the page's fields for the simulator and presses Login; true when
+    // the live window came up.
+    bool login(const char* password = simfixture::kPassword)
+    {
+        if (!simStarted)
+            return false;
+        const Ui_FramePwdInputKb& ui = page.page->form();
+        ui.lineEdit_Ip->setText(QStringLiteral("127.0.0.1"));
+        ui.lineEdit_Port->setText(QString::number(sim.port()));
+        ui.textEdit->clear();
+        ui.textEdit->insertPlainText(QString::fromLatin1(simfixture::kUser));
+        ui.lineEdit_Pwd->setText(QString::fromLatin1(password));
+        page.page->on_pushBtn_Ok_clicked();
+        window = mainWin;
+        return window && window->isVisible() && page.answerer->messages.isEmpty();
+    }
+
+    QVideoWindow* tile(int i) const { return window ? window->videoWin[size_t(i)] : nullptr; }
+    QBaseStream* tileStream(int i) const { return tile(i) ? tile(i)->stream() : nullptr; }
+
+    // Every tile of the current layout has drawn at least one picture.
+    bool everyTileShowsPictures(int tiles, int timeoutMs = 15000) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < tiles; ++i) {
+                    const QBaseStream* stream = tileStream(i);
+                    if (!stream || stream->framesDrawn.load() == 0)
+                        return false;
+                }
+                return true;
+            },
+            timeoutMs);
+    }
+
+    recsim::RecorderSim sim;
+    bool simStarted = false;
+    TimerOverrides timers;
+    CodecPoolHolder pool;
+    LoginPageFixture page;
+    QPointer<MainWin> window;
+};
+
+}  // namespace livewindow

@@ -1,0 +1,472 @@
+// The live window against the recorder simulator, logged in through the
+// login page: the streams it opens and the pictures its tiles show, the
+// video area with and without the panels and in full screen, the recorder's
+// status events (camera changes, changed stream lists, changed credentials,
+// a new web port), repaint pacing, the switch to playback and back, the
+// logout and what arrives after it, a logout that arrives while the login
+// is still waiting for its streams, and a recorder without channels.
+#include "LiveWindowFixture.h"
+
+#include "core/SessionGlobals.h"
+#include "media/stream/MediaServices.h"
+#include "playback/window/PlaybackWin.h"
+#include "recorder/MyServerStatusUpdateEvent.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+using livewindow::LiveWindowFixture;
+
+namespace {
+
+constexpr int kChannels = 16;
+
+// The live window's paint events that cover the video area's top-left point
+// (the ones that draw the tiles).
+class VideoAreaPaintCounter : public QObject {
+public:
+    explicit VideoAreaPaintCounter(MainWin* window) : m_window(window) { window->installEventFilter(this); }
+    int count() const { return m_count; }
+    void reset() { m_count = 0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            const QRect rect = static_cast<QPaintEvent*>(event)->rect();
+            if (rect.contains(QPoint(m_window->videoPanelX(), m_window->videoPanelY())))
+                ++m_count;
+        }
+        return false;
+    }
+
+private:
+    MainWin* m_window;
+    int m_count = 0;
+};
+
+// Paints of the video area counted over ms milliseconds, per second.
+double paintsPerSecond(VideoAreaPaintCounter& counter, int ms)
+{
+    counter.reset();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(ms);
+    return counter.count() * 1000.0 / double(clock.elapsed());
+}
+
+QRect tileRect(const QVideoWindow* tile)
+{
+    const QRect title = tile->titleRect();
+    const QRect video = tile->videoRect();
+    return QRect(title.topLeft(), QPoint(title.right(), video.bottom() + QVideoWindow::Margin));
+}
+
+int getstreamsFor(const recsim::RecorderSim& sim, int channel)
+{
+    return int(livewindow::streamChannels(sim).count(channel));
+}
+
+void sendButton(int index, bool clicked = false) { emit hPanel->controlHPanelButtonReleased(index, clicked, false); }
+
+}  // namespace
+
+class TestLiveWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void loginOpensOneStreamPerChannelAndShowsPictures();
+    void onlyPermittedChannelsAreStreamed();
+    void videoAreaFollowsPanelsAndFullScreen_data();
+    void videoAreaFollowsPanelsAndFullScreen();
+    void refusedFullScreenChangesNothing();
+    void cameraChangeReconnectsItsChannel();
+    void changedStreamListChoosesTheNewStream();
+    void changedCredentialsEndTheSession();
+    void newWebPortRetargetsEveryStream();
+    void repaintsArePaced();
+    void playbackRoundTripKeepsLayoutAndSelection();
+    void eventsAfterLogoutAreIgnored();
+    void logoutWhileTheLoginWaits();
+    void recorderWithoutChannels();
+};
+
+void TestLiveWindow::loginOpensOneStreamPerChannelAndShowsPictures()
+{
+    LiveWindowFixture f(kChannels);
+    QVERIFY(f.login());
+    QVERIFY(!f.page.page->isVisible());
+    QVERIFY(f.page.log->text().contains("KeloAgent::run() ok\n"));
+    QVERIFY(f.page.log->text().contains("MainWin::init--Total 16 channel\n"));
+
+    // Every tile of the 16-tile layout shows its channel's pictures.
+    QVERIFY(f.everyTileShowsPictures(kChannels));
+    for (int i = 0; i < kChannels; ++i) {
+        QBaseStream* stream = f.tileStream(i);
+        QCOMPARE(stream->channelId(), i);
+        QVERIFY(stream->isEnabled());
+        // The title shows the recorder's channel name.
+        QCOMPARE(QByteArray(stream->getChannelName()), "Camera " + QByteArray::number(i + 1));
+        const QImage canvas = f.tile(i)->canvasCopy();
+        const QRect video = f.tile(i)->videoRect().translated(-f.tile(i)->titleRect().topLeft());
+        const QImage picture = canvas.copy(video.adjusted(4, 4, -4, -4));
+        bool lit = false;
+        for (int y = 0; y < picture.height() && !lit; y += 7)
+            for (int x = 0; x < picture.width() && !lit; x += 7)
+                lit = qGray(picture.pixel(x, y)) > 40;
+        QVERIFY2(lit, qPrintable(QString("tile %1 shows no picture").arg(i)));
+    }
+
+    // One live request per channel, the notification connection held open.
+    QTest::qWait(1500);
+    QList<int> channels = livewindow::streamChannels(f.sim);
+    std::sort(channels.begin(), channels.end());
+    QList<int> expected;
+    for (int ch = 0; ch < kChannels; ++ch)
+        expected << ch;
+    QCOMPARE(channels, expected);
+    QCOMPARE(f.sim.notifyConnectionCount(), 1);
+    QCOMPARE(f.sim.requests("/cgi-bin/notify.cgi").size(), 1);
+    QVERIFY(MediaServices::channelNames() != nullptr);
+}
+
+// Channels without the live-view right get no live request and show no
+// picture; the others stream as usual.
+void TestLiveWindow::onlyPermittedChannelsAreStreamed()
+{
+    constexpr int kChannelCount = 8;
+    LiveWindowFixture f(kChannelCount);
+    recsim::Rights rights = f.sim.rights();
+    rights.monitor = "11011110";
+    f.sim.setRights(rights);
+    QVERIFY(f.login());
+    QVERIFY(QTest::qWaitFor([&] { return f.sim.requests("/cgi-bin/getstream.cgi").size() >= 6; }, 10000));
+    QTest::qWait(1000);
+    QList<int> channels = livewindow::streamChannels(f.sim);
+    std::sort(channels.begin(), channels.end());
+    QCOMPARE(channels, (QList<int>{0, 1, 3, 4, 5, 6}));
+    for (int denied : {2, 7}) {
+        QVERIFY(f.tileStream(denied) != nullptr);
+        QCOMPARE(f.tileStream(denied)->framesDrawn.load(), 0);
+    }
+}
+
+// The bar's buttons move the panels; the tiles follow the video area.
+// Rows: the buttons released in turn and the area and tile that follow.
+void TestLiveWindow::videoAreaFollowsPanelsAndFullScreen_data()
+{
+    QTest::addColumn<QList<int>>("buttons");  // -1: the context menu's full screen entry
+    QTest::addColumn<QRect>("area");          // origin and tile area
+    QTest::addColumn<QSize>("tile");
+    QTest::addColumn<bool>("sidePanel");
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("after login") << QList<int>{} << QRect(309, 54, 1608, 1024) << QSize(402, 256) << true << true;
+    QTest::newRow("side panel hidden") << QList<int>{3} << QRect(2, 54, 1916, 1024) << QSize(479, 256) << false << true;
+    QTest::newRow("side panel back") << QList<int>{3, 3} << QRect(309, 54, 1608, 1024) << QSize(402, 256) << true
+                                     << true;
+    QTest::newRow("full screen") << QList<int>{4} << QRect(2, 1, 1916, 1076) << QSize(479, 269) << false << false;
+    QTest::newRow("full screen and back from the menu")
+        << QList<int>{4, -1} << QRect(309, 54, 1608, 1024) << QSize(402, 256) << true << true;
+    QTest::newRow("a press does nothing")
+        << QList<int>{103} << QRect(309, 54, 1608, 1024) << QSize(402, 256) << true << true;
+}
+
+void TestLiveWindow::videoAreaFollowsPanelsAndFullScreen()
+{
+    QFETCH(QList<int>, buttons);
+    QFETCH(QRect, area);
+    QFETCH(QSize, tile);
+    QFETCH(bool, sidePanel);
+    QFETCH(bool, bar);
+
+    LiveWindowFixture f(kChannels);
+    QVERIFY(f.login());
+    MainWin* w = f.window;
+    QCOMPARE(w->geometry(), QRect(0, 0, 1920, 1080));
+    QCOMPARE(w->vPanel->geometry(), QRect(0, 53, 307, 1027));
+    for (int button : buttons) {
+        if (button == -1)
+            w->keepFullScreen();
+        else if (button > 100)
+            sendButton(button - 100, true);
+        else
+            sendButton(button);
+    }
+    QCOMPARE(QRect(w->videoPanelX(), w->videoPanelY(), w->videoPanelWidth(), w->videoPanelHeight()), area);
+    QCOMPARE(w->vPanel->isVisible(), sidePanel);
+    QCOMPARE(hPanel->isVisible(), bar);
+    for (int i = 0; i < kChannels; ++i) {
+        const QPoint at(area.x() + (i % 4) * tile.width(), area.y() + (i / 4) * tile.height());
+        QCOMPARE(tileRect(f.tile(i)), QRect(at, tile));
+    }
+}
+
+// A bar dialog that is open keeps the panels: the flag, the panels and the
+// tiles stay as they were.
+void TestLiveWindow::refusedFullScreenChangesNothing()
+{
+    LiveWindowFixture f(4);
+    QVERIFY(f.login());
+    MainWin* w = f.window;
+    const QRect before = tileRect(f.tile(0));
+    hPanel->dialogOpened();
+    sendButton(4);
+    QVERIFY(!w->bFullScreen);
+    w->keepFullScreen();
+    QVERIFY(!w->bFullScreen);
+    QVERIFY(hPanel->isVisible() && w->vPanel->isVisible());
+    QCOMPARE(tileRect(f.tile(0)), before);
+    hPanel->dialogClosed();
+    sendButton(4);
+    QVERIFY(w->bFullScreen);
+    QVERIFY(!hPanel->isVisible());
+}
+
+// A camera that drops out of the recorder's configuration and comes back
+// ("2" lines): the window reconnects that channel alone, and its tile
+// brings the stream's state in line so the retry opens the stream again.
+void TestLiveWindow::cameraChangeReconnectsItsChannel()
+{
+    constexpr int kChannel = 5;
+    LiveWindowFixture f(8);
+    StreamTimers streamTimers;
+    streamTimers.liveRetryMs = 500;
+    setStreamTimersForTest(streamTimers);
+    QVERIFY(f.login());
+    QVERIFY(f.everyTileShowsPictures(4));
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.requests("/cgi-bin/getstream.cgi").size(), 8, 10000);
+
+    f.sim.updateChannel(kChannel, [](recsim::ChannelState& state) { state.recordingStatus = 1; });
+    f.sim.pushNotify("2\n");
+    QTRY_VERIFY_WITH_TIMEOUT(f.page.log->text().contains("camera status for channel 5 changed\n"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.tileStream(kChannel)->connectionStatus(), int(QBaseStream::NotConfigured), 5000);
+    QTest::qWait(1500);
+    QCOMPARE(getstreamsFor(f.sim, kChannel), 1);
+
+    f.sim.updateChannel(kChannel, [](recsim::ChannelState& state) { state.recordingStatus = 0; });
+    f.sim.pushNotify("2\n");
+    QTRY_COMPARE_WITH_TIMEOUT(getstreamsFor(f.sim, kChannel), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.tileStream(kChannel)->connectionStatus(), int(QBaseStream::Connected), 10000);
+    QCOMPARE(f.page.log->count("camera status for channel 5 changed\n"), 2);
+    // No other channel was reconnected.
+    for (int ch = 0; ch < 8; ++ch) {
+        if (ch != kChannel)
+            QCOMPARE(getstreamsFor(f.sim, ch), 1);
+    }
+}
+
+// A channel whose state and offered streams changed ("1" line): its tile
+// chooses again and the window asks for the new stream id.
+void TestLiveWindow::changedStreamListChoosesTheNewStream()
+{
+    constexpr int kChannel = 3;
+    LiveWindowFixture f(4);
+    QVERIFY(f.login());
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.requests("/cgi-bin/getstream.cgi").size(), 4, 10000);
+
+    recsim::StreamInfo info;
+    info.id = 7;
+    info.resolution = 2;
+    f.sim.setStreams(kChannel, {info});
+    f.sim.setChannelName(kChannel, "Loading bay");
+    f.sim.pushNotify("1\n");
+    const QByteArray wanted = "/cgi-bin/getstream.cgi?ch=3&stream_id=7";
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const recsim::LoggedRequest& request : f.sim.requests("/cgi-bin/getstream.cgi"))
+                if (request.target == wanted)
+                    return true;
+            return false;
+        }(),
+        10000);
+    QCOMPARE(QByteArray(f.tileStream(kChannel)->getChannelName()), QByteArray("Loading bay"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.tileStream(kChannel)->framesDrawn.load() > 0, 10000);
+}
+
+// The recorder no longer takes the session's credentials ("1" line): the
+// session ends, the login page is back, and nothing stays connected.
+void TestLiveWindow::changedCredentialsEndTheSession()
+{
+    LiveWindowFixture f(4);
+    QVERIFY(f.login());
+    QVERIFY(f.everyTileShowsPictures(4));
+    f.sim.setCredentials(simfixture::kUser, "changed-pw");
+    f.sim.pushNotify("1\n");
+    QTRY_VERIFY_WITH_TIMEOUT(f.page.page->isVisible(), 10000);
+    QVERIFY(f.page.log->text().contains("MainWin::customEvent--doLogout\n"));
+    QCOMPARE(szLoginUser[0], '\0');
+    QCOMPARE(szLoginPass[0], '\0');
+    QVERIFY(f.window.isNull() || !f.window->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.notifyConnectionCount(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 5000);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+// The session's web port changes: the agent reports it and the window
+// re-targets every live stream and the playback screen.
+void TestLiveWindow::newWebPortRetargetsEveryStream()
+{
+    LiveWindowFixture f(4);
+    recsim::RecorderSim other;
+    QVERIFY(simfixture::startSim(other, 4));
+    livewindow::useSmallStreams(other, 4);
+    QVERIFY(f.login());
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.requests("/cgi-bin/getstream.cgi").size(), 4, 10000);
+
+    szNvrPort = other.port();
+    QTRY_COMPARE_WITH_TIMEOUT(other.requests("/cgi-bin/getstream.cgi").size(), 4, 15000);
+    QVERIFY(f.page.log->text().contains("server http port change to " + QByteArray::number(other.port()) + "\n"));
+    QCOMPARE(szNvrPort.load(), int(other.port()));
+    QCOMPARE(playbackWin->sessionPort(), int(other.port()));
+    QVERIFY(f.everyTileShowsPictures(4));
+}
+
+// 16 channels at 30 pictures a second repaint the area at most about 30
+// times a second; with the pictures stopped, about every 11th tick of 33 ms.
+void TestLiveWindow::repaintsArePaced()
+{
+    LiveWindowFixture f(kChannels);
+    QVERIFY(f.login());
+    QVERIFY(f.everyTileShowsPictures(kChannels));
+    VideoAreaPaintCounter counter(f.window);
+    const double flowing = paintsPerSecond(counter, 3000);
+    QVERIFY2(flowing <= 31.5, qPrintable(QString::number(flowing)));
+    QVERIFY2(flowing >= 5, qPrintable(QString::number(flowing)));
+
+    recsim::StreamFault stall;
+    stall.stall = true;
+    f.sim.setStreamFault(-1, stall);
+    QTest::qWait(1000);
+    const double idle = paintsPerSecond(counter, 4000);
+    QVERIFY2(idle >= 1.5 && idle <= 3.5, qPrintable(QString::number(idle)));
+}
+
+// Playback and back through the bar: the layout, its page and the
+// selected tile stay, the tiles show the same channels, and the window
+// repaints again.
+void TestLiveWindow::playbackRoundTripKeepsLayoutAndSelection()
+{
+    LiveWindowFixture f(kChannels);
+    QVERIFY(f.login());
+    MainWin* w = f.window;
+    sendButton(6);  // four tiles
+    QCOMPARE(w->monitorSetting.nVideoWinLayout, 1);
+    emit hPanel->controlPanelPageComboboxChanged(2);
+    w->setSelected(0, false, true);
+    w->setSelected(3, true, true);
+    QCOMPARE(w->channelOfTile(2, 3), 11);
+    QVERIFY(f.everyTileShowsPictures(4));
+
+    sendButton(1);
+    QCOMPARE(nCurrentMode.load(), 1);
+    QVERIFY(!w->isVisible());
+    QVERIFY(playbackWin->isVisible());
+    QVERIFY(!w->repaintTimer->isActive());
+    for (int ch = 8; ch < 12; ++ch)
+        QVERIFY(!w->streamOfChannel(ch)->isEnabled());
+    // The bar now serves the playback screen only.
+    sendButton(3);
+    QVERIFY(w->bShowVPanel);
+
+    sendButton(0);
+    QCOMPARE(nCurrentMode.load(), 0);
+    QVERIFY(w->isVisible());
+    QVERIFY(!playbackWin->isVisible());
+    QVERIFY(w->repaintTimer->isActive());
+    QCOMPARE(w->monitorSetting.nVideoWinLayout, 1);
+    QCOMPARE(w->monitorSetting.nSelectedPage[1], 2);
+    QCOMPARE(w->selectedTile(), 3);
+    QVERIFY(f.tile(3)->isSelected());
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(f.tileStream(i)->channelId(), 8 + i);
+        QVERIFY(f.tileStream(i)->isEnabled());
+    }
+    const int drawn = f.tileStream(3)->framesDrawn;
+    QTRY_VERIFY_WITH_TIMEOUT(f.tileStream(3)->framesDrawn > drawn, 5000);
+}
+
+// After the bar's Logout the page is back; status events still queued or
+// posted later change nothing.
+void TestLiveWindow::eventsAfterLogoutAreIgnored()
+{
+    LiveWindowFixture f(4);
+    QVERIFY(f.login());
+    const int port = szNvrPort;
+    sendButton(26);
+    QVERIFY(f.page.page->isVisible());
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.window->monitorStream.empty());
+    QCOMPARE(f.window->masterAgent, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 5000);
+
+    auto* event = new MyServerStatusUpdateEvent;
+    event->newWebPort = port + 1;
+    event->cameraChanges[0] = 1;
+    QCoreApplication::postEvent(f.window, event);
+    auto* logout = new MyServerStatusUpdateEvent;
+    logout->logout = 1;
+    QCoreApplication::postEvent(f.window, logout);
+    QCoreApplication::processEvents();
+    QCOMPARE(szNvrPort.load(), port);
+    QVERIFY(!f.page.log->text().contains("server http port change"));
+    QCOMPARE(f.page.log->count("monitor doLogout end\n"), 1);
+    QVERIFY(f.page.page->isVisible());
+    // The page's clean-up removes the session objects.
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() && mainWin == nullptr, 4000);
+}
+
+// The recorder ends the session while the login still waits for its
+// streams to take the address (their waits serve events): the login stops,
+// the streams are retired, the page is back.
+void TestLiveWindow::logoutWhileTheLoginWaits()
+{
+    LiveWindowFixture f(8);
+    int result = -1;
+    SessionSteps& steps = sessionSteps();
+    steps.monitorLogin = [&result] {
+        auto* event = new MyServerStatusUpdateEvent;
+        event->logout = 1;
+        QCoreApplication::postEvent(mainWin, event);
+        result = mainWin->doMonitorLogin();
+    };
+    f.login();
+    QCOMPARE(result, 0);
+    QVERIFY(f.page.page->isVisible());
+    QVERIFY(!f.window.isNull());
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.window->monitorStream.empty());
+    for (int i = 0; i < MainWin::kTileCount; ++i)
+        QCOMPARE(f.tile(i)->stream(), nullptr);
+    QVERIFY(!f.window->repaintTimer->isActive());
+    QVERIFY(!f.window->checkGuestTimer->isActive());
+    QVERIFY(!f.page.log->text().contains("doMonitorLogin----end\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 5000);
+}
+
+// A recorder that reports no channel: the window comes up with empty
+// tiles, repaints, and logs out.
+void TestLiveWindow::recorderWithoutChannels()
+{
+    LiveWindowFixture f(0);
+    QVERIFY(f.login());
+    MainWin* w = f.window;
+    QCOMPARE(w->nTotalChannel, 0);
+    QVERIFY(w->monitorStream.empty());
+    QCOMPARE(w->pageCount(), 0);
+    for (int i = 0; i < kChannels; ++i)
+        QCOMPARE(f.tileStream(i), nullptr);
+    for (int button : {5, 7, 12, 15, 3, 3})
+        sendButton(button);
+    emit hPanel->controlPanelPageComboboxChanged(1);
+    QTest::qWait(200);
+    QVERIFY(f.sim.requests("/cgi-bin/getstream.cgi").isEmpty());
+    sendButton(26);
+    QVERIFY(f.page.page->isVisible());
+}
+
+QTEST_MAIN(TestLiveWindow)
+#include "test_live_window.moc"
