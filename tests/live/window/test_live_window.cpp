@@ -80,6 +80,7 @@ class TestLiveWindow : public QObject {
     Q_OBJECT
 private slots:
     void loginOpensOneStreamPerChannelAndShowsPictures();
+    void agentThatNeverConnectsFailsTheLogin();
     void onlyPermittedChannelsAreStreamed();
     void videoAreaFollowsPanelsAndFullScreen_data();
     void videoAreaFollowsPanelsAndFullScreen();
@@ -89,6 +90,7 @@ private slots:
     void changedCredentialsEndTheSession();
     void newWebPortRetargetsEveryStream();
     void repaintsArePaced();
+    void alarmedTilesBlink();
     void playbackRoundTripKeepsLayoutAndSelection();
     void eventsAfterLogoutAreIgnored();
     void logoutWhileTheLoginWaits();
@@ -132,6 +134,31 @@ void TestLiveWindow::loginOpensOneStreamPerChannelAndShowsPictures()
     QCOMPARE(f.sim.notifyConnectionCount(), 1);
     QCOMPARE(f.sim.requests("/cgi-bin/notify.cgi").size(), 1);
     QVERIFY(MediaServices::channelNames() != nullptr);
+}
+
+// A recorder that never opens the agent's notification connection: the
+// wait ends after its tests, the agent is removed and the login fails.
+void TestLiveWindow::agentThatNeverConnectsFailsTheLogin()
+{
+    LiveWindowFixture f(4);
+    MainWinTimers timers;
+    timers.agentWaitTests = 50;
+    setMainWinTimersForTest(timers);
+    recsim::Fault refused;
+    refused.status = 500;
+    f.sim.addFault(recsim::Endpoint::Notify, refused);
+    QVERIFY(!f.login());
+    QCOMPARE(f.page.answerer->messages, QStringList{"Connection failed. Please try again."});
+    const QByteArray log = f.page.log->text();
+    QCOMPARE(log.count("Something wrong for while loop (mainwin.cpp, "), 2);
+    QCOMPARE(log.count("quit while loop 50 (mainwin.cpp, "), 2);
+    QVERIFY(log.contains("delete masterAgent ok\n"));
+    QVERIFY(log.contains("on_pushBtn_Ok_clicked--mainWin init failed\n"));
+    QVERIFY(!log.contains("KeloAgent::run() ok\n"));
+    QVERIFY(mainWin == nullptr || (!mainWin->isVisible() && mainWin->masterAgent == nullptr));
+    QVERIFY(f.page.page->isVisible());
+    QVERIFY(f.sim.requests("/cgi-bin/getstream.cgi").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 5000);
 }
 
 // Channels without the live-view right get no live request and show no
@@ -343,6 +370,32 @@ void TestLiveWindow::repaintsArePaced()
     QTest::qWait(1000);
     const double idle = paintsPerSecond(counter, 4000);
     QVERIFY2(idle >= 1.5 && idle <= 3.5, qPrintable(QString::number(idle)));
+}
+
+// With the option on, a tile whose channel shows an alarm icon blinks its
+// highlight frame every 2 s; other tiles do not.
+void TestLiveWindow::alarmedTilesBlink()
+{
+    constexpr int kChannel = 2;
+    LiveWindowFixture f(4);
+    QVERIFY(f.login());
+    QVERIFY(f.everyTileShowsPictures(4));
+    f.window->monitorSetting.bEventHighlight = true;
+    f.sim.setStatusDigit(recsim::StatusRun::Trigger, kChannel, 1);
+    f.sim.pushNotify("1\n");
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->highlightTimer->isActive(), 10000);
+    QCOMPARE(f.window->highlightTimer->interval(), 2000);
+    QVERIFY(f.tileStream(kChannel)->highlight);
+    QVERIFY(!f.tile(kChannel)->isHighlightRed());
+    QTRY_VERIFY_WITH_TIMEOUT(f.tile(kChannel)->isHighlightRed(), 2500);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.tile(kChannel)->isHighlightRed(), 2500);
+    QVERIFY(clock.elapsed() >= 1500);
+    for (int i = 0; i < 4; ++i) {
+        if (i != kChannel)
+            QVERIFY(!f.tileStream(i)->highlight && !f.tile(i)->isHighlightRed());
+    }
 }
 
 // Playback and back through the bar: the layout, its page and the

@@ -111,12 +111,15 @@ private slots:
         QFETCH(QString, date);
         TestAppTree tree;
         switchLanguage(language.constData());
-        const QLocale defaultBefore;
+        // A default of its own, which the clock must leave in place.
+        const QLocale french(QLocale::French, QLocale::France);
+        QLocale::setDefault(french);
         Housekeeping h;
         h.window->updateDateTime();
         QCOMPARE(h.window->vPanel->dateText(), date);
         QCOMPARE(h.window->vPanel->timeText(), QString("09 : 30"));
-        QCOMPARE(QLocale(), defaultBefore);
+        QCOMPARE(QLocale(), french);
+        QLocale::setDefault(QLocale::system());
         switchLanguage("english");
     }
 
@@ -158,6 +161,15 @@ private slots:
         setClock("04072024101500");
         h.window->updateDateTime();
         QVERIFY(panel->dateText().endsWith(QString::fromUtf8("\xe6\x97\xa5")));
+    }
+
+    // The configuration entry of the bar only reports itself and leaves
+    // the pointer as it was.
+    void configurationButtonRestoresTheCursor()
+    {
+        Housekeeping h;
+        h.window->doMonitorButtonActionH(2, false, false);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
     // After a status event the bar's event log is checked on every 20th

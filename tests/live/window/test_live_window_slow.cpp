@@ -1,0 +1,80 @@
+// The live window's long waits and timers at their real lengths: the
+// agent's connection wait (10000 tests of 10 ms), an unreachable recorder
+// that ends the session after the agent's failed reconnections, and the
+// housekeeping and profiling ticks.
+#include "LiveWindowFixture.h"
+
+#include "core/SessionGlobals.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using livewindow::LiveWindowFixture;
+
+class TestLiveWindowSlow : public QObject {
+    Q_OBJECT
+private slots:
+    // No notification connection ever opens: the login waits 100 s, then
+    // fails and removes the agent.
+    void agentWaitRunsItsFullLength()
+    {
+        LiveWindowFixture f(4, false);
+        recsim::Fault refused;
+        refused.status = 500;
+        f.sim.addFault(recsim::Endpoint::Notify, refused);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!f.login());
+        QVERIFY2(clock.elapsed() >= 100000, qPrintable(QString::number(clock.elapsed())));
+        const QByteArray log = f.page.log->text();
+        QCOMPARE(log.count("quit while loop 10000 (mainwin.cpp, "), 2);
+        QVERIFY(log.contains("delete masterAgent ok\n"));
+        QCOMPARE(f.page.answerer->messages, QStringList{"Connection failed. Please try again."});
+    }
+
+    // The recorder goes away: after its failed reconnections the agent
+    // reports it, and the session ends with the login page shown.
+    void unreachableRecorderEndsTheSession()
+    {
+        LiveWindowFixture f(4, false);
+        QVERIFY(f.login());
+        QVERIFY(f.everyTileShowsPictures(4));
+        f.sim.setRefuseConnections(true);
+        f.sim.dropAllConnections(recsim::CloseMode::Reset);
+        QTRY_VERIFY_WITH_TIMEOUT(f.page.page->isVisible(), 90000);
+        QVERIFY(f.page.log->text().contains("MainWin::customEvent--doLogout\n"));
+        QCOMPARE(szLoginUser[0], '\0');
+        QVERIFY(f.window.isNull() || (!f.window->isVisible() && f.window->monitorStream.empty()));
+    }
+
+    // The housekeeping tick every second (the clock drawn at the first),
+    // the first repaint after 50 ms and then every 33 ms, and the profile
+    // tick every 5 s while debugging.
+    void housekeepingAndProfileTicks()
+    {
+        LiveWindowFixture f(1);
+        QVERIFY(f.login());
+        MainWin* w = f.window;
+        QVERIFY(!w->vPanel->timeText().isEmpty());
+        QSignalSpy guest(w->checkGuestTimer, &QTimer::timeout);
+        QSignalSpy repaint(w->repaintTimer, &QTimer::timeout);
+        QTest::qWait(3500);
+        QVERIFY2(guest.count() >= 3 && guest.count() <= 4, qPrintable(QString::number(guest.count())));
+        QCOMPARE(w->repaintTimer->interval(), 33);
+        QVERIFY2(repaint.count() >= 50 && repaint.count() <= 107, qPrintable(QString::number(repaint.count())));
+
+        w->changeShowProfile();
+        QVERIFY(showDebugMode);
+        QSignalSpy profile(w->profileTimer, &QTimer::timeout);
+        QTest::qWait(4500);
+        QCOMPARE(profile.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(profile.count(), 1, 1500);
+        w->changeShowProfile();
+        QVERIFY(!showDebugMode);
+        QVERIFY(!w->profileTimer->isActive());
+    }
+};
+
+QTEST_MAIN(TestLiveWindowSlow)
+#include "test_live_window_slow.moc"
