@@ -12,6 +12,8 @@
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloAgentAccess.h"
 
+#include "bench/support/ThreadTimes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,28 +44,14 @@ struct CpuSeconds {
 CpuSeconds threadTimes()
 {
     CpuSeconds cpu;
-    const double tick = double(sysconf(_SC_CLK_TCK));
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const int open = line.indexOf('(');
-        const int close = line.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QByteArray name = line.mid(open + 1, close - open - 1);
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() < 13)
-            continue;
-        const double seconds = (fields[11].toDouble() + fields[12].toDouble()) / tick;
+    for (const ThreadCpu& thread : threadCpuTimes()) {
+        const QByteArray& name = thread.name;
         if (name.startsWith("recorder-sim") || name.startsWith("ClipCache") || name.startsWith("Thread (pooled)"))
-            cpu.simulator += seconds;
+            cpu.simulator += thread.seconds;
         else if (name.startsWith("QHttpMonitorSt"))
-            cpu.decoding += seconds;
+            cpu.decoding += thread.seconds;
         else
-            cpu.receiving += seconds;
+            cpu.receiving += thread.seconds;
     }
     return cpu;
 }

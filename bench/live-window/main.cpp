@@ -1,0 +1,351 @@
+// The live window as a user meets it, against the recorder simulator run as
+// its own process on loopback (so the figures are the client's alone):
+//   - from pressing Login on the login page to all 16 tiles showing a
+//     picture (three logins after one to warm up; target at most 2 s);
+//   - the whole client's CPU time (receiving, decoding, drawing, repaints)
+//     with 16 live 30 fps tiles, as a ratio to decoding the frames it
+//     decoded with libavcodec alone to BGR24, for 1280x720 (target at most
+//     1.2) and 352x240;
+//   - the client's resident memory with 16 tiles of 1280x720 (target at most
+//     300 MB).
+//
+//   bench_live_window [seconds per measurement]      (default 20)
+
+#include "app/startup/ProgramSessionSteps.h"
+#include "core/AppPaths.h"
+#include "core/LangSetting.h"
+#include "core/SessionGlobals.h"
+#include "live/login/FramePwdInputKb.h"
+#include "live/login/SessionSteps.h"
+#include "live/window/MainWin.h"
+#include "media/decode/QCodecPool.h"
+#include "media/stream/QHttpMonitorStream.h"
+#include "video/QVideoWindow.h"
+#include "widgets/inputs/CLineEdit_v2.h"
+#include "widgets/inputs/CQSTextEdit.h"
+
+#include "MediaEncoder.h"
+#include "bench/support/DirectDecoder.h"
+#include "bench/support/ThreadTimes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr int kFps = 30;
+constexpr int kClipFrames = 60;  // the simulator's clip: 2 s at 30 fps, a key frame every 30
+constexpr const char* kUser = "admin";
+constexpr const char* kPassword = "bench-pw";
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// CPU seconds of the streams' decoding threads (decoding, conversion and
+// drawing into the tiles); the rest of the client is the GUI thread
+// (receiving, parsing, repaints) and the status agent.
+double decodingThreadSeconds()
+{
+    double seconds = 0;
+    for (const ThreadCpu& thread : threadCpuTimes()) {
+        if (thread.name.startsWith("QHttpMonitorSt"))
+            seconds += thread.seconds;
+    }
+    return seconds;
+}
+
+void serveFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+// The simulator as a child process with 16 channels of one stream each.
+class SimProcess {
+public:
+    SimProcess(const QString& program, const QString& folder, int width, int height)
+    {
+        QString channels;
+        for (int ch = 0; ch < kChannels; ++ch)
+            channels += QStringLiteral("%1{\"streams\":[{\"id\":0,\"resolution\":%2,\"fcc\":\"Z264\",\"width\":%3,"
+                                       "\"height\":%4,\"fps\":%5}]}")
+                            .arg(ch ? "," : "")
+                            .arg(width > 640 ? 4 : 2)
+                            .arg(width)
+                            .arg(height)
+                            .arg(kFps);
+        const QString scenario = QStringLiteral("{\"channels\":%1,\"channel\":[%2],\"media\":{\"audio\":false}}")
+                                     .arg(kChannels)
+                                     .arg(channels);
+        const QString file = folder + QStringLiteral("/scenario-%1.json").arg(width);
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(scenario.toUtf8()) < 0)
+            return;
+        out.close();
+        m_process.start(program,
+                        {"--port", "0", "--user", kUser, "--password", kPassword, "--channels",
+                         QString::number(kChannels), "--scenario", file});
+        QElapsedTimer clock;
+        clock.start();
+        static const QRegularExpression listening(QStringLiteral("listening on [0-9.]+:(\\d+)"));
+        while (m_port == 0 && clock.elapsed() < 10000 && m_process.waitForReadyRead(1000)) {
+            const auto match = listening.match(QString::fromUtf8(m_process.readAllStandardOutput()));
+            if (match.hasMatch())
+                m_port = match.captured(1).toInt();
+        }
+    }
+    ~SimProcess()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    int port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// A live session logged in through the login page.
+class Session {
+public:
+    Session(FramePwdInputKb* page, int port) : m_page(page), m_port(port) {}
+
+    // Seconds from pressing Login to every tile drawing a picture; -1 when
+    // that did not happen within 30 s.
+    double login()
+    {
+        const Ui_FramePwdInputKb& ui = m_page->form();
+        ui.lineEdit_Ip->setText(QStringLiteral("127.0.0.1"));
+        ui.lineEdit_Port->setText(QString::number(m_port));
+        ui.textEdit->clear();
+        ui.textEdit->insertPlainText(QString::fromLatin1(kUser));
+        ui.lineEdit_Pwd->setText(QString::fromLatin1(kPassword));
+        QElapsedTimer clock;
+        clock.start();
+        m_page->on_pushBtn_Ok_clicked();
+        while (clock.elapsed() < 30000) {
+            if (allTilesDrawn())
+                return clock.elapsed() / 1000.0;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        return -1;
+    }
+
+    void logout()
+    {
+        if (mainWin)
+            mainWin->doLogout();
+        serveFor(2500);  // the page's clean-up removes the session
+    }
+
+    static int decodedFrames()
+    {
+        int frames = 0;
+        if (mainWin)
+            for (const QPointer<QHttpMonitorStream>& stream : mainWin->monitorStream)
+                frames += stream ? stream->framesDecoded.load() : 0;
+        return frames;
+    }
+
+private:
+    static bool allTilesDrawn()
+    {
+        if (!mainWin || int(mainWin->videoWin.size()) < kChannels)
+            return false;
+        for (int i = 0; i < kChannels; ++i) {
+            const QBaseStream* stream = mainWin->videoWin[size_t(i)]->stream();
+            if (!stream || stream->framesDrawn.load() == 0)
+                return false;
+        }
+        return true;
+    }
+
+    FramePwdInputKb* m_page;
+    int m_port;
+};
+
+// libavcodec alone: one decoder a channel, each picture turned into BGR24
+// as the client's plug-in delivers it.
+double referenceSeconds(int width, int height, int framesPerChannel)
+{
+    std::vector<recsim::VideoClip> clips;
+    for (int ch = 0; ch < kChannels; ++ch)
+        clips.push_back(recsim::encodeVideoClip("h264", ch, width, height, kFps, kClipFrames, kFps));
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    std::vector<uint8_t> padded;
+    const double start = cpuSeconds();
+    for (const recsim::VideoClip& clip : clips) {
+        if (clip.frames.isEmpty())
+            continue;
+        DirectDecoder decoder(width, height);
+        for (int n = 0; n < framesPerChannel; ++n) {
+            const QByteArray& data = clip.frames[n % clip.frames.size()].data;
+            padded.assign(size_t(data.size()) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
+            std::memcpy(padded.data(), data.constData(), size_t(data.size()));
+            packet->data = padded.data();
+            packet->size = int(data.size());
+            decoder.decode(packet, frame);
+        }
+    }
+    const double used = cpuSeconds() - start;
+    packet->data = nullptr;
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    return used;
+}
+
+struct Steady {
+    double clientCpu = 0;
+    double decodingCpu = 0;
+    double wall = 0;
+    int decoded = 0;
+    double residentMb = 0;
+};
+
+Steady measureSteady(int seconds)
+{
+    serveFor(3000);
+    Steady s;
+    const int decodedBefore = Session::decodedFrames();
+    const double cpuBefore = cpuSeconds();
+    const double decodingBefore = decodingThreadSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    serveFor(seconds * 1000);
+    s.wall = clock.elapsed() / 1000.0;
+    s.clientCpu = cpuSeconds() - cpuBefore;
+    s.decodingCpu = decodingThreadSeconds() - decodingBefore;
+    s.decoded = Session::decodedFrames() - decodedBefore;
+    s.residentMb = residentMegabytes();
+    return s;
+}
+
+void reportSteady(const char* size, int width, int height, const Steady& s)
+{
+    const int perChannel = s.decoded / kChannels;
+    const double reference = referenceSeconds(width, height, perChannel);
+    std::printf("%d live tiles of %s at %d fps, %.1f s:\n", kChannels, size, kFps, s.wall);
+    std::printf("  frames decoded: %d (%.1f a second a channel)\n", s.decoded, s.decoded / s.wall / kChannels);
+    std::printf("  client CPU: %.2f s = %.1f%% of one core (decoding threads %.2f s, the rest %.2f s)\n", s.clientCpu,
+                100.0 * s.clientCpu / s.wall, s.decodingCpu, s.clientCpu - s.decodingCpu);
+    std::printf("  libavcodec alone, the same frames to BGR24: %.2f s\n", reference);
+    std::printf("  ratio client / libavcodec: %.2f%s\n", reference > 0 ? s.clientCpu / reference : 0.0,
+                width > 640 ? " (target <= 1.2)" : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" POMIX_SCREEN_CONFIG);
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+
+    QTemporaryDir tree;
+    for (const char* folder : {"bin", "Config", "Log"})
+        QDir(tree.path()).mkpath(QString::fromLatin1(folder));
+    AppPaths::setAppDirOverride(tree.path() + QStringLiteral("/bin"));
+    fillLanguageList();
+    sessionSteps() = programSessionSteps();
+
+    QWidget root;
+    root.setGeometry(0, 0, 1920, 1080);
+    root.show();
+    rootWidget = &root;
+    codecPool = new QCodecPool(QStringLiteral(POMIX_PLUGIN_DIR));
+    codecPool->searchCodec();
+    auto* page = new FramePwdInputKb(&root);
+    loginWin = page;
+    page->setEchoType(0);
+    page->adjustSize(1920, 1080);
+    page->show();
+
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{"1280x720", 1280, 720}, Case{"352x240", 352, 240}}) {
+        SimProcess sim(QStringLiteral(POMIX_RECORDER_SIM), tree.path(), c.width, c.height);
+        if (sim.port() == 0) {
+            std::printf("the simulator did not start\n");
+            return 1;
+        }
+        Session session(page, sim.port());
+        // The first login waits for the simulator's clips as well.
+        const double warmUp = session.login();
+        if (c.width > 640) {
+            session.logout();
+            std::vector<double> logins;
+            for (int run = 0; run < 3; ++run) {
+                logins.push_back(session.login());
+                if (run < 2)
+                    session.logout();
+            }
+            std::printf("login to 16 tiles showing pictures (1280x720, loopback): warm-up %.2f s, then", warmUp);
+            for (double t : logins)
+                std::printf(" %.2f s", t);
+            std::sort(logins.begin(), logins.end());
+            std::printf(", median %.2f s (target <= 2 s)\n", logins[1]);
+        }
+        const Steady steady = measureSteady(seconds);
+        reportSteady(c.name, c.width, c.height, steady);
+        if (c.width > 640)
+            std::printf("resident memory with %d tiles of %s: %.0f MB (target <= 300 MB)\n", kChannels, c.name,
+                        steady.residentMb);
+        session.logout();
+    }
+
+    SessionSteps& steps = sessionSteps();
+    steps.registerSessionAgent(nullptr);
+    steps.deleteEventSeq();
+    steps.deleteHPanel();
+    steps.deletePlaybackWin();
+    steps.deleteMainWin();
+    loginWin = nullptr;
+    delete page;
+    delete codecPool;
+    codecPool = nullptr;
+    rootWidget = nullptr;
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Decoding with libavcodec alone, as the benchmarks' reference: one H.264
+// decoder (one thread) whose every picture is turned into BGR24 at its own
+// size, the form the client's video plug-in delivers.
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstdint>
+#include <vector>
+
+class DirectDecoder {
+public:
+    DirectDecoder(int width, int height) : m_width(width), m_height(height)
+    {
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        m_context = avcodec_alloc_context3(codec);
+        m_context->thread_count = 1;
+        m_context->thread_type = FF_THREAD_SLICE;
+        avcodec_open2(m_context, codec, nullptr);
+        m_picture.resize(size_t(width) * height * 3);  // each stream keeps its own picture, as a tile needs it
+    }
+    ~DirectDecoder()
+    {
+        sws_freeContext(m_scaler);
+        avcodec_free_context(&m_context);
+    }
+    DirectDecoder(const DirectDecoder&) = delete;
+    DirectDecoder& operator=(const DirectDecoder&) = delete;
+
+    bool decode(AVPacket* packet, AVFrame* frame)
+    {
+        if (avcodec_send_packet(m_context, packet) < 0 || avcodec_receive_frame(m_context, frame) < 0)
+            return false;
+        m_scaler = sws_getCachedContext(m_scaler, frame->width, frame->height, AVPixelFormat(frame->format), m_width,
+                                        m_height, AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        uint8_t* planes[4] = {m_picture.data(), nullptr, nullptr, nullptr};
+        int strides[4] = {m_width * 3, 0, 0, 0};
+        sws_scale(m_scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+        av_frame_unref(frame);
+        return true;
+    }
+
+private:
+    int m_width;
+    int m_height;
+    AVCodecContext* m_context = nullptr;
+    SwsContext* m_scaler = nullptr;
+    std::vector<uint8_t> m_picture;
+};
