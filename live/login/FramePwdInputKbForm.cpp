@@ -3,6 +3,7 @@
 #include "live/login/FramePwdInputKb.h"
 
 #include "widgets/inputs/CLineEdit_v2.h"
+#include "widgets/inputs/CQSTextEdit.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -25,9 +26,9 @@ void FramePwdInputKb::buildForm()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0123456789]+")), m_ui.lineEdit_Port));
     setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     const QCursor arrow(QPixmap(QString::fromLatin1(kArrowCursor)), kArrowHotSpot, kArrowHotSpot);
-    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_ui.lineEdit_Pwd), m_ui.widget,
-                            static_cast<QWidget*>(m_ui.textEdit), static_cast<QWidget*>(m_ui.lineEdit_Ip),
-                            static_cast<QWidget*>(m_ui.lineEdit_Port)})
+    const QList<QWidget*> withArrow = {this, m_ui.lineEdit_Pwd, m_ui.widget, m_ui.textEdit, m_ui.lineEdit_Ip,
+                                       m_ui.lineEdit_Port};
+    for (QWidget* widget : withArrow)
         widget->setCursor(arrow);
     m_background.load(QString::fromLatin1(kBackground));
     m_navigation.install(m_ui);
