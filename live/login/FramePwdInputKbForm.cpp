@@ -22,9 +22,9 @@ constexpr int kArrowHotSpot = 3;
 void FramePwdInputKb::buildForm()
 {
     m_ui.setupUi(this);
+    m_ui.applyPageStyle();
     m_ui.lineEdit_Port->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0123456789]+")), m_ui.lineEdit_Port));
-    setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     const QCursor arrow(QPixmap(QString::fromLatin1(kArrowCursor)), kArrowHotSpot, kArrowHotSpot);
     const QList<QWidget*> withArrow = {this, m_ui.lineEdit_Pwd, m_ui.widget, m_ui.textEdit, m_ui.lineEdit_Ip,
                                        m_ui.lineEdit_Port};

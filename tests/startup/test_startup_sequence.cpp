@@ -9,6 +9,7 @@
 #include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
+#include "widgets/inputs/CQSTextEdit.h"
 #include "media/stream/ChannelNameSource.h"
 #include "media/stream/MediaServices.h"
 #include "recorder/KeloAgent.h"
@@ -315,7 +316,7 @@ private slots:
             seen.loginVisible = loginWin->isVisible();
             seen.loginOnRoot = loginWin->parentWidget() == rootWidget;
             seen.loginSize = loginWin->size();
-            seen.loginEchoType = loginWin->echoType();
+            seen.loginEchoType = loginWin->form().textEdit->echoType();
             seen.languages = g_qstrLangList;
             char version[64];
             memset(version, 'x', sizeof version);
