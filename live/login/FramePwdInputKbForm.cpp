@@ -7,9 +7,9 @@
 
 #include <QCursor>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 
 namespace {
 
@@ -26,8 +26,8 @@ void FramePwdInputKb::buildForm()
     m_ui.lineEdit_Port->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0123456789]+")), m_ui.lineEdit_Port));
     const QCursor arrow(QPixmap(QString::fromLatin1(kArrowCursor)), kArrowHotSpot, kArrowHotSpot);
-    const QList<QWidget*> withArrow = {this, m_ui.lineEdit_Pwd, m_ui.widget, m_ui.textEdit, m_ui.lineEdit_Ip,
-                                       m_ui.lineEdit_Port};
+    const QList<QWidget*> withArrow = {this,          m_ui.lineEdit_Pwd, m_ui.widget,
+                                       m_ui.textEdit, m_ui.lineEdit_Ip,  m_ui.lineEdit_Port};
     for (QWidget* widget : withArrow)
         widget->setCursor(arrow);
     m_background.load(QString::fromLatin1(kBackground));
@@ -37,10 +37,7 @@ void FramePwdInputKb::buildForm()
 
 void FramePwdInputKb::adjustSize(int width, int height) { slotChgResolution(width, height); }
 
-void FramePwdInputKb::slotChgResolution(int width, int height)
-{
-    m_scaling.apply(this, m_ui, QSize(width, height));
-}
+void FramePwdInputKb::slotChgResolution(int width, int height) { m_scaling.apply(this, m_ui, QSize(width, height)); }
 
 void FramePwdInputKb::resizeEvent(QResizeEvent* event)
 {

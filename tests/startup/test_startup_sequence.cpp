@@ -4,18 +4,18 @@
 #include "app/startup/PomixMain.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
-#include "live/login/SessionSteps.h"
 #include "core/BoundedText.h"
 #include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
-#include "widgets/inputs/CQSTextEdit.h"
+#include "live/login/SessionSteps.h"
 #include "media/stream/ChannelNameSource.h"
 #include "media/stream/MediaServices.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloAgentAccess.h"
 #include "tests/startup/StartupTestSupport.h"
 #include "tests/support/TestAppTree.h"
+#include "widgets/inputs/CQSTextEdit.h"
 
 #include <QApplication>
 #include <QScreen>

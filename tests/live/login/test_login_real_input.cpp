@@ -96,10 +96,10 @@ private slots:
         LogFolderReader log(tree.logDir());
         QTRY_VERIFY_WITH_TIMEOUT(log.text().contains("void FramePwdInputKb::showEvent"), 20000);
 
-        const QByteArray window = xdotool(display.name(), {"search", "--sync", "--onlyvisible", "--pid",
-                                                            QString::number(pomix.processId())})
-                                      .split('\n')
-                                      .first();
+        const QByteArray window =
+            xdotool(display.name(), {"search", "--sync", "--onlyvisible", "--pid", QString::number(pomix.processId())})
+                .split('\n')
+                .first();
         QVERIFY(!window.isEmpty());
         xdotool(display.name(), {"windowfocus", "--sync", QString::fromLatin1(window)});
         // The focus starts on the address: Tab to port, user, password.
