@@ -104,8 +104,7 @@ void FramePwdInputKb::connectFieldFocusSignals()
     connect(m_ui.textEdit, &CQSTextEdit::focusInSignal, this, &FramePwdInputKb::slotUserNameEditFocusIn, unique);
     connect(m_ui.textEdit, &CQSTextEdit::focusOutSignal, this, &FramePwdInputKb::slotUserNameEditFocusOut, unique);
     connect(m_ui.lineEdit_Pwd, &CLineEdit_v2::focusInSignal, this, &FramePwdInputKb::slotUserPwdEditFocusIn, unique);
-    connect(m_ui.lineEdit_Pwd, &CLineEdit_v2::focusOutSignal, this, &FramePwdInputKb::slotUserPwdEditFocusOut,
-            unique);
+    connect(m_ui.lineEdit_Pwd, &CLineEdit_v2::focusOutSignal, this, &FramePwdInputKb::slotUserPwdEditFocusOut, unique);
     connect(m_ui.lineEdit_Ip, &CLineEdit_v2::focusInSignal, this, &FramePwdInputKb::slotIpEditFocusIn, unique);
     connect(m_ui.lineEdit_Ip, &CLineEdit_v2::focusOutSignal, this, &FramePwdInputKb::slotIpEditFocusOut, unique);
     connect(m_ui.lineEdit_Port, &CLineEdit_v2::focusInSignal, this, &FramePwdInputKb::slotPortEditFocusIn, unique);
@@ -137,7 +136,7 @@ void FramePwdInputKb::showEvent(QShowEvent* event)
 QString FramePwdInputKb::userName() const
 {
     return m_ui.textEdit->echoType() == CQSTextEdit::kMaskedEcho ? m_ui.textEdit->hiddenValue()
-                                                                : m_ui.textEdit->toPlainText();
+                                                                 : m_ui.textEdit->toPlainText();
 }
 
 void FramePwdInputKb::setUserName(const QString& text)

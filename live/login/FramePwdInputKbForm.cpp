@@ -3,12 +3,13 @@
 #include "live/login/FramePwdInputKb.h"
 
 #include "widgets/inputs/CLineEdit_v2.h"
+#include "widgets/inputs/CQSTextEdit.h"
 
 #include <QCursor>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 
 namespace {
 
@@ -21,13 +22,13 @@ constexpr int kArrowHotSpot = 3;
 void FramePwdInputKb::buildForm()
 {
     m_ui.setupUi(this);
+    m_ui.applyPageStyle();
     m_ui.lineEdit_Port->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0123456789]+")), m_ui.lineEdit_Port));
-    setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     const QCursor arrow(QPixmap(QString::fromLatin1(kArrowCursor)), kArrowHotSpot, kArrowHotSpot);
-    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_ui.lineEdit_Pwd), m_ui.widget,
-                            static_cast<QWidget*>(m_ui.textEdit), static_cast<QWidget*>(m_ui.lineEdit_Ip),
-                            static_cast<QWidget*>(m_ui.lineEdit_Port)})
+    const QList<QWidget*> withArrow = {this,          m_ui.lineEdit_Pwd, m_ui.widget,
+                                       m_ui.textEdit, m_ui.lineEdit_Ip,  m_ui.lineEdit_Port};
+    for (QWidget* widget : withArrow)
         widget->setCursor(arrow);
     m_background.load(QString::fromLatin1(kBackground));
     m_navigation.install(m_ui);
@@ -36,10 +37,7 @@ void FramePwdInputKb::buildForm()
 
 void FramePwdInputKb::adjustSize(int width, int height) { slotChgResolution(width, height); }
 
-void FramePwdInputKb::slotChgResolution(int width, int height)
-{
-    m_scaling.apply(this, m_ui, QSize(width, height));
-}
+void FramePwdInputKb::slotChgResolution(int width, int height) { m_scaling.apply(this, m_ui, QSize(width, height)); }
 
 void FramePwdInputKb::resizeEvent(QResizeEvent* event)
 {

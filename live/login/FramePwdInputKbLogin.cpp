@@ -124,11 +124,11 @@ void FramePwdInputKb::on_pushBtn_Ok_clicked()
         CHttpTran::EncodeBase64AuthData(m_user.constData(), m_password.constData(), authorisation,
                                         sizeof authorisation);
         char request[kRequestSize];
-        const int length = std::snprintf(request, sizeof request,
-                                         "GET /cgi-bin/z_status.cgi?user=%s HTTP/1.1\r\nUser-Agent: Monitor\r\n"
-                                         "Host: %s:%u\r\nConnection:Keep-Alive\r\nAuthorization: Basic %s\r\n\r\n",
-                                         m_user.constData(), m_address.constData(), static_cast<unsigned>(m_port),
-                                         authorisation);
+        const int length =
+            std::snprintf(request, sizeof request,
+                          "GET /cgi-bin/z_status.cgi?user=%s HTTP/1.1\r\nUser-Agent: Monitor\r\n"
+                          "Host: %s:%u\r\nConnection:Keep-Alive\r\nAuthorization: Basic %s\r\n\r\n",
+                          m_user.constData(), m_address.constData(), static_cast<unsigned>(m_port), authorisation);
         m_nUserAbort = 0;
         CHttpTran http(&m_nUserAbort);
         if (length > 0 && length < kRequestSize)

@@ -26,10 +26,7 @@ QByteArray readKey(const char* key, int size)
     return value;
 }
 
-bool secretKey(unsigned char key[kSecretKeyFileSize])
-{
-    return loadOrCreateSecretKey(secretKeyFilePath(), key);
-}
+bool secretKey(unsigned char key[kSecretKeyFileSize]) { return loadOrCreateSecretKey(secretKeyFilePath(), key); }
 
 QByteArray openSealed(const QByteArray& sealed)
 {

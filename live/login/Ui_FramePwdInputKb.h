@@ -36,13 +36,22 @@ public:
     CComboBox* comboBox = nullptr;
 
     // Builds the widgets on page (object name "FramePwdInputKb" when it has
-    // none, 1920x1080, strong focus, no frame, no background fill), sets the
-    // texts, leaves the language box without a current entry and connects
+    // none, 1920x1080, strong focus, no frame, no background fill, white
+    // text), sets the texts, leaves the language box without a current entry and connects
     // the page's on_<object>_<signal> slots by name.
     void setupUi(QFrame* page);
     // The texts, in the translation context "FramePwdInputKb".
     void retranslateUi(QFrame* page);
 
-    // All 18 widgets in table order.
-    QList<QWidget*> allWidgets() const;
+    // All 18 widgets in table order (empty before setupUi).
+    QList<QWidget*> allWidgets() const { return m_widgets; }
+
+    // The widgets that wear the page's style, which draws no focus
+    // rectangle: Login, the four Set buttons and both remember boxes.
+    QList<QWidget*> pageStyledWidgets() const;
+    // Sets that style on them (the page calls it once after setupUi).
+    void applyPageStyle() const;
+
+private:
+    QList<QWidget*> m_widgets;
 };

@@ -4,12 +4,7 @@
 #include "widgets/focus/PointerLanding.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace KeyboardTestKit {
 
@@ -50,34 +45,6 @@ QString focusName()
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
-QStringList missingPictures(const QString& styleSheet)
-{
-    QStringList missing;
-    static const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
-    for (auto it = url.globalMatch(styleSheet); it.hasNext();) {
-        const QString path = it.next().captured(1);
-        if (!QFile::exists(path))
-            missing << path;
-    }
-    return missing;
-}
-
-bool drawsFocusRect(QWidget* widget)
-{
-    QImage image(64, 64, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    const QImage blank = image;
-    {
-        QPainter painter(&image);
-        QStyleOptionFocusRect option;
-        option.initFrom(widget);
-        option.rect = QRect(2, 2, 60, 60);
-        option.backgroundColor = Qt::white;
-        widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
-    }
-    return image != blank;
 }
 
 QStringList layoutOf(QWidget* keyboard)

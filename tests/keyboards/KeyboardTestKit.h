@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/widgets/DebugLogCapture.h"
+#include "tests/widgets/WidgetTestRoot.h"
 
 #include <QRect>
 #include <QSize>
@@ -21,10 +22,6 @@ void clickAll(QWidget* keyboard, const QString& names, const QString& prefix = Q
 // Object name of the application's focus widget, "(none)" when nothing
 // has the focus.
 QString focusName();
-// Picture paths named by url(...) in a style sheet that do not exist.
-QStringList missingPictures(const QString& styleSheet);
-// Whether the widget's style draws a focus rectangle over it.
-bool drawsFocusRect(QWidget* widget);
 // Every child widget's object name with its geometry and point size, for
 // comparing two layouts.
 QStringList layoutOf(QWidget* keyboard);

@@ -4,17 +4,18 @@
 #include "app/startup/PomixMain.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
-#include "live/login/SessionSteps.h"
 #include "core/BoundedText.h"
 #include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
+#include "live/login/SessionSteps.h"
 #include "media/stream/ChannelNameSource.h"
 #include "media/stream/MediaServices.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloAgentAccess.h"
 #include "tests/startup/StartupTestSupport.h"
 #include "tests/support/TestAppTree.h"
+#include "widgets/inputs/CQSTextEdit.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -315,7 +316,7 @@ private slots:
             seen.loginVisible = loginWin->isVisible();
             seen.loginOnRoot = loginWin->parentWidget() == rootWidget;
             seen.loginSize = loginWin->size();
-            seen.loginEchoType = loginWin->echoType();
+            seen.loginEchoType = loginWin->form().textEdit->echoType();
             seen.languages = g_qstrLangList;
             char version[64];
             memset(version, 'x', sizeof version);

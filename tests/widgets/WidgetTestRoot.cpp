@@ -5,7 +5,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QtTest>
 
 WidgetTestRoot::WidgetTestRoot()
@@ -108,4 +113,34 @@ QStringList shiftTabEscapes(QWidget* container)
         }
     }
     return escapes;
+}
+
+QStringList missingPictures(const QString& styleSheet)
+{
+    QStringList missing;
+    static const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    for (auto it = url.globalMatch(styleSheet); it.hasNext();) {
+        const QString path = it.next().captured(1);
+        if (!QFile::exists(path))
+            missing << path;
+    }
+    return missing;
+}
+
+bool drawsFocusRect(QWidget* widget)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    {
+        QPainter painter(&image);
+        QStyleOptionFocusRect option;
+        option.initFrom(widget);
+        // Focus that came by keyboard, which every style marks.
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        option.rect = QRect(2, 2, 60, 60);
+        option.backgroundColor = Qt::white;
+        widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+    }
+    return image != blank;
 }

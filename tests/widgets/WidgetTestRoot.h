@@ -80,3 +80,8 @@ private:
 // (Backtab, and Tab with Shift). Lists "widget -> focus widget" for each
 // press that took the focus out of container; empty when none did.
 QStringList shiftTabEscapes(QWidget* container);
+
+// Picture paths named by url(...) in a style sheet that do not exist.
+QStringList missingPictures(const QString& styleSheet);
+// Whether the widget's style draws a focus rectangle over it.
+bool drawsFocusRect(QWidget* widget);

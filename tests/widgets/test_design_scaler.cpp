@@ -91,6 +91,30 @@ private slots:
         scaler.applyCentring(QSize(1920, 1080), panel);
         QCOMPARE(panel->geometry(), QRect(450, 200, 931, 591));
     }
+
+    void centringMovesSeveralBlocksTogether()
+    {
+        QWidget form;
+        auto* upper = new QWidget(&form);
+        upper->setObjectName("upper");
+        upper->setGeometry(460, 410, 1100, 500);
+        auto* inner = new QLabel(upper);
+        inner->setObjectName("inner");
+        inner->setGeometry(90, 25, 320, 65);
+        auto* lower = new QLabel(&form);
+        lower->setObjectName("lower");
+        lower->setGeometry(460, 940, 365, 61);
+        DesignScaler scaler;
+        for (QWidget* w : {static_cast<QWidget*>(upper), static_cast<QWidget*>(inner), static_cast<QWidget*>(lower)})
+            scaler.record(w);
+        scaler.applyCentring(QSize(2560, 1440), QList<QWidget*>{upper, lower});
+        QCOMPARE(upper->geometry(), QRect(780, 590, 1100, 500));
+        QCOMPARE(lower->geometry(), QRect(780, 1120, 365, 61));
+        QCOMPARE(inner->geometry(), QRect(90, 25, 320, 65));
+        scaler.applyCentring(QSize(1920, 1080), QList<QWidget*>{upper, lower});
+        QCOMPARE(upper->geometry(), QRect(460, 410, 1100, 500));
+        QCOMPARE(lower->geometry(), QRect(460, 940, 365, 61));
+    }
 };
 
 QTEST_MAIN(TestDesignScaler)

@@ -3,12 +3,14 @@
 #include "widgets/style/StyleByName.h"
 
 #include <QApplication>
+#include <QPointer>
 
 CDialogStyle::CDialogStyle() : QProxyStyle(createStyleByName("Windows")) {}
 
 CDialogStyle* CDialogStyle::instance()
 {
-    static CDialogStyle* style = nullptr;
+    // Goes with the application; a later application gets a new one.
+    static QPointer<CDialogStyle> style;
     if (!style) {
         style = new CDialogStyle;
         style->setParent(qApp);

@@ -64,8 +64,17 @@ QPoint DesignScaler::centringShift(QSize screen)
 
 void DesignScaler::applyCentring(QSize screen, QWidget* centred) const
 {
+    applyCentring(screen, QList<QWidget*>{centred});
+}
+
+void DesignScaler::applyCentring(QSize screen, const QList<QWidget*>& centred) const
+{
     apply(screen);
     const QPoint shift = centringShift(screen);
-    if (centred && !shift.isNull() && m_widgets.contains(centred))
-        centred->move(m_geometries.value(centred->objectName()).topLeft() + shift);
+    if (shift.isNull())
+        return;
+    for (QWidget* block : centred) {
+        if (block && m_widgets.contains(block))
+            block->move(m_geometries.value(block->objectName()).topLeft() + shift);
+    }
 }

@@ -53,6 +53,9 @@ public:
     // centred (one of the recorded widgets, typically the panel that holds
     // the others) moves, by centringShift.
     void applyCentring(QSize screen, QWidget* centred) const;
+    // The same for a form made of several top-level blocks: on a larger
+    // screen each of centred moves by centringShift from its design position.
+    void applyCentring(QSize screen, const QList<QWidget*>& centred) const;
 
     const QList<QWidget*>& widgets() const { return m_widgets; }
     QRect designGeometry(const QString& objectName) const { return m_geometries.value(objectName); }

@@ -4,12 +4,14 @@
 #include "widgets/style/StyleByName.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace SharedStyles {
 
 QStyle* fusion()
 {
-    static QStyle* style = nullptr;
+    // Goes with the application; a later application gets a new one.
+    static QPointer<QStyle> style;
     if (!style) {
         style = createStyleByName("Fusion");
         style->setParent(qApp);

@@ -8,6 +8,7 @@
 #include "core/LangSetting.h"
 #include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
+#include "live/login/SessionSteps.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
 #include "tests/widgets/WidgetTestRoot.h"

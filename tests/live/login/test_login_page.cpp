@@ -130,19 +130,24 @@ private slots:
         recsim::Fault bareLf;
         bareLf.bareLfStatusLine = true;
 
-        QTest::newRow("wrong password: 401") << none << "127.0.0.1" << "sim" << "wrong" << kLoginFails << true;
-        QTest::newRow("status 500") << fault(status500) << "127.0.0.1" << "sim" << kPassword << kLoginFails << true;
-        QTest::newRow("closed without a status line")
-            << fault(silentClose) << "127.0.0.1" << "sim" << kPassword << kLoginFails << true;
-        QTest::newRow("status line ends in a bare LF")
-            << fault(bareLf) << "127.0.0.1" << "sim" << kPassword << kLoginFails << true;
+        QTest::newRow("wrong password: 401") << none << "127.0.0.1"
+                                             << "sim"
+                                             << "wrong" << kLoginFails << true;
+        QTest::newRow("status 500") << fault(status500) << "127.0.0.1"
+                                    << "sim" << kPassword << kLoginFails << true;
+        QTest::newRow("closed without a status line") << fault(silentClose) << "127.0.0.1"
+                                                      << "sim" << kPassword << kLoginFails << true;
+        QTest::newRow("status line ends in a bare LF") << fault(bareLf) << "127.0.0.1"
+                                                       << "sim" << kPassword << kLoginFails << true;
         QTest::newRow("connection refused")
-            << SimSetUp([](recsim::RecorderSim& sim) { sim.setRefuseConnections(true); }) << "127.0.0.1" << "sim"
-            << kPassword << kConnectionFails << false;
-        QTest::newRow("empty port") << none << "127.0.0.1" << "" << kPassword << kConnectionFails << false;
-        QTest::newRow("port 70000") << none << "127.0.0.1" << "70000" << kPassword << kConnectionFails << false;
-        QTest::newRow("address with a CR")
-            << none << "127.0.0.1\r\nX-Injected: 1" << "sim" << kPassword << kConnectionFails << false;
+            << SimSetUp([](recsim::RecorderSim& sim) { sim.setRefuseConnections(true); }) << "127.0.0.1"
+            << "sim" << kPassword << kConnectionFails << false;
+        QTest::newRow("empty port") << none << "127.0.0.1"
+                                    << "" << kPassword << kConnectionFails << false;
+        QTest::newRow("port 70000") << none << "127.0.0.1"
+                                    << "70000" << kPassword << kConnectionFails << false;
+        QTest::newRow("address with a CR") << none << "127.0.0.1\r\nX-Injected: 1"
+                                           << "sim" << kPassword << kConnectionFails << false;
     }
 
     void failedLoginLeavesTheSession()
@@ -223,10 +228,9 @@ private slots:
         char token[256] = {};
         QVERIFY(CHttpTran::EncodeBase64AuthData(kUser, kPassword, token, sizeof token));
         const QByteArray expected = "GET /cgi-bin/z_status.cgi?user=admin HTTP/1.1\r\nUser-Agent: Monitor\r\nHost: "
-                                    "127.0.0.1:" +
-                                    QByteArray::number(m_sim.port()) +
-                                    "\r\nConnection:Keep-Alive\r\nAuthorization: Basic " + QByteArray(token) +
-                                    "\r\n\r\n";
+                                    "127.0.0.1:"
+            + QByteArray::number(m_sim.port()) + "\r\nConnection:Keep-Alive\r\nAuthorization: Basic "
+            + QByteArray(token) + "\r\n\r\n";
         QCOMPARE(seen.first().raw, expected);
     }
 
@@ -238,11 +242,10 @@ private slots:
         QStringList order;
         SessionValues atInit;
         SessionSteps& steps = sessionSteps();
-        for (auto [step, name] : {std::pair{&steps.createEventSeq, "createEventSeq"},
-                                  std::pair{&steps.createMainWin, "createMainWin"},
-                                  std::pair{&steps.createPlaybackWin, "createPlaybackWin"},
-                                  std::pair{&steps.createHPanel, "createHPanel"},
-                                  std::pair{&steps.initPlaybackWin, "initPlaybackWin"}}) {
+        for (auto [step, name] :
+             {std::pair{&steps.createEventSeq, "createEventSeq"}, std::pair{&steps.createMainWin, "createMainWin"},
+              std::pair{&steps.createPlaybackWin, "createPlaybackWin"}, std::pair{&steps.createHPanel, "createHPanel"},
+              std::pair{&steps.initPlaybackWin, "initPlaybackWin"}}) {
             *step = [original = *step, name = QString(name), &order] {
                 order << name;
                 return original();
@@ -257,8 +260,9 @@ private slots:
         fixture.page->on_pushBtn_Ok_clicked();
 
         QVERIFY(fixture.answerer->messages.isEmpty());
-        QCOMPARE(order, (QStringList{"createEventSeq", "createMainWin", "createPlaybackWin", "createHPanel",
-                                     "initPlaybackWin", "initMainWin"}));
+        QCOMPARE(order,
+                 (QStringList{"createEventSeq", "createMainWin", "createPlaybackWin", "createHPanel", "initPlaybackWin",
+                              "initMainWin"}));
         QVERIFY(atInit == (SessionValues{"127.0.0.1", kUser, kPassword, m_sim.port()}));
         QVERIFY(!fixture.page->isVisible());
         QVERIFY(mainWin != nullptr && mainWin->isVisible());
@@ -275,10 +279,9 @@ private slots:
         QTest::addColumn<QByteArray>("logLine");
         QTest::addColumn<bool>("message");
         QTest::newRow("event poller") << "initEventSeq" << QByteArray("Fatal error while init eventSeq...\n") << false;
-        QTest::newRow("control bar") << "adjustHPanel" << QByteArray("Fatal error while resizing hpanel...\n")
-                                     << true;
-        QTest::newRow("playback window")
-            << "initPlaybackWin" << QByteArray("on_pushBtn_Ok_clicked--playbackWin->init failed \n") << true;
+        QTest::newRow("control bar") << "adjustHPanel" << QByteArray("Fatal error while resizing hpanel...\n") << true;
+        QTest::newRow("playback window") << "initPlaybackWin"
+                                         << QByteArray("on_pushBtn_Ok_clicked--playbackWin->init failed \n") << true;
         QTest::newRow("live window") << "initMainWin" << QByteArray("on_pushBtn_Ok_clicked--mainWin init failed\n")
                                      << true;
     }
@@ -305,10 +308,10 @@ private slots:
         QVERIFY(fixture.log->text().contains(logLine));
         QVERIFY(fixture.page->isVisible());
         QVERIFY(eventSeq != nullptr);
-        QCOMPARE(fixture.page->cleanupTimer()->remainingTime() <= 500, true);
-        QTRY_VERIFY_WITH_TIMEOUT(eventSeq == nullptr && mainWin == nullptr && playbackWin == nullptr &&
-                                     hPanel == nullptr,
-                                 2000);
+        QVERIFY(fixture.page->cleanupTimer()->isActive());
+        QCOMPARE(fixture.page->cleanupTimer()->interval(), 500);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            eventSeq == nullptr && mainWin == nullptr && playbackWin == nullptr && hPanel == nullptr, 2000);
         // The session values stay as the status request set them.
         QVERIFY(SessionValues::now() == (SessionValues{"127.0.0.1", kUser, kPassword, m_sim.port()}));
     }
@@ -396,9 +399,8 @@ private slots:
         QVERIFY(mainWin != nullptr);
 
         fixture.page->show();
-        QTRY_VERIFY_WITH_TIMEOUT(mainWin == nullptr && eventSeq == nullptr && hPanel == nullptr &&
-                                     playbackWin == nullptr,
-                                 3500);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mainWin == nullptr && eventSeq == nullptr && hPanel == nullptr && playbackWin == nullptr, 3500);
 
         fillForSim(fixture.page);
         fixture.page->on_pushBtn_Ok_clicked();
@@ -427,18 +429,25 @@ private slots:
         QCOMPARE(setting("language"), QByteArray("deutsch"));
         const QString german = QCoreApplication::translate("FramePwdInputKb", "IP Address/Port");
         QVERIFY(german != "IP Address/Port");
-        QCOMPARE(ui.label_Ip->text(), german);
+        QTRY_COMPARE(ui.label_Ip->text(), german);
         QVERIFY(ui.comboBox->hasFocus());
 
-        // Shown again, the box shows the stored language; a stored value
-        // that is no list name selects English without writing anything.
+        ui.comboBox->setCurrentIndex(3);
+        QCOMPARE(setting("language"), QByteArray("english"));
+        QTRY_COMPARE(ui.label_Ip->text(), QString("IP Address/Port"));
+
+        // Shown again, the box shows the language in force: a stored value
+        // that is no lower-case list name selects English and writes nothing.
         writeSetting("language", "Deutsch");
         fixture.page->hide();
         fixture.page->show();
         QCOMPARE(ui.comboBox->currentIndex(), 3);
         QCOMPARE(setting("language"), QByteArray("Deutsch"));
+        writeSetting("language", "japan");
+        fixture.page->hide();
+        fixture.page->show();
+        QCOMPARE(ui.comboBox->currentIndex(), 19);
         ui.comboBox->setCurrentIndex(3);
-        QCOMPARE(setting("language"), QByteArray("english"));
     }
 
     // A Set button opens a keyboard that takes the page's input; Done puts

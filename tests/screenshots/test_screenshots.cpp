@@ -1,0 +1,122 @@
+// The screenshots program: PNG files of the requested screens at the
+// requested sizes, in the requested language, and refusals of bad options.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Run runScreenshots(const QStringList& arguments)
+{
+    QProcess process;
+    // The program chooses the offscreen platform itself when none is set.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SCREENSHOTS_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = process.readAllStandardOutput();
+    run.errors = process.readAllStandardError();
+    return run;
+}
+
+// A PNG's size as ImageMagick reads it; empty when it cannot.
+QSize identifiedSize(const QString& file)
+{
+    QProcess identify;
+    identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"), file});
+    if (!identify.waitForFinished(30000) || identify.exitCode() != 0)
+        return QSize();
+    const QList<QByteArray> parts = identify.readAllStandardOutput().trimmed().split(' ');
+    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+
+}  // namespace
+
+class TestScreenshots : public QObject {
+    Q_OBJECT
+private slots:
+    void rendersEveryDefaultSize()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString out = dir.filePath("shots");
+        const Run run = runScreenshots({"--out", out, "--language", "deutsch", "--screen", "login"});
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
+        const QSize sizes[] = {{1920, 1080}, {1024, 768}, {1280, 1024}, {2560, 1440}};
+        for (QSize size : sizes) {
+            const QString file =
+                QDir(out).filePath(QStringLiteral("login_deutsch_%1x%2.png").arg(size.width()).arg(size.height()));
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QVERIFY2(run.output.contains(file.toUtf8()), run.output.constData());
+            QCOMPARE(identifiedSize(file), size);
+        }
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), 4);
+    }
+
+    void languageChangesThePicture()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* language : {"english", "deutsch"}) {
+            const Run run = runScreenshots({"--out", dir.path(), "--language", language, "--size", "1024x768"});
+            QVERIFY2(run.exitCode == 0, run.errors.constData());
+        }
+        const QImage english(dir.filePath("login_english_1024x768.png"));
+        const QImage german(dir.filePath("login_deutsch_1024x768.png"));
+        QCOMPARE(english.size(), QSize(1024, 768));
+        QCOMPARE(german.size(), QSize(1024, 768));
+        QVERIFY(english != german);
+    }
+
+    void listsItsScreens()
+    {
+        const Run run = runScreenshots({"--list"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.output.split('\n').contains("login"));
+    }
+
+    void refusesBadOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withFolder");
+        QTest::newRow("no folder") << QStringList{"--size", "1024x768"} << false;
+        QTest::newRow("unknown language") << QStringList{"--language", "klingon"} << true;
+        QTest::newRow("language outside the letters") << QStringList{"--language", "../tr_x"} << true;
+        QTest::newRow("unknown screen") << QStringList{"--screen", "no-such-screen"} << true;
+        QTest::newRow("size without height") << QStringList{"--size", "1024"} << true;
+        QTest::newRow("zero size") << QStringList{"--size", "0x768"} << true;
+        QTest::newRow("oversized") << QStringList{"--size", "9000x768"} << true;
+    }
+    void refusesBadOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withFolder);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString out = dir.filePath("shots");
+        if (withFolder)
+            arguments << "--out" << out;
+        const Run run = runScreenshots(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!run.errors.isEmpty());
+        QVERIFY(!QDir(out).exists());
+    }
+};
+
+QTEST_MAIN(TestScreenshots)
+#include "test_screenshots.moc"
