@@ -223,8 +223,11 @@ private slots:
         LoginPageFixture fixture;
         fillForSim(fixture.page);
         fixture.page->on_pushBtn_Ok_clicked();
+        // The page's request comes first; the live window's status agent
+        // reads the status line after it.
         const QList<recsim::LoggedRequest> seen = m_sim.requests("/cgi-bin/z_status.cgi");
-        QCOMPARE(seen.size(), 1);
+        QVERIFY(!seen.isEmpty());
+        QVERIFY(seen.first().msecs <= m_sim.requests("/cgi-bin/get_init_info.cgi").value(0).msecs);
         char token[256] = {};
         QVERIFY(CHttpTran::EncodeBase64AuthData(kUser, kPassword, token, sizeof token));
         const QByteArray expected = "GET /cgi-bin/z_status.cgi?user=admin HTTP/1.1\r\nUser-Agent: Monitor\r\nHost: "

@@ -109,8 +109,10 @@ private slots:
         xdotool(display.name(), {"key", "--delay", "50", "Tab", "Tab", "Tab", "Return"});
 
         QTRY_VERIFY_WITH_TIMEOUT(log.text().contains("on_pushBtn_Ok_clicked--end\n"), 20000);
+        // The page's request comes first; the live window's status agent
+        // reads the status line after it.
         const QList<recsim::LoggedRequest> seen = sim.requests("/cgi-bin/z_status.cgi");
-        QCOMPARE(seen.size(), 1);
+        QVERIFY(!seen.isEmpty());
         QVERIFY(seen.first().authorized);
         QVERIFY(seen.first().target.endsWith("?user=admin"));
 
