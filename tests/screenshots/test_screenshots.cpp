@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,11 +84,40 @@ private slots:
         QVERIFY(english != german);
     }
 
+    // The live window logged in to the simulator: 16 tiles with pictures
+    // beside the side panel, at the design size and at 1024x768.
+    void rendersTheLiveWindow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const Run run = runScreenshots(
+            {"--out", dir.path(), "--screen", "live-window", "--size", "1920x1080", "--size", "1024x768"});
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
+        for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+            const QString file =
+                dir.filePath(QStringLiteral("live-window_english_%1x%2.png").arg(size.width()).arg(size.height()));
+            QCOMPARE(identifiedSize(file), size);
+            const QImage shot(file);
+            // The first and the last tile (4 x 4 right of the 307-pixel panel)
+            // show pictures: more than a few colours in their middle.
+            const int tileWidth = (size.width() - 4 - 307) / 4;
+            const int tileHeight = (size.height() - 2 - 53) / 4;
+            for (QPoint corner : {QPoint(309, 54), QPoint(309 + 3 * tileWidth, 54 + 3 * tileHeight)}) {
+                QSet<QRgb> colours;
+                for (int y = tileHeight / 3; y < tileHeight - 8; y += 3)
+                    for (int x = 8; x < tileWidth - 8; x += 3)
+                        colours.insert(shot.pixel(corner + QPoint(x, y)));
+                QVERIFY2(colours.size() > 8, qPrintable(file));
+            }
+        }
+    }
+
     void listsItsScreens()
     {
         const Run run = runScreenshots({"--list"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.output.split('\n').contains("login"));
+        QVERIFY(run.output.split('\n').contains("live-window"));
     }
 
     void refusesBadOptions_data()
