@@ -1,7 +1,7 @@
 // The live window's long waits and timers at their real lengths: the
 // agent's connection wait (10000 tests of 10 ms), an unreachable recorder
 // that ends the session after the agent's failed reconnections, and the
-// housekeeping and profiling ticks.
+// housekeeping and profiling ticks; and a minute of video on 16 tiles.
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <vector>
 
 using livewindow::LiveWindowFixture;
 
@@ -46,6 +48,28 @@ private slots:
         QVERIFY(f.page.log->text().contains("MainWin::customEvent--doLogout\n"));
         QCOMPARE(szLoginUser[0], '\0');
         QVERIFY(f.window.isNull() || (!f.window->isVisible() && f.window->monitorStream.empty()));
+    }
+
+    // A minute of video on 16 tiles, then the bar's Logout: the pictures
+    // keep coming on every tile, and afterwards nothing stays connected and
+    // the page's clean-up removes the session. (Also the run the address
+    // and thread checkers are pointed at.)
+    void minuteOfVideoThenLogout()
+    {
+        constexpr int kChannels = 16;
+        LiveWindowFixture f(kChannels);
+        QVERIFY(f.login());
+        QVERIFY(f.everyTileShowsPictures(kChannels, 60000));
+        std::vector<int> drawn;
+        for (int i = 0; i < kChannels; ++i)
+            drawn.push_back(f.tileStream(i)->framesDrawn);
+        QTest::qWait(60000);
+        for (int i = 0; i < kChannels; ++i)
+            QVERIFY2(f.tileStream(i)->framesDrawn > drawn[size_t(i)] + 100, qPrintable(QString::number(i)));
+        emit hPanel->controlHPanelButtonReleased(26, false, false);
+        QVERIFY(f.page.page->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() && mainWin == nullptr, 5000);
     }
 
     // The housekeeping tick every second (the clock drawn at the first),
