@@ -93,6 +93,7 @@ protected:
 private:
     // Form (FramePwdInputKbForm.cpp).
     void buildForm();
+    void connectFormSignals();
 
     // Fields and language (FramePwdInputKb.cpp).
     void fillLanguageBox();

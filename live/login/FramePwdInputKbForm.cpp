@@ -2,11 +2,14 @@
 // the background, and the Tab target of the address-remember box.
 #include "live/login/FramePwdInputKb.h"
 
+#include "widgets/inputs/CComboBox.h"
 #include "widgets/inputs/CLineEdit_v2.h"
 #include "widgets/inputs/CQSTextEdit.h"
 
+#include <QCheckBox>
 #include <QCursor>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
@@ -31,8 +34,24 @@ void FramePwdInputKb::buildForm()
     for (QWidget* widget : withArrow)
         widget->setCursor(arrow);
     m_background.load(QString::fromLatin1(kBackground));
+    connectFormSignals();
     m_navigation.install(m_ui);
     m_scaling.record(m_ui);
+}
+
+void FramePwdInputKb::connectFormSignals()
+{
+    connect(m_ui.pushBtn_Ok, &QPushButton::clicked, this, &FramePwdInputKb::on_pushBtn_Ok_clicked);
+    connect(m_ui.pushBtn_SetIp, &QPushButton::clicked, this, &FramePwdInputKb::on_pushBtn_SetIp_clicked);
+    connect(m_ui.pushBtn_SetPort, &QPushButton::clicked, this, &FramePwdInputKb::on_pushBtn_SetPort_clicked);
+    connect(m_ui.pushBtn_SetUserName, &QPushButton::clicked, this, &FramePwdInputKb::on_pushBtn_SetUserName_clicked);
+    connect(m_ui.pushBtn_SetPassword, &QPushButton::clicked, this, &FramePwdInputKb::on_pushBtn_SetPassword_clicked);
+    connect(m_ui.checkBox_SaveIpPort, &QCheckBox::stateChanged, this,
+            &FramePwdInputKb::on_checkBox_SaveIpPort_stateChanged);
+    connect(m_ui.checkBox_SaveIdPwd, &QCheckBox::stateChanged, this,
+            &FramePwdInputKb::on_checkBox_SaveIdPwd_stateChanged);
+    connect(m_ui.comboBox, &QComboBox::currentIndexChanged, this, &FramePwdInputKb::on_comboBox_currentIndexChanged);
+    connect(m_ui.comboBox, &QComboBox::textActivated, this, &FramePwdInputKb::on_comboBox_textActivated);
 }
 
 void FramePwdInputKb::adjustSize(int width, int height) { slotChgResolution(width, height); }

@@ -174,9 +174,6 @@ void Ui_FramePwdInputKb::setupUi(QFrame* page)
 
     retranslateUi(page);
     comboBox->setCurrentIndex(-1);
-    // The page's on_<object>_<signal> slots; in Qt 6 the language box's
-    // activated(QString) is textActivated(QString).
-    QMetaObject::connectSlotsByName(page);
 }
 
 void Ui_FramePwdInputKb::retranslateUi(QFrame*)

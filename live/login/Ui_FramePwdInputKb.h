@@ -37,8 +37,8 @@ public:
 
     // Builds the widgets on page (object name "FramePwdInputKb" when it has
     // none, 1920x1080, strong focus, no frame, no background fill, white
-    // text), sets the texts, leaves the language box without a current entry and connects
-    // the page's on_<object>_<signal> slots by name.
+    // text), sets the texts and leaves the language box without a current
+    // entry. The page connects its slots to the widgets itself.
     void setupUi(QFrame* page);
     // The texts, in the translation context "FramePwdInputKb".
     void retranslateUi(QFrame* page);

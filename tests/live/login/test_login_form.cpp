@@ -14,20 +14,6 @@
 
 namespace {
 
-// A page with slots named after the form's widgets and signals.
-class PageWithSlots : public QFrame {
-    Q_OBJECT
-public:
-    int okClicks = 0;
-    int rememberStates = 0;
-    QStringList activated;
-
-public slots:
-    void on_pushBtn_Ok_clicked() { ++okClicks; }
-    void on_checkBox_SaveIpPort_stateChanged(int) { ++rememberStates; }
-    void on_comboBox_textActivated(const QString& text) { activated << text; }
-};
-
 const char* const kEnglishTexts[][2] = {
     {"label_UserName", "User Name"},
     {"label_Pwd", "Password"},
@@ -207,20 +193,6 @@ private slots:
             if (pageStyled)
                 QVERIFY2(!drawsFocusRect(widget), qPrintable(widget->objectName()));
         }
-    }
-
-    void slotsAreConnectedByName()
-    {
-        PageWithSlots page;
-        Ui_FramePwdInputKb form;
-        form.setupUi(&page);
-        form.pushBtn_Ok->click();
-        form.checkBox_SaveIpPort->setChecked(true);
-        form.comboBox->addItems({"English", "Deutsch"});
-        emit form.comboBox->textActivated(QStringLiteral("Deutsch"));
-        QCOMPARE(page.okClicks, 1);
-        QCOMPARE(page.rememberStates, 1);
-        QCOMPARE(page.activated, QStringList{"Deutsch"});
     }
 
     void englishTexts()

@@ -218,11 +218,13 @@ private slots:
         QVERIFY(fixture.log->text().contains("User Name not matched\n"));
     }
 
+    // Login pressed sends the status request; the bytes as the recorder
+    // sees them.
     void statusRequestBytesAreExact()
     {
         LoginPageFixture fixture;
         fillForSim(fixture.page);
-        fixture.page->on_pushBtn_Ok_clicked();
+        fixture.page->form().pushBtn_Ok->click();
         // The page's request comes first; the live window's status agent
         // reads the status line after it.
         const QList<recsim::LoggedRequest> seen = m_sim.requests("/cgi-bin/z_status.cgi");
@@ -363,6 +365,23 @@ private slots:
         QCOMPARE(ui.lineEdit_Ip->text(), addressKept ? QString("127.0.0.1") : QString());
         QCOMPARE(ui.textEdit->toPlainText(), userKept ? QString(kUser) : QString());
         QCOMPARE(ui.lineEdit_Pwd->text(), userKept ? QString(kPassword) : QString());
+    }
+
+    // Unchecking the address box disables the user box and sends Tab from
+    // the address box straight to Login; checking it again undoes both.
+    void addressBoxGovernsTheUserBox()
+    {
+        LoginPageFixture fixture;
+        const Ui_FramePwdInputKb& ui = fixture.page->form();
+        for (bool checked : {false, true}) {
+            ui.checkBox_SaveIpPort->setChecked(checked);
+            QCOMPARE(ui.checkBox_SaveIdPwd->isEnabled(), checked);
+            QCOMPARE(ui.checkBox_SaveIdPwd->isChecked(), true);
+            ui.checkBox_SaveIpPort->setFocus();
+            sendKey(ui.checkBox_SaveIpPort, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(),
+                     checked ? static_cast<QWidget*>(ui.checkBox_SaveIdPwd) : static_cast<QWidget*>(ui.pushBtn_Ok));
+        }
     }
 
     // A stored password that does not open is no password.
