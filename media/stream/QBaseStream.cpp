@@ -3,6 +3,7 @@
 #include "core/SessionGlobals.h"
 #include "core/TimeFunctions.h"
 #include "core/DebugLog.h"
+#include "core/ThreadHandOver.h"
 #include "media/audio/AudioPlayerSink.h"
 #include "media/stream/ChannelNameSource.h"
 #include "media/decode/CodecPluginInterface.h"
@@ -146,10 +147,12 @@ void QBaseStream::stopProcess()
         m_queueCondition.notify_all();
     }
     wait();
+    ThreadHandOver::acquire(this);
 }
 
 void QBaseStream::customEvent(QEvent* event)
 {
+    ThreadHandOver::acquire(event);  // posted by the decoding thread
     if (event->type() != MyVideoUpdateEvent::EventType)
         return;
     m_updatePosted = false;  // a picture shown from here on posts again
@@ -413,6 +416,7 @@ int QBaseStream::acceptForCodec(MediaFrameData* r)
 
 void QBaseStream::run()
 {
+    ThreadHandOver::ThreadEnd end(this);
     for (;;) {
         MediaFrameData* frame = nullptr;
         qsizetype left = 0;
@@ -680,8 +684,11 @@ void QBaseStream::displayVideo(MediaFrameData* frame, QBaseStream*, bool redraw)
     }
     // One update waiting in the GUI thread's queue serves every picture shown
     // before it is handled.
-    if (!m_updatePosted.exchange(true))
-        QCoreApplication::postEvent(this, new MyVideoUpdateEvent(this));
+    if (!m_updatePosted.exchange(true)) {
+        auto* update = new MyVideoUpdateEvent(this);
+        ThreadHandOver::release(update);
+        QCoreApplication::postEvent(this, update);
+    }
 }
 
 int QBaseStream::setVideoOutputBuffer(unsigned width, unsigned height, QBaseStream*)
