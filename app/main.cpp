@@ -1,6 +1,3 @@
 #include "app/startup/PomixMain.h"
 
-int main(int argc, char** argv)
-{
-    return pomixMain(argc, argv);
-}
+int main(int argc, char** argv) { return pomixMain(argc, argv); }

@@ -47,33 +47,54 @@ bool writeFully(int fd, const char* data, size_t size)
     return true;
 }
 
-bool readFileBounded(const char* path, size_t maxBytes, std::string& out)
+BoundedRead readRegularFile(const char* path, size_t maxBytes, std::string& out)
 {
     out.clear();
     if (path == nullptr)
-        return false;
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        return BoundedRead::Failed;
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    bool ok = true;
+        return errno == ENOENT ? BoundedRead::Missing : BoundedRead::Failed;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return BoundedRead::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return BoundedRead::NotRegular;
+    }
+    BoundedRead result = BoundedRead::Whole;
     char chunk[8192];
-    while (out.size() < maxBytes) {
-        size_t want = std::min(sizeof chunk, maxBytes - out.size());
-        ssize_t got = ::read(fd, chunk, want);
+    for (;;) {
+        // One byte past the limit tells a file that is larger.
+        const size_t want = std::min(sizeof chunk, maxBytes + 1 - out.size());
+        const ssize_t got = ::read(fd, chunk, want);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            ok = false;
+            result = BoundedRead::Failed;
             break;
         }
         if (got == 0)
             break;
         out.append(chunk, static_cast<size_t>(got));
+        if (out.size() > maxBytes) {
+            out.resize(maxBytes);
+            result = BoundedRead::Cut;
+            break;
+        }
     }
     ::close(fd);
-    if (!ok)
+    if (result == BoundedRead::Failed)
         out.clear();
-    return ok;
+    return result;
+}
+
+bool readFileBounded(const char* path, size_t maxBytes, std::string& out)
+{
+    const BoundedRead result = readRegularFile(path, maxBytes, out);
+    return result == BoundedRead::Whole || result == BoundedRead::Cut;
 }
 
 bool writeFileAtomically(const char* path, const char* data, size_t size, mode_t mode)

@@ -10,8 +10,21 @@
 // writes. Async-signal-safe.
 bool writeFully(int fd, const char* data, size_t size);
 
-// Reads at most maxBytes of the file into out. False when it cannot be
-// opened or read; out then is empty.
+enum class BoundedRead {
+    Whole,       // the whole file is in out
+    Cut,         // the file holds more than maxBytes; out holds the first maxBytes
+    Missing,     // no file at path
+    NotRegular,  // a FIFO, a device, a folder or a socket: nothing was read
+    Failed,      // it could not be opened or read
+};
+
+// Reads at most maxBytes of the regular file at path into out. The file is
+// opened without blocking and examined before a byte is read, so a path
+// that names a FIFO or a device never hangs the caller. out is empty unless
+// the result is Whole or Cut.
+BoundedRead readRegularFile(const char* path, size_t maxBytes, std::string& out);
+
+// readRegularFile reduced to true for Whole and Cut.
 bool readFileBounded(const char* path, size_t maxBytes, std::string& out);
 
 // Replaces the file at path with data: a temporary file is created in the

@@ -13,10 +13,7 @@ enum class CustomEventId : int {
     VideoUpdate = 3000,           // MyVideoUpdateEvent: decoding thread -> its stream
 };
 
-constexpr QEvent::Type customEventType(CustomEventId id)
-{
-    return static_cast<QEvent::Type>(static_cast<int>(id));
-}
+constexpr QEvent::Type customEventType(CustomEventId id) { return static_cast<QEvent::Type>(static_cast<int>(id)); }
 
 namespace customEventIdsCheck {
 
@@ -47,4 +44,5 @@ constexpr bool allInUserRange()
 }
 
 static_assert(customEventIdsCheck::allUnique(), "two custom events share a number");
-static_assert(customEventIdsCheck::allInUserRange(), "custom event numbers lie between QEvent::User and QEvent::MaxUser");
+static_assert(customEventIdsCheck::allInUserRange(),
+              "custom event numbers lie between QEvent::User and QEvent::MaxUser");

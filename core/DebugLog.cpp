@@ -31,10 +31,7 @@ char pDebugFileName[kLogPathSize];
 // The Log folder of the current file, for the export. Guarded by logLock.
 char logFolder[kLogPathSize];
 
-void copyPath(char* out, const char* path)
-{
-    SignalSafeText(out, kLogPathSize).add(path);
-}
+void copyPath(char* out, const char* path) { SignalSafeText(out, kLogPathSize).add(path); }
 
 bool currentLogFolder(char* out)
 {
@@ -94,14 +91,14 @@ void writeLocked(bool withStamp, const char* message)
 }
 
 // Formats into message with the limit that cuts it to 2046 characters.
-#define POMIX_FORMAT_MESSAGE(message, format)          \
-    char message[kMessageBufferSize];                  \
-    do {                                               \
-        va_list args;                                  \
-        va_start(args, format);                        \
-        message[0] = '\0';                             \
-        vsnprintf(message, kMessageLimit, format, args); \
-        va_end(args);                                  \
+#define POMIX_FORMAT_MESSAGE(message, format)                                                                          \
+    char message[kMessageBufferSize];                                                                                  \
+    do {                                                                                                               \
+        va_list args;                                                                                                  \
+        va_start(args, format);                                                                                        \
+        message[0] = '\0';                                                                                             \
+        vsnprintf(message, kMessageLimit, format, args);                                                               \
+        va_end(args);                                                                                                  \
     } while (0)
 
 // The fatal-signal paths: a bounded try of the lock, then on with or without
@@ -148,10 +145,7 @@ void DebugOutputConsole(const char* format, ...)
     fflush(stderr);
 }
 
-DebugLogFolderSource DebugOutput_SetFolderSource(DebugLogFolderSource source)
-{
-    return folderSource.exchange(source);
-}
+DebugLogFolderSource DebugOutput_SetFolderSource(DebugLogFolderSource source) { return folderSource.exchange(source); }
 
 void DebugOutput_Start()
 {

@@ -1,8 +1,8 @@
 #include "core/LangSetting.h"
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
 
 #include <QCoreApplication>
@@ -22,26 +22,16 @@ struct LanguageEntry {
 };
 
 const LanguageEntry kLanguages[] = {
-    {"Cestina", QLocale::Czech, QLocale::Czechia, 0},
-    {"Dansk", QLocale::Danish, QLocale::Denmark, 0},
-    {"Deutsch", QLocale::German, QLocale::Germany, 0},
-    {"English", QLocale::English, QLocale::UnitedStates, 0},
-    {"Espanol", QLocale::Spanish, QLocale::Spain, 0},
-    {"Francais", QLocale::French, QLocale::France, 0},
-    {"Italiano", QLocale::Italian, QLocale::Italy, 0},
-    {"Magyar", QLocale::Hungarian, QLocale::Hungary, 0},
-    {"Nederlands", QLocale::Dutch, QLocale::Netherlands, 0},
-    {"Norsk", QLocale::NorwegianBokmal, QLocale::Norway, 0},
-    {"Polski", QLocale::Polish, QLocale::Poland, 0},
-    {"Portugues", QLocale::Portuguese, QLocale::Portugal, 0},
-    {"Suomi", QLocale::Finnish, QLocale::Finland, 0},
-    {"Svenska", QLocale::Swedish, QLocale::Sweden, 0},
-    {"Turkey", QLocale::Turkish, QLocale::Turkey, 0},
-    {"Pyccknn", QLocale::Russian, QLocale::Russia, 0},
-    {"Korea", QLocale::Korean, QLocale::SouthKorea, 3},
-    {"China", QLocale::Chinese, QLocale::China, 4},
-    {"Taiwan", QLocale::Chinese, QLocale::Taiwan, 1},
-    {"Japan", QLocale::Japanese, QLocale::Japan, 2},
+    {"Cestina", QLocale::Czech, QLocale::Czechia, 0},        {"Dansk", QLocale::Danish, QLocale::Denmark, 0},
+    {"Deutsch", QLocale::German, QLocale::Germany, 0},       {"English", QLocale::English, QLocale::UnitedStates, 0},
+    {"Espanol", QLocale::Spanish, QLocale::Spain, 0},        {"Francais", QLocale::French, QLocale::France, 0},
+    {"Italiano", QLocale::Italian, QLocale::Italy, 0},       {"Magyar", QLocale::Hungarian, QLocale::Hungary, 0},
+    {"Nederlands", QLocale::Dutch, QLocale::Netherlands, 0}, {"Norsk", QLocale::NorwegianBokmal, QLocale::Norway, 0},
+    {"Polski", QLocale::Polish, QLocale::Poland, 0},         {"Portugues", QLocale::Portuguese, QLocale::Portugal, 0},
+    {"Suomi", QLocale::Finnish, QLocale::Finland, 0},        {"Svenska", QLocale::Swedish, QLocale::Sweden, 0},
+    {"Turkey", QLocale::Turkish, QLocale::Turkey, 0},        {"Pyccknn", QLocale::Russian, QLocale::Russia, 0},
+    {"Korea", QLocale::Korean, QLocale::SouthKorea, 3},      {"China", QLocale::Chinese, QLocale::China, 4},
+    {"Taiwan", QLocale::Chinese, QLocale::Taiwan, 1},        {"Japan", QLocale::Japanese, QLocale::Japan, 2},
 };
 
 constexpr int kLangTextSize = 32;

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr mode_t kLogFileMode = 0644;
+// Log lines name the login user: the files are private like the settings.
+constexpr mode_t kLogFileMode = 0600;
 
 bool slotPath(char* out, int size, const char* dir, const char* base, int slot, bool old)
 {
@@ -117,7 +118,8 @@ int choose_log_slot(const char* dir)
     }
     char oldPath[kLogPathSize];
     for (int slot = 0; slot < kLogSlotCount; ++slot) {
-        if (log_slot_path(path, sizeof path, dir, slot, false) && log_slot_path(oldPath, sizeof oldPath, dir, slot, true))
+        if (log_slot_path(path, sizeof path, dir, slot, false)
+            && log_slot_path(oldPath, sizeof oldPath, dir, slot, true))
             rename(path, oldPath);
     }
     sync_folder(dir);

@@ -4,6 +4,9 @@
 // copy. Folder and file paths are plain byte paths (at most kLogPathSize
 // bytes with the terminator).
 //
+// Log and export files are created with mode 0600: their lines name the
+// login user.
+//
 // Only choose_log_slot (which lists the folder) is not async-signal-safe.
 
 #include <cstddef>

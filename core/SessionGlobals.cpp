@@ -72,18 +72,14 @@ int getIdentity(const char (&global)[N], char* buffer, int size)
 
 }
 
-RecorderLogin::RecorderLogin()
-    : port(static_cast<unsigned>(szNvrPort.load()))
+RecorderLogin::RecorderLogin() : port(static_cast<unsigned>(szNvrPort.load()))
 {
     copyBounded(address, sizeof address, szNvrIpAddr);
     copyBounded(user, sizeof user, szLoginUser);
     copyBounded(password, sizeof password, szLoginPass);
 }
 
-RecorderLogin::~RecorderLogin()
-{
-    memset(password, 0, sizeof password);
-}
+RecorderLogin::~RecorderLogin() { memset(password, 0, sizeof password); }
 
 QMutex& rightsListLock()
 {

@@ -92,4 +92,3 @@ int Get_Web_Access_Port();
 
 // "/tmp/" + szNvrIpAddr in a new char[256]; the caller deletes it with delete[].
 char* get_nvr_rec_folder();
-

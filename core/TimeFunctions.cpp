@@ -75,8 +75,8 @@ Civil civilFromSeconds(long long seconds)
 
 // "YY/MM/DD-hh:mm:ss.mmm" with the year modulo 100, so every field keeps its
 // two digits whatever the clock says.
-void writeTimeString(char* buffer, int size, long long year, int month, int day, int hour, int minute,
-                     int second, int millisecond)
+void writeTimeString(char* buffer, int size, long long year, int month, int day, int hour, int minute, int second,
+                     int millisecond)
 {
     SignalSafeText text(buffer, size);
     text.addInt((year % 100 + 100) % 100, 2).add("/").addInt(month, 2).add("/").addInt(day, 2);
@@ -84,10 +84,7 @@ void writeTimeString(char* buffer, int size, long long year, int month, int day,
     text.add(".").addInt(millisecond, 3);
 }
 
-void writeZeroTimeString(char* buffer, int size)
-{
-    SignalSafeText(buffer, size).add(kZeroTimeString);
-}
+void writeZeroTimeString(char* buffer, int size) { SignalSafeText(buffer, size).add(kZeroTimeString); }
 
 tm tmFromDate(const date_st* date, int isDst)
 {
@@ -116,10 +113,7 @@ long long current_time_stamp()
     return clockMilliseconds();
 }
 
-void make_time_string2(char* buffer, long long stamp)
-{
-    make_time_string2(buffer, kTimeStringSize, stamp);
-}
+void make_time_string2(char* buffer, long long stamp) { make_time_string2(buffer, kTimeStringSize, stamp); }
 
 void make_time_string2(char* buffer, int size, long long stamp)
 {
@@ -131,8 +125,8 @@ void make_time_string2(char* buffer, int size, long long stamp)
         return;
     }
     lastLocalOffset.store(local.tm_gmtoff, std::memory_order_relaxed);
-    writeTimeString(buffer, size, local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                    local.tm_min, local.tm_sec, static_cast<int>(stamp % 1000));
+    writeTimeString(buffer, size, local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                    local.tm_sec, static_cast<int>(stamp % 1000));
 }
 
 void make_time_string_signal_safe(char* buffer, int size)
@@ -145,8 +139,7 @@ void make_time_string_signal_safe(char* buffer, int size)
         return;
     }
     const Civil c = civilFromSeconds(stamp / 1000 + lastLocalOffset.load(std::memory_order_relaxed));
-    writeTimeString(buffer, size, c.year, c.month, c.day, c.hour, c.minute, c.second,
-                    static_cast<int>(stamp % 1000));
+    writeTimeString(buffer, size, c.year, c.month, c.day, c.hour, c.minute, c.second, static_cast<int>(stamp % 1000));
 }
 
 int Get_Current_Date_Time(char* buffer)
@@ -183,7 +176,7 @@ long long make_time_stamp_from_date_and_time2(const date_st* date, int preferDst
     if (!standardIsDst && !daylightIsDst)
         return standard;  // an ordinary winter time
     if (standardIsDst && !daylightIsDst)
-        return standard;  // inside the gap when clocks go forward: the later reading
+        return standard;                     // inside the gap when clocks go forward: the later reading
     return preferDst ? daylight : standard;  // the hour that occurs twice
 }
 
@@ -225,15 +218,9 @@ bool is_time_in_dst(long seconds)
     return localTime(seconds, local) && local.tm_isdst > 0;
 }
 
-bool is_in_dst(long long stamp)
-{
-    return is_time_in_dst(static_cast<long>(stamp / 1000));
-}
+bool is_in_dst(long long stamp) { return is_time_in_dst(static_cast<long>(stamp / 1000)); }
 
-int get_time_zone()
-{
-    return do_get_time_zone(static_cast<long>(time(nullptr)));
-}
+int get_time_zone() { return do_get_time_zone(static_cast<long>(time(nullptr))); }
 
 int do_get_time_zone(long seconds)
 {

@@ -19,8 +19,8 @@ public:
         unsigned char bytes[4];
         if (!read(bytes, sizeof bytes))
             return false;
-        value = (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8)
-                | uint32_t(bytes[3]);
+        value =
+            (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) | uint32_t(bytes[3]);
         return true;
     }
     bool skip(long long bytes) { return bytes >= 0 && fseeko(m_file, bytes, SEEK_CUR) == 0; }

@@ -1,8 +1,8 @@
 #include "core/XmlConfig.h"
 
-#include "core/BoundedText.h"
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "core/XmlSalvage.h"
 
@@ -36,12 +36,38 @@ struct DocFree {
 };
 using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
-Doc parseSettings(const char* path)
+// The document of the settings file, or null; outcome (when given) tells
+// what reading the file found. Only a regular file is read.
+Doc parseSettings(const char* path, BoundedRead* outcome = nullptr)
 {
     std::string bytes;
-    if (!readFileBounded(path, kMaxSettingsFileBytes, bytes) || bytes.empty())
+    const BoundedRead read = readRegularFile(path, kMaxSettingsFileBytes, bytes);
+    if (outcome != nullptr)
+        *outcome = read;
+    if (bytes.empty())
         return nullptr;
     return Doc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kParseOptions));
+}
+
+// A file that was not read whole is never saved over: the save would drop
+// what was not read. Logs why.
+bool mayReplace(BoundedRead outcome)
+{
+    switch (outcome) {
+    case BoundedRead::Whole:
+    case BoundedRead::Missing:
+        return true;
+    case BoundedRead::Cut:
+        DebugOutput("xmlcfg_set_data--settings file larger than %zu bytes, not saved\n", kMaxSettingsFileBytes);
+        return false;
+    case BoundedRead::NotRegular:
+        DebugOutput("xmlcfg_set_data--settings path is not a regular file, not saved\n");
+        return false;
+    case BoundedRead::Failed:
+        break;
+    }
+    DebugOutput("xmlcfg_set_data--settings file cannot be read, not saved\n");
+    return false;
 }
 
 bool isElementNamed(const xmlNode* node, const char* name)
@@ -202,10 +228,7 @@ bool saveDocument(xmlDoc* doc, const char* path)
 
 // Element names come from the program, but one that is not a valid XML
 // name would make the saved file unreadable.
-bool isValidName(const char* name)
-{
-    return name != nullptr && xmlValidateNCName(BAD_CAST name, 0) == 0;
-}
+bool isValidName(const char* name) { return name != nullptr && xmlValidateNCName(BAD_CAST name, 0) == 0; }
 
 int readInt(const char* text)
 {
@@ -219,10 +242,7 @@ int readInt(const char* text)
 
 }
 
-QByteArray xmlcfg_settings_file()
-{
-    return AppPaths::configFile().toLocal8Bit();
-}
+QByteArray xmlcfg_settings_file() { return AppPaths::configFile().toLocal8Bit(); }
 
 int xmlcfg_get_data(const char* path, char* out, int size, const char* group, const char* section, const char* key)
 {
@@ -292,7 +312,10 @@ bool xmlcfg_set_data(const char* path, const char* value, const char* group, con
     if (value == nullptr)
         value = "";
 
-    Doc doc = parseSettings(path);
+    BoundedRead outcome = BoundedRead::Failed;
+    Doc doc = parseSettings(path, &outcome);
+    if (!mayReplace(outcome))
+        return false;
     if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
         doc = newDocument(group, section, key, value);
         return saveDocument(doc.get(), path);
@@ -343,12 +366,6 @@ bool xmlcfg_set_bool(const char* path, bool value, const char* group, const char
     return xmlcfg_set_bool(path, value, group, nullptr, key);
 }
 
-const char* BOOL2STR(bool value)
-{
-    return value ? "1" : "0";
-}
+const char* BOOL2STR(bool value) { return value ? "1" : "0"; }
 
-bool STR2BOOL(const char* text)
-{
-    return text != nullptr && (strcasecmp(text, "TRUE") == 0 || strcmp(text, "1") == 0);
-}
+bool STR2BOOL(const char* text) { return text != nullptr && (strcasecmp(text, "TRUE") == 0 || strcmp(text, "1") == 0); }

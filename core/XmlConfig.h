@@ -16,6 +16,8 @@
 // A damaged file is saved whole again: when what was read of it would not
 // be well-formed XML, only its elements and text are saved (see
 // core/XmlSalvage.h).
+// Only a regular file is read, opened without blocking, so a path naming a
+// FIFO or a device gives the defaults at once.
 // Saving writes a temporary file in the same folder, syncs it and renames
 // it over the old file, which leaves it with mode 0600.
 
@@ -27,47 +29,41 @@ QByteArray xmlcfg_settings_file();
 // Copies the value into out (at most size - 1 bytes, terminated) and
 // returns its length; 0 when the file, group, section or key is missing
 // or the value is empty (out then holds an empty text when size > 0).
-int xmlcfg_get_data(const char* path, char* out, int size, const char* group,
-                    const char* section, const char* key);
+int xmlcfg_get_data(const char* path, char* out, int size, const char* group, const char* section, const char* key);
 
 // The value's leading decimal integer ("12abc" gives 12, "abc" gives 0),
 // clamped to the int range; def when get_data gives 0.
 int xmlcfg_get_int(const char* path, int def, const char* group, const char* key);
-int xmlcfg_get_int(const char* path, int def, const char* group, const char* section,
-                   const char* key);
+int xmlcfg_get_int(const char* path, int def, const char* group, const char* section, const char* key);
 
 // Fills out with the value, or with def when get_data gives 0, cut to
 // size - 1 bytes and terminated; returns the length of the text in out.
 // size <= 0 writes nothing and returns 0.
-int xmlcfg_get_str(const char* path, const char* def, char* out, int size, const char* group,
+int xmlcfg_get_str(const char* path, const char* def, char* out, int size, const char* group, const char* key);
+int xmlcfg_get_str(const char* path, const char* def, char* out, int size, const char* group, const char* section,
                    const char* key);
-int xmlcfg_get_str(const char* path, const char* def, char* out, int size, const char* group,
-                   const char* section, const char* key);
 
 // True for "TRUE" in any letter case or "1", false for other text, def
 // when get_data gives 0.
 bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* key);
-bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* section,
-                     const char* key);
+bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* section, const char* key);
 
 // Writes value as the text of every element named key (inside every
 // section element so named, when a section is given), creating the file,
 // group, section and key as needed, and saves the file. True when saved;
 // false for a null path, group or key, an existing file without write
-// permission, or a failed save.
-bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section,
-                     const char* key);
+// permission, or a failed save. A file that cannot be read whole (larger
+// than the 16 MiB read cap, unreadable, or not a regular file: a FIFO, a
+// device, a folder) is left as it is, the refusal logged, and false returned.
+bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section, const char* key);
 
 bool xmlcfg_set_int(const char* path, int value, const char* group, const char* key);
-bool xmlcfg_set_int(const char* path, int value, const char* group, const char* section,
-                    const char* key);
+bool xmlcfg_set_int(const char* path, int value, const char* group, const char* section, const char* key);
 bool xmlcfg_set_str(const char* path, const char* value, const char* group, const char* key);
-bool xmlcfg_set_str(const char* path, const char* value, const char* group, const char* section,
-                    const char* key);
+bool xmlcfg_set_str(const char* path, const char* value, const char* group, const char* section, const char* key);
 // Written as "1" or "0".
 bool xmlcfg_set_bool(const char* path, bool value, const char* group, const char* key);
-bool xmlcfg_set_bool(const char* path, bool value, const char* group, const char* section,
-                     const char* key);
+bool xmlcfg_set_bool(const char* path, bool value, const char* group, const char* section, const char* key);
 
 // "1" or "0".
 const char* BOOL2STR(bool value);

@@ -1,7 +1,7 @@
 #include "core/XmlSalvage.h"
 
-#include <libxml/chvalid.h>
 #include <cstring>
+#include <libxml/chvalid.h>
 #include <string>
 
 namespace {
@@ -79,10 +79,7 @@ std::string salvaged(const xmlChar* text)
     return out;
 }
 
-const xmlChar* X(const std::string& text)
-{
-    return reinterpret_cast<const xmlChar*>(text.c_str());
-}
+const xmlChar* X(const std::string& text) { return reinterpret_cast<const xmlChar*>(text.c_str()); }
 
 void copyContent(const xmlNode* from, xmlNode* to)
 {

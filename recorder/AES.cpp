@@ -4,10 +4,7 @@
 
 namespace {
 
-unsigned char xtime(unsigned char x)
-{
-    return static_cast<unsigned char>((x << 1) ^ ((x & 0x80) ? 0x1b : 0));
-}
+unsigned char xtime(unsigned char x) { return static_cast<unsigned char>((x << 1) ^ ((x & 0x80) ? 0x1b : 0)); }
 
 unsigned char gmul(unsigned char a, unsigned char b)
 {
@@ -122,10 +119,20 @@ int AES::init(Mode mode, const unsigned char* key, KeyLength length, const unsig
     else
         memset(m_iv, 0, 16);
     switch (length) {
-    case Bits128: m_rounds = 10; m_keyWords = 4; break;
-    case Bits192: m_rounds = 12; m_keyWords = 6; break;
-    case Bits256: m_rounds = 14; m_keyWords = 8; break;
-    default: return -3;
+    case Bits128:
+        m_rounds = 10;
+        m_keyWords = 4;
+        break;
+    case Bits192:
+        m_rounds = 12;
+        m_keyWords = 6;
+        break;
+    case Bits256:
+        m_rounds = 14;
+        m_keyWords = 8;
+        break;
+    default:
+        return -3;
     }
     if (key == nullptr)
         return -4;

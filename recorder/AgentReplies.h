@@ -20,7 +20,7 @@ struct InitInfoCamera {
 struct InitInfoReply {
     bool hasName = false, hasVersion = false, hasBuild = false;
     std::string name, version, build;
-    int channelCount = 0;          // clamped to 0..128
+    int channelCount = 0;  // clamped to 0..128
     bool separatorOk = false;
     std::vector<InitInfoCamera> cameras;  // as many as were read before a stop
 };
@@ -38,8 +38,8 @@ bool decodeCameraLines(const char* lineA, const char* lineB, InitInfoCamera* cam
 // The status digit line: count, then five runs of one hex digit per channel.
 struct StatusDigits {
     bool countOk = false;
-    int count = 0;                 // as announced, clamped to 0..128
-    int failedRun = -1;            // 0..4: the run that ended short
+    int count = 0;       // as announced, clamped to 0..128
+    int failedRun = -1;  // 0..4: the run that ended short
     std::vector<unsigned char> runs[5];
 };
 void parseStatusDigitLine(const char* line, StatusDigits* digits);
@@ -59,21 +59,35 @@ bool readXmlReply(CHttpTran& tran, const int* stop, int lineMaximum, int bodyCap
 // XML body; logs the query's failure lines under name.
 bool fetchAgentXml(KeloAgent* agent, AgentRequest kind, const char* name, std::string* body);
 
-struct CameraStatusEntry { bool present = false; int recordingStatus = 0; int connectionStatus = 0; };
+struct CameraStatusEntry {
+    bool present = false;
+    int recordingStatus = 0;
+    int connectionStatus = 0;
+};
 std::vector<CameraStatusEntry> parseCameraStatusBody(const std::string& body, int channels);
-void applyCameraStatus(KeloAgent* agent, const std::vector<CameraStatusEntry>& entries, bool* cameraChanges, bool* anyChange);
+void applyCameraStatus(KeloAgent* agent, const std::vector<CameraStatusEntry>& entries, bool* cameraChanges,
+                       bool* anyChange);
 
-struct CapabilityEntry { bool present = false; bool audio = false; int alarmInputs = 0; };
+struct CapabilityEntry {
+    bool present = false;
+    bool audio = false;
+    int alarmInputs = 0;
+};
 std::vector<CapabilityEntry> parseCapabilitiesBody(const std::string& body, int channels);
 void applyCapabilities(KeloAgent* agent, const std::vector<CapabilityEntry>& entries);
 
-struct StreamListEntry { bool present = false; std::vector<StreamInfo> streams; };
+struct StreamListEntry {
+    bool present = false;
+    std::vector<StreamInfo> streams;
+};
 // Streams with unknown tags or a resolution outside 1..5 are dropped; lists
 // of two or more are sorted.
 std::vector<StreamListEntry> parseStreamBody(const std::string& body, int channels);
 void applyStreams(KeloAgent* agent, const std::vector<StreamListEntry>& entries);
 
-struct RightsReply { std::string monitor, playback, ptz, audio; };
+struct RightsReply {
+    std::string monitor, playback, ptz, audio;
+};
 RightsReply parseRightsBody(const std::string& body);
 // Rebuilds the four rights arrays under their lock; false when a list is
 // missing (the lists filled before stay).

@@ -9,7 +9,7 @@ namespace {
 
 struct RequestShape {
     AgentRequest kind;
-    const char* target;      // the user name follows it when userFollows
+    const char* target;  // the user name follows it when userFollows
     bool userFollows;
     const char* userAgent;
     const char* connection;  // header line with its CR LF, or ""
@@ -40,11 +40,12 @@ int formatAgentRequest(AgentRequest kind, const char* user, const char* host, un
         if (candidate.kind == kind)
             shape = &candidate;
     }
-    if (shape == nullptr || !requestTokensAreSafe({host, authData}) || (shape->userFollows && !requestTokenIsSafe(user)))
+    if (shape == nullptr || !requestTokensAreSafe({host, authData})
+        || (shape->userFollows && !requestTokenIsSafe(user)))
         return 0;
-    std::string request = std::string("GET ") + shape->target + (shape->userFollows ? user : "") + " HTTP/1.1\r\nUser-Agent: "
-        + shape->userAgent + "\r\nHost: " + host + ":" + std::to_string(port) + "\r\n" + shape->connection
-        + "Authorization: Basic " + authData + "\r\n\r\n";
+    std::string request = std::string("GET ") + shape->target + (shape->userFollows ? user : "")
+        + " HTTP/1.1\r\nUser-Agent: " + shape->userAgent + "\r\nHost: " + host + ":" + std::to_string(port) + "\r\n"
+        + shape->connection + "Authorization: Basic " + authData + "\r\n\r\n";
     if (static_cast<int>(request.size()) >= size)
         return 0;
     memcpy(out, request.c_str(), request.size() + 1);

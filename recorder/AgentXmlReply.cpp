@@ -46,10 +46,7 @@ std::string closingRootTag(const std::string& body)
     return std::string();
 }
 
-bool stopRaised(const int* stop)
-{
-    return stop != nullptr && loadSharedFlag(stop) == 1;
-}
+bool stopRaised(const int* stop) { return stop != nullptr && loadSharedFlag(stop) == 1; }
 
 void pauseUnlessStopped(const int* stop, unsigned long ms)
 {
@@ -132,6 +129,6 @@ bool fetchAgentXml(KeloAgent* agent, AgentRequest kind, const char* name, std::s
         tran.SpeedClose(10000);
         return false;
     }
-    return readXmlReply(tran, KeloAgentAccess::stopFlag(agent), KeloAgent::kReplyBufferSize - 1, KeloAgent::kReplyBufferSize,
-                        name, name, body);
+    return readXmlReply(tran, KeloAgentAccess::stopFlag(agent), KeloAgent::kReplyBufferSize - 1,
+                        KeloAgent::kReplyBufferSize, name, name, body);
 }

@@ -15,19 +15,27 @@
 #include <poll.h>
 #include <unistd.h>
 
-CHttpTran::CHttpTran(int* abortFlag)
-    : m_abortFlag(abortFlag)
+CHttpTran::CHttpTran(int* abortFlag) : m_abortFlag(abortFlag) {}
+
+CHttpTran::~CHttpTran() { Close(); }
+
+bool CHttpTran::aborted() const { return m_abortFlag != nullptr && loadSharedFlag(m_abortFlag) != 0; }
+
+void CHttpTran::SetTimeLimit(unsigned long ms)
 {
+    m_hasTimeLimit = ms != 0;
+    m_timeLimit = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
 }
 
-CHttpTran::~CHttpTran()
-{
-    Close();
-}
+bool CHttpTran::TimeLimitReached() const { return m_hasTimeLimit && std::chrono::steady_clock::now() >= m_timeLimit; }
 
-bool CHttpTran::aborted() const
+int CHttpTran::sliceWithinTimeLimit() const
 {
-    return m_abortFlag != nullptr && loadSharedFlag(m_abortFlag) != 0;
+    if (!m_hasTimeLimit)
+        return kSliceMs;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_timeLimit - std::chrono::steady_clock::now());
+    return left.count() <= 0 ? 0 : left.count() < kSliceMs ? static_cast<int>(left.count()) : kSliceMs;
 }
 
 bool CHttpTran::setBlocking(bool blocking)
@@ -41,10 +49,7 @@ bool CHttpTran::setBlocking(bool blocking)
     return fcntl(m_socket, F_SETFL, flags) == 0;
 }
 
-bool CHttpTran::EnableNonBlocking(bool enable)
-{
-    return setBlocking(!enable);
-}
+bool CHttpTran::EnableNonBlocking(bool enable) { return setBlocking(!enable); }
 
 void CHttpTran::Attach(int socket)
 {
@@ -66,7 +71,8 @@ bool CHttpTran::Create(int type, unsigned localPort, const char* localAddress, i
     local.sin_addr.s_addr = htonl(INADDR_ANY);
     bool ok = true;
     if (localAddress != nullptr && inet_pton(AF_INET, localAddress, &local.sin_addr) != 1)
-        ok = isValidRecorderHost(localAddress) && lookupIPv4Address(localAddress, &local.sin_addr, m_abortFlag, nullptr);
+        ok =
+            isValidRecorderHost(localAddress) && lookupIPv4Address(localAddress, &local.sin_addr, m_abortFlag, nullptr);
     if (ok && family == AF_INET && (localAddress != nullptr || localPort != 0))
         ok = bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0;
     if (ok)
@@ -100,10 +106,15 @@ bool CHttpTran::WaitReadOrWriteEnabled(bool forWrite, unsigned long* budget, uns
     unsigned long charge = kSliceMs;
     bool result = false;
     while (!m_stopRequest.load() && !aborted()) {
+        if (TimeLimitReached()) {
+            if (reason != nullptr)
+                *reason = 2;
+            break;
+        }
         pollfd entry{};
         entry.fd = m_socket;
         entry.events = forWrite ? POLLOUT : POLLIN;
-        int rc = poll(&entry, 1, kSliceMs);
+        int rc = poll(&entry, 1, sliceWithinTimeLimit());
         if (rc > 0) {
             if (budget != nullptr && *budget != kNoLimit)
                 *budget = *budget > charge ? *budget - charge : 0;
@@ -193,7 +204,8 @@ bool CHttpTran::Send(const char* data, int length, unsigned long* budget)
     return !aborted();
 }
 
-ssize_t CHttpTran::waitAndReceive(char* buffer, size_t size, unsigned long* budget, unsigned long* reason, bool retryWouldBlock)
+ssize_t CHttpTran::waitAndReceive(char* buffer, size_t size, unsigned long* budget, unsigned long* reason,
+                                  bool retryWouldBlock)
 {
     for (;;) {
         if (aborted())
@@ -390,20 +402,11 @@ void CHttpTran::closeSocket(int pauseMicroseconds)
     m_socket = -1;
 }
 
-void CHttpTran::SpeedClose(int microseconds)
-{
-    closeSocket(microseconds);
-}
+void CHttpTran::SpeedClose(int microseconds) { closeSocket(microseconds); }
 
-void CHttpTran::Close()
-{
-    closeSocket(1000000);
-}
+void CHttpTran::Close() { closeSocket(1000000); }
 
-void endian_swap_short(unsigned short& value)
-{
-    value = static_cast<unsigned short>((value >> 8) | (value << 8));
-}
+void endian_swap_short(unsigned short& value) { value = static_cast<unsigned short>((value >> 8) | (value << 8)); }
 
 void endian_swap_int(unsigned& value)
 {

@@ -8,9 +8,10 @@
 #include "recorder/RequestWait.h"
 
 #include <atomic>
+#include <chrono>
 #include <sys/socket.h>
-#include <sys/types.h>
 #include <sys/time.h>
+#include <sys/types.h>
 
 class CHttpTran {
 public:
@@ -44,6 +45,14 @@ public:
     bool EnableNonBlocking(bool enable);
     bool ReceiveAndStopByContentLength(char** out, int* length, unsigned long* budget);
 
+    // A wall-clock bound for everything this object still does: once ms
+    // milliseconds have passed from now, every wait ends as if the budget
+    // had run out, however much budget is left. The budgets charge a slice
+    // per wait that succeeds, so a peer that sends one byte a slice would
+    // otherwise keep a reader going forever. 0 removes the bound.
+    void SetTimeLimit(unsigned long ms);
+    bool TimeLimitReached() const;
+
     // Takes over an already connected descriptor (closing any open one).
     void Attach(int socket);
     bool isOpen() const { return m_socket >= 0; }
@@ -54,7 +63,8 @@ public:
     static int GetHTTPResponseCode(const char* text, bool allowHttp10);
 
     static bool EncodeBase64AuthData(const char* user, const char* password, char* out, unsigned size);
-    static bool DecodeBase64AuthData(const char* text, char* user, unsigned userSize, char* password, unsigned passwordSize);
+    static bool DecodeBase64AuthData(const char* text, char* user, unsigned userSize, char* password,
+                                     unsigned passwordSize);
     static int Base64_Encode(const unsigned char* input, unsigned length, unsigned char* output);
     static int Base64_Decode(const unsigned char* text, unsigned length, unsigned char* output);
     static char* EncodeUrlString(const char* text, char* out);
@@ -62,8 +72,16 @@ public:
 
     // AdvReadLine results.
     enum LineResult {
-        LineOk = 0, LineNoSocket = 1, LineWaitError = 2, LineBudgetOut = 3, LineStopped = 4,
-        LinePeerClosed = 5, LineWouldBlock = 6, LineTimedOut = 7, LineRecvError = 8, LineAbortOrTooLong = 9
+        LineOk = 0,
+        LineNoSocket = 1,
+        LineWaitError = 2,
+        LineBudgetOut = 3,
+        LineStopped = 4,
+        LinePeerClosed = 5,
+        LineWouldBlock = 6,
+        LineTimedOut = 7,
+        LineRecvError = 8,
+        LineAbortOrTooLong = 9
     };
 
 private:
@@ -73,8 +91,11 @@ private:
     // Waits for data, then receives up to size bytes: the count, 0 when the
     // peer closed, or one of the codes above. Retries EINTR, and EAGAIN when
     // retryWouldBlock is set.
-    ssize_t waitAndReceive(char* buffer, size_t size, unsigned long* budget, unsigned long* reason, bool retryWouldBlock);
+    ssize_t waitAndReceive(char* buffer, size_t size, unsigned long* budget, unsigned long* reason,
+                           bool retryWouldBlock);
     bool aborted() const;
+    // The poll slice, shortened to what is left of the time limit.
+    int sliceWithinTimeLimit() const;
     bool setBlocking(bool blocking);
     void closeSocket(int pauseMicroseconds);
 
@@ -82,6 +103,8 @@ private:
     std::atomic<bool> m_stopRequest{false};
     std::atomic<int> m_busy{0};
     int* m_abortFlag = nullptr;
+    bool m_hasTimeLimit = false;
+    std::chrono::steady_clock::time_point m_timeLimit{};
 };
 
 // Swap byte order in place, for the stream parsers.

@@ -79,8 +79,8 @@ bool CHttpTran::EncodeBase64AuthData(const char* user, const char* password, cha
     plain += ':';
     plain.append(password != nullptr ? password : "", password != nullptr ? strnlen(password, 127) : 0);
     std::string encoded((plain.size() + 2) / 3 * 4 + 1, '\0');
-    int length = Base64_Encode(reinterpret_cast<const unsigned char*>(plain.data()), static_cast<unsigned>(plain.size()),
-                               reinterpret_cast<unsigned char*>(encoded.data()));
+    int length = Base64_Encode(reinterpret_cast<const unsigned char*>(plain.data()),
+                               static_cast<unsigned>(plain.size()), reinterpret_cast<unsigned char*>(encoded.data()));
     unsigned copy = static_cast<unsigned>(length) < size - 1 ? static_cast<unsigned>(length) : size - 1;
     memcpy(out, encoded.data(), copy);
     out[copy] = '\0';
@@ -91,7 +91,8 @@ bool CHttpTran::EncodeBase64AuthData(const char* user, const char* password, cha
     return true;
 }
 
-bool CHttpTran::DecodeBase64AuthData(const char* text, char* user, unsigned userSize, char* password, unsigned passwordSize)
+bool CHttpTran::DecodeBase64AuthData(const char* text, char* user, unsigned userSize, char* password,
+                                     unsigned passwordSize)
 {
     if (text == nullptr)
         return false;

@@ -6,10 +6,7 @@
 
 namespace {
 
-bool hasLineBreakPair(const char* text)
-{
-    return strstr(text, "\r\n") != nullptr || strstr(text, "\n\r") != nullptr;
-}
+bool hasLineBreakPair(const char* text) { return strstr(text, "\r\n") != nullptr || strstr(text, "\n\r") != nullptr; }
 
 int numberAfter(const char* text, const char* marker)
 {
@@ -46,10 +43,7 @@ char* CHttpTran::ParserHTTPData(char* text, int* status)
     return nullptr;
 }
 
-int CHttpTran::ParserHTTPData(char* text)
-{
-    return statusOf(text);
-}
+int CHttpTran::ParserHTTPData(char* text) { return statusOf(text); }
 
 int CHttpTran::ParseHttpData(char* text)
 {
@@ -81,7 +75,8 @@ char* CHttpTran::EncodeUrlString(const char* text, char* out)
     static const char kHex[] = "0123456789ABCDEF";
     static const char kPlain[] = "$-_.+!*'(),";
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); p && *p; ++p) {
-        bool keep = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || strchr(kPlain, *p) != nullptr;
+        bool keep = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')
+            || strchr(kPlain, *p) != nullptr;
         if (keep) {
             *out++ = static_cast<char>(*p);
         } else {

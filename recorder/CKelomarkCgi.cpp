@@ -18,9 +18,11 @@ namespace {
 constexpr int kLineMaximum = 4095;
 
 // Sends the request and checks its status line; logs the failing step
-// under name. The connection stays open on success.
+// under name. The connection stays open on success. From here on the whole
+// listing runs under the listing's wall-clock limit.
 bool openListing(CHttpTran& tran, const char* name, const char* host, unsigned port, const char* request)
 {
+    tran.SetTimeLimit(protocolTimers().listingTotalLimitMs);
     unsigned long budget = protocolTimers().listingRequestBudgetMs;
     if (!tran.Create(SOCK_STREAM, 0, nullptr, 0, AF_INET, true)) {
         DebugOutput("%s--create http failed\n", name);
@@ -49,6 +51,32 @@ bool openListing(CHttpTran& tran, const char* name, const char* host, unsigned p
     return true;
 }
 
+// Logs a listing that ran into its time limit, then closes the connection.
+void closeListing(CHttpTran& tran, const char* name)
+{
+    if (tran.TimeLimitReached())
+        DebugOutput("%s--listing cut off after %lu ms\n", name, protocolTimers().listingTotalLimitMs);
+    tran.SpeedClose(10000);
+}
+
+// Reads one body line into the cleared buffer: its length, or 0 when nothing
+// was read or the time limit cut the line short (a cut line is dropped).
+int readBodyLine(CHttpTran& tran, char* line, unsigned long* budget)
+{
+    memset(line, 0, kLineMaximum + 1);
+    const int count = tran.ReadLine(line, kLineMaximum, budget, nullptr);
+    return tran.TimeLimitReached() ? 0 : count;
+}
+
+// A listing reads at most kMaxListingEntries of the entries it announces.
+int entriesToRead(int announced) { return std::min(announced, ProtocolCounts::kMaxListingEntries); }
+
+void logEntryCap(const char* name, int announced, int read)
+{
+    if (read == ProtocolCounts::kMaxListingEntries && announced > read)
+        DebugOutput("%s--listing cut off at %d of %d entries\n", name, read, announced);
+}
+
 // Basic-authorisation text of the credentials.
 std::string authorisation(const char* user, const char* password)
 {
@@ -64,7 +92,7 @@ bool readFileListBody(CHttpTran& tran, int* resultCode, CKelomarkFindFileData* l
     unsigned long budget = protocolTimers().listingBodyBudgetMs;
     char line[kLineMaximum + 1];
     memset(line, 0, sizeof line);
-    if (tran.ReadFirstDataLine(line, kLineMaximum, &budget, nullptr) == 0)
+    if (tran.ReadFirstDataLine(line, kLineMaximum, &budget, nullptr) == 0 || tran.TimeLimitReached())
         return false;
     std::string text = line;
     trim(text);
@@ -75,17 +103,16 @@ bool readFileListBody(CHttpTran& tran, int* resultCode, CKelomarkFindFileData* l
         DebugOutput("GetFileList--check result code--iRet=[%d], s=[%s], t=[%s]\n", result, line, text.c_str());
         return false;
     }
-    memset(line, 0, sizeof line);
-    if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+    if (readBodyLine(tran, line, &budget) == 0)
         return false;
     std::string countText = line;
     trimright(countText);
     const int count = atoi(countText.c_str());
     DebugOutput("GetFileList--file list count--nCount=[%d], s=[%s], t=[%s]\n", count, line, countText.c_str());
+    const int wanted = entriesToRead(count);
     int read = 0;
-    for (; read < count; ++read) {
-        memset(line, 0, sizeof line);
-        if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+    for (; read < wanted; ++read) {
+        if (readBodyLine(tran, line, &budget) == 0)
             break;
         std::string entryText = line;
         trimright(entryText);
@@ -96,6 +123,7 @@ bool readFileListBody(CHttpTran& tran, int* resultCode, CKelomarkFindFileData* l
         }
         list->m_list.append(entry);
     }
+    logEntryCap("GetFileList", count, read);
     if (list->m_list.size() >= 2)
         std::stable_sort(list->m_list.begin(), list->m_list.end(), findDataCaseInsensitiveLessThan);
     return read == count;
@@ -106,18 +134,14 @@ bool readRecordingDaysBody(CHttpTran& tran, int* errorCode, CKelomarkFindRecordi
     unsigned long budget = protocolTimers().listingRequestBudgetMs;
     char line[kLineMaximum + 1];
     bool previousLf = false;
-    for (;;) {
-        memset(line, 0, sizeof line);
-        if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
-            break;
+    while (readBodyLine(tran, line, &budget) != 0) {
         const bool lf = line[0] == '\n';
         if (lf && previousLf)
             break;
         previousLf = lf;
     }
     budget = protocolTimers().listingBodyBudgetMs;
-    memset(line, 0, sizeof line);
-    if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+    if (readBodyLine(tran, line, &budget) == 0)
         return false;
     if (line[0] == '-') {
         if (errorCode != nullptr)
@@ -126,10 +150,10 @@ bool readRecordingDaysBody(CHttpTran& tran, int* errorCode, CKelomarkFindRecordi
     }
     const int count = atoi(line);
     DebugOutput("GetRecordingDate--list count--nCount=[%d]\n", count);
+    const int wanted = entriesToRead(count);
     int read = 0;
-    for (; read < count; ++read) {
-        memset(line, 0, sizeof line);
-        if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0)
+    for (; read < wanted; ++read) {
+        if (readBodyLine(tran, line, &budget) == 0)
             break;
         std::string day = line;
         trim(day);
@@ -137,32 +161,35 @@ bool readRecordingDaysBody(CHttpTran& tran, int* errorCode, CKelomarkFindRecordi
         copyBounded(entry->day, sizeof entry->day, day.c_str());
         list->m_list.append(entry);
     }
+    logEntryCap("GetRecordingDate", count, read);
     return read == count;
 }
 
-bool CKelomarkCgi::GetFileList(const char* host, unsigned port, const char* user, const char* password, const char* path,
-                               int* resultCode, CKelomarkFindFileData* list, int* abortFlag)
+bool CKelomarkCgi::GetFileList(const char* host, unsigned port, const char* user, const char* password,
+                               const char* path, int* resultCode, CKelomarkFindFileData* list, int* abortFlag)
 {
     if (list == nullptr)
         return false;
     const std::string auth = authorisation(user, password);
     char request[1024] = "";
     if (requestTokensAreSafe({path, host, auth.c_str()})) {
-        int n = snprintf(request, sizeof request,
-                         "GET /cgi-bin/rec_file.cgi?func=0&path=%s HTTP/1.1\r\nHost: %s:%u\r\nAuthorization: Basic %s\r\n\r\n",
-                         path, host, port, auth.c_str());
+        int n = snprintf(
+            request, sizeof request,
+            "GET /cgi-bin/rec_file.cgi?func=0&path=%s HTTP/1.1\r\nHost: %s:%u\r\nAuthorization: Basic %s\r\n\r\n", path,
+            host, port, auth.c_str());
         if (n <= 0 || n >= static_cast<int>(sizeof request))
             request[0] = '\0';
     }
     CHttpTran tran(abortFlag);
-    const bool complete = openListing(tran, "GetFileList", host, port, request) && readFileListBody(tran, resultCode, list);
-    tran.SpeedClose(10000);
+    const bool complete =
+        openListing(tran, "GetFileList", host, port, request) && readFileListBody(tran, resultCode, list);
+    closeListing(tran, "GetFileList");
     return complete;
 }
 
-bool CKelomarkCgi::GetRecordingDate(const char* host, unsigned port, const char* user, const char* password, int channel,
-                                    const char* start, const char* end, CKelomarkFindRecordingDay* list, int* errorCode,
-                                    int* abortFlag)
+bool CKelomarkCgi::GetRecordingDate(const char* host, unsigned port, const char* user, const char* password,
+                                    int channel, const char* start, const char* end, CKelomarkFindRecordingDay* list,
+                                    int* errorCode, int* abortFlag)
 {
     if (list == nullptr)
         return false;
@@ -177,7 +204,8 @@ bool CKelomarkCgi::GetRecordingDate(const char* host, unsigned port, const char*
             request[0] = '\0';
     }
     CHttpTran tran(abortFlag);
-    const bool complete = openListing(tran, "GetRecordingDate", host, port, request) && readRecordingDaysBody(tran, errorCode, list);
-    tran.SpeedClose(10000);
+    const bool complete =
+        openListing(tran, "GetRecordingDate", host, port, request) && readRecordingDaysBody(tran, errorCode, list);
+    closeListing(tran, "GetRecordingDate");
     return complete;
 }

@@ -1,20 +1,23 @@
 #pragma once
 // The recorder's recording listings (rec_file.cgi): the entries of one folder
 // (func=0) and the days with recordings of a channel (func=2). Both run on
-// the caller's thread and append to a list the caller owns.
+// the caller's thread and append to a list the caller owns. A listing ends
+// after ProtocolTimers::listingTotalLimitMs of wall-clock time and reads at
+// most ProtocolCounts::kMaxListingEntries entries, so a recorder that
+// trickles its reply or announces an endless one holds the caller no longer.
 #include <QList>
 #include <cstdint>
 #include <string>
 
 struct KELOMARK_FIND_DATA {
-    int64_t isFolder = 0;    // 1 for a D line, 0 for an F line
+    int64_t isFolder = 0;  // 1 for a D line, 0 for an F line
     int64_t size = 0;
     char name[255] = {};
     char cFileName[255] = {};  // date field, or date "_" time (the recording's file name)
 };
 
 struct KELOMARK_FIND_DAY_DATA {
-    char day[255] = {};      // trimmed day line, YYYYMMDD
+    char day[255] = {};  // trimmed day line, YYYYMMDD
 };
 
 class CKelomarkFindFileData {

@@ -12,9 +12,8 @@
 #include <cstring>
 
 KeloAgent::KeloAgent(const char* address, unsigned port, const char* user, const char* password)
-    : m_strIPAddress(address != nullptr ? address : "")
-    , m_strUser(user != nullptr ? user : "")
-    , m_strPassword(password != nullptr ? password : "")
+    : m_strIPAddress(address != nullptr ? address : ""), m_strUser(user != nullptr ? user : ""),
+      m_strPassword(password != nullptr ? password : "")
 {
     memset(m_szReply, 0, sizeof m_szReply);
     m_nPort.store(port);
@@ -43,10 +42,7 @@ void KeloAgent::xEncodeAuthData()
     memset(text, 0, sizeof text);
 }
 
-void KeloAgent::setEventReceiver(QObject* receiver)
-{
-    m_pReceiver = receiver;
-}
+void KeloAgent::setEventReceiver(QObject* receiver) { m_pReceiver = receiver; }
 
 void KeloAgent::startProcess()
 {
@@ -78,10 +74,7 @@ bool KeloAgent::Lock(unsigned long timeout)
     return m_dataMutex.tryLock(static_cast<int>(timeout > INT_MAX ? INT_MAX : timeout));
 }
 
-void KeloAgent::Unlock()
-{
-    m_dataMutex.unlock();
-}
+void KeloAgent::Unlock() { m_dataMutex.unlock(); }
 
 void KeloAgent::xEmptyCameraList()
 {
@@ -113,10 +106,7 @@ std::string KeloAgent::modelName() const
     return m_strModel;
 }
 
-bool KeloAgent::stopRequested() const
-{
-    return loadSharedFlag(&m_nStop) == 1;
-}
+bool KeloAgent::stopRequested() const { return loadSharedFlag(&m_nStop) == 1; }
 
 bool KeloAgent::xConnectNotifyService(CHttpTran* tran, KeloAgent* agent, const char* request, int length)
 {
@@ -130,8 +120,8 @@ bool KeloAgent::xConnectNotifyService(CHttpTran* tran, KeloAgent* agent, const c
 bool KeloAgent::openQuery(CHttpTran& tran, AgentRequest kind)
 {
     char request[1024];
-    int length = formatAgentRequest(kind, m_strUser.c_str(), m_strIPAddress.c_str(), m_nPort.load(), m_strAuthData.c_str(),
-                                    request, sizeof request);
+    int length = formatAgentRequest(kind, m_strUser.c_str(), m_strIPAddress.c_str(), m_nPort.load(),
+                                    m_strAuthData.c_str(), request, sizeof request);
     bool ok = length > 0 && xConnectNotifyService(&tran, this, request, length);
     memset(request, 0, sizeof request);
     return ok;

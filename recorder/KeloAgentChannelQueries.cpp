@@ -35,19 +35,20 @@ std::vector<Entry> parseSections(const std::string& body, int channels, Parse pa
     return entries;
 }
 
-
 }
 
 std::vector<CameraStatusEntry> parseCameraStatusBody(const std::string& body, int channels)
 {
-    return parseSections<CameraStatusEntry>(body, channels, [](const char* section, const char* name, CameraStatusEntry* e) {
-        e->recordingStatus = xmldata_get_int(section, 0, name, nullptr, "recording_status");
-        if (e->recordingStatus != 1)
-            e->connectionStatus = xmldata_get_int(section, 0, name, nullptr, "connection_status");
-    });
+    return parseSections<CameraStatusEntry>(
+        body, channels, [](const char* section, const char* name, CameraStatusEntry* e) {
+            e->recordingStatus = xmldata_get_int(section, 0, name, nullptr, "recording_status");
+            if (e->recordingStatus != 1)
+                e->connectionStatus = xmldata_get_int(section, 0, name, nullptr, "connection_status");
+        });
 }
 
-void applyCameraStatus(KeloAgent* agent, const std::vector<CameraStatusEntry>& entries, bool* cameraChanges, bool* anyChange)
+void applyCameraStatus(KeloAgent* agent, const std::vector<CameraStatusEntry>& entries, bool* cameraChanges,
+                       bool* anyChange)
 {
     QMutexLocker guard(&agent->m_dataMutex);
     for (size_t n = 0; n < entries.size() && n < agent->m_vChannels.size(); ++n) {
@@ -79,13 +80,14 @@ void applyCameraStatus(KeloAgent* agent, const std::vector<CameraStatusEntry>& e
 
 std::vector<CapabilityEntry> parseCapabilitiesBody(const std::string& body, int channels)
 {
-    return parseSections<CapabilityEntry>(body, channels, [](const char* section, const char* name, CapabilityEntry* e) {
-        e->audio = xmldata_get_int(section, 0, name, nullptr, "audio") != 0;
-        for (const char* alarm : {"alarm_1", "alarm_2", "alarm_3", "alarm_4"}) {
-            if (xmldata_get_int(section, 0, name, nullptr, alarm) != 0)
-                ++e->alarmInputs;
-        }
-    });
+    return parseSections<CapabilityEntry>(body, channels,
+                                          [](const char* section, const char* name, CapabilityEntry* e) {
+                                              e->audio = xmldata_get_int(section, 0, name, nullptr, "audio") != 0;
+                                              for (const char* alarm : {"alarm_1", "alarm_2", "alarm_3", "alarm_4"}) {
+                                                  if (xmldata_get_int(section, 0, name, nullptr, alarm) != 0)
+                                                      ++e->alarmInputs;
+                                              }
+                                          });
 }
 
 void applyCapabilities(KeloAgent* agent, const std::vector<CapabilityEntry>& entries)
@@ -103,24 +105,26 @@ void applyCapabilities(KeloAgent* agent, const std::vector<CapabilityEntry>& ent
 
 std::vector<StreamListEntry> parseStreamBody(const std::string& body, int channels)
 {
-    return parseSections<StreamListEntry>(body, channels, [](const char* section, const char* name, StreamListEntry* e) {
-        const int count = std::min(xmldata_get_int(section, 0, name, nullptr, "stream_no"), kMaxStreamsPerChannel);
-        for (int k = 0; k < count; ++k) {
-            char stream[24];
-            snprintf(stream, sizeof stream, "stream%d", k);
-            StreamInfo info;
-            info.nStreamId = xmldata_get_int(section, 0, name, stream, "id");
-            const int resolution = xmldata_get_int(section, 0, name, stream, "resolution");
-            char tag[16];
-            xmldata_get_string(section, "", name, stream, "fcc", tag, sizeof tag);
-            info.strFcc = tag;
-            info.nResolution = resolution - 1;
-            if (isKnownStreamCodecTag(info.strFcc) && resolution >= 1 && resolution <= KeloChannelStatus::kResolutionCount)
-                e->streams.push_back(info);
-        }
-        if (e->streams.size() >= 2)
-            std::stable_sort(e->streams.begin(), e->streams.end(), StreamResLesserThan());
-    });
+    return parseSections<StreamListEntry>(
+        body, channels, [](const char* section, const char* name, StreamListEntry* e) {
+            const int count = std::min(xmldata_get_int(section, 0, name, nullptr, "stream_no"), kMaxStreamsPerChannel);
+            for (int k = 0; k < count; ++k) {
+                char stream[24];
+                snprintf(stream, sizeof stream, "stream%d", k);
+                StreamInfo info;
+                info.nStreamId = xmldata_get_int(section, 0, name, stream, "id");
+                const int resolution = xmldata_get_int(section, 0, name, stream, "resolution");
+                char tag[16];
+                xmldata_get_string(section, "", name, stream, "fcc", tag, sizeof tag);
+                info.strFcc = tag;
+                info.nResolution = resolution - 1;
+                if (isKnownStreamCodecTag(info.strFcc) && resolution >= 1
+                    && resolution <= KeloChannelStatus::kResolutionCount)
+                    e->streams.push_back(info);
+            }
+            if (e->streams.size() >= 2)
+                std::stable_sort(e->streams.begin(), e->streams.end(), StreamResLesserThan());
+        });
 }
 
 void applyStreams(KeloAgent* agent, const std::vector<StreamListEntry>& entries)

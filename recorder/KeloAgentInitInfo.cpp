@@ -2,9 +2,9 @@
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloAgentAccess.h"
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "recorder/AgentReplies.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
@@ -23,10 +23,7 @@ constexpr int kLineMaximum = 1023;
 constexpr int kFieldMaximum = 63;
 constexpr int kDecodedSize = 256;
 
-bool stopRaised(const int* stop)
-{
-    return stop != nullptr && loadSharedFlag(stop) == 1;
-}
+bool stopRaised(const int* stop) { return stop != nullptr && loadSharedFlag(stop) == 1; }
 
 // Reads one camera line: 0 when read and decoded, else the error number
 // (1: read failed, 2: end marker, 3: refused by the descrambler).
@@ -137,8 +134,8 @@ bool decodeCameraLines(const char* lineA, const char* lineB, InitInfoCamera* cam
     char decodedA[kDecodedSize + 1];
     char decodedB[kDecodedSize + 1];
     decodedA[kDecodedSize] = decodedB[kDecodedSize] = '\0';
-    if (KeloAgent::LoginDecodeStr(lineA, decodedA, kDecodedSize) != 0 ||
-        KeloAgent::LoginDecodeStr(lineB, decodedB, kDecodedSize) != 0)
+    if (KeloAgent::LoginDecodeStr(lineA, decodedA, kDecodedSize) != 0
+        || KeloAgent::LoginDecodeStr(lineB, decodedB, kDecodedSize) != 0)
         return false;
     decodeCameraFields(decodedA, decodedB, camera);
     memset(decodedB, 0, sizeof decodedB);
@@ -159,12 +156,23 @@ void readInitInfoReply(CHttpTran& tran, const int* stop, InitInfoReply* reply)
         if (strcasecmp(key.c_str(), kKeys[i]) != 0)
             continue;
         switch (i) {
-        case 0: reply->hasName = true; reply->name = value; break;
-        case 1: reply->hasVersion = true; reply->version = value; break;
-        case 2: reply->hasBuild = true; reply->build = value; break;
+        case 0:
+            reply->hasName = true;
+            reply->name = value;
+            break;
+        case 1:
+            reply->hasVersion = true;
+            reply->version = value;
+            break;
+        case 2:
+            reply->hasBuild = true;
+            reply->build = value;
+            break;
         default: {
             int count = atoi(value.c_str());
-            reply->channelCount = count < 0 ? 0 : count > ProtocolCounts::kMaxChannels ? ProtocolCounts::kMaxChannels : count;
+            reply->channelCount = count < 0            ? 0
+                : count > ProtocolCounts::kMaxChannels ? ProtocolCounts::kMaxChannels
+                                                       : count;
         }
         }
     }
@@ -201,7 +209,8 @@ bool applyInitInfoReply(KeloAgent* agent, const InitInfoReply& reply)
 {
     QMutexLocker guard(&agent->m_dataMutex);
     KeloAgentAccess::applyIdentity(agent, reply);
-    if (reply.channelCount != static_cast<int>(agent->m_vChannels.size()) || reply.channelCount != agent->channelCount())
+    if (reply.channelCount != static_cast<int>(agent->m_vChannels.size())
+        || reply.channelCount != agent->channelCount())
         KeloAgentAccess::remakeChannels(agent, reply.channelCount);
     if (!reply.separatorOk)
         return false;

@@ -2,8 +2,8 @@
 // audio rights per channel.
 #include "recorder/KeloAgent.h"
 
-#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "recorder/AgentReplies.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/ProtocolTimers.h"
@@ -72,7 +72,11 @@ bool applyRights(int channelCount, const RightsReply& rights)
         g_rightsLength = length;
     }
     fillRights(monitor_auth_list, rights.monitor, length);
-    struct Other { const std::string* text; unsigned char* list; const char* failure; };
+    struct Other {
+        const std::string* text;
+        unsigned char* list;
+        const char* failure;
+    };
     const Other others[3] = {
         {&rights.playback, playback_auth_list, "GetControlAuth: get playback_auth failed \n"},
         {&rights.ptz, ptz_auth_list, "GetControlAuth: get ptz_auth failed \n"},

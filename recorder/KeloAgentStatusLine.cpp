@@ -39,8 +39,10 @@ const char* const kRunErrors[5] = {
 
 void storeDigit(KeloChannelStatus* record, int run, unsigned char value)
 {
-    unsigned char* field = run == 0 ? &record->m_byRecording : run == 1 ? &record->m_byManualRecording
-                         : run == 3 ? &record->m_byAlarmInput : nullptr;
+    unsigned char* field = run == 0 ? &record->m_byRecording
+        : run == 1                  ? &record->m_byManualRecording
+        : run == 3                  ? &record->m_byAlarmInput
+                                    : nullptr;
     if (field != nullptr && *field != value) {
         *field = value;
         record->m_bChanged = true;

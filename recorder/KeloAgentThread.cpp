@@ -2,8 +2,8 @@
 // line channel, the status cycles and the events they post.
 #include "recorder/KeloAgent.h"
 
-#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "core/ThreadHandOver.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
@@ -158,17 +158,23 @@ void KeloAgent::run()
     CHttpTran notify(&m_nStop);
     DebugOutput("KeloAgent::run()--recorder=[%s]\n", m_strIPAddress.c_str());
 
-    // The notification connection opens only after the initial information
-    // was read, so a connected agent always knows its channels.
-    while (!stopRequested()) {
-        if (GetInitInfo(this)) {
+    // A failed initial reading is tried again a few times; then the agent
+    // goes on without it (a recorder that names no model, say, stays
+    // usable), and the information is read again when the recorder sends
+    // the line 2.
+    bool initInfoRead = false;
+    for (int attempt = 1; attempt <= ProtocolCounts::kInitInfoAttempts && !stopRequested(); ++attempt) {
+        initInfoRead = GetInitInfo(this);
+        if (initInfoRead) {
             DebugOutput("GetInitInfo\n");
             break;
         }
-        DebugOutput("GetInitInfo failed\n");
-        waitOrStop(protocolTimers().agentRetryWaitMs);
+        if (attempt < ProtocolCounts::kInitInfoAttempts)
+            waitOrStop(protocolTimers().agentRetryWaitMs);
     }
-    if (!stopRequested()) {
+    if (!initInfoRead && !stopRequested())
+        DebugOutput("GetInitInfo failed\n");
+    if (initInfoRead && !stopRequested()) {
         m_bCameraStatusOk = CheckCameraStatus(this, nullptr, nullptr);
         DebugOutput("CheckCameraStatus: %d\n", m_bCameraStatusOk ? 1 : 0);
         m_bServerStatusOk = GetServerStatus(this, nullptr, nullptr);
@@ -210,7 +216,8 @@ void KeloAgent::run()
             if (stopRequested())
                 break;
             bool drop = false;
-            if (code == CHttpTran::LinePeerClosed || code == CHttpTran::LineTimedOut || code == CHttpTran::LineAbortOrTooLong) {
+            if (code == CHttpTran::LinePeerClosed || code == CHttpTran::LineTimedOut
+                || code == CHttpTran::LineAbortOrTooLong) {
                 if (++idle < ProtocolCounts::kIdleCyclesBeforeKeepAlive)
                     continue;
                 if (notify.Send("\n", 1, nullptr) && !stopRequested()) {
@@ -223,7 +230,8 @@ void KeloAgent::run()
                 if (++quiet > ProtocolCounts::kQuietCyclesBeforePortCheck) {
                     const int port = Get_Web_Access_Port();
                     if (port > 0 && port <= 65535 && static_cast<unsigned>(port) != m_nPort.load()) {
-                        DebugOutput("KeloAgent::run() - pAgent->m_nPort=[%d], port=[%d]\n", static_cast<int>(m_nPort.load()), port);
+                        DebugOutput("KeloAgent::run() - pAgent->m_nPort=[%d], port=[%d]\n",
+                                    static_cast<int>(m_nPort.load()), port);
                         notify.SpeedClose(10000);
                         m_bConnected.store(false);
                         m_bReconnected = true;

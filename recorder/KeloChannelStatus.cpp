@@ -7,10 +7,7 @@
 KeloChannelStatus::KeloChannelStatus() = default;
 KeloChannelStatus::~KeloChannelStatus() = default;
 
-std::vector<StreamInfo> KeloChannelStatus::getStreamInfo() const
-{
-    return m_vStreams;
-}
+std::vector<StreamInfo> KeloChannelStatus::getStreamInfo() const { return m_vStreams; }
 
 bool KeloChannelStatus::getNowStreamSelect(StreamInfo* out) const
 {
@@ -95,8 +92,10 @@ int KeloChannelStatus::EvaluateStream(int width, int height, int kind, int mode)
         return 0;
     if (mode == 1) {
         for (const StreamInfo& stream : m_vStreams) {
-            if (stream.nResolution == m_nNowResolution && stream.strFcc == m_strNowFcc && stream.nStreamId == m_nNowStreamId) {
-                DebugOutput("User-EvaluateStream-ok: %d %d %s\n", stream.nStreamId, stream.nResolution, stream.strFcc.c_str());
+            if (stream.nResolution == m_nNowResolution && stream.strFcc == m_strNowFcc
+                && stream.nStreamId == m_nNowStreamId) {
+                DebugOutput("User-EvaluateStream-ok: %d %d %s\n", stream.nStreamId, stream.nResolution,
+                            stream.strFcc.c_str());
                 return stream.nStreamId;
             }
         }
@@ -120,10 +119,7 @@ int KeloChannelStatus::EvaluateAutoStream(int width, int height, int kind)
     return autoCandidate(width, height, kind)->nStreamId;
 }
 
-void KeloChannelStatus::xSort()
-{
-    std::stable_sort(m_vStreams.begin(), m_vStreams.end(), StreamResLesserThan());
-}
+void KeloChannelStatus::xSort() { std::stable_sort(m_vStreams.begin(), m_vStreams.end(), StreamResLesserThan()); }
 
 std::string KeloChannelStatus::GetCameraUrl()
 {

@@ -6,20 +6,11 @@
 std::map<int, std::string> KeloMultiAgent::m_sSrvIndexList;
 std::string KeloMultiAgent::m_strXMLIndexFile;
 
-KeloMultiAgent::KeloMultiAgent()
-    : m_current(m_KeloAgents.end())
-{
-}
+KeloMultiAgent::KeloMultiAgent() : m_current(m_KeloAgents.end()) {}
 
-KeloMultiAgent::~KeloMultiAgent()
-{
-    Empty();
-}
+KeloMultiAgent::~KeloMultiAgent() { Empty(); }
 
-void KeloMultiAgent::setEventReceiver(QObject* receiver)
-{
-    m_pReceiver = receiver;
-}
+void KeloMultiAgent::setEventReceiver(QObject* receiver) { m_pReceiver = receiver; }
 
 bool KeloMultiAgent::SetServerIndex(unsigned index, const char* address)
 {

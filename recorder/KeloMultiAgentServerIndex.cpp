@@ -48,7 +48,4 @@ bool KeloMultiAgent::LoadServerIndex(const char* path)
     return true;
 }
 
-void KeloMultiAgent::LoadDefaultServer()
-{
-    m_sSrvIndexList[0] = defaultSetting("default_recorder_address");
-}
+void KeloMultiAgent::LoadDefaultServer() { m_sSrvIndexList[0] = defaultSetting("default_recorder_address"); }

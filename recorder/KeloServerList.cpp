@@ -15,10 +15,7 @@ const char kGroup[] = "monitor_setting";
 
 }
 
-const xmlChar* X(const char* text)
-{
-    return reinterpret_cast<const xmlChar*>(text);
-}
+const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
 std::string textOf(xmlNode* node)
 {
@@ -57,7 +54,8 @@ bool saveDocument(xmlDoc* doc, const std::string& path)
     xmlChar* data = nullptr;
     int size = 0;
     xmlDocDumpFormatMemoryEnc(doc, &data, &size, "UTF-8", 1);
-    bool ok = data != nullptr && writeFileAtomically(path.c_str(), reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+    bool ok = data != nullptr
+        && writeFileAtomically(path.c_str(), reinterpret_cast<const char*>(data), static_cast<size_t>(size));
     xmlFree(data);
     xmlFreeDoc(doc);
     return ok;

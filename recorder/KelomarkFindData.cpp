@@ -14,10 +14,7 @@ const char kWhite[] = " \t\n\v\f\r";
 
 CKelomarkFindFileData::CKelomarkFindFileData() = default;
 
-CKelomarkFindFileData::~CKelomarkFindFileData()
-{
-    RemoveAll();
-}
+CKelomarkFindFileData::~CKelomarkFindFileData() { RemoveAll(); }
 
 int CKelomarkFindFileData::RemoveAll()
 {
@@ -29,10 +26,7 @@ int CKelomarkFindFileData::RemoveAll()
 
 CKelomarkFindRecordingDay::CKelomarkFindRecordingDay() = default;
 
-CKelomarkFindRecordingDay::~CKelomarkFindRecordingDay()
-{
-    RemoveAll();
-}
+CKelomarkFindRecordingDay::~CKelomarkFindRecordingDay() { RemoveAll(); }
 
 int CKelomarkFindRecordingDay::RemoveAll()
 {
@@ -88,7 +82,4 @@ std::string& trimright(std::string& text)
     return text;
 }
 
-std::string& trim(std::string& text)
-{
-    return trimleft(trimright(text));
-}
+std::string& trim(std::string& text) { return trimleft(trimright(text)); }

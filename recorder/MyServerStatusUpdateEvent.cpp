@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-MyServerStatusUpdateEvent::MyServerStatusUpdateEvent()
-    : QEvent(kType)
+MyServerStatusUpdateEvent::MyServerStatusUpdateEvent() : QEvent(kType)
 {
     memset(serverChanges, 0, sizeof serverChanges);
     memset(cameraChanges, 0, sizeof cameraChanges);

@@ -1,8 +1,8 @@
 #include "recorder/NotifyService.h"
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/ProtocolTimers.h"
@@ -61,7 +61,8 @@ bool isUserInfoChanged(int* abortFlag)
     int result = NotifyCreateFailed;
     CHttpTran tran(abort);
     if (formatAgentRequest(AgentRequest::StatusLine, login.user, login.address, login.port, authData, request,
-                           sizeof request) > 0)
+                           sizeof request)
+        > 0)
         result = xConnectNotifyService(&tran, request, static_cast<int>(strlen(request)));
     memset(authData, 0, sizeof authData);
     memset(request, 0, sizeof request);

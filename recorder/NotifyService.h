@@ -27,4 +27,3 @@ int xConnectNotifyService(CHttpTran* tran, char* request, int length);
 // True when the session's credentials no longer pass the recorder's status
 // query (any failure counts). abortFlag (may be null) ends the check early.
 bool isUserInfoChanged(int* abortFlag = nullptr);
-

@@ -44,9 +44,17 @@ std::string sealPassword(const unsigned char* key, const std::string& password)
     const int length = static_cast<int>(password.size() < kMaxPassword ? password.size() : kMaxPassword);
     QByteArray sealed(reinterpret_cast<const char*>(iv), kIvSize);
     QByteArray body(length + 16, '\0');
-    const int written = cipher.Encrypt(reinterpret_cast<const unsigned char*>(password.data()), length,
-                                       reinterpret_cast<unsigned char*>(body.data()));
-    body.resize(written > 0 ? written : 0);
+    // The cipher's padded call takes no empty text, so an empty password is
+    // its padding block alone, enciphered as one raw block.
+    const QByteArray padding(16, '\x10');
+    const int written = length > 0 ? cipher.Encrypt(reinterpret_cast<const unsigned char*>(password.data()), length,
+                                                    reinterpret_cast<unsigned char*>(body.data()))
+                                   : cipher.blockEncrypt(reinterpret_cast<const unsigned char*>(padding.constData()),
+                                                         128, reinterpret_cast<unsigned char*>(body.data()))
+            / 8;
+    if (written <= 0)
+        return std::string();
+    body.resize(written);
     sealed += body;
     sealed += tagOf(key, sealed);
     return sealed.toBase64().toStdString();

@@ -10,6 +10,11 @@ struct ProtocolTimers {
     unsigned long listingRequestBudgetMs = 30000;
     // Budget shared by every body line of a recording listing.
     unsigned long listingBodyBudgetMs = 10000;
+    // Wall-clock bound of a whole recording listing, from the connect to the
+    // last body line: the two budgets above together. The budgets alone do
+    // not end a reply that trickles in or never ends, since each byte that
+    // arrives within a slice is still read.
+    unsigned long listingTotalLimitMs = 40000;
     // Per header line of an XML status reply.
     unsigned long xmlHeaderLineBudgetMs = 3000;
     // Per receive try of an XML status reply body.
@@ -43,6 +48,11 @@ constexpr int kIdleCyclesBeforeKeepAlive = 10;
 constexpr int kQuietCyclesBeforePortCheck = 4;
 // Most channels a recorder may announce.
 constexpr int kMaxChannels = 128;
+// Most entries (or days) one recording listing reads; the rest is dropped.
+constexpr int kMaxListingEntries = 100000;
+// Readings of the initial information at the start of an agent thread
+// before it goes on without it.
+constexpr int kInitInfoAttempts = 3;
 }
 
 // The long timers of the live and playback streams. The program always runs

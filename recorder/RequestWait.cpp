@@ -2,12 +2,6 @@
 
 #include <atomic>
 
-int loadSharedFlag(const int* flag)
-{
-    return std::atomic_ref<int>(*const_cast<int*>(flag)).load();
-}
+int loadSharedFlag(const int* flag) { return std::atomic_ref<int>(*const_cast<int*>(flag)).load(); }
 
-void storeSharedFlag(int* flag, int value)
-{
-    std::atomic_ref<int>(*flag).store(value);
-}
+void storeSharedFlag(int* flag, int value) { std::atomic_ref<int>(*flag).store(value); }

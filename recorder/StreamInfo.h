@@ -6,8 +6,8 @@
 
 struct StreamInfo {
     int nStreamId = 0;
-    std::string strFcc;     // four-character codec tag
-    int nResolution = 0;    // recorder resolution number - 1, 0..4
+    std::string strFcc;   // four-character codec tag
+    int nResolution = 0;  // recorder resolution number - 1, 0..4
 };
 
 // True when the tag is one of the twelve codec tags a stream list may hold.

@@ -12,10 +12,7 @@ namespace {
 
 constexpr int kMaxValue = 63;
 
-void makeTag(char* tag, size_t size, const char* name)
-{
-    snprintf(tag, size, "<%s>", name);
-}
+void makeTag(char* tag, size_t size, const char* name) { snprintf(tag, size, "<%s>", name); }
 
 }
 
@@ -105,7 +102,8 @@ int xmldata_get_int(const char* buffer, int defaultValue, const char* section1, 
     return atoi(text);
 }
 
-bool xmldata_get_bool(const char* buffer, bool defaultValue, const char* section1, const char* section2, const char* field)
+bool xmldata_get_bool(const char* buffer, bool defaultValue, const char* section1, const char* section2,
+                      const char* field)
 {
     char fallback[8];
     snprintf(fallback, sizeof fallback, "%d", defaultValue ? 1 : 0);

@@ -14,8 +14,10 @@ int xmldata_get_string(const char* buffer, const char* defaultValue, const char*
 // As xmldata_get_string with a value limit of maxValue characters.
 int xmldata_get_text(const char* buffer, const char* defaultValue, const char* section1, const char* section2,
                      const char* field, char* out, int outSize, int maxValue);
-int xmldata_get_int(const char* buffer, int defaultValue, const char* section1, const char* section2, const char* field);
-bool xmldata_get_bool(const char* buffer, bool defaultValue, const char* section1, const char* section2, const char* field);
+int xmldata_get_int(const char* buffer, int defaultValue, const char* section1, const char* section2,
+                    const char* field);
+bool xmldata_get_bool(const char* buffer, bool defaultValue, const char* section1, const char* section2,
+                      const char* field);
 
 // Copies the text from "<chN>" through "</chN>" of body into out (at most
 // outSize - 1 characters). False when a tag is missing or the opening tag is

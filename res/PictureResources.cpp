@@ -2,7 +2,4 @@
 
 #include <QtCore/qglobal.h>
 
-void pomixRegisterPictures()
-{
-    Q_INIT_RESOURCE(pomix_pictures);
-}
+void pomixRegisterPictures() { Q_INIT_RESOURCE(pomix_pictures); }

@@ -3,7 +3,4 @@
 #include <QFile>
 #include <QString>
 
-bool translationResourcesPresent()
-{
-    return QFile::exists(QStringLiteral(":/translations/langlist/tr_lang.qm"));
-}
+bool translationResourcesPresent() { return QFile::exists(QStringLiteral(":/translations/langlist/tr_lang.qm")); }

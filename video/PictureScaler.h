@@ -13,7 +13,7 @@ public:
     static bool canDrawInto(const QImage& canvas)
     {
         return canvas.format() == QImage::Format_RGB32 || canvas.format() == QImage::Format_ARGB32_Premultiplied
-               || canvas.format() == QImage::Format_ARGB32;
+            || canvas.format() == QImage::Format_ARGB32;
     }
     // source lies within the picture; target may reach beyond the canvas
     // (it is clipped there).

@@ -15,20 +15,11 @@ namespace {
 // 72 dots per inch: a point is a pixel on the canvas.
 constexpr int CanvasDotsPerMetre = 2835;
 
-int plusOneWhenOdd(int base, int q)
-{
-    return base + q + (q % 2 != 0 ? 1 : 0);
-}
+int plusOneWhenOdd(int base, int q) { return base + q + (q % 2 != 0 ? 1 : 0); }
 
-int titleFontSizeFor(int ownerWidth)
-{
-    return plusOneWhenOdd(12, (2 * ownerWidth - 2048) / 896);
-}
+int titleFontSizeFor(int ownerWidth) { return plusOneWhenOdd(12, (2 * ownerWidth - 2048) / 896); }
 
-int statusFontSizeFor(int tileWidth)
-{
-    return plusOneWhenOdd(14, (42 * tileWidth - 7686) / 1737);
-}
+int statusFontSizeFor(int tileWidth) { return plusOneWhenOdd(14, (42 * tileWidth - 7686) / 1737); }
 
 }
 
@@ -39,7 +30,8 @@ QVideoWindow::QVideoWindow(QWidget* owner, int mode)
 
 QVideoWindow::~QVideoWindow()
 {
-    // A stream still bound to this tile must not draw into it any more.
+    // A stream still bound to this tile must not draw into it any more;
+    // unbinding waits for a picture its decoding thread is drawing here.
     QBaseStream* stream = m_stream;
     if (stream && stream->videoWin() == this)
         stream->setVideoWin(nullptr);
@@ -428,10 +420,7 @@ bool QVideoWindow::isCursorInValidArea(int x, int y) const
     return pictureRect().contains(x, y);
 }
 
-bool QVideoWindow::isCursorInTitleBarArea(int x, int y) const
-{
-    return titleRect().contains(x, y);
-}
+bool QVideoWindow::isCursorInTitleBarArea(int x, int y) const { return titleRect().contains(x, y); }
 
 // ---- Painter forwarders ----
 

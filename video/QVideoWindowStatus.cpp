@@ -28,11 +28,9 @@ std::optional<TileStatus> problemStatus(int status)
 {
     switch (status) {
     case QBaseStream::Disconnected:
-        return TileStatus{TileColours::statusProblem(),
-                          QCoreApplication::translate("QVideoWindow", "Disconnected")};
+        return TileStatus{TileColours::statusProblem(), QCoreApplication::translate("QVideoWindow", "Disconnected")};
     case QBaseStream::Connecting:
-        return TileStatus{TileColours::statusProblem(),
-                          QCoreApplication::translate("QVideoWindow", "Connecting")};
+        return TileStatus{TileColours::statusProblem(), QCoreApplication::translate("QVideoWindow", "Connecting")};
     case QBaseStream::SizeNotSupported:
         return TileStatus{TileColours::statusProblem(),
                           QCoreApplication::translate("QVideoWindow", "The video size is not supported")};

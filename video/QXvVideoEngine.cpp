@@ -93,8 +93,7 @@ unsigned char* QXvVideoEngine::conversionBufferFor(size_t bytes)
 bool QXvVideoEngine::preparePicture(unsigned format, unsigned width, unsigned height, const unsigned char* data,
                                     bool zoom)
 {
-    if (!data || width == 0 || height == 0 || width > PictureConversion::MaxSide
-        || height > PictureConversion::MaxSide)
+    if (!data || width == 0 || height == 0 || width > PictureConversion::MaxSide || height > PictureConversion::MaxSide)
         return false;
     m_colorFormat = format;
     if (width != m_srcWidth || height != m_srcHeight) {

@@ -60,8 +60,8 @@ QString debugTitle(const QString& channelName, int videoWidth, int videoHeight, 
     const double rate = framesPerSecond > 0 ? double(framesPerSecond) : 0.0;
     return QStringLiteral("%1%2%3%4%5")
         .arg(channelName, QString::asprintf("-%dx%d", videoWidth, videoHeight),
-             QString::asprintf("-%s", codecName(codecId)),
-             QString::asprintf(",%dx%d", pictureWidth, pictureHeight), QString::asprintf(",%.1ffps", rate));
+             QString::asprintf("-%s", codecName(codecId)), QString::asprintf(",%dx%d", pictureWidth, pictureHeight),
+             QString::asprintf(",%.1ffps", rate));
 }
 
 }

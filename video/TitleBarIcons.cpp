@@ -68,7 +68,4 @@ const QImage& titleIconImage(TitleIcon icon, bool selected)
     return selected ? loaded.selected[size_t(icon)] : loaded.other[size_t(icon)];
 }
 
-bool isAlarmIcon(TitleIcon icon)
-{
-    return icon >= TitleIcon::AlarmRecording && icon <= TitleIcon::AlarmInput3;
-}
+bool isAlarmIcon(TitleIcon icon) { return icon >= TitleIcon::AlarmRecording && icon <= TitleIcon::AlarmInput3; }

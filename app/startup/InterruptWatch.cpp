@@ -33,12 +33,10 @@ void InterruptWatch::drainPipe()
     if (pipeFds[0] < 0)
         return;
     char bytes[64];
-    while (read(pipeFds[0], bytes, sizeof bytes) > 0) {
-    }
+    while (read(pipeFds[0], bytes, sizeof bytes) > 0) {}
 }
 
-InterruptWatch::InterruptWatch(QObject* parent)
-    : QObject(parent)
+InterruptWatch::InterruptWatch(QObject* parent) : QObject(parent)
 {
     if (pipeFds[0] < 0)
         return;

@@ -1,7 +1,7 @@
 #include "app/startup/PomixMain.h"
 
-#include "core/SessionGlobals.h"
 #include "app/startup/ProcessLifecycle.h"
+#include "core/SessionGlobals.h"
 
 #include <QApplication>
 

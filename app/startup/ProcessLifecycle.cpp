@@ -1,12 +1,12 @@
 #include "app/startup/ProcessLifecycle.h"
 
-#include "core/SessionGlobals.h"
 #include "app/startup/SignalHandlers.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
 #include "core/AppPaths.h"
 #include "core/DebugLog.h"
 #include "core/LangSetting.h"
+#include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
 
@@ -23,10 +23,7 @@ namespace {
 
 // The screens scale themselves from a 1920x1080 design; Qt's own scaling
 // would scale them twice. Must run before the application object exists.
-void switchOffHighDpiScaling()
-{
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-}
+void switchOffHighDpiScaling() { qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); }
 
 void logStartupHeader(unsigned cpuType)
 {

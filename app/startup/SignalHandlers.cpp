@@ -14,7 +14,14 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the fatal-signal flag mus
 
 namespace {
 
-const int fatalSignals[] = {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGQUIT, SIGXCPU,
+// Set by the first fatal signal's handler once its export copy is written.
+std::atomic<bool> exportWritten{false};
+// How long a fatal signal on another thread waits for that copy before it
+// ends the process anyway.
+constexpr int kExportWaitMs = 10000;
+constexpr int kExportPollMs = 10;
+
+const int fatalSignals[] = {SIGABRT, SIGBUS, SIGFPE,  SIGILL, SIGSEGV, SIGQUIT, SIGXCPU,
                             SIGTRAP, SIGSYS, SIGALRM, SIGHUP, SIGUSR1, SIGUSR2, SIGPROF};
 
 InterruptWatch* interruptWatch = nullptr;
@@ -46,11 +53,19 @@ sigset_t fatalSignalMask()
     return mask;
 }
 
-void sleepFromSignalHandler(time_t seconds)
+void sleepFromSignalHandler(time_t seconds, long nanoseconds = 0)
 {
-    struct timespec rest = {seconds, 0};
-    while (nanosleep(&rest, &rest) == -1 && errno == EINTR) {
-    }
+    struct timespec rest = {seconds, nanoseconds};
+    while (nanosleep(&rest, &rest) == -1 && errno == EINTR) {}
+}
+
+// A fatal signal that arrives on another thread while the first one's
+// handler is still copying the log waits for the copy, so that the kill
+// does not cut the export file short.
+void waitForExportCopy()
+{
+    for (int waited = 0; waited < kExportWaitMs && !exportWritten.load(); waited += kExportPollMs)
+        sleepFromSignalHandler(0, kExportPollMs * 1000000L);
 }
 
 }
@@ -64,7 +79,10 @@ void sigabort_command(int sig)
         text.add("receive abort signal: ").addInt(sig).add("\n");
         DebugOutput_SignalSafe(text.text());
         DebugOutput_Export();
+        exportWritten.store(true);
         sleepFromSignalHandler(2);
+    } else {
+        waitForExportCopy();
     }
 
     // The process ends itself directly; the text keeps the form of the
@@ -95,10 +113,19 @@ void sigint_command(int)
 
 void installSignalHandlers()
 {
-    InterruptWatch::openPipe();
-    InterruptWatch::drainPipe();
-    if (interruptWatch == nullptr)
-        interruptWatch = new InterruptWatch();
+    // Without the pipe nothing could end the event loop: SIGINT and SIGTERM
+    // then keep their default action and end the process at once, rather
+    // than being caught and leaving it running with both ignored.
+    const bool interruptPipe = InterruptWatch::openPipe();
+    if (interruptPipe) {
+        InterruptWatch::drainPipe();
+        if (interruptWatch == nullptr)
+            interruptWatch = new InterruptWatch();
+    } else {
+        DebugOutput(
+            "installSignalHandlers--interrupt pipe failed, errno=%d; SIGINT and SIGTERM keep their default action\n",
+            errno);
+    }
 
     const sigset_t fatalMask = fatalSignalMask();
     for (int sig : fatalSignals)
@@ -110,8 +137,9 @@ void installSignalHandlers()
     sigemptyset(&interruptMask);
     sigaddset(&interruptMask, SIGINT);
     sigaddset(&interruptMask, SIGTERM);
-    setHandler(SIGINT, sigint_command, interruptMask);
-    setHandler(SIGTERM, sigint_command, interruptMask);
+    void (*interruptHandler)(int) = interruptPipe ? sigint_command : SIG_DFL;
+    setHandler(SIGINT, interruptHandler, interruptMask);
+    setHandler(SIGTERM, interruptHandler, interruptMask);
 }
 
 void removeInterruptWatch()

@@ -2,12 +2,6 @@
 
 #include <libyuv/cpu_id.h>
 
-bool initSignalProcessing()
-{
-    return true;
-}
+bool initSignalProcessing() { return true; }
 
-unsigned cpuTypeFlags()
-{
-    return static_cast<unsigned>(libyuv::InitCpuFlags());
-}
+unsigned cpuTypeFlags() { return static_cast<unsigned>(libyuv::InitCpuFlags()); }

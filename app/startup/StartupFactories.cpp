@@ -1,16 +1,16 @@
 #include "app/startup/StartupFactories.h"
 
-#include "core/SessionGlobals.h"
 #include "app/startup/SignalProcessing.h"
 #include "core/LangSetting.h"
+#include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
 #include "media/audio/AudioPlay.h"
 #include "media/avi/ExportFileAudioWriter.h"
+#include "media/decode/QCodecPool.h"
+#include "media/snapshot/SnapshotWriter.h"
 #include "media/stream/AgentChannelNames.h"
 #include "media/stream/MediaServices.h"
-#include "media/snapshot/SnapshotWriter.h"
-#include "media/decode/QCodecPool.h"
 
 #include <QApplication>
 
@@ -87,7 +87,4 @@ StartupFactories& startupFactories()
     return factories;
 }
 
-void resetStartupFactories()
-{
-    startupFactories() = defaultFactories();
-}
+void resetStartupFactories() { startupFactories() = defaultFactories(); }

@@ -81,8 +81,27 @@ int nearestQScale(const QString& raw, int w, int h, const QTemporaryDir& dir, in
     int bestDistance = 1000;
     for (int q = 1; q <= 10; ++q) {
         const QString jpg = dir.filePath(QStringLiteral("q%1.jpg").arg(q));
-        run("ffmpeg", {"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s", QStringLiteral("%1x%2").arg(w).arg(h),
-                       "-i", raw, "-frames:v", "1", "-c:v", "mjpeg", "-q:v", QString::number(q), "-pix_fmt", "yuvj420p", jpg});
+        run("ffmpeg",
+            {"-v",
+             "error",
+             "-y",
+             "-f",
+             "rawvideo",
+             "-pix_fmt",
+             "yuv420p",
+             "-s",
+             QStringLiteral("%1x%2").arg(w).arg(h),
+             "-i",
+             raw,
+             "-frames:v",
+             "1",
+             "-c:v",
+             "mjpeg",
+             "-q:v",
+             QString::number(q),
+             "-pix_fmt",
+             "yuvj420p",
+             jpg});
         const int quality = run("identify", {"-format", "%Q", jpg}).out.toInt();
         if (quality > 0 && std::abs(quality - 80) < bestDistance) {
             bestDistance = std::abs(quality - 80);
@@ -136,11 +155,23 @@ void benchSize(int w, int h, int count)
     const int q = nearestQScale(raw, w, h, dir, &quality);
     const QString loops = QString::number(count / DistinctFrames - 1);
     auto ffmpeg = [&](const QStringList& extra) {
-        QStringList args{"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
-                         QStringLiteral("%1x%2").arg(w).arg(h), "-r", QString::number(Fps), "-stream_loop", loops,
-                         "-i", raw};
-        args << extra << QStringList{"-c:v", "mjpeg", "-q:v", QString::number(q), "-pix_fmt", "yuvj420p", "-f", "avi",
-                                     dir.filePath("ffmpeg.avi")};
+        QStringList args{"-v",
+                         "error",
+                         "-y",
+                         "-f",
+                         "rawvideo",
+                         "-pix_fmt",
+                         "yuv420p",
+                         "-s",
+                         QStringLiteral("%1x%2").arg(w).arg(h),
+                         "-r",
+                         QString::number(Fps),
+                         "-stream_loop",
+                         loops,
+                         "-i",
+                         raw};
+        args << extra << QStringList{"-c:v",     "mjpeg", "-q:v", QString::number(q),        "-pix_fmt",
+                                     "yuvj420p", "-f",    "avi",  dir.filePath("ffmpeg.avi")};
         const Tool t = run("ffmpeg", args);
         return t.code == 0 && t.seconds > 0 ? (count / DistinctFrames) * DistinctFrames / t.seconds : 0.0;
     };

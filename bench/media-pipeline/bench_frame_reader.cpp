@@ -1,9 +1,9 @@
 // Frame reader throughput on a 100 MB recorded stream, as a ratio to memcpy
 // of the same bytes (higher is better; the target is at least 0.5).
 
+#include "media/decode/QCodecPool.h"
 #include "media/frame/FrameReader.h"
 #include "media/frame/MediaFrame.h"
-#include "media/decode/QCodecPool.h"
 
 #include <QByteArray>
 #include <QtEndian>
@@ -50,10 +50,7 @@ QByteArray frame(const char* tag, uint32_t width, uint32_t height, uint32_t payl
     return out;
 }
 
-double seconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
-}
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 }
 

@@ -9,8 +9,8 @@
 
 #include "core/SessionGlobals.h"
 #include "media/decode/CodecPluginInterface.h"
-#include "media/frame/MediaFrame.h"
 #include "media/decode/QCodecPool.h"
+#include "media/frame/MediaFrame.h"
 #include "media/stream/VideoTileSink.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/media/TestEncoder.h"
@@ -121,9 +121,8 @@ public:
     {
         if (avcodec_send_packet(m_context, packet) < 0 || avcodec_receive_frame(m_context, frame) < 0)
             return false;
-        m_scaler = sws_getCachedContext(m_scaler, frame->width, frame->height, AVPixelFormat(frame->format),
-                                        m_width, m_height, AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr,
-                                        nullptr);
+        m_scaler = sws_getCachedContext(m_scaler, frame->width, frame->height, AVPixelFormat(frame->format), m_width,
+                                        m_height, AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr, nullptr);
         uint8_t* planes[4] = {m_picture.data(), nullptr, nullptr, nullptr};
         int strides[4] = {m_width * 3, 0, 0, 0};
         sws_scale(m_scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
@@ -305,10 +304,9 @@ void runCase(const EncodedClip& clip, QCodecPool& pool)
     std::printf("%d streams %dx%d, %d frames each:\n", StreamCount, clip.width, clip.height, int(clip.frames.size()));
     std::printf("  first pass, with start-up: direct %.2f s CPU, stream base %.2f s CPU, ratio %.2f\n", directFirst,
                 streamsFirst, streamsFirst / directFirst);
-    std::printf("  steady passes: least direct %.2f s CPU, least stream base %.2f s CPU\n", directLeast,
-                streamsLeast);
-    std::printf("  steady ratio, median of %d rounds: %.2f (target <= 1.15; rounds from %.2f to %.2f)\n",
-                SteadyRounds, ratios[ratios.size() / 2], ratios.front(), ratios.back());
+    std::printf("  steady passes: least direct %.2f s CPU, least stream base %.2f s CPU\n", directLeast, streamsLeast);
+    std::printf("  steady ratio, median of %d rounds: %.2f (target <= 1.15; rounds from %.2f to %.2f)\n", SteadyRounds,
+                ratios[ratios.size() / 2], ratios.front(), ratios.back());
 }
 
 }
@@ -340,8 +338,9 @@ int main(int argc, char** argv)
     }
     if (!allCores)
         runOnOneCore();
-    std::printf("%s\n", allCores ? "on every core (CPU time grows with the load on the other cores)"
-                                  : "on one core, so both sides run at the same clock and on the same caches");
+    std::printf("%s\n",
+                allCores ? "on every core (CPU time grows with the load on the other cores)"
+                         : "on one core, so both sides run at the same clock and on the same caches");
     for (const auto& c : cases) {
         if (!only.isEmpty() && only != QStringLiteral("%1x%2").arg(c.width).arg(c.height))
             continue;

@@ -1,8 +1,8 @@
 // Initial status reading of a 16-channel recorder simulator on loopback.
 #include "RecorderSim.h"
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
+#include "core/SessionGlobals.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
 

@@ -46,16 +46,16 @@ int connectTo(quint16 port)
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         ::close(fd);
         return -1;
     }
     return fd;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 30;
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
         hd.width = 1280;
         hd.height = 720;
         sim.setStreams(ch, {hd});
-        sim.updateChannel(ch, [](recsim::ChannelState &c) { c.audio = true; });
+        sim.updateChannel(ch, [](recsim::ChannelState& c) { c.audio = true; });
     }
     if (!sim.start()) {
         std::fprintf(stderr, "cannot start the simulator\n");
@@ -109,7 +109,7 @@ int main(int argc, char **argv)
         while (wall.elapsed() < qint64(seconds) * 1000) {
             if (::poll(fds.data(), fds.size(), 100) <= 0)
                 continue;
-            for (pollfd &p : fds) {
+            for (pollfd& p : fds) {
                 if (!(p.revents & POLLIN))
                     continue;
                 const ssize_t n = ::recv(p.fd, buffer, sizeof buffer, 0);

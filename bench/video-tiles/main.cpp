@@ -55,10 +55,7 @@ std::vector<std::vector<unsigned char>> pictures(int width, int height)
     return all;
 }
 
-QPoint tilePosition(int i)
-{
-    return QPoint((i % 4) * TileWidth, (i / 4) * TileHeight);
-}
+QPoint tilePosition(int i) { return QPoint((i % 4) * TileWidth, (i / 4) * TileHeight); }
 
 struct Result {
     double tiles = 0;
@@ -94,8 +91,7 @@ Result run(int width, int height, int seconds)
     double start = cpuSeconds();
     for (int f = 0; f < frames; ++f) {
         for (int i = 0; i < Tiles; ++i)
-            tiles[i]->display(MediaOutputFormat::BGR24, width, height, data[(f + i) % DistinctPictures].data(),
-                              0, "");
+            tiles[i]->display(MediaOutputFormat::BGR24, width, height, data[(f + i) % DistinctPictures].data(), 0, "");
         QPainter painter(&screen);
         for (int i = 0; i < Tiles; ++i)
             tiles[i]->paint(painter);
@@ -125,8 +121,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    std::printf("%d tiles of %dx%d at %d pictures a second, %d s of video each\n", Tiles, TileWidth, TileHeight,
-                Fps, seconds);
+    std::printf("%d tiles of %dx%d at %d pictures a second, %d s of video each\n", Tiles, TileWidth, TileHeight, Fps,
+                seconds);
     std::printf("%-10s %14s %14s %8s\n", "picture", "tiles (core)", "plain (core)", "ratio");
     const QSize sizes[] = {QSize(1280, 720), QSize(352, 240)};
     for (QSize size : sizes) {

@@ -1,14 +1,14 @@
 #include "media/audio/AudioPlay.h"
 
-#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "core/ThreadHandOver.h"
 #include "media/audio/AudioExportWriter.h"
-#include "media/decode/CodecPlugin.h"
-#include "media/avi/ExportSink.h"
-#include "media/stream/MediaServices.h"
 #include "media/audio/PortAudioOutput.h"
+#include "media/avi/ExportSink.h"
+#include "media/decode/CodecPlugin.h"
 #include "media/decode/QCodecPool.h"
+#include "media/stream/MediaServices.h"
 
 #include <cstring>
 #include <new>
@@ -259,8 +259,7 @@ bool AudioPlay::prepareDecoder(const AudioQueueData& entry)
     const bool formatChanged = m_decoder && m_decoder->getCurrentFormat() != int(r.codecId);
     if (m_decoder
         && (formatChanged || m_decoder->getChannel() != int(r.channels)
-            || m_decoder->getSampleRate() != int(r.sampleRate)
-            || m_decoder->getBitPerSample() != int(r.bitsPerSample)))
+            || m_decoder->getSampleRate() != int(r.sampleRate) || m_decoder->getBitPerSample() != int(r.bitsPerSample)))
         releaseDecoder();
     if (formatChanged || !m_plugin || !m_decoder) {
         QCodecPool* pool = m_pool;

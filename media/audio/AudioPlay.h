@@ -84,7 +84,7 @@ private:
     std::atomic<int> m_currentChannel{-1};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_pauseRequest{false};  // changed under m_mutex
-    bool m_paused = false;                     // under m_mutex
+    bool m_paused = false;                    // under m_mutex
 
     std::unique_ptr<AudioOutputDevice> m_output;
     std::atomic<int> m_lastError{0};

@@ -5,10 +5,7 @@
 
 #include <new>
 
-AudioQueueData::~AudioQueueData()
-{
-    MediaFrame::destroy(record);
-}
+AudioQueueData::~AudioQueueData() { MediaFrame::destroy(record); }
 
 bool AudioRing::append(const MediaFrameData& frame, int channel)
 {

@@ -4,10 +4,7 @@
 
 #include <portaudio.h>
 
-PortAudioOutput::~PortAudioOutput()
-{
-    terminate();
-}
+PortAudioOutput::~PortAudioOutput() { terminate(); }
 
 int PortAudioOutput::initialise()
 {

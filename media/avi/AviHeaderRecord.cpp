@@ -140,7 +140,8 @@ void AviHeaderRecord::finish(const Final& v)
 {
     put32(RiffSize, v.riffSize);
     put32(MicrosecondsPerFrame, v.microsecondsPerFrame);
-    const uint64_t perSecond = v.microsecondsPerFrame ? (1000000u / v.microsecondsPerFrame + 1) * uint64_t(v.largestChunk) : 0;
+    const uint64_t perSecond =
+        v.microsecondsPerFrame ? (1000000u / v.microsecondsPerFrame + 1) * uint64_t(v.largestChunk) : 0;
     put32(MaxBytesPerSecond, perSecond > 0xFFFFFFFFu ? 0xFFFFFFFFu : uint32_t(perSecond));
     put32(TotalFrames, v.totalFrames);
     put32(SuggestedBuffer, v.largestChunk);

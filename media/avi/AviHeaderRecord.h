@@ -10,9 +10,9 @@ class AviHeaderRecord {
 public:
     static constexpr uint32_t VideoOnlySize = 212;
     static constexpr uint32_t WithAudioSize = 316;
-    static constexpr uint32_t DataListOffset = 2048;     // "LIST" of the data
-    static constexpr uint32_t DataSizeOffset = 2052;     // its size field
-    static constexpr uint32_t FirstChunkOffset = 2060;   // after "movi"
+    static constexpr uint32_t DataListOffset = 2048;    // "LIST" of the data
+    static constexpr uint32_t DataSizeOffset = 2052;    // its size field
+    static constexpr uint32_t FirstChunkOffset = 2060;  // after "movi"
     static constexpr uint32_t InfoListSize = 48;
     static constexpr uint32_t MainHeaderFlags = 0x00010010;
     static constexpr uint32_t BytesPerSecondAtCreation = 6144000;

@@ -36,7 +36,8 @@ QImage barImage(int width)
 int measuredWidth(const QImage& device, const QByteArray& text)
 {
     const QFontMetrics metrics(barFont(AviTimeBar::LargePoints), &device);
-    const int w = metrics.boundingRect(QRect(0, 0, 4096, AviTimeBar::Height), TextFlags, QString::fromUtf8(text)).width();
+    const int w =
+        metrics.boundingRect(QRect(0, 0, 4096, AviTimeBar::Height), TextFlags, QString::fromUtf8(text)).width();
     return w - w % 4 + 12;
 }
 
@@ -118,7 +119,8 @@ void AviTimeBar::makeYcbcr()
     auto at = [this, w](int x, int y, int c) { return int(m_bgr[(size_t(y) * w + x) * 3 + c]); };
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < w; ++x)
-            m_y[size_t(y) * w + x] = uint8_t((19595 * at(x, y, 2) + 38470 * at(x, y, 1) + 7471 * at(x, y, 0) + 32768) >> 16);
+            m_y[size_t(y) * w + x] =
+                uint8_t((19595 * at(x, y, 2) + 38470 * at(x, y, 1) + 7471 * at(x, y, 0) + 32768) >> 16);
     for (int y = 0; y < Height / 2; ++y) {
         for (int x = 0; x < w / 2; ++x) {
             int r = 0, g = 0, b = 0;

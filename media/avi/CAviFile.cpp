@@ -4,8 +4,8 @@
 #include "media/avi/AviResult.h"
 #include "media/avi/ExportSink.h"
 #include "media/file/FilePositionWrite.h"
-#include "media/picture/PictureConversion.h"
 #include "media/file/SafeFileCreate.h"
+#include "media/picture/PictureConversion.h"
 
 #include <QDateTime>
 

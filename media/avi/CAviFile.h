@@ -12,8 +12,8 @@
 #include "media/avi/AviChunkWriter.h"
 #include "media/avi/AviHeaderRecord.h"
 #include "media/avi/AviTimeBar.h"
-#include "media/picture/JpegEncoder.h"
 #include "media/frame/MediaFrameData.h"
+#include "media/picture/JpegEncoder.h"
 
 #include <QMutex>
 #include <QObject>
@@ -79,7 +79,7 @@ private:
     bool m_audioFormatTaken = false;  // a block has set the format
     uint64_t m_sizeLimit = 0;
     bool m_continueAtLimit = false;  // no budget asked: continue in a further file
-    [[maybe_unused]] bool m_flag;  // kept from the constructor; nothing depends on it
+    [[maybe_unused]] bool m_flag;    // kept from the constructor; nothing depends on it
     AviChunkWriter m_chunks;
 
     int64_t m_firstStamp = 0;

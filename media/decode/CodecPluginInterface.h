@@ -10,24 +10,24 @@
 
 // Codec ids: one bit each; audio below 0x10000, video from 0x10000.
 namespace CodecId {
-constexpr uint32_t FAAC = 0x8;          // AAC without ADTS headers
+constexpr uint32_t FAAC = 0x8;  // AAC without ADTS headers
 constexpr uint32_t F729 = 0x10;
-constexpr uint32_t G7221 = 0x20;        // "7221"
-constexpr uint32_t AAC = 0x40;          // "ZAAC": AAC with ADTS headers
+constexpr uint32_t G7221 = 0x20;  // "7221"
+constexpr uint32_t AAC = 0x40;    // "ZAAC": AAC with ADTS headers
 constexpr uint32_t PCM = 0x800;
 constexpr uint32_t A711 = 0x1000;
 constexpr uint32_t G711 = 0x2000;
 constexpr uint32_t Z726 = 0x4000;
 constexpr uint32_t G726 = 0x8000;
-constexpr uint32_t ZIKL = 0x10000;      // independent pictures, recorder framing
-constexpr uint32_t ZMP4 = 0x20000;      // MPEG-4
-constexpr uint32_t Z264 = 0x40000;      // H.264
-constexpr uint32_t ZM6K = 0x80000;      // Rubo chunks
+constexpr uint32_t ZIKL = 0x10000;  // independent pictures, recorder framing
+constexpr uint32_t ZMP4 = 0x20000;  // MPEG-4
+constexpr uint32_t Z264 = 0x40000;  // H.264
+constexpr uint32_t ZM6K = 0x80000;  // Rubo chunks
 constexpr uint32_t ZXPG = 0x100000;
 constexpr uint32_t AVM4 = 0x200000;
-constexpr uint32_t ZKL3 = 0x400000;     // unsupported
-constexpr uint32_t ZM3K = 0x800000;     // unsupported
-constexpr uint32_t RuboJpeg = 0x1000000; // JPEG pictures taken out of Rubo chunks
+constexpr uint32_t ZKL3 = 0x400000;       // unsupported
+constexpr uint32_t ZM3K = 0x800000;       // unsupported
+constexpr uint32_t RuboJpeg = 0x1000000;  // JPEG pictures taken out of Rubo chunks
 constexpr uint32_t FirstVideo = 0x10000;
 
 constexpr bool isVideo(uint32_t id) { return id >= FirstVideo; }
@@ -42,11 +42,11 @@ constexpr int CODEC_TYPE_AUDIO_DECODER = 8;
 
 // Results of QBaseVideoCodec::decode.
 namespace VideoDecodeResult {
-constexpr int Picture = 0;          // the picture lies in the output buffer
-constexpr int NoPicture = -996;     // packet taken, no picture yet: drop the frame only
-constexpr int Skipped = -897;       // frame dropped, nothing else happens
-constexpr int Rebuild = -995;       // the decoder must be created anew
-constexpr int Corrupt = -1;         // any other value: reset before the next decode
+constexpr int Picture = 0;       // the picture lies in the output buffer
+constexpr int NoPicture = -996;  // packet taken, no picture yet: drop the frame only
+constexpr int Skipped = -897;    // frame dropped, nothing else happens
+constexpr int Rebuild = -995;    // the decoder must be created anew
+constexpr int Corrupt = -1;      // any other value: reset before the next decode
 }
 
 class QBaseAudioCodec {

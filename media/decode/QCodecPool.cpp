@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <type_traits>
 #include <dlfcn.h>
+#include <type_traits>
 
 namespace {
 
@@ -67,10 +67,7 @@ void unload(QList<Record*>& records)
 
 }
 
-QString QCodecPool::defaultFolder()
-{
-    return AppPaths::pluginDir();
-}
+QString QCodecPool::defaultFolder() { return AppPaths::pluginDir(); }
 
 QCodecPool::QCodecPool(const QString& folder) : m_folder(folder)
 {
@@ -83,10 +80,7 @@ QCodecPool::~QCodecPool()
     unload(m_audioRecords);
 }
 
-int QCodecPool::queryKnownFCC(const char* tag) const
-{
-    return knownCodecTag(tag);
-}
+int QCodecPool::queryKnownFCC(const char* tag) const { return knownCodecTag(tag); }
 
 void QCodecPool::searchCodec()
 {
@@ -176,8 +170,8 @@ char* QCodecPool::covertRuboToStandard(char* data, int length, int* outLength, u
     return ruboVideoToStandard(data, length, outLength, outCodecId);
 }
 
-char* QCodecPool::covertRuboAudioToStandard(char* data, int length, int* outLength, unsigned* codecId,
-                                            int* channels, int* sampleRate)
+char* QCodecPool::covertRuboAudioToStandard(char* data, int length, int* outLength, unsigned* codecId, int* channels,
+                                            int* sampleRate)
 {
     return ruboAudioToStandard(data, length, outLength, codecId, channels, sampleRate);
 }

@@ -141,8 +141,8 @@ char* ruboVideoToStandard(const char* data, int length, int* outLength, unsigned
     if (!output)
         return nullptr;
     TRuboVideoType kind = RuboVideoOther;
-    *outLength = rubo_conv_to_standard(reinterpret_cast<const unsigned char*>(data), length, output,
-                                       Rubo::MaxVideoInput, kind);
+    *outLength =
+        rubo_conv_to_standard(reinterpret_cast<const unsigned char*>(data), length, output, Rubo::MaxVideoInput, kind);
     switch (kind) {
     case RuboVideoJpeg:
         *outCodecId = CodecId::RuboJpeg;
@@ -186,10 +186,9 @@ char* ruboAudioToStandard(const char* data, int length, int* outLength, unsigned
         if (*codecId == CodecId::FAAC) {
             // Bare AAC: drop the 4-byte prefix, put an ADTS header in front.
             const size_t dataLength = size > 4 ? size - 4 : 0;
-            unsigned char* output =
-                (dataLength > 0 && dataLength + Rubo::AdtsHeaderSize <= 0x1FFF)
-                    ? new (std::nothrow) unsigned char[dataLength + Rubo::AdtsHeaderSize]()
-                    : nullptr;
+            unsigned char* output = (dataLength > 0 && dataLength + Rubo::AdtsHeaderSize <= 0x1FFF)
+                ? new (std::nothrow) unsigned char[dataLength + Rubo::AdtsHeaderSize]()
+                : nullptr;
             if (!output) {
                 *outLength = 0;
                 return nullptr;

@@ -11,7 +11,7 @@
 enum TRuboVideoType { RuboVideoJpeg = 0, RuboVideoMp4v = 1, RuboVideoOther = 2 };
 
 namespace Rubo {
-constexpr int MaxVideoInput = 1 << 20;   // also the size of the joined output
+constexpr int MaxVideoInput = 1 << 20;  // also the size of the joined output
 constexpr int AdtsHeaderSize = 7;
 // Sample rate and channels given to AAC that comes without chunk framing.
 constexpr unsigned long BareAacChannels = 2;

@@ -115,7 +115,4 @@ void FrameRateGate::countPass(bool independentPictures, bool keyFrame)
         ++m_passed;
 }
 
-void FrameRateGate::reset()
-{
-    *this = FrameRateGate();
-}
+void FrameRateGate::reset() { *this = FrameRateGate(); }

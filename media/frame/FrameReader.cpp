@@ -30,15 +30,9 @@ void tagText(const MediaFrameData* record, char (&out)[5])
 
 }
 
-FrameReader::FrameReader(Source source, FrameReaderClient& client)
-    : m_source(source), m_client(client)
-{
-}
+FrameReader::FrameReader(Source source, FrameReaderClient& client) : m_source(source), m_client(client) {}
 
-FrameReader::~FrameReader()
-{
-    MediaFrame::destroy(m_record);
-}
+FrameReader::~FrameReader() { MediaFrame::destroy(m_record); }
 
 void FrameReader::restart()
 {
@@ -115,8 +109,8 @@ bool FrameReader::startHeader()
         m_record = MediaFrame::create();
         if (!m_record) {
             if (isLive())
-                DebugOutput("Something wrong for channel %d (%s, %d, %s)\n", m_channel, "qhttpmonitorstream",
-                            __LINE__, "updateDataReadProgress");
+                DebugOutput("Something wrong for channel %d (%s, %d, %s)\n", m_channel, "qhttpmonitorstream", __LINE__,
+                            "updateDataReadProgress");
             else
                 DebugOutput("Something wrong for playback (%s, %d, %s)\n", "qhttpplaybackstream", __LINE__,
                             "updateDataReadProgress");
@@ -163,11 +157,8 @@ bool FrameReader::headerWithinBounds(uint32_t codecId) const
     const MediaFrameHeader& h = m_record->header;
     if (h.payloadLength > MaxPayload)
         return false;
-    if (CodecId::isVideo(codecId)) {
-        if (h.width < 1 || h.width > MaxPictureSide || h.height < 1 || h.height > MaxPictureSide)
-            return false;
+    if (CodecId::isVideo(codecId))
         return h.extensionLength <= h.payloadLength;
-    }
     return h.extensionLength != AudioExtensionSize || h.payloadLength >= AudioExtensionSize;
 }
 

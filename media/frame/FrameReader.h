@@ -3,8 +3,10 @@
 // one frame record per frame: a 56-byte header, an optional extension and the
 // payload. Used by the live and the playback streams; they differ only in
 // their log texts, the playback reply prefix and what they do with a
-// finished record. Every length and size from the wire is checked before it
-// sizes or indexes anything; a header that fails is treated as unknown data.
+// finished record. Every length from the wire is checked before it sizes or
+// indexes anything; a header that fails is treated as unknown data. The
+// picture size sizes nothing here: a frame with a size out of bounds is read
+// whole and handed on, and the stream's queue drops it.
 
 #include "media/frame/MediaFrameData.h"
 
@@ -26,7 +28,6 @@ public:
     enum class Source { Live, Playback };
 
     static constexpr uint32_t MaxPayload = 8u << 20;
-    static constexpr uint32_t MaxPictureSide = 8192;
     static constexpr uint32_t HeaderSize = sizeof(MediaFrameHeader);
     static constexpr uint32_t AudioExtensionSize = 8;
     static constexpr size_t CheckedExtensionBytes = 1024;
@@ -54,7 +55,16 @@ public:
     MediaFrameData* pendingRecord() const { return m_record; }
 
 private:
-    enum class Phase { PrefixFirst, PrefixSecond, PrefixThird, Header, AudioExtension, VideoExtension, Payload, Refused };
+    enum class Phase {
+        PrefixFirst,
+        PrefixSecond,
+        PrefixThird,
+        Header,
+        AudioExtension,
+        VideoExtension,
+        Payload,
+        Refused
+    };
 
     size_t readHeader(const unsigned char* data, size_t length, size_t left, long long totalBytes);
     bool startHeader();

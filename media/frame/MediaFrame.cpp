@@ -5,10 +5,7 @@
 
 namespace MediaFrame {
 
-MediaFrameData* create()
-{
-    return new (std::nothrow) MediaFrameData{};
-}
+MediaFrameData* create() { return new (std::nothrow) MediaFrameData{}; }
 
 void destroy(MediaFrameData* frame)
 {

@@ -7,6 +7,10 @@
 #include <cstddef>
 
 namespace MediaFrame {
+// The largest picture side a video frame may announce; larger pictures, like
+// pictures without width or height, are dropped by the stream's queue.
+constexpr uint32_t MaxPictureSide = 8192;
+
 // A new zero-filled record, or null when memory is short.
 MediaFrameData* create();
 // Frees the record and its payload; null is allowed.

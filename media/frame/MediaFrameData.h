@@ -9,29 +9,29 @@
 
 // The recorder's 56-byte little-endian frame header, byte for byte.
 struct MediaFrameHeader {
-    char tag[4];                 // four-character codec tag
-    uint32_t keyFrame;           // 1 for a key frame
-    uint32_t width;              // picture width (video)
-    uint32_t height;             // picture height (video)
-    int64_t timeStamp;           // milliseconds since 1970, UTC calendar
-    char channelName[24];        // NUL-terminated when it fits (may lack the NUL)
-    uint32_t extensionLength;    // bytes of extension; 1 = audio extension consumed
-    uint32_t payloadLength;      // bytes of payload, extension included on the wire
+    char tag[4];               // four-character codec tag
+    uint32_t keyFrame;         // 1 for a key frame
+    uint32_t width;            // picture width (video)
+    uint32_t height;           // picture height (video)
+    int64_t timeStamp;         // milliseconds since 1970, UTC calendar
+    char channelName[24];      // NUL-terminated when it fits (may lack the NUL)
+    uint32_t extensionLength;  // bytes of extension; 1 = audio extension consumed
+    uint32_t payloadLength;    // bytes of payload, extension included on the wire
 };
 
 struct MediaFrameData {
-    unsigned char* payload;      // owned, new[]; freed with the record
-    unsigned char* output;       // decoder output buffer; never owned
-    uint32_t codecId;            // one bit per codec; 0 while the header is read
+    unsigned char* payload;  // owned, new[]; freed with the record
+    unsigned char* output;   // decoder output buffer; never owned
+    uint32_t codecId;        // one bit per codec; 0 while the header is read
     uint32_t reserved20;
-    uint32_t decodeOption;       // 1 during an export or for 0x100000, else 3
-    int32_t outputFormat;        // written by the decoder (see MediaOutputFormat)
-    MediaFrameHeader header;     // the wire header
-    uint32_t sampleRate;         // audio extension: Hz
-    uint16_t bitsPerSample;      // audio extension
-    uint16_t channels;           // audio extension
+    uint32_t decodeOption;    // 1 during an export or for 0x100000, else 3
+    int32_t outputFormat;     // written by the decoder (see MediaOutputFormat)
+    MediaFrameHeader header;  // the wire header
+    uint32_t sampleRate;      // audio extension: Hz
+    uint16_t bitsPerSample;   // audio extension
+    uint16_t channels;        // audio extension
     unsigned char reserved96[52];
-    uint32_t outputLength;       // audio: capacity in, length out; video: 0
+    uint32_t outputLength;  // audio: capacity in, length out; video: 0
     uint32_t outputSampleRate;
     uint16_t outputBitsPerSample;
     uint16_t outputChannels;

@@ -115,8 +115,7 @@ void HttpConnection::startNext()
         if (m_current->text1.isEmpty() && m_current->text2.isEmpty())
             m_authorization.clear();
         else
-            m_authorization =
-                "Basic " + (m_current->text1.toUtf8() + ':' + m_current->text2.toUtf8()).toBase64();
+            m_authorization = "Basic " + (m_current->text1.toUtf8() + ':' + m_current->text2.toUtf8()).toBase64();
         finishCurrent(NoError, QString());
         break;
     case Kind::Get:
@@ -213,7 +212,8 @@ void HttpConnection::onReadyRead()
     QPointer<HttpConnection> self(this);
     const qsizetype before = m_body.size();
     size_t consumed = 0;
-    const HttpResponseParser::Progress progress = m_parser.feed(data.constData(), size_t(data.size()), m_body, &consumed);
+    const HttpResponseParser::Progress progress =
+        m_parser.feed(data.constData(), size_t(data.size()), m_body, &consumed);
     if (progress.headerComplete || (m_parser.headerDone() && !m_headerSeen)) {
         m_headerSeen = true;
         emit responseHeaderReceived(m_parser.header());
@@ -251,8 +251,7 @@ void HttpConnection::onDisconnected()
         dropSocket();
         return;
     }
-    if (m_socketReused && !m_headerSeen && m_body.isEmpty() && m_parser.bodyBytes() == 0
-        && !m_parser.headerDone()) {
+    if (m_socketReused && !m_headerSeen && m_body.isEmpty() && m_parser.bodyBytes() == 0 && !m_parser.headerDone()) {
         // The peer closed an idle kept-alive connection as the request went
         // out: send it once more on a new connection.
         dropSocket();
@@ -264,8 +263,7 @@ void HttpConnection::onDisconnected()
     if (complete)
         finishCurrent(NoError, QString());
     else
-        finishCurrent(m_headerSeen ? WrongContentLength : UnexpectedClose,
-                      QStringLiteral("Connection closed"));
+        finishCurrent(m_headerSeen ? WrongContentLength : UnexpectedClose, QStringLiteral("Connection closed"));
 }
 
 void HttpConnection::onSocketError()

@@ -226,19 +226,26 @@ DigitalZoom::PadResult DigitalZoom::padCommand(int command, const QRect& view)
     if (!m_on)
         return {RightTop, false};
     switch (command) {
-    case 1: return moveLocked(0, -1);
-    case 2: return moveLocked(0, 1);
-    case 3: return moveLocked(-1, 0);
-    case 4: return moveLocked(1, 0);
-    case 5: return moveLocked(-1, -1);
-    case 6: return moveLocked(1, -1);
-    case 7: return moveLocked(-1, 1);
-    case 8: return moveLocked(1, 1);
+    case 1:
+        return moveLocked(0, -1);
+    case 2:
+        return moveLocked(0, 1);
+    case 3:
+        return moveLocked(-1, 0);
+    case 4:
+        return moveLocked(1, 0);
+    case 5:
+        return moveLocked(-1, -1);
+    case 6:
+        return moveLocked(1, -1);
+    case 7:
+        return moveLocked(-1, 1);
+    case 8:
+        return moveLocked(1, 1);
     case 9: {
         const int x1 = m_frame.width() / 2 - m_zoom.width() / 2;
         const int y1 = m_frame.height() / 2 - m_zoom.height() / 2;
-        m_zoom = QRect(QPoint(x1, y1),
-                       QPoint(x1 + 2 * (m_zoom.width() / 2) - 1, y1 + 2 * (m_zoom.height() / 2) - 1));
+        m_zoom = QRect(QPoint(x1, y1), QPoint(x1 + 2 * (m_zoom.width() / 2) - 1, y1 + 2 * (m_zoom.height() / 2) - 1));
         return {Free, true};
     }
     case 10: {
@@ -262,10 +269,10 @@ QPoint DigitalZoom::picturePosition(QPoint v, const QRect& view) const
     std::lock_guard<std::mutex> locker(m_lock);
     if (!m_on || !usable(view))
         return QPoint(0, 0);
-    const int x = m_zoom.left() + m_zoom.width() / 2
-                  + m_zoom.width() * (v.x() - view.left() - view.width() / 2) / view.width();
-    const int y = m_zoom.top() + m_zoom.height() / 2
-                  + m_zoom.height() * (v.y() - view.top() - view.height() / 2) / view.height();
+    const int x =
+        m_zoom.left() + m_zoom.width() / 2 + m_zoom.width() * (v.x() - view.left() - view.width() / 2) / view.width();
+    const int y =
+        m_zoom.top() + m_zoom.height() / 2 + m_zoom.height() * (v.y() - view.top() - view.height() / 2) / view.height();
     const QPoint p(x, y);
     return m_frame.contains(p) ? p : QPoint(0, 0);
 }

@@ -74,8 +74,8 @@ bool JpegEncoder::encodeBgr(const uint8_t* bgr, int width, int height, int quali
         return false;
     unsigned char* out = m_buffer;
     unsigned long outSize = static_cast<unsigned long>(m_capacity);
-    const int rc = tjCompress2(static_cast<tjhandle>(m_handle), bgr, width, width * 3, height, TJPF_BGR, &out,
-                               &outSize, TJSAMP_420, quality, TJFLAG_NOREALLOC);
+    const int rc = tjCompress2(static_cast<tjhandle>(m_handle), bgr, width, width * 3, height, TJPF_BGR, &out, &outSize,
+                               TJSAMP_420, quality, TJFLAG_NOREALLOC);
     if (rc != 0 || out != m_buffer)
         return false;
     m_size = outSize;

@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-PictureBuffers::~PictureBuffers()
-{
-    release();
-}
+PictureBuffers::~PictureBuffers() { release(); }
 
 void PictureBuffers::release()
 {

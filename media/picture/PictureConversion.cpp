@@ -13,10 +13,7 @@ namespace PictureConversion {
 
 namespace {
 
-bool isYuv(int32_t format)
-{
-    return format == MediaOutputFormat::I420 || format == MediaOutputFormat::YUY2;
-}
+bool isYuv(int32_t format) { return format == MediaOutputFormat::I420 || format == MediaOutputFormat::YUY2; }
 
 struct Planes {
     const uint8_t* y;
@@ -143,7 +140,8 @@ bool toBgr555(int32_t format, const uint8_t* source, uint32_t width, uint32_t he
     bool converted = false;
     if (format == MediaOutputFormat::I420) {
         const Planes p = i420Planes(source, width, height);
-        converted = libyuv::I420ToARGB1555(p.y, p.strideY, p.u, p.strideUV, p.v, p.strideUV, destination, w * 2, w, h) == 0;
+        converted =
+            libyuv::I420ToARGB1555(p.y, p.strideY, p.u, p.strideUV, p.v, p.strideUV, destination, w * 2, w, h) == 0;
     } else {
         auto argb = yuy2ToArgb(source, width, height);
         converted = argb && libyuv::ARGBToARGB1555(argb.get(), w * 4, destination, w * 2, w, h) == 0;

@@ -1,9 +1,9 @@
 #include "media/snapshot/SnapshotFiles.h"
 
 #include "media/file/FilePositionWrite.h"
+#include "media/file/SafeFileCreate.h"
 #include "media/picture/JpegEncoder.h"
 #include "media/picture/PictureConversion.h"
-#include "media/file/SafeFileCreate.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -72,8 +72,7 @@ std::string fileName(const char* recorderName, int channel, bool jpeg, time_t wh
     return replaceUnsafe(recorderName) + tail;
 }
 
-bool writeBmp(int fd, const unsigned char* picture, int width, int height, unsigned long compression,
-              int bytesPerPixel)
+bool writeBmp(int fd, const unsigned char* picture, int width, int height, unsigned long compression, int bytesPerPixel)
 {
     if (fd < 0 || !pictureUsable(picture, width, height) || bytesPerPixel < 2 || bytesPerPixel > 4)
         return false;
@@ -149,8 +148,7 @@ void GetSnapshotFilename(const char* folder, const char* recorderName, int chann
     GetSnapshotFilename(folder, recorderName, channel, jpeg, destination, size, time(nullptr));
 }
 
-void write_bmp(char* path, unsigned char* picture, int width, int height, unsigned long compression,
-               int bytesPerPixel)
+void write_bmp(char* path, unsigned char* picture, int width, int height, unsigned long compression, int bytesPerPixel)
 {
     const int fd = SafeFileCreate::createNew(path, O_WRONLY, 0600);
     if (fd < 0)

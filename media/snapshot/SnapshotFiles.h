@@ -33,6 +33,5 @@ void GetSnapshotFilename(const char* folder, const char* recorderName, int chann
 void GetSnapshotFilename(const char* folder, const char* recorderName, int channel, bool jpeg, char* destination,
                          int size, time_t when);
 // Create the file at the path and write it; nothing when it cannot be created.
-void write_bmp(char* path, unsigned char* picture, int width, int height, unsigned long compression,
-               int bytesPerPixel);
+void write_bmp(char* path, unsigned char* picture, int width, int height, unsigned long compression, int bytesPerPixel);
 void write_jpeg(char* path, unsigned char* bgr, int width, int height);

@@ -1,10 +1,10 @@
 #include "media/snapshot/SnapshotWriter.h"
 
 #include "core/SessionGlobals.h"
-#include "media/picture/PictureConversion.h"
-#include "media/stream/QBaseStream.h"
 #include "media/file/SafeFileCreate.h"
+#include "media/picture/PictureConversion.h"
 #include "media/snapshot/SnapshotFiles.h"
+#include "media/stream/QBaseStream.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -36,10 +36,7 @@ std::string SnapshotWriter::folder() const
     return TmpPrefix + SnapshotFiles::sanitizeComponent(address) + "/record_nvr";
 }
 
-void SnapshotWriter::saveSnapshot(const MediaFrameData& frame, QBaseStream& stream)
-{
-    save(frame, stream.channelId());
-}
+void SnapshotWriter::saveSnapshot(const MediaFrameData& frame, QBaseStream& stream) { save(frame, stream.channelId()); }
 
 int SnapshotWriter::save(const MediaFrameData& frame, int channel)
 {

@@ -15,8 +15,8 @@ public:
     static constexpr int JpegType = 0;
     static constexpr int BmpType = 1;
     // The results of save().
-    static constexpr int Saved = 0;       // request consumed (file written, or no folder)
-    static constexpr int Dropped = -1;    // request consumed, nothing could be written
+    static constexpr int Saved = 0;         // request consumed (file written, or no folder)
+    static constexpr int Dropped = -1;      // request consumed, nothing could be written
     static constexpr int KeepPending = -2;  // this picture cannot serve a JPEG; a later one may
 
     explicit SnapshotWriter(int type = BmpType) : m_type(type) {}

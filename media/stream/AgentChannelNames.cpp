@@ -11,15 +11,9 @@
 
 AgentChannelNames::AgentChannelNames(KeloAgent* agent) : m_agent(agent) {}
 
-void AgentChannelNames::setAgent(KeloAgent* agent)
-{
-    m_agent = agent;
-}
+void AgentChannelNames::setAgent(KeloAgent* agent) { m_agent = agent; }
 
-KeloAgent* AgentChannelNames::agent() const
-{
-    return m_agent.data();
-}
+KeloAgent* AgentChannelNames::agent() const { return m_agent.data(); }
 
 bool AgentChannelNames::copyChannelName(int channel, char* buffer, size_t size) const
 {

@@ -105,25 +105,13 @@ bool QBaseMonitorStream::IsGPIEnabled(int mask)
     return settledRecord(&record) && (record.m_byAlarmInput & (mask & 0xff)) != 0;
 }
 
-bool QBaseMonitorStream::isMotionEnabled()
-{
-    return IsGPIEnabled(1);
-}
+bool QBaseMonitorStream::isMotionEnabled() { return IsGPIEnabled(1); }
 
-bool QBaseMonitorStream::IsGPI1Enabled()
-{
-    return IsGPIEnabled(2);
-}
+bool QBaseMonitorStream::IsGPI1Enabled() { return IsGPIEnabled(2); }
 
-bool QBaseMonitorStream::IsGPI2Enabled()
-{
-    return IsGPIEnabled(4);
-}
+bool QBaseMonitorStream::IsGPI2Enabled() { return IsGPIEnabled(4); }
 
-bool QBaseMonitorStream::IsGPI3Enabled()
-{
-    return IsGPIEnabled(8);
-}
+bool QBaseMonitorStream::IsGPI3Enabled() { return IsGPIEnabled(8); }
 
 bool QBaseMonitorStream::isAlarmRecordingOn()
 {
@@ -222,8 +210,7 @@ bool QBaseMonitorStream::selectStream(int width, int height, bool flag)
     }
     if (id == m_streamId)
         return false;
-    DebugOutput("selectStream for channel %d (%d x %d): old %d,  new %d\n", m_channelId, width, height, m_streamId,
-                id);
+    DebugOutput("selectStream for channel %d (%d x %d): old %d,  new %d\n", m_channelId, width, height, m_streamId, id);
     m_streamId = id;
     changeStream();
     return true;

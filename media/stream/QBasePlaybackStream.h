@@ -42,6 +42,6 @@ public:
     int nLastCommand = 0;
 
 protected:
-    // Also read by the tile's title bar in the decoding thread.
+    // Read by the decoding thread and the tile's title bar.
     std::atomic<bool> m_audioSeenInRequest{false};
 };

@@ -1,19 +1,19 @@
 #include "media/stream/QBaseStream.h"
 
+#include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
 #include "core/TimeFunctions.h"
-#include "core/DebugLog.h"
 #include "core/ThreadHandOver.h"
 #include "media/audio/AudioPlayerSink.h"
-#include "media/stream/ChannelNameSource.h"
-#include "media/decode/CodecPluginInterface.h"
-#include "media/picture/Deinterlace.h"
 #include "media/avi/ExportSink.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/decode/QCodecPool.h"
 #include "media/frame/MediaFrame.h"
+#include "media/picture/Deinterlace.h"
+#include "media/snapshot/SnapshotSink.h"
+#include "media/stream/ChannelNameSource.h"
 #include "media/stream/MediaServices.h"
 #include "media/stream/MyVideoUpdateEvent.h"
-#include "media/decode/QCodecPool.h"
-#include "media/snapshot/SnapshotSink.h"
 #include "media/stream/VideoTileSink.h"
 
 #include <QCoreApplication>
@@ -28,20 +28,14 @@ constexpr unsigned long ExportPauseLookMs = 10;
 constexpr int PlaybackMode = 1;
 constexpr size_t MaxBytesPerPixel = 4;  // a 32-bit output is possible
 
-bool exportRunning(ExportSink* sink)
-{
-    return sink && sink->exportRunning();
-}
+bool exportRunning(ExportSink* sink) { return sink && sink->exportRunning(); }
 
-bool isKeyFrame(const MediaFrameData* frame)
-{
-    return frame->header.keyFrame == 1;
-}
+bool isKeyFrame(const MediaFrameData* frame) { return frame->header.keyFrame == 1; }
 
 bool playableAudio(uint32_t id)
 {
-    return id == CodecId::AAC || id == CodecId::PCM || id == CodecId::A711 || id == CodecId::G711
-           || id == CodecId::Z726 || id == CodecId::G726;
+    return id == CodecId::AAC || id == CodecId::PCM || id == CodecId::A711 || id == CodecId::G711 || id == CodecId::Z726
+        || id == CodecId::G726;
 }
 
 // The growth of a counter since the last question; remembers the total.
@@ -53,10 +47,7 @@ int countSince(const std::atomic<int>& counter, int& atLastQuestion)
     return since;
 }
 
-long long elapsedUs(uint32_t start)
-{
-    return static_cast<long long>(uint32_t(GetTimer() - start));
-}
+long long elapsedUs(uint32_t start) { return static_cast<long long>(uint32_t(GetTimer() - start)); }
 
 }
 
@@ -101,14 +92,15 @@ QBaseStream::~QBaseStream()
                     drawTime / framesDrawn);
 }
 
-int QBaseStream::init()
-{
-    return m_pool ? 0 : -1;
-}
+int QBaseStream::init() { return m_pool ? 0 : -1; }
 
 void QBaseStream::setVideoWin(VideoTileSink* tile)
 {
-    VideoTileSink* previous = m_tile.exchange(tile);
+    VideoTileSink* previous = nullptr;
+    {
+        std::lock_guard<std::mutex> locker(m_tileLock);
+        previous = m_tile.exchange(tile);
+    }
     if (previous && previous != tile)
         previous->streamUnbound(this);
 }
@@ -179,26 +171,19 @@ void QBaseStream::updateVideoStatus()
         tile->updateVideoStatus(false);
 }
 
-void QBaseStream::deleteMedia(MediaFrameData* frame)
-{
-    MediaFrame::destroy(frame);
-}
+void QBaseStream::deleteMedia(MediaFrameData* frame) { MediaFrame::destroy(frame); }
 
-int QBaseStream::queryKnownFCC(char* tag)
-{
-    return m_pool ? m_pool->queryKnownFCC(tag) : -1;
-}
+int QBaseStream::queryKnownFCC(char* tag) { return m_pool ? m_pool->queryKnownFCC(tag) : -1; }
 
 char* QBaseStream::covertRuboToStandard(char* data, int length, int* outLength, unsigned* outCodecId)
 {
     return m_pool ? m_pool->covertRuboToStandard(data, length, outLength, outCodecId) : nullptr;
 }
 
-char* QBaseStream::covertRuboAudioToStandard(char* data, int length, int* outLength, unsigned* codecId,
-                                             int* channels, int* sampleRate)
+char* QBaseStream::covertRuboAudioToStandard(char* data, int length, int* outLength, unsigned* codecId, int* channels,
+                                             int* sampleRate)
 {
-    return m_pool ? m_pool->covertRuboAudioToStandard(data, length, outLength, codecId, channels, sampleRate)
-                  : nullptr;
+    return m_pool ? m_pool->covertRuboAudioToStandard(data, length, outLength, codecId, channels, sampleRate) : nullptr;
 }
 
 // ---- Queueing (GUI thread) ----
@@ -227,8 +212,8 @@ int QBaseStream::queueAudio(MediaFrameData* r)
         unsigned id = r->codecId;
         int channels = 0;
         int rate = 0;
-        char* converted = covertRuboAudioToStandard(reinterpret_cast<char*>(r->payload), int(h.payloadLength),
-                                                    &length, &id, &channels, &rate);
+        char* converted = covertRuboAudioToStandard(reinterpret_cast<char*>(r->payload), int(h.payloadLength), &length,
+                                                    &id, &channels, &rate);
         if (!converted || length <= 0 || id == unsigned(-1)) {
             delete[] converted;
             return -1;
@@ -279,7 +264,8 @@ int QBaseStream::queueVideo(MediaFrameData*& record)
     lastWidth = h.width;
     lastHeight = h.height;
 
-    if (h.payloadLength == 0 || h.width == 0 || h.height == 0) {
+    if (h.payloadLength == 0 || h.width == 0 || h.height == 0 || h.width > MediaFrame::MaxPictureSide
+        || h.height > MediaFrame::MaxPictureSide) {
         DebugOutput("wrong video data for channel %d(%d %d %d %d)\n", m_channelId, int(r->codecId),
                     int(h.payloadLength), int(h.width), int(h.height));
         ++framesDropped;
@@ -294,8 +280,7 @@ int QBaseStream::queueVideo(MediaFrameData*& record)
         }
         int length = 0;
         unsigned id = 0;
-        char* converted =
-            covertRuboToStandard(reinterpret_cast<char*>(r->payload), int(h.payloadLength), &length, &id);
+        char* converted = covertRuboToStandard(reinterpret_cast<char*>(r->payload), int(h.payloadLength), &length, &id);
         if (!converted || length <= 0) {
             delete[] converted;
             ++framesDropped;
@@ -315,8 +300,8 @@ int QBaseStream::queueVideo(MediaFrameData*& record)
     }
     if (m_connectionStatus == SizeNotSupported
         || (m_connectionStatus == FormatNotSupported && nCurrentMode == PlaybackMode)) {
-        DebugOutput("change video status to CONNECTED and size %dx%d for channel %d\n", int(h.width),
-                    int(h.height), m_channelId);
+        DebugOutput("change video status to CONNECTED and size %dx%d for channel %d\n", int(h.width), int(h.height),
+                    m_channelId);
         m_connectionStatus = Connected;
         updateVideoStatus();
     }
@@ -462,8 +447,7 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
                         unsigned(id));
             formatChanged = true;
         }
-        if (m_decoder->getWidth() != width || m_decoder->getHeight() != height
-            || m_decodeOption != f->decodeOption) {
+        if (m_decoder->getWidth() != width || m_decoder->getHeight() != height || m_decodeOption != f->decodeOption) {
             DebugOutput("width for channel %d: %d, %d\n", m_channelId, width, m_decoder->getWidth());
             DebugOutput("height for channel %d: %d, %d\n", m_channelId, height, m_decoder->getHeight());
             sizeChanged = true;
@@ -544,8 +528,11 @@ void QBaseStream::decodeFrame(MediaFrameData* f)
         return;
     if (f->codecId == CodecId::ZXPG && ++m_firstFrames <= HiddenFirstPictures)
         return;
-    showOrExport(f);
-    m_bufferIndex = (m_bufferIndex + 1) % PictureBufferCount;
+    // The index moves on only past a picture that became the last shown
+    // one; a picture written to the export file (or nowhere) leaves its
+    // buffer to the next, so a redraw never reads a buffer being decoded into.
+    if (showOrExport(f))
+        m_bufferIndex = (m_bufferIndex + 1) % PictureBufferCount;
 }
 
 void QBaseStream::dropHeadUpToKeyFrame()
@@ -559,18 +546,19 @@ void QBaseStream::dropHeadUpToKeyFrame()
         m_waitForKeyFrame = true;
 }
 
-void QBaseStream::showOrExport(MediaFrameData* f)
+// True when the picture was shown (and is the last shown one now).
+bool QBaseStream::showOrExport(MediaFrameData* f)
 {
     ExportSink* sink = MediaServices::exportSink();
     if (nCurrentMode != PlaybackMode || !exportRunning(sink)) {
         doDeinterlace(f, this);
         displayVideo(f, this, false);
         doSnapshot(f);
-        return;
+        return true;
     }
-    if (convertAviVideoProcessStop)
-        return;
-    exportFrame(f);
+    if (!convertAviVideoProcessStop)
+        exportFrame(f);
+    return false;
 }
 
 void QBaseStream::exportFrame(MediaFrameData* f)
@@ -645,12 +633,14 @@ void QBaseStream::doSnapshot(MediaFrameData* frame)
 
 QRect QBaseStream::tileRect() const
 {
+    std::lock_guard<std::mutex> locker(m_tileLock);
     VideoTileSink* tile = m_tile;
     return tile ? tile->pictureRect() : QRect();
 }
 
 void QBaseStream::drawOnTile(const LastPicture& picture)
 {
+    std::lock_guard<std::mutex> locker(m_tileLock);
     VideoTileSink* tile = m_tile;
     if (!tile || !m_enabled)
         return;
@@ -725,8 +715,7 @@ int QBaseStream::doDeinterlace(MediaFrameData* frame, QBaseStream*)
     default:
         return -1;
     }
-    const int sourceHeight =
-        m_zoom.level() > 0 ? m_zoom.zoomRect().height() : int(frame->header.height);
+    const int sourceHeight = m_zoom.level() > 0 ? m_zoom.zoomRect().height() : int(frame->header.height);
     const int shownHeight = tileRect().height();
     if (2 * sourceHeight >= shownHeight)
         DeinterlaceFilterA(width, long(frame->header.height), rowBytes, frame->output);
@@ -751,15 +740,9 @@ void QBaseStream::resetCount()
     drawTimeUs = 0;
 }
 
-int QBaseStream::getTotalFrameForCpuUsage()
-{
-    return countSince(framesDecoded, m_decodedAtLastQuestion);
-}
+int QBaseStream::getTotalFrameForCpuUsage() { return countSince(framesDecoded, m_decodedAtLastQuestion); }
 
-int QBaseStream::getTotalDropForCpuUsage()
-{
-    return countSince(framesDropped, m_droppedAtLastQuestion);
-}
+int QBaseStream::getTotalDropForCpuUsage() { return countSince(framesDropped, m_droppedAtLastQuestion); }
 
 void QBaseStream::decreaseFPS(int fps)
 {
@@ -780,10 +763,7 @@ void QBaseStream::increaseFPS(int fps)
 
 // ---- Digital zoom ----
 
-void QBaseStream::enableDigitalZoom(bool on)
-{
-    m_zoom.setEnabled(on);
-}
+void QBaseStream::enableDigitalZoom(bool on) { m_zoom.setEnabled(on); }
 
 void QBaseStream::dZZoom(int steps)
 {
@@ -834,12 +814,6 @@ QPoint QBaseStream::getPicPosViaViewPos(QPoint viewPoint)
     return m_zoom.picturePosition(viewPoint, tileRect());
 }
 
-int QBaseStream::checkDZRectPos()
-{
-    return m_zoom.check(m_tile != nullptr);
-}
+int QBaseStream::checkDZRectPos() { return m_zoom.check(m_tile != nullptr); }
 
-int QBaseStream::checkDZRectPos(QRect& r, bool)
-{
-    return m_zoom.check(r, m_tile != nullptr);
-}
+int QBaseStream::checkDZRectPos(QRect& r, bool) { return m_zoom.check(r, m_tile != nullptr); }

@@ -8,9 +8,9 @@
 // the frame-rate reduction and the digital zoom of its channel.
 
 #include "media/decode/CodecPlugin.h"
-#include "media/picture/DigitalZoom.h"
 #include "media/frame/FrameRateGate.h"
 #include "media/frame/MediaFrameData.h"
+#include "media/picture/DigitalZoom.h"
 #include "media/picture/PictureBuffers.h"
 
 #include <QList>
@@ -123,7 +123,7 @@ public:
     std::atomic<int> framesDecoded{0};
     std::atomic<int> framesDrawn{0};
     std::atomic<int> framesDropped{0};
-    std::atomic<int> framesReceived{0};      // video frames given to queueMediaData
+    std::atomic<int> framesReceived{0};  // video frames given to queueMediaData
     std::atomic<int> framesReachedQueue{0};
     std::atomic<long long> decodeTimeUs{0};
     std::atomic<long long> drawTimeUs{0};
@@ -176,7 +176,7 @@ private:
     void decodeFrame(MediaFrameData* frame);
     bool prepareDecoder(MediaFrameData* frame, bool& sizeChanged);
     void destroyDecoder();
-    void showOrExport(MediaFrameData* frame);
+    bool showOrExport(MediaFrameData* frame);
     void exportFrame(MediaFrameData* frame);
     void pauseAudioForExport(bool pause, bool& taken);
     void drawOnTile(const LastPicture& picture);
@@ -184,6 +184,10 @@ private:
     void redrawIfNeeded(bool redraw);
 
     std::atomic<VideoTileSink*> m_tile{nullptr};
+    // Held while the tile is drawn into or asked for its picture rectangle
+    // from outside the GUI thread, and while the tile is changed: a tile that
+    // is unbound (or deleted) waits for the draw in progress.
+    mutable std::mutex m_tileLock;
     const ChannelNameSource* m_channelNames = nullptr;
     char m_channelNameCopy[128] = {};
     std::atomic<bool> m_enabled{false};
@@ -197,7 +201,7 @@ private:
     std::atomic<bool> m_stop{false};
 
     std::atomic<bool> m_waitForKeyFrame{false};
-    bool m_audioSeen = false;
+    std::atomic<bool> m_audioSeen{false};
     std::atomic<int> m_firstFrames{0};
 
     // Decoding thread only.

@@ -1,10 +1,14 @@
 #include "media/stream/QHttpMonitorStream.h"
 
 #include "core/DebugLog.h"
+#include "media/decode/CodecPluginInterface.h"
 #include "media/stream/PtzReplies.h"
 #include "recorder/ProtocolTimers.h"
 
 #include <QTimer>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr const char* SourceName = "qhttpmonitorstream";
@@ -15,10 +19,8 @@ constexpr int PresetsBit = 0x10;
 }
 
 QHttpMonitorStream::QHttpMonitorStream(QObject* parent, QCodecPool* pool, int index)
-    : QBaseMonitorStream(parent, pool),
-      m_reader(FrameReader::Source::Live, *this),
-      m_connections(*this, *this, m_reader, ConnectionCount, CommandConnection, SourceName, "monitor"),
-      m_index(index)
+    : QBaseMonitorStream(parent, pool), m_reader(FrameReader::Source::Live, *this),
+      m_connections(*this, *this, m_reader, ConnectionCount, CommandConnection, SourceName, "monitor"), m_index(index)
 {
 }
 
@@ -73,10 +75,7 @@ void QHttpMonitorStream::setUser(const QString& user, const QString& password)
         rePlay(false);
 }
 
-bool QHttpMonitorStream::isReplayPending() const
-{
-    return m_replayTimer && m_replayTimer->isActive();
-}
+bool QHttpMonitorStream::isReplayPending() const { return m_replayTimer && m_replayTimer->isActive(); }
 
 void QHttpMonitorStream::setAllPermission(bool liveView, bool ptz, bool audio)
 {
@@ -104,10 +103,7 @@ void QHttpMonitorStream::setChannelId(int id)
     rePlay(old >= 0);
 }
 
-void QHttpMonitorStream::changeStream()
-{
-    rePlay(true);
-}
+void QHttpMonitorStream::changeStream() { rePlay(true); }
 
 void QHttpMonitorStream::checkConnectionStatus()
 {
@@ -168,6 +164,10 @@ int QHttpMonitorStream::queryKnownFCC(const char* tag)
 
 void QHttpMonitorStream::frameReady(MediaFrameData*& record)
 {
+    // Sound is handed on only while the user has the audio right on the
+    // channel; otherwise the record stays here and is filled again.
+    if (!CodecId::isVideo(record->codecId) && (m_nPermission & PermissionAudio) == 0)
+        return;
     queueMediaData(record);
 }
 
@@ -407,16 +407,23 @@ int QHttpMonitorStream::sendPTZCommand(int command, char* arg, bool wait)
         return -1;
     if (command == ResendCommand && m_commandUrl[0] == '\0')
         return -1;
-    m_commandReady = false;
     if (command != ResendCommand) {
-        m_lastCommand = command;
+        // Built whole or not at all: a cut URL could end inside an escape.
         const QByteArray encoded = PtzReplies::encodeArgument(arg);
-        if (encoded.isEmpty())
-            snprintf(m_commandUrl, sizeof m_commandUrl, "/cgi-bin/ptz.cgi?ch=%d&command=%d", m_channelId, command);
-        else
-            snprintf(m_commandUrl, sizeof m_commandUrl, "/cgi-bin/ptz.cgi?ch=%d&command=%d&arg=%s", m_channelId,
-                     command, encoded.constData());
+        char url[sizeof m_commandUrl];
+        const int length = encoded.isEmpty()
+            ? snprintf(url, sizeof url, "/cgi-bin/ptz.cgi?ch=%d&command=%d", m_channelId, command)
+            : snprintf(url, sizeof url, "/cgi-bin/ptz.cgi?ch=%d&command=%d&arg=%s", m_channelId, command,
+                       encoded.constData());
+        if (length < 0 || size_t(length) >= sizeof url) {
+            DebugOutput("sendPTZCommand--command %d for channel %d refused: its URL of %d bytes is too long\n", command,
+                        m_channelId, length);
+            return -1;
+        }
+        memcpy(m_commandUrl, url, size_t(length) + 1);
+        m_lastCommand = command;
     }
+    m_commandReady = false;
     m_connections.get(CommandConnection, QString::fromLatin1(m_commandUrl));
     if (!wait)
         return 0;

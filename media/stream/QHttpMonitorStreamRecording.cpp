@@ -2,9 +2,9 @@
 
 #include "media/stream/QHttpMonitorStream.h"
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/NotifyService.h"
 

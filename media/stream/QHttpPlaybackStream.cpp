@@ -1,12 +1,15 @@
 #include "media/stream/QHttpPlaybackStream.h"
 
-#include "core/SessionGlobals.h"
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "media/decode/CodecPluginInterface.h"
-#include "recorder/ProtocolTimers.h"
+#include "media/frame/MediaFrame.h"
 #include "media/stream/PlaybackCommandReply.h"
+#include "media/stream/VideoTileSink.h"
+#include "recorder/ProtocolTimers.h"
 
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTimer>
 #include <cstring>
 
@@ -21,10 +24,8 @@ QString dateText(const date_st& d)
 }
 
 QHttpPlaybackStream::QHttpPlaybackStream(QObject* parent, QCodecPool* pool, int index)
-    : QBasePlaybackStream(parent, pool),
-      m_reader(FrameReader::Source::Playback, *this),
-      m_connections(*this, *this, m_reader, 2, CommandConnection, SourceName, "playback"),
-      m_index(index)
+    : QBasePlaybackStream(parent, pool), m_reader(FrameReader::Source::Playback, *this),
+      m_connections(*this, *this, m_reader, 2, CommandConnection, SourceName, "playback"), m_index(index)
 {
 }
 
@@ -245,43 +246,36 @@ int QHttpPlaybackStream::doSetSpeed(int newSpeed, bool wait)
     return 0;
 }
 
-int QHttpPlaybackStream::doBackward(bool wait)
+// A change of direction. At the speed that reads differently in the new
+// direction the verb is sent waiting and the speed follows with the caller's
+// wait; otherwise the verb alone goes with the caller's wait.
+int QHttpPlaybackStream::turn(int verb, int newDirection, int turningSpeed, int newSpeed, bool wait)
 {
     if (nStatus == Closed || !commandReady())
         return -1;
-    if (direction == 1)
+    if (direction == newDirection)
         return 0;
-    if (speed == 0) {
-        if (sessionCommand(PlayCommand::Rew, true) != 0)
+    if (speed == turningSpeed) {
+        if (sessionCommand(verb, true) != 0)
             return -1;
-        const QString url = sessionUrl(PlayCommand::Speed) + QStringLiteral("&speed=1");
-        if (sendControlCommand(url, CommandConnection, PlayCommand::Speed, wait))
-            speed = 1;
-    } else if (sessionCommand(PlayCommand::Rew, wait) != 0) {
+        const QString url = sessionUrl(PlayCommand::Speed) + QStringLiteral("&speed=%1").arg(newSpeed);
+        // The stream may be deleted while the speed command waits.
+        const QPointer<QHttpPlaybackStream> alive(this);
+        const bool sent = sendControlCommand(url, CommandConnection, PlayCommand::Speed, wait);
+        if (!alive)
+            return -1;
+        if (sent)
+            speed = newSpeed;
+    } else if (sessionCommand(verb, wait) != 0) {
         return -1;
     }
-    direction = 1;
+    direction = newDirection;
     return 0;
 }
 
-int QHttpPlaybackStream::doForward(bool wait)
-{
-    if (nStatus == Closed || !commandReady())
-        return -1;
-    if (direction == 0)
-        return 0;
-    if (speed == 1) {
-        if (sessionCommand(PlayCommand::Ff, true) != 0)
-            return -1;
-        const QString url = sessionUrl(PlayCommand::Speed) + QStringLiteral("&speed=0");
-        if (sendControlCommand(url, CommandConnection, PlayCommand::Speed, wait))
-            speed = 0;
-    } else if (sessionCommand(PlayCommand::Ff, wait) != 0) {
-        return -1;
-    }
-    direction = 0;
-    return 0;
-}
+int QHttpPlaybackStream::doBackward(bool wait) { return turn(PlayCommand::Rew, 1, 0, 1, wait); }
+
+int QHttpPlaybackStream::doForward(bool wait) { return turn(PlayCommand::Ff, 0, 1, 0, wait); }
 
 int QHttpPlaybackStream::doGet()
 {
@@ -319,9 +313,19 @@ void QHttpPlaybackStream::frameReady(MediaFrameData*& record)
 {
     if (!CodecId::isVideo(record->codecId))
         m_audioSeenInRequest = true;
-    if (nStatus == Getting && nLastCommand == PlayCommand::Play)
+    if (nLastCommand == PlayCommand::Play && nStatus != Playing) {
+        DebugOutput("change playback status (%d) to playing\n", int(nStatus));
         nStatus = Playing;
-    queueMediaData(record);
+    }
+    if (queueMediaData(record) >= 0 || !record || connectionStatus() == Connected)
+        return;
+    // A refused frame stays here; a picture the tile cannot show still moves
+    // the playback time.
+    if (VideoTileSink* tile = videoWin()) {
+        char name[25];
+        MediaFrame::channelName(*record, name);
+        tile->display(0, 0, 0, nullptr, record->header.timeStamp, name);
+    }
 }
 
 void QHttpPlaybackStream::commandHeaderReceived(const HttpResponseHeader& header)
@@ -481,8 +485,8 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
         DebugOutput("change playback status to opened: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
         if (!m_commandFailed) {
             nStatus = Opened;
-            if (m_sessionId[0] != '\0' && isReady(CommandConnection)
-                && sessionCommand(PlayCommand::Play, false) == 0 && isBusy(CommandConnection))
+            if (m_sessionId[0] != '\0' && isReady(CommandConnection) && sessionCommand(PlayCommand::Play, false) == 0
+                && isBusy(CommandConnection))
                 return false;  // the play reply settles the waiting open
         }
         break;

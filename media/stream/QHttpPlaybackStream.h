@@ -69,6 +69,7 @@ private:
     bool commandReady() const { return isReady(CommandConnection) && m_sessionId[0] != '\0'; }
     bool sendControlCommand(const QString& text, int connection, int number, bool wait);
     int sessionCommand(int number, bool wait);
+    int turn(int verb, int newDirection, int turningSpeed, int newSpeed, bool wait);
     QString sessionUrl(int number) const;
     int doGet();
     bool endOpenRequests();

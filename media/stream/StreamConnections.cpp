@@ -6,22 +6,14 @@
 #include "media/stream/StreamConnectionClient.h"
 #include "recorder/ProtocolTimers.h"
 
-StreamConnections::StreamConnections(QBaseStream& owner, StreamConnectionClient& client, FrameReader& reader,
-                                     int count, int commandIndex, const char* sourceName, const char* kind)
-    : m_owner(owner),
-      m_client(client),
-      m_reader(reader),
-      m_commandIndex(commandIndex),
-      m_sourceName(sourceName),
-      m_kind(kind),
-      m_connections(size_t(count))
+StreamConnections::StreamConnections(QBaseStream& owner, StreamConnectionClient& client, FrameReader& reader, int count,
+                                     int commandIndex, const char* sourceName, const char* kind)
+    : m_owner(owner), m_client(client), m_reader(reader), m_commandIndex(commandIndex), m_sourceName(sourceName),
+      m_kind(kind), m_connections(size_t(count))
 {
 }
 
-StreamConnections::~StreamConnections()
-{
-    close();
-}
+StreamConnections::~StreamConnections() { close(); }
 
 bool StreamConnections::accepted(int status)
 {
@@ -128,8 +120,7 @@ bool StreamConnections::waitUntil(const std::function<bool()>& done, int line, c
     return wait(done, line, operation, limitMs) == StreamWaitResult::Done;
 }
 
-StreamWaitResult StreamConnections::waitForCommand(const std::function<bool()>& done, int line,
-                                                   const char* operation)
+StreamWaitResult StreamConnections::waitForCommand(const std::function<bool()>& done, int line, const char* operation)
 {
     const StreamWaitResult result = wait(done, line, operation, streamTimers().commandWaitLimitMs);
     if (result == StreamWaitResult::TimedOut)

@@ -8,7 +8,7 @@
 #include <functional>
 
 struct StreamWaitSite {
-    const char* file;    // source name in the log lines
+    const char* file;  // source name in the log lines
     int line;
     const char* operation;
 };

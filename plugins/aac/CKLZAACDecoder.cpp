@@ -55,8 +55,8 @@ void CKLZAACDecoder::closeDecoder() noexcept
     m_streamStarted = false;
 }
 
-bool CKLZAACDecoder::InitIntelAACDecoder(unsigned long channels, unsigned long sampleRate,
-                                         unsigned long bitsPerSample, unsigned long /*bitrate*/) noexcept
+bool CKLZAACDecoder::InitIntelAACDecoder(unsigned long channels, unsigned long sampleRate, unsigned long bitsPerSample,
+                                         unsigned long /*bitrate*/) noexcept
 {
     closeDecoder();
     // Kept for the getters even when the decoder cannot be made; the stream's
@@ -168,8 +168,8 @@ int CKLZAACDecoder::decode(MediaFrameData* frame) noexcept
     if (!frame)
         return m_initialised ? NoBuffers : NotInitialised;
     Produced produced;
-    const int result = DecodeFrame(frame->payload, frame->header.payloadLength, frame->output,
-                                   frame->outputLength, produced);
+    const int result =
+        DecodeFrame(frame->payload, frame->header.payloadLength, frame->output, frame->outputLength, produced);
     if (result < 0)
         return result;
     frame->outputLength = produced.bytes;
@@ -180,7 +180,4 @@ int CKLZAACDecoder::decode(MediaFrameData* frame) noexcept
     return 0;
 }
 
-int CKLZAACDecoder::encode(MediaFrameData* /*frame*/) noexcept
-{
-    return -1;
-}
+int CKLZAACDecoder::encode(MediaFrameData* /*frame*/) noexcept { return -1; }

@@ -4,15 +4,9 @@
 
 #include <new>
 
-POMIX_PLUGIN_EXPORT int getType()
-{
-    return CODEC_TYPE_AUDIO_DECODER;
-}
+POMIX_PLUGIN_EXPORT int getType() { return CODEC_TYPE_AUDIO_DECODER; }
 
-POMIX_PLUGIN_EXPORT int getSupportFormat()
-{
-    return int(CodecId::AAC);
-}
+POMIX_PLUGIN_EXPORT int getSupportFormat() { return int(CodecId::AAC); }
 
 // The id is remembered as the codec's current format, not checked.
 POMIX_PLUGIN_EXPORT void* createCodec(int codecId)
@@ -20,7 +14,4 @@ POMIX_PLUGIN_EXPORT void* createCodec(int codecId)
     return static_cast<QBaseAudioCodec*>(new (std::nothrow) CKLZAACDecoder(codecId));
 }
 
-POMIX_PLUGIN_EXPORT void destroyCodec(void* codec)
-{
-    delete static_cast<QBaseAudioCodec*>(codec);
-}
+POMIX_PLUGIN_EXPORT void destroyCodec(void* codec) { delete static_cast<QBaseAudioCodec*>(codec); }

@@ -4,15 +4,9 @@
 
 #include <new>
 
-POMIX_PLUGIN_EXPORT int getType()
-{
-    return CODEC_TYPE_VIDEO_DECODER;
-}
+POMIX_PLUGIN_EXPORT int getType() { return CODEC_TYPE_VIDEO_DECODER; }
 
-POMIX_PLUGIN_EXPORT int getSupportFormat()
-{
-    return StandInVideoCodec::SupportedFormats;
-}
+POMIX_PLUGIN_EXPORT int getSupportFormat() { return StandInVideoCodec::SupportedFormats; }
 
 POMIX_PLUGIN_EXPORT void* createCodec(int codecId)
 {
@@ -21,7 +15,4 @@ POMIX_PLUGIN_EXPORT void* createCodec(int codecId)
     return static_cast<QBaseVideoCodec*>(new (std::nothrow) StandInVideoCodec(codecId));
 }
 
-POMIX_PLUGIN_EXPORT void destroyCodec(void* codec)
-{
-    delete static_cast<QBaseVideoCodec*>(codec);
-}
+POMIX_PLUGIN_EXPORT void destroyCodec(void* codec) { delete static_cast<QBaseVideoCodec*>(codec); }

@@ -40,17 +40,11 @@ int requestedOutputFormat()
 
 }
 
-bool StandInVideoCodec::serves(int codecId)
-{
-    return avCodecFor(codecId) != AV_CODEC_ID_NONE;
-}
+bool StandInVideoCodec::serves(int codecId) { return avCodecFor(codecId) != AV_CODEC_ID_NONE; }
 
 StandInVideoCodec::StandInVideoCodec(int codecId) : m_codecId(codecId) {}
 
-StandInVideoCodec::~StandInVideoCodec()
-{
-    close();
-}
+StandInVideoCodec::~StandInVideoCodec() { close(); }
 
 void StandInVideoCodec::close()
 {
@@ -97,10 +91,7 @@ void StandInVideoCodec::reset()
         avcodec_flush_buffers(m_context);
 }
 
-int StandInVideoCodec::encode(MediaFrameData*)
-{
-    return -1;
-}
+int StandInVideoCodec::encode(MediaFrameData*) { return -1; }
 
 int StandInVideoCodec::decode(MediaFrameData* frame)
 {

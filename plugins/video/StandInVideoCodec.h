@@ -17,8 +17,8 @@ struct SwsContext;
 class StandInVideoCodec : public QBaseVideoCodec {
 public:
     static constexpr unsigned MaxSide = 8192;
-    static constexpr int SupportedFormats = int(CodecId::AVM4 | CodecId::ZIKL | CodecId::ZMP4 | CodecId::Z264
-                                                | CodecId::ZXPG | CodecId::RuboJpeg);
+    static constexpr int SupportedFormats =
+        int(CodecId::AVM4 | CodecId::ZIKL | CodecId::ZMP4 | CodecId::Z264 | CodecId::ZXPG | CodecId::RuboJpeg);
     static bool serves(int codecId);
 
     explicit StandInVideoCodec(int codecId);

@@ -26,8 +26,7 @@ void appendLe(QByteArray& out, quint32 value, int bytes)
 }
 }
 
-double bestCorrelation(const QByteArray& reference, const QByteArray& test, int channels, int channel,
-                       int maxLag)
+double bestCorrelation(const QByteArray& reference, const QByteArray& test, int channels, int channel, int maxLag)
 {
     const qsizetype refFrames = reference.size() / 2 / channels;
     const qsizetype testFrames = test.size() / 2 / channels;

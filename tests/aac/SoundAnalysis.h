@@ -10,8 +10,7 @@ namespace SoundAnalysis {
 // The best normalised correlation of channel `channel` of two 16-bit
 // interleaved streams over shifts of `test` against `reference` from 0 to
 // maxLag frames (a decoder may hold back its first frame).
-double bestCorrelation(const QByteArray& reference, const QByteArray& test, int channels, int channel,
-                       int maxLag);
+double bestCorrelation(const QByteArray& reference, const QByteArray& test, int channels, int channel, int maxLag);
 
 // A canonical 44-byte-header PCM WAV file.
 bool writeWav(const QString& path, const QByteArray& samples, int sampleRate, int channels, int bits = 16);

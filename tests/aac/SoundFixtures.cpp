@@ -22,19 +22,30 @@ QByteArray runTool(const QString& program, const QStringList& arguments, bool wi
     return out;
 }
 
-AacFixture makeAac(const QString& folder, const QString& name, const QString& source, int sampleRate,
-                   int channels, double seconds)
+AacFixture makeAac(const QString& folder, const QString& name, const QString& source, int sampleRate, int channels,
+                   double seconds)
 {
     AacFixture fixture;
     const QString path = QDir(folder).filePath(name + ".aac");
-    const QString lavfi = QStringLiteral("%1:sample_rate=%2:duration=%3")
-                              .arg(source)
-                              .arg(sampleRate)
-                              .arg(seconds);
-    const QStringList arguments{"-hide_banner", "-loglevel", "error", "-nostdin", "-y",
-                                "-f", "lavfi", "-i", lavfi,
-                                "-ac", QString::number(channels), "-ar", QString::number(sampleRate),
-                                "-c:a", "aac", "-f", "adts", path};
+    const QString lavfi = QStringLiteral("%1:sample_rate=%2:duration=%3").arg(source).arg(sampleRate).arg(seconds);
+    const QStringList arguments{"-hide_banner",
+                                "-loglevel",
+                                "error",
+                                "-nostdin",
+                                "-y",
+                                "-f",
+                                "lavfi",
+                                "-i",
+                                lavfi,
+                                "-ac",
+                                QString::number(channels),
+                                "-ar",
+                                QString::number(sampleRate),
+                                "-c:a",
+                                "aac",
+                                "-f",
+                                "adts",
+                                path};
     if (runTool("ffmpeg", arguments).isNull())
         return fixture;
     QFile file(path);
@@ -50,8 +61,9 @@ AacFixture makeAac(const QString& folder, const QString& name, const QString& so
 
 QByteArray ffmpegDecode(const QString& path)
 {
-    return runTool("ffmpeg", {"-hide_banner", "-loglevel", "error", "-nostdin", "-i", path, "-f", "s16le",
-                              "-acodec", "pcm_s16le", "-"});
+    return runTool(
+        "ffmpeg",
+        {"-hide_banner", "-loglevel", "error", "-nostdin", "-i", path, "-f", "s16le", "-acodec", "pcm_s16le", "-"});
 }
 
 QList<QByteArray> splitAdts(const QByteArray& stream)

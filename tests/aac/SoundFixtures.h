@@ -10,8 +10,8 @@
 namespace SoundFixtures {
 
 struct AacFixture {
-    QString path;          // the .aac file (ADTS)
-    QByteArray adts;       // its bytes
+    QString path;     // the .aac file (ADTS)
+    QByteArray adts;  // its bytes
     QList<QByteArray> frames;
     int sampleRate = 0;
     int channels = 0;
@@ -20,8 +20,8 @@ struct AacFixture {
 // Encodes `seconds` of the lavfi source `source` (for example
 // "sine=frequency=1000") at the rate and channel count with ffmpeg's native
 // AAC encoder into folder/name.aac. Empty path on failure.
-AacFixture makeAac(const QString& folder, const QString& name, const QString& source, int sampleRate,
-                   int channels, double seconds);
+AacFixture makeAac(const QString& folder, const QString& name, const QString& source, int sampleRate, int channels,
+                   double seconds);
 
 // ffmpeg's decode of an AAC file to 16-bit interleaved samples.
 QByteArray ffmpegDecode(const QString& path);

@@ -104,8 +104,7 @@ void TestAacPlugin::initTestCase()
     m_fixtures->mono8k = SoundFixtures::makeAac(folder, "mono8k", mix, 8000, 1, 1.0);
     m_fixtures->mono16k = SoundFixtures::makeAac(folder, "mono16k", mix, 16000, 1, 1.0);
     m_fixtures->stereo48k = SoundFixtures::makeAac(
-        folder, "stereo48k", "aevalsrc=0.3*sin(2*PI*440*t)|0.25*sin(2*PI*660*t)+0.1*sin(2*PI*3000*t)", 48000, 2,
-        1.0);
+        folder, "stereo48k", "aevalsrc=0.3*sin(2*PI*440*t)|0.25*sin(2*PI*660*t)+0.1*sin(2*PI*3000*t)", 48000, 2, 1.0);
     m_fixtures->tone = SoundFixtures::makeAac(folder, "tone", "sine=frequency=1000", 16000, 1, 2.0);
     for (const auto* f : {&m_fixtures->mono8k, &m_fixtures->mono16k, &m_fixtures->stereo48k, &m_fixtures->tone})
         QVERIFY2(f->frames.size() > 5, "ffmpeg made no usable ADTS fixture");
@@ -118,10 +117,7 @@ void TestAacPlugin::cleanupTestCase()
         dlclose(m_library);
 }
 
-QBaseAudioCodec* TestAacPlugin::newCodec(int id)
-{
-    return static_cast<QBaseAudioCodec*>(m_create(id));
-}
+QBaseAudioCodec* TestAacPlugin::newCodec(int id) { return static_cast<QBaseAudioCodec*>(m_create(id)); }
 
 MediaFrameData TestAacPlugin::frameFor(QByteArray& payload)
 {
@@ -214,7 +210,7 @@ void TestAacPlugin::createCodecKeepsAnyIdUninitialised()
         QCOMPARE(codec->getChannel(), 0);
         QCOMPARE(codec->getSampleRate(), 0);
         QCOMPARE(codec->getBitPerSample(), 0);
-        codec->reset();  // nothing to reset yet
+        codec->reset();    // nothing to reset yet
         freeCodec(codec);  // uninitialised: only the object goes
     }
 }
@@ -403,8 +399,8 @@ void TestAacPlugin::samplesMatchFfmpegDecode()
     QFETCH(int, which);
     QFETCH(int, rate);
     QFETCH(int, channels);
-    const SoundFixtures::AacFixture* fixtures[] = {&m_fixtures->mono8k, &m_fixtures->mono16k,
-                                                   &m_fixtures->stereo48k, &m_fixtures->tone};
+    const SoundFixtures::AacFixture* fixtures[] = {&m_fixtures->mono8k, &m_fixtures->mono16k, &m_fixtures->stereo48k,
+                                                   &m_fixtures->tone};
     const SoundFixtures::AacFixture& fixture = *fixtures[which];
     int gotRate = 0;
     int gotChannels = 0;

@@ -20,7 +20,7 @@ public:
         QByteArray config;
         if (kind == FileDevice)
             config = "pcm.!default {\n  type file\n  slave.pcm \"null\"\n  file \"" + m_capture.toUtf8()
-                     + "\"\n  format \"wav\"\n}\n";
+                + "\"\n  format \"wav\"\n}\n";
         else
             config = "pcm.!default { type hw card 99 }\nctl.!default { type hw card 99 }\n";
         QFile rc(QDir(m_dir.path()).filePath(".asoundrc"));

@@ -35,12 +35,12 @@ public:
         int bits = 0;
     };
 
-    int addAudioFrame(const void* samples, int length, long long timeStamp, uint16_t channels,
-                      uint32_t sampleRate, uint16_t bitsPerSample) override
+    int addAudioFrame(const void* samples, int length, long long timeStamp, uint16_t channels, uint32_t sampleRate,
+                      uint16_t bitsPerSample) override
     {
         QMutexLocker lock(&m_mutex);
-        m_blocks.append({QByteArray(static_cast<const char*>(samples), length), timeStamp, channels,
-                         int(sampleRate), bitsPerSample});
+        m_blocks.append({QByteArray(static_cast<const char*>(samples), length), timeStamp, channels, int(sampleRate),
+                         bitsPerSample});
         return 0;
     }
     QList<Block> blocks() const

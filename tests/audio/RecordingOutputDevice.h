@@ -46,8 +46,8 @@ public:
         QMutexLocker lock(&m_mutex);
         const Open& format = m_opens.last();
         m_events << "write";
-        m_writes.append(QByteArray(static_cast<const char*>(samples),
-                                   qsizetype(frames) * format.channels * format.bits / 8));
+        m_writes.append(
+            QByteArray(static_cast<const char*>(samples), qsizetype(frames) * format.channels * format.bits / 8));
         return 0;
     }
     void close() override

@@ -121,10 +121,7 @@ void TestAudioPlay::initTestCase()
     QVERIFY(m_tone.size() > 10 && m_tone8k.size() > 5);
 }
 
-void TestAudioPlay::cleanupTestCase()
-{
-    delete m_dir;
-}
+void TestAudioPlay::cleanupTestCase() { delete m_dir; }
 
 void TestAudioPlay::blocksAreCutIntoWrites_data()
 {

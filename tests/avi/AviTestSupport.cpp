@@ -58,7 +58,7 @@ QByteArray i420Gradient(int width, int height, int frameNumber)
 MediaFrameData frame(int32_t format, int width, int height, QByteArray& picture, long long stampMs,
                      const char* channelName)
 {
-    MediaFrameData f {};
+    MediaFrameData f{};
     f.output = reinterpret_cast<unsigned char*>(picture.data());
     f.outputFormat = format;
     f.header.width = uint32_t(width);
@@ -111,10 +111,7 @@ QList<RiffChunk> RiffFile::walk(qint64 from, qint64 end) const
     return out;
 }
 
-QList<RiffChunk> RiffFile::topLevel() const
-{
-    return walk(12, qMin<qint64>(m_bytes.size(), 8 + qint64(u32(4))));
-}
+QList<RiffChunk> RiffFile::topLevel() const { return walk(12, qMin<qint64>(m_bytes.size(), 8 + qint64(u32(4)))); }
 
 qint64 RiffFile::moviOffset() const
 {
@@ -169,7 +166,8 @@ ToolRun run(const QString& program, const QStringList& arguments, int timeoutMs)
 
 QJsonObject ffprobe(const QString& path)
 {
-    const ToolRun r = run(QStringLiteral("ffprobe"), {"-v", "error", "-show_streams", "-show_format", "-of", "json", path});
+    const ToolRun r =
+        run(QStringLiteral("ffprobe"), {"-v", "error", "-show_streams", "-show_format", "-of", "json", path});
     return QJsonDocument::fromJson(r.out).object();
 }
 
@@ -180,8 +178,13 @@ ToolRun decodeStrictly(const QString& path)
 
 QList<int> pixel(const QString& path, int x, int y)
 {
-    const ToolRun r = run(QStringLiteral("convert"),
-                          {path, "-depth", "8", "-format", QStringLiteral("%[fx:int(255*p{%1,%2}.r+0.5)],%[fx:int(255*p{%1,%2}.g+0.5)],%[fx:int(255*p{%1,%2}.b+0.5)]").arg(x).arg(y), "info:"});
+    const ToolRun r =
+        run(QStringLiteral("convert"),
+            {path, "-depth", "8", "-format",
+             QStringLiteral("%[fx:int(255*p{%1,%2}.r+0.5)],%[fx:int(255*p{%1,%2}.g+0.5)],%[fx:int(255*p{%1,%2}.b+0.5)]")
+                 .arg(x)
+                 .arg(y),
+             "info:"});
     QList<int> out;
     for (const QByteArray& part : r.out.trimmed().split(','))
         out << part.toInt();
@@ -199,9 +202,6 @@ QList<double> meanColour(const QString& path, int x, int y, int width, int heigh
     return out;
 }
 
-QByteArray identifyVerbose(const QString& path)
-{
-    return run(QStringLiteral("identify"), {"-verbose", path}).out;
-}
+QByteArray identifyVerbose(const QString& path) { return run(QStringLiteral("identify"), {"-verbose", path}).out; }
 
 }

@@ -26,7 +26,7 @@ MediaFrameData frame(int32_t format, int width, int height, QByteArray& picture,
 struct RiffChunk {
     QByteArray id;
     quint32 size = 0;
-    qint64 offset = 0;  // of the chunk header
+    qint64 offset = 0;    // of the chunk header
     QByteArray listType;  // for "LIST" and "RIFF"
 };
 

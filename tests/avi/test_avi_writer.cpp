@@ -31,8 +31,7 @@ long long fakeClock() { return fakeNow; }
 
 // One export file in a temporary folder.
 struct Export {
-    explicit Export(bool withAudio, uint maxSizeMB = 0, int width = 352, int height = 240)
-        : w(width), h(height)
+    explicit Export(bool withAudio, uint maxSizeMB = 0, int width = 352, int height = 240) : w(width), h(height)
     {
         dir.setAutoRemove(qEnvironmentVariableIsEmpty("AVI_TEST_KEEP"));
         path = dir.filePath("out.avi");
@@ -278,8 +277,8 @@ void TestAviWriter::riffLayout()
     if (!withAudio)
         return;
     // Audio stream: the odd block is stored as 1002 bytes ending in 0.
-    const int audioAt = int(std::find_if(movi.begin(), movi.end(), [](const RiffChunk& c) { return c.id == "01wb"; })
-                            - movi.begin());
+    const int audioAt =
+        int(std::find_if(movi.begin(), movi.end(), [](const RiffChunk& c) { return c.id == "01wb"; }) - movi.begin());
     QVERIFY(audioAt < movi.size());
     QCOMPARE(movi[audioAt].size, 1002u);
     QCOMPARE(f.bytes().at(movi[audioAt].offset + 8 + 1000), char(0x55));
@@ -308,8 +307,9 @@ void TestAviWriter::picturesFollowTheirTimes()
     QCOMPARE(e.picture(Base), AviResult::Ok);
     QCOMPARE(e.picture(Base + 2000), AviResult::Ok);
     e.finish();
-    const ToolRun packets = Tools::run("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
-                                                   "packet=pts,size", "-of", "csv=p=0", e.path});
+    const ToolRun packets = Tools::run(
+        "ffprobe",
+        {"-v", "error", "-select_streams", "v", "-show_entries", "packet=pts,size", "-of", "csv=p=0", e.path});
     QList<QByteArray> withData;
     for (const QByteArray& line : packets.out.split('\n')) {
         const QList<QByteArray> parts = line.split(',');
@@ -570,8 +570,8 @@ void TestAviWriter::leftOnlyToneStaysLeftAcrossGap()
         if (entry.id == "01wb")
             QCOMPARE(entry.size % 4, 0u);
     }
-    const ToolRun pcm = Tools::run("ffmpeg", {"-v", "error", "-i", e.path, "-map", "0:a", "-f", "s16le", "-acodec",
-                                              "pcm_s16le", "-"});
+    const ToolRun pcm =
+        Tools::run("ffmpeg", {"-v", "error", "-i", e.path, "-map", "0:a", "-f", "s16le", "-acodec", "pcm_s16le", "-"});
     QCOMPARE(pcm.exitCode, 0);
     const auto* s = reinterpret_cast<const int16_t*>(pcm.out.constData());
     const int frames = int(pcm.out.size() / 4);

@@ -1,5 +1,5 @@
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
+#include "core/SessionGlobals.h"
 
 #include <QtTest>
 #include <cstring>

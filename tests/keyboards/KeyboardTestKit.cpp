@@ -7,16 +7,13 @@
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QRegularExpression>
 
 namespace KeyboardTestKit {
 
-QPushButton* button(QWidget* keyboard, const QString& name)
-{
-    return keyboard->findChild<QPushButton*>(name);
-}
+QPushButton* button(QWidget* keyboard, const QString& name) { return keyboard->findChild<QPushButton*>(name); }
 
 void clickAll(QWidget* keyboard, const QString& names, const QString& prefix)
 {

@@ -4,8 +4,8 @@
 #include "KeyboardTestKit.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/CKbMsFilter.h"
-#include "widgets/keyboards/FrameInputKb_v2.h"
 #include "widgets/focus/PointerLanding.h"
+#include "widgets/keyboards/FrameInputKb_v2.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -83,19 +83,29 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("plain") << "h e l l o space w o r l d" << "hello world";
-        QTest::newRow("shift is a caps lock") << "upper a b upper c" << "ABc";
-        QTest::newRow("shift leaves digits, dot, slash, blank") << "upper 1 dot space slash 0" << "1. /0";
-        QTest::newRow("symbols") << "symbol a 7 space" << "[& ";
+        QTest::newRow("plain") << "h e l l o space w o r l d"
+                               << "hello world";
+        QTest::newRow("shift is a caps lock") << "upper a b upper c"
+                                              << "ABc";
+        QTest::newRow("shift leaves digits, dot, slash, blank") << "upper 1 dot space slash 0"
+                                                                << "1. /0";
+        QTest::newRow("symbols") << "symbol a 7 space"
+                                 << "[& ";
         QTest::newRow("all symbols in key order")
             << "symbol a b c d e f g h i j k l m n o p q r s t u v 1 2 3 4 5 6 7 8 9 0"
             << "[]{}-_=+;:'\",.<>/?\\|`~!@#$%^&*()";
-        QTest::newRow("shift does nothing in symbol mode") << "symbol upper b" << "]";
-        QTest::newRow("symbol mode turns shift off") << "upper symbol a symbol a" << "[a";
-        QTest::newRow("keys without symbol enter nothing") << "symbol w x y z dot slash" << "";
-        QTest::newRow("backspace") << "a b backspace c backspace backspace backspace" << "";
-        QTest::newRow("backspace in symbol mode") << "symbol a b backspace" << "[";
-        QTest::newRow("blank key enters nothing") << "a none b" << "ab";
+        QTest::newRow("shift does nothing in symbol mode") << "symbol upper b"
+                                                           << "]";
+        QTest::newRow("symbol mode turns shift off") << "upper symbol a symbol a"
+                                                     << "[a";
+        QTest::newRow("keys without symbol enter nothing") << "symbol w x y z dot slash"
+                                                           << "";
+        QTest::newRow("backspace") << "a b backspace c backspace backspace backspace"
+                                   << "";
+        QTest::newRow("backspace in symbol mode") << "symbol a b backspace"
+                                                  << "[";
+        QTest::newRow("blank key enters nothing") << "a none b"
+                                                  << "ab";
     }
     void clicksEnterText()
     {
@@ -213,33 +223,96 @@ private slots:
         const int L = Qt::Key_Left, R = Qt::Key_Right, U = Qt::Key_Up, D = Qt::Key_Down, T = Qt::Key_Tab,
                   B = Qt::Key_Backtab;
         const Row rows[] = {
-            {0, "a", L, "a"}, {0, "a", R, "b"}, {0, "a", U, "lineEdit"}, {0, "a", D, "j"},
-            {0, "a", T, "done"}, {0, "i", R, "1"}, {0, "1", L, "i"}, {0, "3", R, "3"},
-            {0, "3", U, "lineEdit"}, {0, "3", D, "6"}, {0, "r", D, "z"}, {0, "r", R, "4"},
-            {0, "4", L, "r"}, {0, "6", R, "6"}, {0, "z", R, "7"}, {0, "7", L, "z"},
-            {0, "z", D, "backspace"}, {0, "y", D, "backspace"}, {0, "x", D, "backspace"},
-            {0, "w", D, "space"}, {0, "u", D, "space"}, {0, "t", D, "symbol"}, {0, "s", D, "upper"},
-            {0, "7", D, "0"}, {0, "8", D, "dot"}, {0, "9", D, "slash"}, {0, "j", U, "a"},
-            {0, "upper", U, "s"}, {0, "upper", L, "upper"}, {0, "upper", R, "symbol"}, {0, "upper", D, "done"},
-            {0, "symbol", U, "t"}, {0, "space", U, "u"}, {0, "space", L, "symbol"},
-            {0, "space", R, "backspace"}, {0, "backspace", U, "x"}, {0, "backspace", L, "space"},
-            {0, "backspace", R, "backspace"}, {0, "backspace", T, "done"}, {0, "0", L, "0"}, {0, "0", R, "dot"},
-            {0, "0", U, "7"}, {0, "dot", U, "8"}, {0, "slash", U, "9"}, {0, "slash", R, "slash"},
-            {0, "slash", D, "done"}, {0, "done", U, "0"}, {0, "done", D, "done"}, {0, "done", L, "cancel"},
-            {0, "done", R, "done"}, {0, "done", T, "lineEdit"}, {0, "cancel", U, "0"},
-            {0, "cancel", L, "cancel"}, {0, "cancel", R, "done"}, {0, "cancel", T, "lineEdit"},
-            {0, "lineEdit", D, "a"}, {0, "lineEdit", T, "a"}, {0, "lineEdit", U, "lineEdit"},
-            {1, "q", D, "v"}, {1, "n", D, "v"}, {1, "r", D, "v"}, {1, "v", R, "7"}, {1, "7", L, "v"},
-            {1, "8", D, "0"}, {1, "9", D, "0"}, {1, "0", R, "0"}, {1, "backspace", U, "v"},
-            {1, "i", R, "1"}, {1, "m", D, "v"}, {1, "a", T, "done"},
-            {2, "q", D, "z"}, {2, "v", R, "w"}, {2, "7", L, "z"}, {2, "8", D, "dot"}, {2, "0", R, "dot"},
+            {0, "a", L, "a"},
+            {0, "a", R, "b"},
+            {0, "a", U, "lineEdit"},
+            {0, "a", D, "j"},
+            {0, "a", T, "done"},
+            {0, "i", R, "1"},
+            {0, "1", L, "i"},
+            {0, "3", R, "3"},
+            {0, "3", U, "lineEdit"},
+            {0, "3", D, "6"},
+            {0, "r", D, "z"},
+            {0, "r", R, "4"},
+            {0, "4", L, "r"},
+            {0, "6", R, "6"},
+            {0, "z", R, "7"},
+            {0, "7", L, "z"},
+            {0, "z", D, "backspace"},
+            {0, "y", D, "backspace"},
+            {0, "x", D, "backspace"},
+            {0, "w", D, "space"},
+            {0, "u", D, "space"},
+            {0, "t", D, "symbol"},
+            {0, "s", D, "upper"},
+            {0, "7", D, "0"},
+            {0, "8", D, "dot"},
+            {0, "9", D, "slash"},
+            {0, "j", U, "a"},
+            {0, "upper", U, "s"},
+            {0, "upper", L, "upper"},
+            {0, "upper", R, "symbol"},
+            {0, "upper", D, "done"},
+            {0, "symbol", U, "t"},
+            {0, "space", U, "u"},
+            {0, "space", L, "symbol"},
+            {0, "space", R, "backspace"},
+            {0, "backspace", U, "x"},
+            {0, "backspace", L, "space"},
+            {0, "backspace", R, "backspace"},
+            {0, "backspace", T, "done"},
+            {0, "0", L, "0"},
+            {0, "0", R, "dot"},
+            {0, "0", U, "7"},
+            {0, "dot", U, "8"},
+            {0, "slash", U, "9"},
+            {0, "slash", R, "slash"},
+            {0, "slash", D, "done"},
+            {0, "done", U, "0"},
+            {0, "done", D, "done"},
+            {0, "done", L, "cancel"},
+            {0, "done", R, "done"},
+            {0, "done", T, "lineEdit"},
+            {0, "cancel", U, "0"},
+            {0, "cancel", L, "cancel"},
+            {0, "cancel", R, "done"},
+            {0, "cancel", T, "lineEdit"},
+            {0, "lineEdit", D, "a"},
+            {0, "lineEdit", T, "a"},
+            {0, "lineEdit", U, "lineEdit"},
+            {1, "q", D, "v"},
+            {1, "n", D, "v"},
+            {1, "r", D, "v"},
+            {1, "v", R, "7"},
+            {1, "7", L, "v"},
+            {1, "8", D, "0"},
+            {1, "9", D, "0"},
+            {1, "0", R, "0"},
+            {1, "backspace", U, "v"},
+            {1, "i", R, "1"},
+            {1, "m", D, "v"},
+            {1, "a", T, "done"},
+            {2, "q", D, "z"},
+            {2, "v", R, "w"},
+            {2, "7", L, "z"},
+            {2, "8", D, "dot"},
+            {2, "0", R, "dot"},
             {2, "backspace", U, "x"},
             // Shift+Tab runs the Tab cycle (edit field, keys, Done or Cancel)
             // backwards and never leaves the keyboard.
-            {0, "a", B, "lineEdit"}, {0, "q", B, "lineEdit"}, {0, "slash", B, "lineEdit"},
-            {0, "upper", B, "lineEdit"}, {0, "space", B, "lineEdit"}, {0, "backspace", B, "lineEdit"},
-            {0, "done", B, "a"}, {0, "cancel", B, "a"}, {0, "lineEdit", B, "done"},
-            {1, "a", B, "lineEdit"}, {1, "v", B, "lineEdit"}, {1, "done", B, "a"},
+            {0, "a", B, "lineEdit"},
+            {0, "q", B, "lineEdit"},
+            {0, "slash", B, "lineEdit"},
+            {0, "upper", B, "lineEdit"},
+            {0, "space", B, "lineEdit"},
+            {0, "backspace", B, "lineEdit"},
+            {0, "done", B, "a"},
+            {0, "cancel", B, "a"},
+            {0, "lineEdit", B, "done"},
+            {1, "a", B, "lineEdit"},
+            {1, "v", B, "lineEdit"},
+            {1, "done", B, "a"},
         };
         const char* modes[] = {"normal", "symbol", "after symbol"};
         for (const Row& row : rows) {
@@ -247,8 +320,8 @@ private slots:
                 return qstrcmp(name, "lineEdit") == 0 ? QString::fromLatin1(name)
                                                       : QStringLiteral("pushBtn_") + QLatin1String(name);
             };
-            const QByteArray tag = QByteArray(modes[row.mode]) + ": " + row.from + " key " +
-                                   QByteArray::number(row.key, 16) + " -> " + row.to;
+            const QByteArray tag = QByteArray(modes[row.mode]) + ": " + row.from + " key "
+                + QByteArray::number(row.key, 16) + " -> " + row.to;
             QTest::newRow(tag.constData()) << row.mode << full(row.from) << row.key << full(row.to);
         }
     }

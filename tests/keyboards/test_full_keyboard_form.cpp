@@ -5,7 +5,7 @@
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/keyboards/FrameInputKb_v2.h"
 #include "widgets/keyboards/FrameInputKb_v2Sheets.h"
-#include "widgets/style/SharedStyles.h"
+#include "widgets/style/StyleByName.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,13 +19,15 @@ using namespace KeyboardTestKit;
 namespace {
 
 const char* const kRecordedNames[] = {
-    "pushBtn_a", "pushBtn_b", "pushBtn_c", "pushBtn_d", "pushBtn_e", "pushBtn_f", "pushBtn_g", "pushBtn_h",
-    "pushBtn_i", "pushBtn_j", "pushBtn_k", "pushBtn_l", "pushBtn_m", "pushBtn_n", "pushBtn_o", "pushBtn_p",
-    "pushBtn_q", "pushBtn_r", "pushBtn_s", "pushBtn_t", "pushBtn_u", "pushBtn_v", "pushBtn_w", "pushBtn_x",
-    "pushBtn_y", "pushBtn_z", "pushBtn_0", "pushBtn_1", "pushBtn_2", "pushBtn_3", "pushBtn_4", "pushBtn_5",
-    "pushBtn_6", "pushBtn_7", "pushBtn_8", "pushBtn_9", "pushBtn_dot", "pushBtn_slash", "pushBtn_upper",
-    "pushBtn_symbol", "pushBtn_space", "pushBtn_backspace", "pushBtn_left", "pushBtn_right", "pushBtn_none",
-    "label", "lineEdit", "widget", "widget_keyboard", "pushBtn_done", "pushBtn_cancel"};
+    "pushBtn_a",       "pushBtn_b",     "pushBtn_c",     "pushBtn_d",      "pushBtn_e",     "pushBtn_f",
+    "pushBtn_g",       "pushBtn_h",     "pushBtn_i",     "pushBtn_j",      "pushBtn_k",     "pushBtn_l",
+    "pushBtn_m",       "pushBtn_n",     "pushBtn_o",     "pushBtn_p",      "pushBtn_q",     "pushBtn_r",
+    "pushBtn_s",       "pushBtn_t",     "pushBtn_u",     "pushBtn_v",      "pushBtn_w",     "pushBtn_x",
+    "pushBtn_y",       "pushBtn_z",     "pushBtn_0",     "pushBtn_1",      "pushBtn_2",     "pushBtn_3",
+    "pushBtn_4",       "pushBtn_5",     "pushBtn_6",     "pushBtn_7",      "pushBtn_8",     "pushBtn_9",
+    "pushBtn_dot",     "pushBtn_slash", "pushBtn_upper", "pushBtn_symbol", "pushBtn_space", "pushBtn_backspace",
+    "pushBtn_left",    "pushBtn_right", "pushBtn_none",  "label",          "lineEdit",      "widget",
+    "widget_keyboard", "pushBtn_done",  "pushBtn_cancel"};
 
 }  // namespace
 
@@ -49,7 +51,7 @@ private slots:
                 QVERIFY2(!drawsFocusRect(w), name);
             }
         }
-        const std::unique_ptr<QStyle> windows(SharedStyles::createNamed("Windows"));
+        const std::unique_ptr<QStyle> windows(createStyleByName("Windows"));
         QPushButton plain(QStringLiteral("x"));
         plain.setStyleSheet(g_btn_general);
         plain.setStyle(windows.get());
@@ -85,8 +87,10 @@ private slots:
         for (const QString& sheet : sheets)
             QCOMPARE(missingPictures(sheet), QStringList());
         QVERIFY(button(&kb, "pushBtn_space")->styleSheet().contains("space-a.png"));
-        QVERIFY(button(&kb, "pushBtn_a")->styleSheet().contains("border-image:url(:/common_buttons/images/"
-                                                                "common_button/kb/kb_black_bg.png)"));
+        QVERIFY(button(&kb, "pushBtn_a")
+                    ->styleSheet()
+                    .contains("border-image:url(:/common_buttons/images/"
+                              "common_button/kb/kb_black_bg.png)"));
     }
 
     void shiftAndSymbolKeysSwitchTheirSheets()

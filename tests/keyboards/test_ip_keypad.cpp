@@ -4,10 +4,10 @@
 #include "KeyboardTestKit.h"
 #include "tests/widgets/DebugLogCapture.h"
 #include "tests/widgets/WidgetTestRoot.h"
-#include "widgets/keyboards/CIpLineEdit.h"
 #include "widgets/focus/CKbMsFilter.h"
-#include "widgets/keyboards/FrameIpAddrInput.h"
 #include "widgets/focus/PointerLanding.h"
+#include "widgets/keyboards/CIpLineEdit.h"
+#include "widgets/keyboards/FrameIpAddrInput.h"
 
 #include <QApplication>
 #include <QLabel>

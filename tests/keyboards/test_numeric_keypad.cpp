@@ -5,8 +5,8 @@
 #include "tests/widgets/DebugLogCapture.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/CKbMsFilter.h"
-#include "widgets/keyboards/FrameInputNumKb.h"
 #include "widgets/focus/PointerLanding.h"
+#include "widgets/keyboards/FrameInputNumKb.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,10 +60,10 @@ private slots:
 
     void theFormAndItsTexts()
     {
-        const char* names[] = {"widget", "label", "widget_keyboard", "pushBtn_9", "pushBtn_4", "pushBtn_0",
-                               "pushBtn_3", "pushBtn_8", "pushBtn_5", "pushBtn_2", "pushBtn_7", "pushBtn_1",
-                               "pushBtn_6", "pushBtn_backspace", "pushBtn_slash", "lineEdit", "pushBtn_cancel",
-                               "pushBtn_done"};
+        const char* names[] = {"widget",    "label",          "widget_keyboard", "pushBtn_9",         "pushBtn_4",
+                               "pushBtn_0", "pushBtn_3",      "pushBtn_8",       "pushBtn_5",         "pushBtn_2",
+                               "pushBtn_7", "pushBtn_1",      "pushBtn_6",       "pushBtn_backspace", "pushBtn_slash",
+                               "lineEdit",  "pushBtn_cancel", "pushBtn_done"};
         for (const char* name : names)
             QVERIFY2(named(QLatin1String(name)), name);
         QCOMPARE(m_kb->objectName(), QStringLiteral("FrameInputNumKb"));
@@ -86,12 +86,18 @@ private slots:
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("digits") << 5 << "8 0 8 0" << "8080";
-        QTest::newRow("slash anywhere, repeated") << 5 << "slash slash 1 slash" << "//1/";
-        QTest::newRow("maximum length") << 5 << "1 2 3 4 5 6" << "12345";
-        QTest::newRow("backspace") << 5 << "1 2 backspace 3" << "13";
-        QTest::newRow("backspace on empty") << 5 << "backspace backspace" << "";
-        QTest::newRow("eleven characters at most") << 32 << "1 2 3 4 5 6 7 8 9 0 slash 1 2" << "1234567890/";
+        QTest::newRow("digits") << 5 << "8 0 8 0"
+                                << "8080";
+        QTest::newRow("slash anywhere, repeated") << 5 << "slash slash 1 slash"
+                                                  << "//1/";
+        QTest::newRow("maximum length") << 5 << "1 2 3 4 5 6"
+                                        << "12345";
+        QTest::newRow("backspace") << 5 << "1 2 backspace 3"
+                                   << "13";
+        QTest::newRow("backspace on empty") << 5 << "backspace backspace"
+                                            << "";
+        QTest::newRow("eleven characters at most") << 32 << "1 2 3 4 5 6 7 8 9 0 slash 1 2"
+                                                   << "1234567890/";
     }
     void typing()
     {
@@ -107,10 +113,14 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a port") << "8080" << "8080";
-        QTest::newRow("with a letter") << "80a" << "";
-        QTest::newRow("too long, cut") << "1234567" << "12345";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("a port") << "8080"
+                                << "8080";
+        QTest::newRow("with a letter") << "80a"
+                                       << "";
+        QTest::newRow("too long, cut") << "1234567"
+                                       << "12345";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void defaultTexts()
     {

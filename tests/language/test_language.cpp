@@ -1,5 +1,5 @@
-#include "core/SessionGlobals.h"
 #include "core/LangSetting.h"
+#include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
@@ -168,8 +168,9 @@ private slots:
         TestAppTree tree;
         switchTo("english");
         switchTo("deutsch");
-        QCOMPARE(loginFailsText(), QString::fromUtf8("Ungültiger Benutzername oder ungültiges Passwort. "
-                                                     "Bitte versuchen Sie es erneut."));
+        QCOMPARE(loginFailsText(),
+                 QString::fromUtf8("Ungültiger Benutzername oder ungültiges Passwort. "
+                                   "Bitte versuchen Sie es erneut."));
         QCOMPARE(QCoreApplication::translate("MsgTable", kConnectionFails),
                  QString("Verbindung fehlgeschlagen. Bitte versuchen Sie es erneut."));
         QCOMPARE(QCoreApplication::translate("FramePwdInputKb", "Password"), QString("Passwort"));
@@ -218,8 +219,7 @@ private slots:
         QTest::newRow("inner blank") << QByteArray("deu tsch") << QByteArray("deu tsch");
         QTest::newRow("format text") << QByteArray("%s%n%x") << QByteArray("%s%n%x");
         QTest::newRow("non-ASCII letters") << QByteArray("d\xc3\xa9utsch") << QByteArray("d\xc3\xa9utsch");
-        QTest::newRow("longer than the buffer")
-            << QByteArray(40, 'd') << QByteArray(31, 'd');
+        QTest::newRow("longer than the buffer") << QByteArray(40, 'd') << QByteArray(31, 'd');
     }
     void unknownName()
     {

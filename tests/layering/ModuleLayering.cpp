@@ -172,10 +172,31 @@ std::string componentOf(const std::string& path)
 
 std::map<std::string, std::vector<std::string>> componentGraph(const std::vector<Include>& includes)
 {
+    std::set<std::string> paths;
+    for (const Include& inc : includes) {
+        paths.insert(inc.file);
+        paths.insert(inc.target);
+    }
+    // A header with no source of its own (a test hook, an access header)
+    // belongs to the class it is named after: "X<Suffix>.h" to "X".
+    const auto owner = [&paths](const std::string& path) {
+        const std::string stem = componentOf(path);
+        if (paths.count(stem + ".cpp"))
+            return stem;
+        std::string best = stem;
+        for (const std::string& other : paths) {
+            const std::string otherStem = componentOf(other);
+            if (otherStem.size() < stem.size() && stem.compare(0, otherStem.size(), otherStem) == 0
+                && stem.find('/', otherStem.size()) == std::string::npos && paths.count(otherStem + ".h")
+                && (best == stem || otherStem.size() > best.size()))
+                best = otherStem;
+        }
+        return best;
+    };
     std::map<std::string, std::set<std::string>> edges;
     for (const Include& inc : includes) {
-        const std::string from = componentOf(inc.file);
-        const std::string to = componentOf(inc.target);
+        const std::string from = owner(inc.file);
+        const std::string to = owner(inc.target);
         if (from != to)
             edges[from].insert(to);
     }

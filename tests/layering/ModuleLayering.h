@@ -17,7 +17,7 @@ enum class Verdict {
     NotAModuleInclude,  // a system header, or a folder that is no module
     SameModule,
     Allowed,
-    Forbidden,          // goes up the layers or sideways
+    Forbidden,  // goes up the layers or sideways
 };
 
 // The module a repository path belongs to ("media/stream/QBaseStream.cpp" ->
@@ -32,7 +32,7 @@ std::optional<std::string> includedPath(const std::string& line);
 Verdict judge(const std::string& from, const std::string& includeLine);
 
 struct Include {
-    std::string file;    // repository path of the including file
+    std::string file;  // repository path of the including file
     int line = 0;
     std::string target;  // repository path named by the include
 };
@@ -52,7 +52,9 @@ std::map<std::string, std::vector<std::string>> moduleGraph(const std::vector<In
 
 // A component is a header with its source files ("recorder/CHttpTran" for
 // CHttpTran.h and CHttpTran.cpp). The graph of components (component ->
-// components its files include), without a component's own includes.
+// components its files include), without a component's own includes. A
+// header with no source of its own belongs to the class it is named after
+// ("recorder/ProtocolTimersTestHook.h" to "recorder/ProtocolTimers").
 std::string componentOf(const std::string& path);
 std::map<std::string, std::vector<std::string>> componentGraph(const std::vector<Include>& includes);
 

@@ -105,6 +105,17 @@ private slots:
         };
         const auto cycle = layering::findCycle(layering::componentGraph(planted));
         QCOMPARE(joined(cycle, " -> "), QString("recorder/CHttpTran -> recorder/HostLookup -> recorder/CHttpTran"));
+
+        // A test hook implemented by its class is part of that class.
+        const std::vector<layering::Include> hook = {
+            {"recorder/ProtocolTimers.cpp", 1, "recorder/ProtocolTimers.h"},
+            {"recorder/ProtocolTimers.cpp", 2, "recorder/ProtocolTimersTestHook.h"},
+            {"recorder/ProtocolTimersTestHook.h", 1, "recorder/ProtocolTimers.h"},
+            {"recorder/KeloAgent.cpp", 1, "recorder/ProtocolTimersTestHook.h"},
+        };
+        QVERIFY(layering::findCycle(layering::componentGraph(hook)).empty());
+        QCOMPARE(layering::componentGraph(hook).at("recorder/KeloAgent"),
+                 std::vector<std::string>{"recorder/ProtocolTimers"});
     }
 
     void treeKeepsTheLayers()

@@ -37,10 +37,7 @@ public:
     QString dir() const { return m_tree.logDir(); }
     QString path(const QString& name) const { return dir() + "/" + name; }
 
-    QStringList entries() const
-    {
-        return QDir(dir()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-    }
+    QStringList entries() const { return QDir(dir()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name); }
 
     QByteArray file(const QString& name) const
     {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class TestDebugLog : public QObject {
     Q_OBJECT
@@ -38,8 +39,8 @@ private slots:
             << (QStringList(allFive) << slotName(1, true) << slotName(3, true)) << slotName(0)
             << (QStringList(allOld) << slotName(0));
         QTest::newRow("slot 0 missing, others and .old files")
-            << QStringList{slotName(2), slotName(3), slotName(1, true), slotName(4, true), "pomix_00001.debug",
-                           "pomix_7.txt", "notes.txt", "pomixnew_readme"}
+            << QStringList{slotName(2),         slotName(3),   slotName(1, true), slotName(4, true),
+                           "pomix_00001.debug", "pomix_7.txt", "notes.txt",       "pomixnew_readme"}
             << slotName(0) << QStringList{"notes.txt", "pomixnew_readme", slotName(0)};
     }
     void folderStates()
@@ -119,6 +120,26 @@ private slots:
         QVERIFY(m_log->file(slotName(4, true)).endsWith(kEndMarker));
         QVERIFY(m_log->file(slotName(0)).startsWith(kStartMarker));
         QVERIFY(m_log->file(slotName(0)).endsWith("  next\n"));
+    }
+
+    // Log lines name the login user: every file the log makes, the rotated
+    // ones and the export copy included, is readable by its owner only,
+    // whatever the umask lets through.
+    void filesArePrivate()
+    {
+        const mode_t previous = umask(022);
+        DebugOutput_Start();
+        DebugOutput("user [%s]\n", "admin");
+        QVERIFY(m_log->resize(slotName(0), kLogLimit + 1));
+        DebugOutput("next slot\n");
+        DebugOutput_Export();
+        umask(previous);
+        const QStringList expected{slotName(0), slotName(1), exportName(0)};
+        for (const QString& name : expected) {
+            struct stat info {};
+            QCOMPARE(stat(QFile::encodeName(m_log->path(name)).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, 0600u);
+        }
     }
 
     void lineLayout()

@@ -6,12 +6,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <atomic>
-#include <pthread.h>
-#include <thread>
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -65,8 +65,7 @@ private slots:
             DebugOutput_Export();
             copies << m_log->file(slotName(0));
         }
-        QStringList expected{slotName(0), exportName(0), exportName(0, true), exportName(1, true),
-                             exportName(2, true)};
+        QStringList expected{slotName(0), exportName(0), exportName(0, true), exportName(1, true), exportName(2, true)};
         expected.sort();
         QCOMPARE(m_log->entries(), expected);
         QCOMPARE(m_log->file(exportName(0, true)), copies[0]);
@@ -96,8 +95,8 @@ private slots:
     {
         DebugOutput_Start();
         DebugOutput("before the signal\n");
-        struct sigaction action{};
-        struct sigaction previous{};
+        struct sigaction action {};
+        struct sigaction previous {};
         action.sa_handler = fatalSignalHandler;
         sigemptyset(&action.sa_mask);
         QCOMPARE(sigaction(SIGUSR1, &action, &previous), 0);
@@ -105,8 +104,8 @@ private slots:
         sigaction(SIGUSR1, &previous, nullptr);
 
         const QByteArray log = m_log->file(slotName(0));
-        const QString pattern = kStampPattern + "before the signal\\n" + kStampPattern + "receive abort signal: "
-                                + QString::number(SIGUSR1) + "\\n\\z";
+        const QString pattern = kStampPattern + "before the signal\\n" + kStampPattern
+            + "receive abort signal: " + QString::number(SIGUSR1) + "\\n\\z";
         QVERIFY2(QRegularExpression(pattern).match(QString::fromLatin1(log)).hasMatch(), log.constData());
         QCOMPARE(m_log->file(exportName(0)), log);
     }
@@ -114,8 +113,8 @@ private slots:
     void signalsOnAWritingThreadDoNotWaitForTheLock()
     {
         DebugOutput_Start();
-        struct sigaction action{};
-        struct sigaction previous{};
+        struct sigaction action {};
+        struct sigaction previous {};
         action.sa_handler = timedSignalHandler;
         sigemptyset(&action.sa_mask);
         QCOMPARE(sigaction(SIGUSR2, &action, &previous), 0);

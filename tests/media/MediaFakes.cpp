@@ -38,8 +38,9 @@ QList<FakeTile::Shown> FakeTile::shown() const
     std::lock_guard<std::mutex> locker(m_lock);
     QList<Shown> out;
     for (const Stored& s : m_shown)
-        out << Shown{s.format, s.width, s.height, QByteArray(s.rows.data(), qsizetype(s.rows.size())), s.timeStamp,
-                     QByteArray(s.channelName.c_str())};
+        out << Shown{s.format,    s.width,
+                     s.height,    QByteArray(s.rows.data(), qsizetype(s.rows.size())),
+                     s.timeStamp, QByteArray(s.channelName.c_str())};
     return out;
 }
 
@@ -67,7 +68,10 @@ public:
         script.noteCreate({m_codecId, width, height, threads});
         return 0;
     }
-    int decode(MediaFrameData* frame) override { return FakeDecoderScript::instance().decode(frame, m_width, m_height); }
+    int decode(MediaFrameData* frame) override
+    {
+        return FakeDecoderScript::instance().decode(frame, m_width, m_height);
+    }
     int encode(MediaFrameData*) override { return -1; }
     int getWidth() override { return int(m_width); }
     int getHeight() override { return int(m_height); }
@@ -235,7 +239,7 @@ void FakeAudioPlayer::requestExportPause()
 int FakeExport::addVideoFrame(MediaFrameData* frame, QBaseStream*, const char* channelName)
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    m_added << frame->payload[0];
+    m_added.push_back(frame->payload[0]);
     m_lastChannelName = channelName;
     return addResults.isEmpty() ? 0 : addResults.takeFirst();
 }
@@ -262,7 +266,7 @@ QList<QSize> FakeExport::restarts() const
 QList<int> FakeExport::added() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    return m_added;
+    return QList<int>(m_added.begin(), m_added.end());
 }
 
 QByteArray FakeExport::lastChannelName() const

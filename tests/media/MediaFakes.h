@@ -4,8 +4,8 @@
 // export sink, and a concrete stream.
 
 #include "media/audio/AudioPlayerSink.h"
-#include "media/decode/CodecPlugin.h"
 #include "media/avi/ExportSink.h"
+#include "media/decode/CodecPlugin.h"
 #include "media/stream/QBaseStream.h"
 #include "media/stream/VideoTileSink.h"
 
@@ -76,7 +76,7 @@ public:
 
     // Recorded calls.
     QList<Created> created() const;
-    QList<int> decoded() const;  // frame numbers, in order
+    QList<int> decoded() const;        // frame numbers, in order
     QList<QByteArray> events() const;  // "create", "destroy", "reset", "decode N"
     int destroyedCount() const;
     int initResult = 0;
@@ -106,12 +106,20 @@ class FakeAudioPlayer : public AudioPlayerSink {
 public:
     int currentChannel() const override { return m_channel; }
     void setCurrentChannel(int channel) override { m_channel = channel; }
-    void clearQueue() override { ++clears; appended.clear(); }
+    void clearQueue() override
+    {
+        ++clears;
+        appended.clear();
+    }
     int queuedEntries() const override { return waiting; }
     int appendFrame(const MediaFrameData& frame, int channel) override;
     void requestExportPause() override;
     bool exportPausePending() const override { return pausePending; }
-    void cancelExportPause() override { pausePending = false; ++cancels; }
+    void cancelExportPause() override
+    {
+        pausePending = false;
+        ++cancels;
+    }
     void resumeAfterExportPause() override { ++resumes; }
 
     struct Entry {
@@ -159,7 +167,7 @@ private:
     mutable std::mutex m_lock;
     QList<int> m_errors;
     QList<QSize> m_restarts;
-    QList<int> m_added;
+    std::vector<int> m_added;  // a standard container: the decoding thread adds
     QByteArray m_lastChannelName;
 };
 

@@ -11,14 +11,14 @@
 namespace StreamBytes {
 
 struct Header {
-    QByteArray tag;               // four bytes (shorter ones are zero-padded)
+    QByteArray tag;  // four bytes (shorter ones are zero-padded)
     uint32_t key = 1;
     uint32_t width = 0;
     uint32_t height = 0;
     int64_t timeStamp = 1700000000000LL;
     QByteArray channelName = "cam";
     uint32_t extensionLength = 0;
-    uint32_t payloadLength = 0;   // on the wire: extension included
+    uint32_t payloadLength = 0;  // on the wire: extension included
 };
 
 inline QByteArray header(const Header& h)

@@ -85,8 +85,8 @@ EncodedClip encode(Codec codec, int width, int height, int count, int gop, int b
     frame->height = height;
     av_frame_get_buffer(frame, 0);
     AVPacket* packet = av_packet_alloc();
-    SwsContext* scaler = sws_getContext(width, height, AV_PIX_FMT_BGR24, width, height, format, SWS_BILINEAR,
-                                        nullptr, nullptr, nullptr);
+    SwsContext* scaler =
+        sws_getContext(width, height, AV_PIX_FMT_BGR24, width, height, format, SWS_BILINEAR, nullptr, nullptr, nullptr);
     auto drain = [&] {
         while (avcodec_receive_packet(context, packet) == 0) {
             EncodedFrame out;

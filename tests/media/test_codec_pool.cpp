@@ -85,10 +85,13 @@ void TestCodecPool::loadsAndFilesPlugins()
     QVERIFY(!pool.queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::ZM6K));
 
     const QString dir = QDir(tree.pluginDir()).absolutePath();
-    QCOMPARE(log.count(QString("Insert video codec %1/libboth.so with type 10, format 0x20000\n").arg(dir).toUtf8()), 1);
+    QCOMPARE(log.count(QString("Insert video codec %1/libboth.so with type 10, format 0x20000\n").arg(dir).toUtf8()),
+             1);
     QCOMPARE(log.count(QString("Insert audio codec %1/libboth.so with type 10, format 0x2000\n").arg(dir).toUtf8()), 1);
-    QCOMPARE(log.count(QString("Insert video codec %1/libbig264.so with type 2, format 0x10000\n").arg(dir).toUtf8()), 1);
-    QCOMPARE(log.count("Insert video codec " + dir.toUtf8() + "/libaudio.so"), 0);  // no line for a kind outside the pass
+    QCOMPARE(log.count(QString("Insert video codec %1/libbig264.so with type 2, format 0x10000\n").arg(dir).toUtf8()),
+             1);
+    QCOMPARE(log.count("Insert video codec " + dir.toUtf8() + "/libaudio.so"),
+             0);  // no line for a kind outside the pass
     // Once per pass: the file without getType and the file that is no library.
     QCOMPARE(log.count("dlsym failed: "), 2);
     QCOMPARE(log.count("dlopen failed: "), 2);
@@ -130,18 +133,40 @@ void TestCodecPool::tagTable_data()
         QByteArray tag;
         int id;
     } rows[] = {
-        {"ZM3K", "ZM3K", 0x800000}, {"AVM4", "AVM4", 0x200000}, {"ZIKL", "ZIKL", 0x10000},
-        {"ZMP4", "ZMP4", 0x20000},  {"Z264", "Z264", 0x40000},  {"ZM6K", "ZM6K", 0x80000},
-        {"ZXPG", "ZXPG", 0x100000}, {"ZKL3", "ZKL3", 0x400000}, {"Z726", "Z726", 0x4000},
-        {"F726", "F726", 0x4000},   {"G711", "G711", 0x2000},   {"A711", "A711", 0x1000},
-        {"G726", "G726", 0x8000},   {"FAAC", "FAAC", 0x8},      {"F729", "F729", 0x10},
-        {"PCM\\0", QByteArray("PCM\0", 4), 0x800}, {"7221", "7221", 0x20}, {"ZAAC", "ZAAC", 0x40},
-        {"\\0IKL", QByteArray("\0IKL", 4), 0x40}, {"AACx", "AACx", 0x8}, {"AAC\\0", QByteArray("AAC\0", 4), 0x8},
-        {"729A", "729A", 0x10}, {"wIKL", "wIKL", 0x10000}, {"wMP4", "wMP4", 0x20000},
-        {"w264", "w264", 0x40000}, {"zIKL", "zIKL", 0x10000}, {"z264", "z264", 0x40000},
-        {"zMP4", "zMP4", 0x20000}, {"zM6K", "zM6K", 0x80000}, {"QWER", "QWER", -1},
-        {"zero bytes", QByteArray(4, '\0'), -1}, {"\\0AAC", QByteArray("\0AAC", 4), -1},
-        {"PCMx", "PCMx", -1}, {"\\0IKx", QByteArray("\0IKx", 4), -1},
+        {"ZM3K", "ZM3K", 0x800000},
+        {"AVM4", "AVM4", 0x200000},
+        {"ZIKL", "ZIKL", 0x10000},
+        {"ZMP4", "ZMP4", 0x20000},
+        {"Z264", "Z264", 0x40000},
+        {"ZM6K", "ZM6K", 0x80000},
+        {"ZXPG", "ZXPG", 0x100000},
+        {"ZKL3", "ZKL3", 0x400000},
+        {"Z726", "Z726", 0x4000},
+        {"F726", "F726", 0x4000},
+        {"G711", "G711", 0x2000},
+        {"A711", "A711", 0x1000},
+        {"G726", "G726", 0x8000},
+        {"FAAC", "FAAC", 0x8},
+        {"F729", "F729", 0x10},
+        {"PCM\\0", QByteArray("PCM\0", 4), 0x800},
+        {"7221", "7221", 0x20},
+        {"ZAAC", "ZAAC", 0x40},
+        {"\\0IKL", QByteArray("\0IKL", 4), 0x40},
+        {"AACx", "AACx", 0x8},
+        {"AAC\\0", QByteArray("AAC\0", 4), 0x8},
+        {"729A", "729A", 0x10},
+        {"wIKL", "wIKL", 0x10000},
+        {"wMP4", "wMP4", 0x20000},
+        {"w264", "w264", 0x40000},
+        {"zIKL", "zIKL", 0x10000},
+        {"z264", "z264", 0x40000},
+        {"zMP4", "zMP4", 0x20000},
+        {"zM6K", "zM6K", 0x80000},
+        {"QWER", "QWER", -1},
+        {"zero bytes", QByteArray(4, '\0'), -1},
+        {"\\0AAC", QByteArray("\0AAC", 4), -1},
+        {"PCMx", "PCMx", -1},
+        {"\\0IKx", QByteArray("\0IKx", 4), -1},
     };
     for (const auto& row : rows)
         QTest::newRow(row.name) << row.tag << row.id;

@@ -3,8 +3,8 @@
 // under a view point, the edge check, and an empty tile rectangle.
 
 #include "media/decode/CodecPluginInterface.h"
-#include "media/picture/DigitalZoom.h"
 #include "media/decode/QCodecPool.h"
+#include "media/picture/DigitalZoom.h"
 #include "tests/media/MediaFakes.h"
 
 #include <QTest>

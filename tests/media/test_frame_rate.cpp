@@ -2,10 +2,10 @@
 // classes, stepping back up, and the gate's drop patterns in a stream.
 
 #include "media/decode/CodecPluginInterface.h"
-#include "media/frame/FrameRateGate.h"
 #include "media/decode/QCodecPool.h"
-#include "tests/support/LogCapture.h"
+#include "media/frame/FrameRateGate.h"
 #include "tests/media/MediaFakes.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
 
 #include <QTest>
@@ -45,9 +45,9 @@ void TestFrameRate::firstStep_data()
         int pass;
         int skip;
     } rows[] = {
-        {0, true, 1, 2},  {2, true, 1, 2},   {3, true, 1, 2},   {8, true, 3, 1},  {9, true, 3, 1},
-        {10, true, 1, 1}, {19, true, 3, 1},  {20, true, 2, 1},  {29, true, 3, 1}, {30, true, 2, 1},
-        {60, true, 6, 1}, {1, false, 1, 2},  {5, false, 4, 1},  {9, false, 8, 1}, {10, false, 4, 1},
+        {0, true, 1, 2},   {2, true, 1, 2},   {3, true, 1, 2},   {8, true, 3, 1},   {9, true, 3, 1},
+        {10, true, 1, 1},  {19, true, 3, 1},  {20, true, 2, 1},  {29, true, 3, 1},  {30, true, 2, 1},
+        {60, true, 6, 1},  {1, false, 1, 2},  {5, false, 4, 1},  {9, false, 8, 1},  {10, false, 4, 1},
         {19, false, 8, 1}, {20, false, 5, 1}, {25, false, 7, 1}, {29, false, 8, 1}, {30, false, 6, 1},
     };
     for (const auto& row : rows)
@@ -72,14 +72,13 @@ void TestFrameRate::stepSequences_data()
     QTest::addColumn<QString>("steps");  // d<fps> or i, one after the other
     QTest::addColumn<QStringList>("states");
     QTest::newRow("independent 8 fps down and up")
-        << true << "d8 d8 d8 i i i d8"
-        << QStringList{"1/3/1", "2/1/1", "3/1/3", "2/1/1", "1/3/1", "0/0/0", "1/3/1"};
+        << true << "d8 d8 d8 i i i d8" << QStringList{"1/3/1", "2/1/1", "3/1/3", "2/1/1", "1/3/1", "0/0/0", "1/3/1"};
     QTest::newRow("independent pass 2") << true << "d20 d20 i" << QStringList{"1/2/1", "2/1/2", "1/2/1"};
-    QTest::newRow("independent skip grows by 2") << true << "d3 d3 d3 i i"
-                                                  << QStringList{"1/1/2", "2/1/4", "3/1/6", "2/1/4", "1/1/2"};
-    QTest::newRow("dependent 5 fps")
-        << false << "d5 d5 d5 d5 d5 d5 i i i i"
-        << QStringList{"1/4/1", "2/3/1", "3/2/1", "4/1/1", "5/1/2", "6/1/3", "5/1/2", "4/1/1", "3/2/1", "2/3/1"};
+    QTest::newRow("independent skip grows by 2")
+        << true << "d3 d3 d3 i i" << QStringList{"1/1/2", "2/1/4", "3/1/6", "2/1/4", "1/1/2"};
+    QTest::newRow("dependent 5 fps") << false << "d5 d5 d5 d5 d5 d5 i i i i"
+                                     << QStringList{"1/4/1", "2/3/1", "3/2/1", "4/1/1", "5/1/2",
+                                                    "6/1/3", "5/1/2", "4/1/1", "3/2/1", "2/3/1"};
     QTest::newRow("dependent back to 0") << false << "d25 i d1" << QStringList{"1/7/1", "0/0/0", "1/1/2"};
 }
 

@@ -32,7 +32,8 @@ public:
         seen.record = *record;
         seen.payload = QByteArray(reinterpret_cast<const char*>(record->payload), record->header.payloadLength);
         if (record->codecId == CodecId::ZMP4 || record->codecId == CodecId::AVM4)
-            seen.padding = QByteArray(reinterpret_cast<const char*>(record->payload) + record->header.payloadLength, 32);
+            seen.padding =
+                QByteArray(reinterpret_cast<const char*>(record->payload) + record->header.payloadLength, 32);
         frames.push_back(seen);
         if (takeAudio || CodecId::isVideo(record->codecId)) {
             MediaFrame::destroy(record);
@@ -60,12 +61,10 @@ bool sameFrames(const std::vector<Seen>& a, const std::vector<Seen>& b)
 QByteArray mixedStream()
 {
     using namespace StreamBytes;
-    return videoFrame("ZIKL", 352, 240, pattern(300, 1))
-           + audioFrame("G711", 8000, 16, 1, pattern(160, 2))
-           + videoFrame("Z264", 704, 480, pattern(900, 3), true, videoExtension({7, 1, 3}))
-           + videoFrame("ZMP4", 320, 240, pattern(77, 4), false)
-           + videoFrame("AVM4", 320, 240, pattern(12, 5))
-           + audioFrame("ZAAC", 16000, 16, 2, pattern(33, 6));
+    return videoFrame("ZIKL", 352, 240, pattern(300, 1)) + audioFrame("G711", 8000, 16, 1, pattern(160, 2))
+        + videoFrame("Z264", 704, 480, pattern(900, 3), true, videoExtension({7, 1, 3}))
+        + videoFrame("ZMP4", 320, 240, pattern(77, 4), false) + videoFrame("AVM4", 320, 240, pattern(12, 5))
+        + audioFrame("ZAAC", 16000, 16, 2, pattern(33, 6));
 }
 
 std::vector<Seen> readInPieces(const QByteArray& bytes, const QList<int>& pieces, FrameReader::Source source)
@@ -105,6 +104,8 @@ private slots:
     void playbackPrefix();
     void lyingLengthsRejected_data();
     void lyingLengthsRejected();
+    void pictureSizesOutOfBoundsAreHandedOn_data();
+    void pictureSizesOutOfBoundsAreHandedOn();
     void randomGarbageIsHarmless();
 };
 
@@ -223,7 +224,8 @@ void TestFrameReader::videoExtensionChecks_data()
     QTest::newRow("length 1") << QByteArray(1, '\0') << QByteArray("check monitor extended header length failed--1\n");
     QByteArray two = StreamBytes::videoExtension({5, 6});
     QTest::newRow("type cut") << two.left(2 + 6 + 3) << QByteArray("check monitor extended header length failed--2\n");
-    QTest::newRow("length cut") << two.left(2 + 6 + 5) << QByteArray("check monitor extended header length failed--3\n");
+    QTest::newRow("length cut") << two.left(2 + 6 + 5)
+                                << QByteArray("check monitor extended header length failed--3\n");
     QTest::newRow("fisheye cut") << StreamBytes::videoExtension({1}).left(9)
                                  << QByteArray("check monitor extended header length failed--fisheye\n");
     QTest::newRow("fisheye whole") << StreamBytes::videoExtension({1, 2}) << QByteArray();
@@ -237,7 +239,7 @@ void TestFrameReader::videoExtensionChecks()
     LogFolderCapture log;
     const QByteArray payload = StreamBytes::pattern(50, 8);
     const QByteArray bytes = StreamBytes::videoFrame("Z264", 64, 48, payload, true, extension)
-                             + StreamBytes::videoFrame("Z264", 64, 48, payload);
+        + StreamBytes::videoFrame("Z264", 64, 48, payload);
     const std::vector<Seen> frames = readInPieces(bytes, {57, 1}, FrameReader::Source::Live);
     QCOMPARE(int(frames.size()), 2);
     QCOMPARE(frames[0].payload, payload);  // the payload is read whatever the check found
@@ -309,9 +311,6 @@ void TestFrameReader::lyingLengthsRejected_data()
     };
     QTest::newRow("payload above 8 MiB") << make("Z264", 64, 64, 0, (8u << 20) + 1);
     QTest::newRow("payload 4 GiB") << make("ZIKL", 64, 64, 0, 0xFFFFFFFFu);
-    QTest::newRow("width 0") << make("Z264", 0, 64, 0, 10);
-    QTest::newRow("width 8193") << make("Z264", 8193, 64, 0, 10);
-    QTest::newRow("height 9999") << make("ZMP4", 64, 9999, 0, 10);
     QTest::newRow("extension beyond payload") << make("Z264", 64, 64, 20, 10);
     QTest::newRow("extension 4 GiB") << make("Z264", 64, 64, 0xFFFFFFF0u, 10);
     QTest::newRow("audio shorter than its extension") << make("G711", 0, 0, 8, 4);
@@ -331,6 +330,43 @@ void TestFrameReader::lyingLengthsRejected()
     feed(reader, StreamBytes::videoFrame("Z264", 16, 16, StreamBytes::pattern(10, 9)));
     QCOMPARE(int(collector.frames.size()), 1);
     QCOMPARE(collector.frames[0].payload, StreamBytes::pattern(10, 9));
+}
+
+void TestFrameReader::pictureSizesOutOfBoundsAreHandedOn_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<uint>("width");
+    QTest::addColumn<uint>("height");
+    for (int source : {int(FrameReader::Source::Live), int(FrameReader::Source::Playback)}) {
+        const char* name = source == int(FrameReader::Source::Live) ? "live" : "playback";
+        QTest::addRow("%s, width 0", name) << source << QByteArray("Z264") << 0u << 64u;
+        QTest::addRow("%s, height 0", name) << source << QByteArray("ZIKL") << 64u << 0u;
+        QTest::addRow("%s, width 8193", name) << source << QByteArray("Z264") << 8193u << 64u;
+        QTest::addRow("%s, height 9999", name) << source << QByteArray("ZMP4") << 64u << 9999u;
+    }
+}
+
+// The picture size sizes nothing in the reader: such a frame is read whole
+// and handed on (the stream's queue drops it), and the frame behind it in the
+// same notification follows.
+void TestFrameReader::pictureSizesOutOfBoundsAreHandedOn()
+{
+    QFETCH(int, source);
+    QFETCH(QByteArray, tag);
+    QFETCH(uint, width);
+    QFETCH(uint, height);
+    Collector collector;
+    FrameReader reader(FrameReader::Source(source), collector);
+    const QByteArray bad = StreamBytes::videoFrame(tag, width, height, StreamBytes::pattern(40, 3));
+    const QByteArray good = StreamBytes::videoFrame("Z264", 16, 16, StreamBytes::pattern(10, 9));
+    feed(reader, bad + good);
+    QVERIFY(!reader.isRefused());
+    QCOMPARE(int(collector.frames.size()), 2);
+    QCOMPARE(collector.frames[0].record.header.width, width);
+    QCOMPARE(collector.frames[0].record.header.height, height);
+    QCOMPARE(collector.frames[0].payload.left(40), StreamBytes::pattern(40, 3));
+    QCOMPARE(collector.frames[1].payload, StreamBytes::pattern(10, 9));
 }
 
 void TestFrameReader::randomGarbageIsHarmless()

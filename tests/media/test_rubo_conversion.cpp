@@ -88,12 +88,12 @@ void TestRuboConversion::videoJoins_data()
     QTest::newRow("jpeg last") << chunk("mp4v", {}, a) + chunk("jpeg", QByteArray(4, 'w'), b) << a + b
                                << unsigned(CodecId::RuboJpeg);
     QTest::newRow("other type") << chunk("h264", {}, a) << a << unsigned(CodecId::Z264);
-    QTest::newRow("last truncated in payload") << chunk("mp4v", {}, a) + chunk("mp4v", {}, b).left(20 + 30)
-                                               << a + b.left(30) << unsigned(CodecId::ZMP4);
-    QTest::newRow("last truncated in header") << chunk("mp4v", {}, a) + chunk("jpeg", QByteArray(8, 'w'), b).left(24)
-                                              << a << unsigned(CodecId::RuboJpeg);
-    QTest::newRow("length below header words") << chunk("mp4v", {}, a) + chunk("mp4v", QByteArray(8, 'w'), b, -60)
-                                               << a << unsigned(CodecId::ZMP4);
+    QTest::newRow("last truncated in payload")
+        << chunk("mp4v", {}, a) + chunk("mp4v", {}, b).left(20 + 30) << a + b.left(30) << unsigned(CodecId::ZMP4);
+    QTest::newRow("last truncated in header")
+        << chunk("mp4v", {}, a) + chunk("jpeg", QByteArray(8, 'w'), b).left(24) << a << unsigned(CodecId::RuboJpeg);
+    QTest::newRow("length below header words")
+        << chunk("mp4v", {}, a) + chunk("mp4v", QByteArray(8, 'w'), b, -60) << a << unsigned(CodecId::ZMP4);
     QTest::newRow("lying length 4 GiB") << chunk("mp4v", {}, a, int(0x7FFFFF00)) << a << unsigned(CodecId::ZMP4);
     QTest::newRow("only a few bytes") << QByteArray("\0\0\0\x10mp4v", 8) << QByteArray() << unsigned(CodecId::ZMP4);
 }

@@ -4,16 +4,18 @@
 // export branch with its pacing, redraws, and the destructor joining a
 // running thread.
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
-#include "media/stream/ChannelNameSource.h"
+#include "core/SessionGlobals.h"
 #include "media/decode/CodecPluginInterface.h"
-#include "media/picture/Deinterlace.h"
-#include "media/frame/MediaFrame.h"
-#include "media/stream/MediaServices.h"
 #include "media/decode/QCodecPool.h"
+#include "media/frame/MediaFrame.h"
+#include "media/picture/Deinterlace.h"
+#include "media/stream/ChannelNameSource.h"
+#include "media/stream/MediaServices.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/media/StreamBytes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestAppTree.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -27,6 +29,7 @@ using namespace MediaTestFrames;
 namespace {
 
 constexpr int Wait = 5000;
+constexpr int HiddenPictures = QBaseStream::HiddenFirstPictures;
 
 FakeDecoderScript& script() { return FakeDecoderScript::instance(); }
 
@@ -87,6 +90,9 @@ private slots:
     void audioHandOver();
     void statusRuboVideoAndCounters();
     void redrawAndPostDecode();
+    void wrongPictureSizesAreDropped_data();
+    void wrongPictureSizesAreDropped();
+    void redrawDuringExportShowsLastShownPicture();
     void channelNames();
     void destructorJoinsRunningThread();
     void destructorEndsWaitForContinuationFile();
@@ -532,7 +538,7 @@ void TestStreamBase::statusRuboVideoAndCounters()
     QCOMPARE(queue(*m_stream, video(CodecId::ZKL3, 1, true)), -1);
     QCOMPARE(m_stream->connectionStatus(), int(QBaseStream::FormatNotSupported));
     QCOMPARE(queue(*m_stream, video(CodecId::ZM3K, 2, true)), -1);
-    QCOMPARE(m_tile->statusUpdates.load(), 2);  // refreshed once
+    QCOMPARE(m_tile->statusUpdates.load(), 2);                              // refreshed once
     QCOMPARE(queue(*m_stream, video(CodecId::ZIKL, 3, true, 352, 0)), -1);  // no height
 
     // ZM6K: waits for a key frame, then converted from Rubo chunks.
@@ -589,6 +595,60 @@ void TestStreamBase::redrawAndPostDecode()
     QCOMPARE(m_stream->postDecodes, 2);
     m_stream->displayVideo(nullptr, m_stream.get(), true);
     QTRY_COMPARE_WITH_TIMEOUT(m_stream->postDecodes, 3, Wait);
+}
+
+void TestStreamBase::wrongPictureSizesAreDropped_data()
+{
+    QTest::addColumn<uint>("width");
+    QTest::addColumn<uint>("height");
+    QTest::newRow("width 0") << 0u << 240u;
+    QTest::newRow("height 0") << 352u << 0u;
+    QTest::newRow("width 8193") << 8193u << 240u;
+    QTest::newRow("height 8193") << 352u << 8193u;
+    QTest::newRow("both huge") << 0xFFFFFFFFu << 0xFFFFFFFFu;
+}
+
+// A frame with no picture size or one above 8192x8192 is dropped on its own
+// with its log line; the next frame is decoded and shown.
+void TestStreamBase::wrongPictureSizesAreDropped()
+{
+    QFETCH(uint, width);
+    QFETCH(uint, height);
+    TestAppTree tree;
+    LogCapture log(tree);
+    QCOMPARE(queue(*m_stream, video(CodecId::ZIKL, 1, true, width, height)), -1);
+    QCOMPARE(m_stream->framesDropped.load(), 1);
+    QCOMPARE(m_stream->queuedFrames(), 0);
+    const QByteArray line = QString::asprintf("wrong video data for channel 5(%d %d %d %d)\n", int(CodecId::ZIKL), 6,
+                                              int(width), int(height))
+                                .toLatin1();
+    QCOMPARE(log.count(line), 1);
+    QCOMPARE(queue(*m_stream, video(CodecId::ZIKL, 2, true, 8192, 16)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(*m_tile), QList<int>{2}, Wait);
+    QCOMPARE(script().decoded(), QList<int>{2});
+}
+
+// Pictures written to the export file never land in the buffer of the last
+// shown picture: a redraw during an export shows that picture intact. (ZXPG
+// is decoded with the export's decode option throughout, so the buffers stay.)
+void TestStreamBase::redrawDuringExportShowsLastShownPicture()
+{
+    nCurrentMode = 1;
+    m_export->running = false;
+    MediaServices::setExportSink(m_export.get());
+    for (int n = 0; n <= HiddenPictures; ++n)
+        QCOMPARE(queue(*m_stream, video(CodecId::ZXPG, n, n == 0)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(*m_tile), QList<int>{HiddenPictures}, Wait);
+    m_export->running = true;
+    for (int n = 30; n < 30 + 2 * PictureBuffers::Count; ++n) {
+        QCOMPARE(queue(*m_stream, video(CodecId::ZXPG, n, false)), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_export->added().size(), n - 29, Wait);
+        m_stream->displayVideo(nullptr, m_stream.get(), true);
+        const FakeTile::Shown redrawn = m_tile->shown().last();
+        QCOMPARE(int(uint8_t(redrawn.rows[0])), HiddenPictures);
+        QCOMPARE(redrawn.timeStamp, 1000LL * HiddenPictures);
+    }
+    QCOMPARE(m_tile->shownCount(), 1 + 2 * PictureBuffers::Count);
 }
 
 void TestStreamBase::channelNames()

@@ -23,7 +23,7 @@ struct Decoded {
     QList<int> results;
     QList<QByteArray> pictures;  // BGR24 pictures of the successful decodes
     int format = 0;
-    QByteArray lastOutput;       // raw output of the last successful decode
+    QByteArray lastOutput;  // raw output of the last successful decode
 };
 
 class Decoder {

@@ -3,8 +3,8 @@
 // login values pointing at it.
 #include "RecorderSim.h"
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
+#include "core/SessionGlobals.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/ProtocolTimersTestHook.h"
 

@@ -4,14 +4,8 @@
 #include <QTest>
 
 namespace {
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-const unsigned char* bytes(const QByteArray& data)
-{
-    return reinterpret_cast<const unsigned char*>(data.constData());
-}
+QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+const unsigned char* bytes(const QByteArray& data) { return reinterpret_cast<const unsigned char*>(data.constData()); }
 const char kSpKey128[] = "2b7e151628aed2a6abf7158809cf4f3c";
 const char kSpKey256[] = "603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4";
 const char kSpIv[] = "000102030405060708090a0b0c0d0e0f";
@@ -32,8 +26,8 @@ private slots:
                              << hex("69c4e0d86a7b0430d8cdb78070b4c55a");
         QTest::newRow("192") << hex("000102030405060708090a0b0c0d0e0f1011121314151617") << int(AES::Bits192)
                              << hex("dda97ca4864cdfe06eaf70a0ec0d7191");
-        QTest::newRow("256") << hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f") << int(AES::Bits256)
-                             << hex("8ea2b7ca516745bfeafc49904b496089");
+        QTest::newRow("256") << hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f")
+                             << int(AES::Bits256) << hex("8ea2b7ca516745bfeafc49904b496089");
     }
     void fips197()
     {

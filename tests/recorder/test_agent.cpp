@@ -1,11 +1,13 @@
 // The status agent and the agent set against the recorder simulator.
+#include "AgentEventSink.h"
+#include "SimFixture.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
-#include "AgentEventSink.h"
-#include "SimFixture.h"
 
 #include "core/SessionGlobals.h"
+#include "recorder/ProtocolTimers.h"
+#include "tests/support/LogCapture.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -53,10 +55,7 @@ class TestAgent : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        setProtocolTimersForTest(simfixture::shortTimers());
-    }
+    void initTestCase() { setProtocolTimersForTest(simfixture::shortTimers()); }
     void init()
     {
         QVERIFY(simfixture::startSim(m_sim, 16));
@@ -117,10 +116,34 @@ private slots:
         QCOMPARE(order.mid(0, 3), (QList<QByteArray>(3, "/cgi-bin/get_init_info.cgi")));
         // The rights failed at start and were read again in the first cycle.
         QVERIFY(m_sink.waitForEvents(1, 5000));
-        QVERIFY(paths(m_sim.requestLog()).count("/cgi-bin/param.cgi?action=list&group=User.Authentication&username=admin") >= 2);
+        QVERIFY(
+            paths(m_sim.requestLog()).count("/cgi-bin/param.cgi?action=list&group=User.Authentication&username=admin")
+            >= 2);
         QMutexLocker guard(&rightsListLock());
         QVERIFY(monitor_auth_list != nullptr);
         QCOMPARE(monitor_auth_list[15], static_cast<unsigned char>(1));
+    }
+
+    // A recorder that names no model fails every initial reading; after a
+    // few tries the agent goes on and connects without it.
+    void emptyModelNameStillConnects()
+    {
+        TestAppTree tree;
+        LogCapture log(tree);
+        m_sim.setModel("");
+        KeloAgent* agent = startAgent();
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        QCOMPARE(agent->channelCount(), 16);
+        const QList<QByteArray> order = paths(m_sim.requestLog());
+        const int notify = order.indexOf("/cgi-bin/notify.cgi");
+        QVERIFY(notify > 0);
+        QCOMPARE(order.mid(0, notify).count("/cgi-bin/get_init_info.cgi"), ProtocolCounts::kInitInfoAttempts);
+        QCOMPARE(order.mid(0, notify).count("/cgi-bin/param.cgi?action=list&group=System"),
+                 ProtocolCounts::kInitInfoAttempts);
+        QCOMPARE(log.count("GetInitInfo failed\n"), 1);
+        // The first cycle reads the status the initial reading left out.
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QCOMPARE(m_sink.events[0].logout, 0);
     }
 
     void firstCycleThenQuiet()

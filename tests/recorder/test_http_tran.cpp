@@ -1,7 +1,7 @@
 // CHttpTran without a network: reply bytes are fed through a local socket pair.
+#include "SocketPair.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/RequestSafety.h"
-#include "SocketPair.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -53,7 +53,8 @@ private slots:
         QVERIFY(strchr(out, '\n') == nullptr);
         char decodedUser[128];
         char decodedPassword[128];
-        QVERIFY(CHttpTran::DecodeBase64AuthData(out, decodedUser, sizeof decodedUser, decodedPassword, sizeof decodedPassword));
+        QVERIFY(CHttpTran::DecodeBase64AuthData(out, decodedUser, sizeof decodedUser, decodedPassword,
+                                                sizeof decodedPassword));
         QCOMPARE(QByteArray(decodedUser), user);
         QCOMPARE(QByteArray(decodedPassword), password);
 

@@ -19,9 +19,9 @@ private slots:
         QTest::addColumn<QByteArray>("fileName");
         QTest::newRow("folder, four fields") << QByteArray("D 0 channel1 2024-05-01") << true << 1 << qint64(0)
                                              << QByteArray("channel1") << QByteArray("2024-05-01");
-        QTest::newRow("file, five fields") << QByteArray("F 52428800 rec 2024-05-01 10-00-00~10-59-59.avi") << true << 0
-                                           << qint64(52428800) << QByteArray("rec")
-                                           << QByteArray("2024-05-01_10-00-00~10-59-59.avi");
+        QTest::newRow("file, five fields")
+            << QByteArray("F 52428800 rec 2024-05-01 10-00-00~10-59-59.avi") << true << 0 << qint64(52428800)
+            << QByteArray("rec") << QByteArray("2024-05-01_10-00-00~10-59-59.avi");
         QTest::newRow("runs of blanks") << QByteArray("F   7   a    b") << true << 0 << qint64(7) << QByteArray("a")
                                         << QByteArray("b");
         QTest::newRow("three fields") << QByteArray("F 1 a") << false << 0 << qint64(0) << QByteArray() << QByteArray();
@@ -29,9 +29,9 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << false << 0 << qint64(0) << QByteArray() << QByteArray();
         QTest::newRow("over-long name") << "F 1 " + QByteArray(300, 'n') + " d" << true << 0 << qint64(1)
                                         << QByteArray(254, 'n') << QByteArray("d");
-        QTest::newRow("over-long date and time") << "F 1 n " + QByteArray(200, 'd') + ' ' + QByteArray(200, 't') << true << 0
-                                                 << qint64(1) << QByteArray("n")
-                                                 << (QByteArray(200, 'd') + '_' + QByteArray(53, 't'));
+        QTest::newRow("over-long date and time")
+            << "F 1 n " + QByteArray(200, 'd') + ' ' + QByteArray(200, 't') << true << 0 << qint64(1) << QByteArray("n")
+            << (QByteArray(200, 'd') + '_' + QByteArray(53, 't'));
     }
     void entryLines()
     {

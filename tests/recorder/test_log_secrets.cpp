@@ -1,10 +1,10 @@
 // After a full agent scenario and a listing, the debug log holds no
 // password and no authorisation token.
+#include "AgentEventSink.h"
+#include "SimFixture.h"
 #include "recorder/CKelomarkCgi.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
-#include "AgentEventSink.h"
-#include "SimFixture.h"
 
 #include "core/DebugLog.h"
 #include "tests/support/TestAppTree.h"
@@ -40,8 +40,8 @@ private slots:
             set.StopService();
         }
         CKelomarkFindFileData list;
-        CKelomarkCgi::GetFileList("127.0.0.1", sim.port(), simfixture::kUser, simfixture::kPassword, "/record_nvr", nullptr,
-                                  &list, nullptr);
+        CKelomarkCgi::GetFileList("127.0.0.1", sim.port(), simfixture::kUser, simfixture::kPassword, "/record_nvr",
+                                  nullptr, &list, nullptr);
         DebugOutput_End();
         resetProtocolTimersForTest();
 

@@ -1,9 +1,9 @@
 // The status request against the recorder simulator: the login check's
 // outcomes, time budgets and the abort flag.
+#include "SimFixture.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/NotifyService.h"
-#include "SimFixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -157,7 +157,8 @@ private slots:
         const quint16 port = closed.port();
         closed.stop();
         CHttpTran tran(nullptr);
-        QCOMPARE(connectAndRequest(&tran, "127.0.0.1", port, "GET / HTTP/1.1\r\n\r\n", 18, 3000), int(NotifyConnectFailed));
+        QCOMPARE(connectAndRequest(&tran, "127.0.0.1", port, "GET / HTTP/1.1\r\n\r\n", 18, 3000),
+                 int(NotifyConnectFailed));
     }
 
     void hostNameLookedUp()
@@ -196,8 +197,9 @@ private slots:
         });
         clock.restart();
         CHttpTran aborted(&abort);
-        QCOMPARE(connectAndRequest(&aborted, "127.0.0.1", listener.port, "GET / HTTP/1.1\r\n\r\n", 18, CHttpTran::kNoLimit),
-                 int(NotifyConnectFailed));
+        QCOMPARE(
+            connectAndRequest(&aborted, "127.0.0.1", listener.port, "GET / HTTP/1.1\r\n\r\n", 18, CHttpTran::kNoLimit),
+            int(NotifyConnectFailed));
         const qint64 spent = clock.elapsed();
         setter.join();
         QVERIFY2(spent < 200 + 250 + 150, qPrintable(QString::number(spent)));

@@ -1,10 +1,10 @@
 // The status replies from recorded bytes: parsing and applying to an agent.
+#include "SocketPair.h"
 #include "recorder/AgentReplies.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloAgentAccess.h"
 #include "recorder/XmlData.h"
-#include "SocketPair.h"
 
 #include "core/SessionGlobals.h"
 
@@ -31,16 +31,18 @@ QByteArray cameraLineA(int index, const QByteArray& umsid, const QByteArray& hos
 
 QByteArray cameraLineB(const QByteArray& user, const QByteArray& password, int port1, int port2)
 {
-    return user.rightJustified(32, ' ') + password.rightJustified(32, ' ') + QByteArray::number(port1).rightJustified(6, ' ')
-        + QByteArray::number(port2).rightJustified(6, ' ');
+    return user.rightJustified(32, ' ') + password.rightJustified(32, ' ')
+        + QByteArray::number(port1).rightJustified(6, ' ') + QByteArray::number(port2).rightJustified(6, ' ');
 }
 
 QByteArray initInfo(const QByteArray& firstKey, int channels, const QByteArray& separator = "//----------")
 {
-    QByteArray reply = firstKey + "=NVR-A\nversion=2.1.0\nbuild=5707\nchannel number=" + QByteArray::number(channels) + "\n"
-        + separator + "\n";
+    QByteArray reply = firstKey + "=NVR-A\nversion=2.1.0\nbuild=5707\nchannel number=" + QByteArray::number(channels)
+        + "\n" + separator + "\n";
     for (int i = 0; i < channels; ++i) {
-        reply += scramble(cameraLineA(i, "UID" + QByteArray::number(i), "10.0.0." + QByteArray::number(i + 1), "0.0.0.0")) + "\n";
+        reply +=
+            scramble(cameraLineA(i, "UID" + QByteArray::number(i), "10.0.0." + QByteArray::number(i + 1), "0.0.0.0"))
+            + "\n";
         reply += scramble(cameraLineB("cam" + QByteArray::number(i), "secret", 80, 554)) + "\n";
     }
     return reply + "----------//\n";
@@ -175,7 +177,8 @@ private slots:
     void initInfoCountClampedAndCut()
     {
         KeloAgent agent("127.0.0.1", 80, "u", "p");
-        TranOnBytes source("server name=" + QByteArray(100, 'N') + "\nversion=1\nbuild=1\nchannel number=500\n//----------\n");
+        TranOnBytes source("server name=" + QByteArray(100, 'N')
+                           + "\nversion=1\nbuild=1\nchannel number=500\n//----------\n");
         InitInfoReply reply;
         readInitInfoReply(source.tran, nullptr, &reply);
         QCOMPARE(reply.channelCount, 128);
@@ -193,7 +196,9 @@ private slots:
         QTest::addColumn<int>("failedRun");
         QTest::newRow("complete") << QByteArray("004123400000000fff01111\n") << true << 4 << -1;
         QTest::newRow("recording cut") << QByteArray("004123\n") << true << 4 << 0;
-        QTest::newRow("access cut") << QByteArray("00211223344" "5\n") << true << 2 << 4;
+        QTest::newRow("access cut") << QByteArray("00211223344"
+                                                  "5\n")
+                                    << true << 2 << 4;
         QTest::newRow("letter in count") << QByteArray("0a4\n") << false << 0 << -1;
         QTest::newRow("LF in count") << QByteArray("04\n") << false << 0 << -1;
         QTest::newRow("zero channels") << QByteArray("000\n") << true << 0 << -1;
@@ -255,7 +260,9 @@ private slots:
     void xmlLookup()
     {
         const char* body = "<response><return>0</return><nvr><model_name>DE-8016</model_name><empty></empty>"
-                           "<long>" "0123456789012345678901234567890123456789012345678901234567890123456789" "</long></nvr></response>";
+                           "<long>"
+                           "0123456789012345678901234567890123456789012345678901234567890123456789"
+                           "</long></nvr></response>";
         char out[128];
         QCOMPARE(xmldata_get_string(body, "x", "nvr", nullptr, "model_name", out, sizeof out), 7);
         QCOMPARE(QByteArray(out), QByteArray("DE-8016"));
@@ -291,10 +298,13 @@ private slots:
         makeRecords(agent, 2);
         bool changes[128] = {};
         bool any = false;
-        applyCameraStatus(&agent, parseCameraStatusBody(
-                              " <r><return>0</return><ch0><recording_status>1</recording_status></ch0>"
-                              "<ch1><recording_status>0</recording_status><connection_status>2</connection_status></ch1></r>", 2),
-                          changes, &any);
+        applyCameraStatus(
+            &agent,
+            parseCameraStatusBody(
+                " <r><return>0</return><ch0><recording_status>1</recording_status></ch0>"
+                "<ch1><recording_status>0</recording_status><connection_status>2</connection_status></ch1></r>",
+                2),
+            changes, &any);
         QVERIFY(any);
         QVERIFY(!changes[0]);
         QVERIFY(changes[1]);
@@ -308,12 +318,16 @@ private slots:
         // losing the camera is.
         bool second[128] = {};
         any = false;
-        applyCameraStatus(&agent, parseCameraStatusBody(
-                              " <r><ch0><recording_status>1</recording_status></ch0>"
-                              "<ch1><recording_status>0</recording_status><connection_status>0</connection_status></ch1></r>", 2),
-                          second, &any);
+        applyCameraStatus(
+            &agent,
+            parseCameraStatusBody(
+                " <r><ch0><recording_status>1</recording_status></ch0>"
+                "<ch1><recording_status>0</recording_status><connection_status>0</connection_status></ch1></r>",
+                2),
+            second, &any);
         QVERIFY(!any);
-        applyCameraStatus(&agent, parseCameraStatusBody(" <r><ch1><recording_status>1</recording_status></ch1></r>", 2), second, &any);
+        applyCameraStatus(&agent, parseCameraStatusBody(" <r><ch1><recording_status>1</recording_status></ch1></r>", 2),
+                          second, &any);
         QVERIFY(any && second[1]);
         QMutexLocker guard(&agent.m_dataMutex);
         QCOMPARE(agent.m_vChannels[1]->m_byCameraState, static_cast<unsigned char>(4));
@@ -323,16 +337,17 @@ private slots:
     {
         KeloAgent agent("127.0.0.1", 80, "u", "p");
         makeRecords(agent, 2);
-        applyCapabilities(&agent, parseCapabilitiesBody(
-                              " <r><ch0><audio>1</audio><alarm_1>1</alarm_1><alarm_2>0</alarm_2><alarm_3>1</alarm_3></ch0></r>", 2));
-        const char* streams =
-            " <r><ch0><stream_no>5</stream_no>"
-            "<stream0><id>1</id><resolution>3</resolution><fcc>Z264</fcc></stream0>"
-            "<stream1><id>2</id><resolution>3</resolution><fcc>ZIKL</fcc></stream1>"
-            "<stream2><id>3</id><resolution>2</resolution><fcc>QQQQ</fcc></stream2>"
-            "<stream3><id>4</id><resolution>6</resolution><fcc>ZIKL</fcc></stream3>"
-            "<stream4><id>5</id><resolution>1</resolution><fcc>H264</fcc></stream4>"
-            "</ch0></r>";
+        applyCapabilities(
+            &agent,
+            parseCapabilitiesBody(
+                " <r><ch0><audio>1</audio><alarm_1>1</alarm_1><alarm_2>0</alarm_2><alarm_3>1</alarm_3></ch0></r>", 2));
+        const char* streams = " <r><ch0><stream_no>5</stream_no>"
+                              "<stream0><id>1</id><resolution>3</resolution><fcc>Z264</fcc></stream0>"
+                              "<stream1><id>2</id><resolution>3</resolution><fcc>ZIKL</fcc></stream1>"
+                              "<stream2><id>3</id><resolution>2</resolution><fcc>QQQQ</fcc></stream2>"
+                              "<stream3><id>4</id><resolution>6</resolution><fcc>ZIKL</fcc></stream3>"
+                              "<stream4><id>5</id><resolution>1</resolution><fcc>H264</fcc></stream4>"
+                              "</ch0></r>";
         applyStreams(&agent, parseStreamBody(streams, 2));
         QMutexLocker guard(&agent.m_dataMutex);
         KeloChannelStatus* first = agent.m_vChannels[0];
@@ -369,8 +384,9 @@ private slots:
 
         // 128 channels are not cut at the 63 characters of other values.
         const QByteArray all(128, '1');
-        RightsReply wide = parseRightsBody("<r><nvr><monitor_auth>" + all.toStdString() + "</monitor_auth><playback_auth>"
-                                           + all.toStdString() + "</playback_auth><ptz_auth>1</ptz_auth><audio_auth>1</audio_auth></nvr></r>");
+        RightsReply wide = parseRightsBody(
+            "<r><nvr><monitor_auth>" + all.toStdString() + "</monitor_auth><playback_auth>" + all.toStdString()
+            + "</playback_auth><ptz_auth>1</ptz_auth><audio_auth>1</audio_auth></nvr></r>");
         QVERIFY(applyRights(128, wide));
         QMutexLocker guard(&rightsListLock());
         QCOMPARE(monitor_auth_list[127], static_cast<unsigned char>(1));
@@ -382,8 +398,8 @@ private slots:
         // A recorder that keeps the connection open: the body ends at its
         // Content-Length, not at the budget.
         const QByteArray body = "\r\n<r><return>0</return></r>";
-        TranOnBytes source("Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
-                           false);
+        TranOnBytes source(
+            "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body, false);
         std::string text;
         QElapsedTimer clock;
         clock.start();
@@ -394,7 +410,8 @@ private slots:
 
     void xmlBodyRootClosed()
     {
-        TranOnBytes source("Content-Type: text/xml\r\n\r\n<?xml version=\"1.0\"?>\n<response><return>0</return></response>\n", false);
+        TranOnBytes source(
+            "Content-Type: text/xml\r\n\r\n<?xml version=\"1.0\"?>\n<response><return>0</return></response>\n", false);
         std::string text;
         QElapsedTimer clock;
         clock.start();

@@ -14,26 +14,40 @@ private slots:
         QTest::addColumn<AgentRequest>("kind");
         QTest::addColumn<QByteArray>("expected");
         const QByteArray tail = "Authorization: Basic QUJD\r\n\r\n";
-        QTest::newRow("initial information") << AgentRequest::InitInfo
+        QTest::newRow("initial information")
+            << AgentRequest::InitInfo
             << "GET /cgi-bin/get_init_info.cgi HTTP/1.1\r\nUser-Agent: Monitor\r\nHost: 10.1.2.3:8080\r\n"
-               "Connection: Keep-Alive\r\n" + tail;
+               "Connection: Keep-Alive\r\n"
+                + tail;
         QTest::newRow("model") << AgentRequest::Model
-            << "GET /cgi-bin/param.cgi?action=list&group=System HTTP/1.1\r\nUser-Agent: Monitor\r\nHost: 10.1.2.3:8080\r\n" + tail;
-        QTest::newRow("status line") << AgentRequest::StatusLine
+                               << "GET /cgi-bin/param.cgi?action=list&group=System HTTP/1.1\r\nUser-Agent: "
+                                  "Monitor\r\nHost: 10.1.2.3:8080\r\n"
+                + tail;
+        QTest::newRow("status line")
+            << AgentRequest::StatusLine
             << "GET /cgi-bin/z_status.cgi?user=admin HTTP/1.1\r\nUser-Agent: Monitor\r\nHost: 10.1.2.3:8080\r\n"
-               "Connection:Keep-Alive\r\n" + tail;
-        QTest::newRow("extended status") << AgentRequest::ExtendedStatus
-            << "GET /cgi-bin/zstatusex.cgi?group=Channel HTTP/1.1\r\nUser-Agent: Master\r\nHost: 10.1.2.3:8080\r\n" + tail;
-        QTest::newRow("capabilities") << AgentRequest::Capabilities
-            << "GET /cgi-bin/zcapabilities.cgi?group=Camera HTTP/1.1\r\nUser-Agent: Master\r\nHost: 10.1.2.3:8080\r\n" + tail;
-        QTest::newRow("streams") << AgentRequest::Streams
+               "Connection:Keep-Alive\r\n"
+                + tail;
+        QTest::newRow("extended status")
+            << AgentRequest::ExtendedStatus
+            << "GET /cgi-bin/zstatusex.cgi?group=Channel HTTP/1.1\r\nUser-Agent: Master\r\nHost: 10.1.2.3:8080\r\n"
+                + tail;
+        QTest::newRow("capabilities")
+            << AgentRequest::Capabilities
+            << "GET /cgi-bin/zcapabilities.cgi?group=Camera HTTP/1.1\r\nUser-Agent: Master\r\nHost: 10.1.2.3:8080\r\n"
+                + tail;
+        QTest::newRow("streams")
+            << AgentRequest::Streams
             << "GET /cgi-bin/getmultistreaminfo.cgi HTTP/1.1\r\nUser-Agent: Monitor\r\nHost: 10.1.2.3:8080\r\n" + tail;
-        QTest::newRow("rights") << AgentRequest::Rights
+        QTest::newRow("rights")
+            << AgentRequest::Rights
             << "GET /cgi-bin/param.cgi?action=list&group=User.Authentication&username=admin HTTP/1.1\r\n"
-               "User-Agent: Monitor\r\nHost: 10.1.2.3:8080\r\nConnection:Keep-Alive\r\n" + tail;
+               "User-Agent: Monitor\r\nHost: 10.1.2.3:8080\r\nConnection:Keep-Alive\r\n"
+                + tail;
         QTest::newRow("notify") << AgentRequest::Notify
-            << "GET /cgi-bin/notify.cgi HTTP/1.1\r\nUser-Agent: Master\r\nHost: 10.1.2.3:8080\r\n"
-               "Connection: Keep-Alive\r\n" + tail;
+                                << "GET /cgi-bin/notify.cgi HTTP/1.1\r\nUser-Agent: Master\r\nHost: 10.1.2.3:8080\r\n"
+                                   "Connection: Keep-Alive\r\n"
+                + tail;
     }
     void bytes()
     {
@@ -59,9 +73,13 @@ private slots:
         QFETCH(QByteArray, user);
         QFETCH(QByteArray, host);
         char out[1024];
-        QCOMPARE(formatAgentRequest(AgentRequest::StatusLine, user.constData(), host.constData(), 80, "QUJD", out, sizeof out), 0);
+        QCOMPARE(formatAgentRequest(AgentRequest::StatusLine, user.constData(), host.constData(), 80, "QUJD", out,
+                                    sizeof out),
+                 0);
         QCOMPARE(out[0], '\0');
-        QCOMPARE(formatAgentRequest(AgentRequest::Rights, user.constData(), host.constData(), 80, "QUJD", out, sizeof out), 0);
+        QCOMPARE(
+            formatAgentRequest(AgentRequest::Rights, user.constData(), host.constData(), 80, "QUJD", out, sizeof out),
+            0);
     }
 
     void userNotNeededWhereUnused()

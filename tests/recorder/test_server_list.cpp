@@ -36,6 +36,33 @@ private slots:
         QVERIFY(!openPassword(key, "", &back));
     }
 
+    // Every length seals to whole cipher blocks and opens to itself; the
+    // empty password too (its sealed form is the padding block alone).
+    void sealsAndOpensEveryLength_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("one byte") << QByteArray("x");
+        QTest::newRow("15 bytes") << QByteArray(15, 'p');
+        QTest::newRow("one block") << QByteArray(16, 'p');
+        QTest::newRow("127 bytes") << QByteArray(127, 'p');
+    }
+    void sealsAndOpensEveryLength()
+    {
+        QFETCH(QByteArray, password);
+        unsigned char key[kSecretKeyFileSize];
+        for (int i = 0; i < kSecretKeyFileSize; ++i)
+            key[i] = static_cast<unsigned char>(i * 11 + 3);
+        const std::string sealed = sealPassword(key, password.toStdString());
+        const QByteArray raw = QByteArray::fromBase64(QByteArray::fromStdString(sealed));
+        QCOMPARE(raw.size(), 16 + (password.size() / 16 + 1) * 16 + 32);
+        std::string back = "left over";
+        QVERIFY(openPassword(key, sealed, &back));
+        QCOMPARE(QByteArray::fromStdString(back), password);
+        key[40] ^= 1;  // the authentication key
+        QVERIFY(!openPassword(key, sealed, &back));
+    }
+
     void roundTrip()
     {
         TestAppTree tree;

@@ -1,6 +1,6 @@
 // The seven status queries against the recorder simulator.
-#include "recorder/KeloAgent.h"
 #include "SimFixture.h"
+#include "recorder/KeloAgent.h"
 
 #include "core/SessionGlobals.h"
 
@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(static_cast<int>(agent->m_vChannels.size()), records);
         for (int n = 0; n < records; ++n) {
             QVERIFY(changes[1 + n]);  // first reading: every name is new
-            QCOMPARE(QByteArray::fromStdString(agent->m_vChannels[n]->m_strUmsid), "UID" + QByteArray::number(n + 1).rightJustified(13, '0'));
+            QCOMPARE(QByteArray::fromStdString(agent->m_vChannels[n]->m_strUmsid),
+                     "UID" + QByteArray::number(n + 1).rightJustified(13, '0'));
             QCOMPARE(agent->m_vChannels[n]->m_nPort2, 554);
         }
         if (channels > 2) {
@@ -128,12 +129,24 @@ private slots:
         m_sim.addFault(endpoint, fault);
         bool ok = true;
         switch (query) {
-        case 0: ok = KeloAgent::GetInitInfo(agent.get()); break;
-        case 1: ok = KeloAgent::GetServerStatus(agent.get(), nullptr, nullptr); break;
-        case 2: ok = KeloAgent::CheckCameraStatus(agent.get(), nullptr, nullptr); break;
-        case 3: ok = KeloAgent::GetCapabilities(agent.get()); break;
-        case 4: ok = KeloAgent::GetStreamInfo(agent.get()); break;
-        default: ok = agent->GetControlAuth(agent.get()); break;
+        case 0:
+            ok = KeloAgent::GetInitInfo(agent.get());
+            break;
+        case 1:
+            ok = KeloAgent::GetServerStatus(agent.get(), nullptr, nullptr);
+            break;
+        case 2:
+            ok = KeloAgent::CheckCameraStatus(agent.get(), nullptr, nullptr);
+            break;
+        case 3:
+            ok = KeloAgent::GetCapabilities(agent.get());
+            break;
+        case 4:
+            ok = KeloAgent::GetStreamInfo(agent.get());
+            break;
+        default:
+            ok = agent->GetControlAuth(agent.get());
+            break;
         }
         QVERIFY(!ok);
     }

@@ -102,7 +102,8 @@ private slots:
 
     void order()
     {
-        std::vector<StreamInfo> list = streams("1:Z264:2,2:ZIKL:2,3:MPG4:2,4:H264:2,5:AVM4:2,6:ZXPG:2,7:zM6K:2,8:ZIKL:0");
+        std::vector<StreamInfo> list =
+            streams("1:Z264:2,2:ZIKL:2,3:MPG4:2,4:H264:2,5:AVM4:2,6:ZXPG:2,7:zM6K:2,8:ZIKL:0");
         std::stable_sort(list.begin(), list.end(), StreamResLesserThan());
         QList<int> ids;
         for (const StreamInfo& s : list)

@@ -1,11 +1,11 @@
 // Every long protocol timer at its real length, against the simulator.
+#include "AgentEventSink.h"
+#include "SimFixture.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CKelomarkCgi.h"
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
 #include "recorder/NotifyService.h"
-#include "AgentEventSink.h"
-#include "SimFixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -21,8 +21,8 @@ recsim::Fault statusLineThenSilence()
     return fault;
 }
 
-#define VERIFY_SECONDS(elapsedMs, low, high) \
-    QVERIFY2((elapsedMs) >= (low) * 1000 && (elapsedMs) <= (high) * 1000, qPrintable(QString::number(elapsedMs)))
+#define VERIFY_SECONDS(elapsedMs, low, high)                                                                           \
+    QVERIFY2((elapsedMs) >= (low)*1000 && (elapsedMs) <= (high)*1000, qPrintable(QString::number(elapsedMs)))
 
 }
 
@@ -61,24 +61,39 @@ private slots:
         tran.SpeedClose(10000);
     }
 
+    // Runs a folder listing that must fail against the fault; its time in ms.
+    qint64 timedFailingListing(const recsim::Fault& fault, CKelomarkFindFileData* list)
+    {
+        m_sim.clearAllFaults();
+        m_sim.addFault(recsim::Endpoint::RecFileList, fault);
+        QElapsedTimer clock;
+        clock.start();
+        const bool listed = CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser,
+                                                      simfixture::kPassword, "/record_nvr", nullptr, list, nullptr);
+        return listed ? -1 : clock.elapsed();
+    }
+
     void listingBudgets()
     {
         recsim::Fault stall;
         stall.stall = true;
-        m_sim.addFault(recsim::Endpoint::RecFileList, stall);
         CKelomarkFindFileData list;
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(!CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword, "/record_nvr",
-                                           nullptr, &list, nullptr));
-        VERIFY_SECONDS(clock.elapsed(), 29, 32);
+        const qint64 stalled = timedFailingListing(stall, &list);
+        VERIFY_SECONDS(stalled, 29, 32);
+        const qint64 silent = timedFailingListing(statusLineThenSilence(), &list);
+        VERIFY_SECONDS(silent, 9.5, 11.5);
+    }
 
-        m_sim.clearAllFaults();
-        m_sim.addFault(recsim::Endpoint::RecFileList, statusLineThenSilence());
-        clock.restart();
-        QVERIFY(!CKelomarkCgi::GetFileList("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword, "/record_nvr",
-                                           nullptr, &list, nullptr));
-        VERIFY_SECONDS(clock.elapsed(), 9.5, 11.5);
+    void listingTimeLimit()
+    {
+        // One byte every 100 ms: every wait succeeds within a slice, so only
+        // the wall-clock limit of 40 s ends the listing.
+        recsim::Fault trickle;
+        trickle.trickleMs = 100;
+        CKelomarkFindFileData list;
+        const qint64 elapsed = timedFailingListing(trickle, &list);
+        VERIFY_SECONDS(elapsed, 39.9, 41);
+        QVERIFY(list.m_list.size() <= 25);  // about 400 bytes came, some 20 entries
     }
 
     void xmlReplyBudgets()

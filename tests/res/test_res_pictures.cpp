@@ -22,8 +22,8 @@ namespace {
 
 struct NamedPicture {
     QString path;
-    QSize size;     // invalid when the screens do not fix it
-    int frames = 0; // 0 when not fixed
+    QSize size;      // invalid when the screens do not fix it
+    int frames = 0;  // 0 when not fixed
 };
 
 QList<NamedPicture> readNamedPictures()
@@ -69,8 +69,9 @@ bool runGenerator(const QString& outFolder, QString* output)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(POMIX_ARTGEN),
-                  {QStringLiteral("--manifest"), QStringLiteral(POMIX_PICTURE_MANIFEST), QStringLiteral("--out"), outFolder});
+    process.start(
+        QStringLiteral(POMIX_ARTGEN),
+        {QStringLiteral("--manifest"), QStringLiteral(POMIX_PICTURE_MANIFEST), QStringLiteral("--out"), outFolder});
     const bool finished = process.waitForFinished(60000);
     *output = QString::fromLocal8Bit(process.readAll());
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -81,10 +82,10 @@ bool runGenerator(const QString& outFolder, QString* output)
 const QList<QRect>& padButtonRects()
 {
     static const QList<QRect> rects = {
-        {10, 7, 40, 40},    {51, 7, 40, 40},    {158, 57, 42, 44},  {200, 57, 34, 44},  {234, 57, 42, 44},
-        {158, 101, 42, 30}, {200, 101, 34, 30}, {234, 101, 42, 30}, {158, 131, 42, 44}, {200, 131, 34, 44},
-        {234, 131, 42, 44}, {10, 186, 56, 40},  {66, 186, 56, 40},  {140, 186, 43, 40}, {187, 186, 44, 40},
-        {231, 186, 43, 40},
+        {10, 7, 40, 40},    {51, 7, 40, 40},    {158, 57, 42, 44},  {200, 57, 34, 44},
+        {234, 57, 42, 44},  {158, 101, 42, 30}, {200, 101, 34, 30}, {234, 101, 42, 30},
+        {158, 131, 42, 44}, {200, 131, 34, 44}, {234, 131, 42, 44}, {10, 186, 56, 40},
+        {66, 186, 56, 40},  {140, 186, 43, 40}, {187, 186, 44, 40}, {231, 186, 43, 40},
     };
     return rects;
 }
@@ -97,12 +98,9 @@ bool insideAnyButton(const QPoint& p)
     return false;
 }
 
-QImage loadArgb(const QString& resource)
-{
-    return QImage(resource).convertToFormat(QImage::Format_ARGB32);
-}
+QImage loadArgb(const QString& resource) { return QImage(resource).convertToFormat(QImage::Format_ARGB32); }
 
-} // namespace
+}  // namespace
 
 class TestResPictures : public QObject {
     Q_OBJECT
@@ -156,7 +154,7 @@ private slots:
         const QImage first = movie.currentImage();
         QSignalSpy frames(&movie, &QMovie::frameChanged);
         movie.start();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= entry.frames + 1, 5000); // it runs and loops
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= entry.frames + 1, 5000);  // it runs and loops
         QCOMPARE(movie.state(), QMovie::Running);
         movie.stop();
         QVERIFY(movie.jumpToFrame(1));
@@ -192,8 +190,9 @@ private slots:
         for (const PictureEntry& entry : m_entries) {
             const int frames = entry.isAnimation() ? entry.frames : 1;
             for (int frame = 0; frame < frames; ++frame, ++line) {
-                const QString expected = entry.isAnimation() ? QStringLiteral("GIF %1 %2 10").arg(entry.width()).arg(entry.height)
-                                                            : QStringLiteral("PNG %1 %2 0").arg(entry.width()).arg(entry.height);
+                const QString expected = entry.isAnimation()
+                    ? QStringLiteral("GIF %1 %2 10").arg(entry.width()).arg(entry.height)
+                    : QStringLiteral("PNG %1 %2 0").arg(entry.width()).arg(entry.height);
                 QCOMPARE(lines.value(line) + QLatin1Char(' ') + entry.path, expected + QLatin1Char(' ') + entry.path);
             }
         }
@@ -304,8 +303,8 @@ private slots:
     {
         const QImage background = loadArgb(QStringLiteral(":/res/res/monitor/PTZ_H.png"));
         QCOMPARE(background.size(), QSize(282, 233));
-        const QStringList states = {QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("MI"), QStringLiteral("CN"),
-                                    QStringLiteral("CS"), QStringLiteral("CMI")};
+        const QStringList states = {QStringLiteral("N"),  QStringLiteral("S"),  QStringLiteral("MI"),
+                                    QStringLiteral("CN"), QStringLiteral("CS"), QStringLiteral("CMI")};
         QList<QImage> skins;
         for (const QString& state : states) {
             const QImage skin = loadArgb(QStringLiteral(":/res/res/monitor/PTZ_%1.png").arg(state));
@@ -315,7 +314,10 @@ private slots:
             for (int y = 0; y < skin.height(); ++y)
                 for (int x = 0; x < skin.width(); ++x)
                     if (!insideAnyButton(QPoint(x, y)) && skin.pixel(x, y) != background.pixel(x, y))
-                        QFAIL(qPrintable(QStringLiteral("PTZ_%1 differs from PTZ_H at %2,%3 outside the buttons").arg(state).arg(x).arg(y)));
+                        QFAIL(qPrintable(QStringLiteral("PTZ_%1 differs from PTZ_H at %2,%3 outside the buttons")
+                                             .arg(state)
+                                             .arg(x)
+                                             .arg(y)));
             skins.append(skin);
         }
         // Inside each button every state looks different from the background
@@ -327,7 +329,11 @@ private slots:
             for (int i = 0; i < pieces.size(); ++i)
                 for (int j = i + 1; j < pieces.size(); ++j)
                     QVERIFY2(pieces[i] != pieces[j],
-                             qPrintable(QStringLiteral("button at %1,%2: pictures %3 and %4 alike").arg(rect.x()).arg(rect.y()).arg(i).arg(j)));
+                             qPrintable(QStringLiteral("button at %1,%2: pictures %3 and %4 alike")
+                                            .arg(rect.x())
+                                            .arg(rect.y())
+                                            .arg(i)
+                                            .arg(j)));
         }
     }
 
@@ -359,11 +365,13 @@ private slots:
         QCOMPARE(a.size(), m_entries.size());
         QCOMPARE(a.keys(), b.keys());
         for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
-            QVERIFY2(it.value() == b.value(it.key()), qPrintable(it.key() + QLatin1String(" differs between two runs")));
+            QVERIFY2(it.value() == b.value(it.key()),
+                     qPrintable(it.key() + QLatin1String(" differs between two runs")));
             // The compiled resources hold exactly what the generator draws.
             QFile compiled(QLatin1String(":/") + it.key());
             QVERIFY(compiled.open(QIODevice::ReadOnly));
-            QVERIFY2(compiled.readAll() == it.value(), qPrintable(it.key() + QLatin1String(" differs from the compiled picture")));
+            QVERIFY2(compiled.readAll() == it.value(),
+                     qPrintable(it.key() + QLatin1String(" differs from the compiled picture")));
         }
     }
 
@@ -391,7 +399,8 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(POMIX_ARTGEN),
-                      {QStringLiteral("--manifest"), file.fileName(), QStringLiteral("--out"), dir.filePath(QStringLiteral("out"))});
+                      {QStringLiteral("--manifest"), file.fileName(), QStringLiteral("--out"),
+                       dir.filePath(QStringLiteral("out"))});
         QVERIFY(process.waitForFinished(20000));
         QVERIFY(process.exitCode() != 0);
         QCOMPARE(readTree(dir.filePath(QStringLiteral("out"))).size(), 0);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestAtomicFile : public QObject {
     Q_OBJECT
@@ -55,6 +56,36 @@ private slots:
         QCOMPARE(text.size(), size_t(20000));
         QVERIFY(!readFileBounded(QFile::encodeName(tree.configDir() + "/none"), 10, text));
         QVERIFY(text.empty());
+    }
+
+    void tellsWhatItRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("size");
+        QTest::newRow("smaller than the limit") << "data" << 30000 << int(BoundedRead::Whole) << 20000;
+        QTest::newRow("exactly the limit") << "data" << 20000 << int(BoundedRead::Whole) << 20000;
+        QTest::newRow("one byte over the limit") << "data" << 19999 << int(BoundedRead::Cut) << 19999;
+        QTest::newRow("missing") << "none" << 10 << int(BoundedRead::Missing) << 0;
+        QTest::newRow("folder") << "folder" << 10 << int(BoundedRead::NotRegular) << 0;
+        QTest::newRow("FIFO without a writer") << "fifo" << 10 << int(BoundedRead::NotRegular) << 0;
+        QTest::newRow("device") << "device" << 10 << int(BoundedRead::NotRegular) << 0;
+    }
+    void tellsWhatItRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, limit);
+        QFETCH(int, result);
+        QFETCH(int, size);
+        TestAppTree tree;
+        QVERIFY(tree.writeFile("Config/data", QByteArray(20000, 'a')));
+        QVERIFY(QDir(tree.configDir()).mkdir("folder"));
+        QCOMPARE(mkfifo(QFile::encodeName(tree.configDir() + "/fifo").constData(), 0600), 0);
+        QCOMPARE(symlink("/dev/zero", QFile::encodeName(tree.configDir() + "/device").constData()), 0);
+        std::string text = "old";
+        QCOMPARE(int(readRegularFile(QFile::encodeName(tree.configDir() + "/" + name), limit, text)), result);
+        QCOMPARE(text.size(), size_t(size));
     }
 };
 

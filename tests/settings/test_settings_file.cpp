@@ -5,11 +5,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -60,13 +65,12 @@ QByteArray bytes(const char (&text)[N])
     return QByteArray(text, N - 1);
 }
 
-const char kBothGroups[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<monitor_setting>\n"
-    "  <language>deutsch</language>\n"
-    "  <layout_4><channel>3</channel></layout_4>\n"
-    "  <playback_setting><audio_on>0</audio_on></playback_setting>\n"
-    "</monitor_setting>\n";
+const char kBothGroups[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<monitor_setting>\n"
+                           "  <language>deutsch</language>\n"
+                           "  <layout_4><channel>3</channel></layout_4>\n"
+                           "  <playback_setting><audio_on>0</audio_on></playback_setting>\n"
+                           "</monitor_setting>\n";
 
 }
 
@@ -102,8 +106,8 @@ private slots:
         QTest::newRow("self-closed element") << QByteArray("<monitor_setting><password/></monitor_setting>");
         QTest::newRow("key missing") << QByteArray("<monitor_setting><username>u</username></monitor_setting>");
         QTest::newRow("group missing") << QByteArray("<playback_setting><password>p</password></playback_setting>");
-        QTest::newRow("key only in a section") << QByteArray(
-            "<monitor_setting><layout_4><password>p</password></layout_4></monitor_setting>");
+        QTest::newRow("key only in a section")
+            << QByteArray("<monitor_setting><layout_4><password>p</password></layout_4></monitor_setting>");
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("blanks only") << QByteArray(" \n\t\n");
         QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>\n");
@@ -359,14 +363,20 @@ private slots:
         QTest::addColumn<QString>("language");
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<monitor_setting>\n"
                                 "  <language>deutsch</language>\n";
-        QTest::newRow("cut inside an element") << head + "  <port>80" << "deutsch";
-        QTest::newRow("cut inside a tag") << head + "  <layout_4><chan" << "deutsch";
+        QTest::newRow("cut inside an element") << head + "  <port>80"
+                                               << "deutsch";
+        QTest::newRow("cut inside a tag") << head + "  <layout_4><chan"
+                                          << "deutsch";
         QTest::newRow("root never closed") << head << "deutsch";
-        QTest::newRow("mismatched end tag") << head + "  <port>80</username>\n</monitor_setting>" << "deutsch";
-        QTest::newRow("stray ampersand") << head + "  <port>8 & 0</port>\n</monitor_setting>" << "deutsch";
+        QTest::newRow("mismatched end tag") << head + "  <port>80</username>\n</monitor_setting>"
+                                            << "deutsch";
+        QTest::newRow("stray ampersand") << head + "  <port>8 & 0</port>\n</monitor_setting>"
+                                         << "deutsch";
         QTest::newRow("binary tail") << head + bytes("\0\x01\xff\xfe<<>>&&") << "deutsch";
-        QTest::newRow("bad UTF-8") << head + "  <username>\xc3\x28\xff</username>\n</monitor_setting>" << "deutsch";
-        QTest::newRow("overlong UTF-8") << head + "  <username>\xc1\x9b</username>\n</monitor_setting>" << "deutsch";
+        QTest::newRow("bad UTF-8") << head + "  <username>\xc3\x28\xff</username>\n</monitor_setting>"
+                                   << "deutsch";
+        QTest::newRow("overlong UTF-8") << head + "  <username>\xc1\x9b</username>\n</monitor_setting>"
+                                        << "deutsch";
         QTest::newRow("declaration inside") << head + "  <?xml version=\"1.0\"?>\n  <port>80</port>\n</monitor_setting>"
                                             << "deutsch";
         QTest::newRow("garbage only") << bytes("\x89PNG\r\n\x1a\n\0\0garbage") << "<default>";
@@ -396,21 +406,27 @@ private slots:
     void latin1TextOfADamagedFileIsSavedAsCharacters()
     {
         TestAppTree tree;
-        QVERIFY(tree.writeFile("Config/pomix.xml", "<monitor_setting><language>fran\xe7" "ais</language>"
-                                                   "<layout_4><channel>3</channel></layout_4></monitor_setting>"));
+        QVERIFY(tree.writeFile("Config/pomix.xml",
+                               "<monitor_setting><language>fran\xe7"
+                               "ais</language>"
+                               "<layout_4><channel>3</channel></layout_4></monitor_setting>"));
         const QByteArray path = tree.configFile().toLocal8Bit();
         QVERIFY(xmlcfg_set_int(path, 4, "monitor_setting", "layout_9", "channel"));
-        QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"), QString::fromUtf8("fran\xc3\xa7" "ais"));
+        QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"),
+                 QString::fromUtf8("fran\xc3\xa7"
+                                   "ais"));
         QCOMPARE(leafValues(tree.readFile("Config/pomix.xml")),
-                 (QStringList{QString::fromUtf8("monitor_setting/language=fran\xc3\xa7" "ais"),
+                 (QStringList{QString::fromUtf8("monitor_setting/language=fran\xc3\xa7"
+                                                "ais"),
                               "monitor_setting/layout_4/channel=3", "monitor_setting/layout_9/channel=4"}));
     }
 
     void aWellFormedFileKeepsCommentsAndAttributes()
     {
         TestAppTree tree;
-        QVERIFY(tree.writeFile("Config/pomix.xml", "<monitor_setting><!-- note --><layout_4 a=\"1\"><channel>3</channel>"
-                                                   "</layout_4></monitor_setting>"));
+        QVERIFY(tree.writeFile("Config/pomix.xml",
+                               "<monitor_setting><!-- note --><layout_4 a=\"1\"><channel>3</channel>"
+                               "</layout_4></monitor_setting>"));
         const QByteArray path = tree.configFile().toLocal8Bit();
         QVERIFY(xmlcfg_set_str(path, "english", "monitor_setting", "language"));
         const QByteArray saved = tree.readFile("Config/pomix.xml");
@@ -425,11 +441,13 @@ private slots:
         QVERIFY(tree.writeFile("Config/pomix.xml",
                                "<?xml version=\"1.0\"?>\n"
                                "<!DOCTYPE monitor_setting [\n"
-                               "  <!ENTITY ext SYSTEM \"" + secretUrl + "\">\n"
-                               "  <!ENTITY word \"INTERNAL\">\n"
-                               "]>\n"
-                               "<monitor_setting><username>a&ext;b</username>"
-                               "<password>c&word;d</password></monitor_setting>\n"));
+                               "  <!ENTITY ext SYSTEM \""
+                                   + secretUrl
+                                   + "\">\n"
+                                     "  <!ENTITY word \"INTERNAL\">\n"
+                                     "]>\n"
+                                     "<monitor_setting><username>a&ext;b</username>"
+                                     "<password>c&word;d</password></monitor_setting>\n"));
         const QByteArray path = tree.configFile().toLocal8Bit();
         QCOMPARE(readStr(path, "monitor_setting", nullptr, "username"), QString("ab"));
         QCOMPARE(readStr(path, "monitor_setting", nullptr, "password"), QString("cd"));
@@ -487,12 +505,88 @@ private slots:
         }
     }
 
+    // A file larger than the read cap is read as far as the cap goes, but
+    // never saved over: the save would drop every key past the cap.
+    void oversizedFileIsNeverSavedOver()
+    {
+        TestAppTree tree;
+        LogCapture log(tree);
+        QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<monitor_setting>\n"
+                             "  <port>8080</port>\n  <filler>";
+        content += QByteArray(20 * 1024 * 1024 - 200, 'f');
+        content += "</filler>\n  <language>deutsch</language>\n</monitor_setting>\n";
+        QVERIFY(content.size() > 20 * 1024 * 1024 - 100);
+        QVERIFY(tree.writeFile("Config/pomix.xml", content));
+        const QByteArray path = tree.configFile().toLocal8Bit();
+        QCOMPARE(xmlcfg_get_int(path, 0, "monitor_setting", "port"), 8080);
+
+        QVERIFY(!xmlcfg_set_str(path, "english", "playback_setting", "name"));
+        QVERIFY(!xmlcfg_set_int(path, 81, "monitor_setting", "port"));
+        QCOMPARE(log.count("xmlcfg_set_data--settings file larger than 16777216 bytes, not saved\n"), 2);
+        QVERIFY(tree.readFile("Config/pomix.xml") == content);
+        QCOMPARE(QDir(tree.configDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"pomix.xml"});
+    }
+
+    // A settings path naming a FIFO, a device or a folder gives the defaults
+    // at once and is never replaced. A FIFO without a writer would block a
+    // plain open for ever: the helper thread opens its other end after a
+    // while, so that a blocking read shows as a slow one instead of a hang.
+    void nonRegularPathsAreRefusedWithoutBlocking_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("device") << "device";
+    }
+    void nonRegularPathsAreRefusedWithoutBlocking()
+    {
+        QFETCH(QString, kind);
+        TestAppTree tree;
+        LogCapture log(tree);
+        const QByteArray path = QFile::encodeName(tree.configFile());
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(tree.configDir()).mkdir("pomix.xml"));
+        else
+            QCOMPARE(symlink("/dev/null", path.constData()), 0);
+        struct stat before;
+        QCOMPARE(lstat(path.constData(), &before), 0);
+
+        std::atomic<bool> done{false};
+        std::thread unblocker([&] {
+            for (int waited = 0; waited < 3000 && !done.load(); waited += 10)
+                QThread::msleep(10);
+            while (!done.load() && kind == "fifo") {
+                const int fd = open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    close(fd);
+                QThread::msleep(100);
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const QString value = readStr(path, "monitor_setting", nullptr, "language");
+        const bool saved = xmlcfg_set_str(path, "english", "monitor_setting", "language");
+        const qint64 elapsed = clock.elapsed();
+        done.store(true);
+        unblocker.join();
+        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(value, QString("<default>"));
+        QVERIFY(!saved);
+        QCOMPARE(log.count("xmlcfg_set_data--settings path is not a regular file, not saved\n"), 1);
+        struct stat after;
+        QCOMPARE(lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+
     void savedFileIsPrivateAndReplacedWhole()
     {
         TestAppTree tree;
         QVERIFY(tree.writeFile("Config/pomix.xml", kBothGroups));
-        QVERIFY(QFile::setPermissions(tree.configFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                             QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(tree.configFile(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         struct stat before;
         QCOMPARE(stat(QFile::encodeName(tree.configFile()).constData(), &before), 0);
         const QByteArray path = tree.configFile().toLocal8Bit();

@@ -7,11 +7,10 @@ extern "C" {
 
 #include <cstring>
 
-struct VideoDecoder::Private
-{
-    AVCodecContext *ctx = nullptr;
-    AVFrame *frame = nullptr;
-    AVPacket *packet = nullptr;
+struct VideoDecoder::Private {
+    AVCodecContext* ctx = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
 
     QList<DecodedPicture> receive()
     {
@@ -30,9 +29,9 @@ struct VideoDecoder::Private
     }
 };
 
-VideoDecoder::VideoDecoder(const QString &codec) : d(std::make_unique<Private>())
+VideoDecoder::VideoDecoder(const QString& codec) : d(std::make_unique<Private>())
 {
-    const AVCodec *c = avcodec_find_decoder_by_name(codec.toLatin1().constData());
+    const AVCodec* c = avcodec_find_decoder_by_name(codec.toLatin1().constData());
     if (!c)
         return;
     d->ctx = avcodec_alloc_context3(c);
@@ -52,12 +51,9 @@ VideoDecoder::~VideoDecoder()
     avcodec_free_context(&d->ctx);
 }
 
-bool VideoDecoder::isOpen() const
-{
-    return d->ctx != nullptr;
-}
+bool VideoDecoder::isOpen() const { return d->ctx != nullptr; }
 
-QList<DecodedPicture> VideoDecoder::decode(const QByteArray &data)
+QList<DecodedPicture> VideoDecoder::decode(const QByteArray& data)
 {
     if (!d->ctx)
         return {};
@@ -78,7 +74,7 @@ QList<DecodedPicture> VideoDecoder::flush()
     return d->receive();
 }
 
-QList<qint16> decodeAdtsFrames(const QList<QByteArray> &frames, int *sampleRate, int *channels)
+QList<qint16> decodeAdtsFrames(const QList<QByteArray>& frames, int* sampleRate, int* channels)
 {
     QList<qint16> samples;
     if (frames.isEmpty())
@@ -91,7 +87,8 @@ QList<qint16> decodeAdtsFrames(const QList<QByteArray> &frames, int *sampleRate,
     unsigned long rate = 0;
     unsigned char ch = 0;
     QByteArray first = frames.first();
-    if (NeAACDecInit(handle, reinterpret_cast<unsigned char *>(first.data()), (unsigned long)first.size(), &rate, &ch) < 0) {
+    if (NeAACDecInit(handle, reinterpret_cast<unsigned char*>(first.data()), (unsigned long)first.size(), &rate, &ch)
+        < 0) {
         NeAACDecClose(handle);
         return samples;
     }
@@ -99,8 +96,8 @@ QList<qint16> decodeAdtsFrames(const QList<QByteArray> &frames, int *sampleRate,
     *channels = ch;
     for (QByteArray f : frames) {
         NeAACDecFrameInfo info;
-        auto *pcm = static_cast<qint16 *>(
-            NeAACDecDecode(handle, &info, reinterpret_cast<unsigned char *>(f.data()), (unsigned long)f.size()));
+        auto* pcm = static_cast<qint16*>(
+            NeAACDecDecode(handle, &info, reinterpret_cast<unsigned char*>(f.data()), (unsigned long)f.size()));
         if (info.error != 0 || !pcm)
             continue;
         for (unsigned long i = 0; i < info.samples; i += info.channels)
@@ -110,7 +107,7 @@ QList<qint16> decodeAdtsFrames(const QList<QByteArray> &frames, int *sampleRate,
     return samples;
 }
 
-double toneFrequency(const QList<qint16> &samples, int sampleRate)
+double toneFrequency(const QList<qint16>& samples, int sampleRate)
 {
     int first = -1, last = -1, crossings = 0;
     for (int i = 1; i < samples.size(); ++i) {

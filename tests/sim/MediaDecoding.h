@@ -9,22 +9,20 @@
 
 #include <memory>
 
-struct DecodedPicture
-{
+struct DecodedPicture {
     int width = 0;
     int height = 0;
-    QByteArray luma; // width x height, tightly packed
+    QByteArray luma;  // width x height, tightly packed
 };
 
-class VideoDecoder
-{
+class VideoDecoder {
 public:
     // codec: "h264", "mpeg4" or "mjpeg".
-    explicit VideoDecoder(const QString &codec);
+    explicit VideoDecoder(const QString& codec);
     ~VideoDecoder();
     bool isOpen() const;
     // Decodes one access unit; returns the pictures it produced.
-    QList<DecodedPicture> decode(const QByteArray &data);
+    QList<DecodedPicture> decode(const QByteArray& data);
     QList<DecodedPicture> flush();
 
 private:
@@ -33,7 +31,7 @@ private:
 };
 
 // Decodes ADTS AAC frames (each a complete ADTS frame) into mono samples.
-QList<qint16> decodeAdtsFrames(const QList<QByteArray> &frames, int *sampleRate, int *channels);
+QList<qint16> decodeAdtsFrames(const QList<QByteArray>& frames, int* sampleRate, int* channels);
 
 // Frequency of a tone from its rising zero crossings.
-double toneFrequency(const QList<qint16> &samples, int sampleRate);
+double toneFrequency(const QList<qint16>& samples, int sampleRate);

@@ -12,8 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-class PlainSocket
-{
+class PlainSocket {
 public:
     explicit PlainSocket(quint16 port)
     {
@@ -22,11 +21,11 @@ public:
         addr.sin_family = AF_INET;
         addr.sin_port = htons(port);
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
     }
     ~PlainSocket() { close(); }
-    PlainSocket(const PlainSocket &) = delete;
-    PlainSocket &operator=(const PlainSocket &) = delete;
+    PlainSocket(const PlainSocket&) = delete;
+    PlainSocket& operator=(const PlainSocket&) = delete;
 
     bool isConnected() const { return m_connected; }
     int fd() const { return m_fd; }
@@ -38,25 +37,25 @@ public:
         m_fd = -1;
     }
 
-    bool send(const QByteArray &bytes)
+    bool send(const QByteArray& bytes)
     {
         return ::send(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size();
     }
 
     // Reads what arrives within `ms`; stops early at end of stream. Sets `closed`.
-    QByteArray readFor(int ms, bool *closed = nullptr) { return readUntil(ms, -1, {}, closed); }
+    QByteArray readFor(int ms, bool* closed = nullptr) { return readUntil(ms, -1, {}, closed); }
 
     // Reads until the peer closes (or `ms` pass).
-    QByteArray readToClose(int ms = 5000, bool *closed = nullptr) { return readUntil(ms, -1, {}, closed); }
+    QByteArray readToClose(int ms = 5000, bool* closed = nullptr) { return readUntil(ms, -1, {}, closed); }
 
     // Reads until at least `count` bytes are in (or `ms` pass).
     QByteArray readAtLeast(int count, int ms = 5000) { return readUntil(ms, count, {}, nullptr); }
 
     // Reads until `marker` has arrived (or `ms` pass).
-    QByteArray readUntilMarker(const QByteArray &marker, int ms = 5000) { return readUntil(ms, -1, marker, nullptr); }
+    QByteArray readUntilMarker(const QByteArray& marker, int ms = 5000) { return readUntil(ms, -1, marker, nullptr); }
 
     // Sends a request and reads the reply to the close.
-    static QByteArray exchange(quint16 port, const QByteArray &request, int ms = 5000, bool *closed = nullptr)
+    static QByteArray exchange(quint16 port, const QByteArray& request, int ms = 5000, bool* closed = nullptr)
     {
         PlainSocket s(port);
         if (!s.isConnected() || !s.send(request))
@@ -64,10 +63,15 @@ public:
         return s.readToClose(ms, closed);
     }
 
-    QByteArray pending() { QByteArray b = m_buffer; m_buffer.clear(); return b; }
+    QByteArray pending()
+    {
+        QByteArray b = m_buffer;
+        m_buffer.clear();
+        return b;
+    }
 
 private:
-    QByteArray readUntil(int ms, qsizetype count, const QByteArray &marker, bool *closed)
+    QByteArray readUntil(int ms, qsizetype count, const QByteArray& marker, bool* closed)
     {
         QElapsedTimer timer;
         timer.start();

@@ -7,17 +7,14 @@
 
 namespace simreq {
 
-inline QByteArray auth(const QByteArray &token = "YWRtaW46MTIzNA==")
+inline QByteArray auth(const QByteArray& token = "YWRtaW46MTIzNA==")
 {
     return "Authorization: Basic " + token + "\r\n";
 }
 
-inline QByteArray host(quint16 port)
-{
-    return "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
-}
+inline QByteArray host(quint16 port) { return "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n"; }
 
-inline QByteArray zStatus(quint16 port, const QByteArray &token = "YWRtaW46MTIzNA==")
+inline QByteArray zStatus(quint16 port, const QByteArray& token = "YWRtaW46MTIzNA==")
 {
     return "GET /cgi-bin/z_status.cgi?user=admin HTTP/1.1\r\nUser-Agent: Monitor\r\n" + host(port)
         + "Connection:Keep-Alive\r\n" + auth(token) + "\r\n";
@@ -42,7 +39,7 @@ inline QByteArray paramAuthentication(quint16 port)
         + host(port) + "Connection:Keep-Alive\r\n" + auth() + "\r\n";
 }
 
-inline QByteArray masterQuery(quint16 port, const QByteArray &target)
+inline QByteArray masterQuery(quint16 port, const QByteArray& target)
 {
     return "GET " + target + " HTTP/1.1\r\nUser-Agent: Master\r\n" + host(port) + auth() + "\r\n";
 }
@@ -58,27 +55,34 @@ inline QByteArray notify(quint16 port)
         + auth() + "\r\n";
 }
 
-inline QByteArray recFile(quint16 port, const QByteArray &query)
+inline QByteArray recFile(quint16 port, const QByteArray& query)
 {
     return "GET /cgi-bin/rec_file.cgi?" + query + " HTTP/1.1\r\n" + host(port) + auth() + "\r\n";
 }
 
-inline QByteArray nvrLog(quint16 port, int sec)
+inline QByteArray nvrLog(quint16 port, const QByteArray& query)
 {
-    return "GET /cgi-bin/nvrlog_xml.cgi?sec=" + QByteArray::number(sec) + " HTTP/1.1\r\nUser-Agent: Monitor\r\n"
-        + host(port) + auth() + "\r\n";
+    return "GET /cgi-bin/nvrlog_xml.cgi" + query + " HTTP/1.1\r\nUser-Agent: Monitor\r\n" + host(port) + auth()
+        + "\r\n";
+}
+
+inline QByteArray nvrLog(quint16 port, int sec) { return nvrLog(port, "?sec=" + QByteArray::number(sec)); }
+
+inline QByteArray mrec(quint16 port, const QByteArray& query)
+{
+    return "GET /cgi-bin/mrec.cgi?" + query + " HTTP/1.1\r\nUser-Agent: Monitor\r\n" + host(port)
+        + "Connection: Keep-Alive\r\n" + auth() + "\r\n";
 }
 
 inline QByteArray mrec(quint16 port, int ch, int act)
 {
-    return "GET /cgi-bin/mrec.cgi?ch=" + QByteArray::number(ch) + "&act=" + QByteArray::number(act)
-        + " HTTP/1.1\r\nUser-Agent: Monitor\r\n" + host(port) + "Connection: Keep-Alive\r\n" + auth() + "\r\n";
+    return mrec(port, "ch=" + QByteArray::number(ch) + "&act=" + QByteArray::number(act));
 }
 
 // A request as the HTTP library sends it (keep-alive, preemptive Basic).
-inline QByteArray library(quint16 port, const QByteArray &target)
+inline QByteArray library(quint16 port, const QByteArray& target)
 {
     return "GET " + target + " HTTP/1.1\r\n" + host(port) + "Connection: Keep-Alive\r\n" + auth() + "\r\n";
 }
 
-} // namespace simreq
+}  // namespace simreq

@@ -7,8 +7,7 @@
 #include <QList>
 #include <QtEndian>
 
-struct WireFrame
-{
+struct WireFrame {
     QByteArray tag;
     quint32 key = 0;
     quint32 width = 0;
@@ -18,18 +17,18 @@ struct WireFrame
     quint32 extensionLength = 0;
     quint32 payloadLength = 0;
     QByteArray extension;
-    QByteArray payload; // after the extension
+    QByteArray payload;  // after the extension
 };
 
 // Takes complete frames off the front of `buffer`; stops at a partial frame
 // or at an implausible header (sets *bad).
-inline QList<WireFrame> takeFrames(QByteArray *buffer, bool *bad = nullptr)
+inline QList<WireFrame> takeFrames(QByteArray* buffer, bool* bad = nullptr)
 {
     QList<WireFrame> frames;
     if (bad)
         *bad = false;
     while (buffer->size() >= 56) {
-        const char *h = buffer->constData();
+        const char* h = buffer->constData();
         WireFrame f;
         f.tag = QByteArray(h, 4);
         f.key = qFromLittleEndian<quint32>(h + 4);

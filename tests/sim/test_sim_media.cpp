@@ -15,17 +15,14 @@ using namespace recsim;
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
 
 // Reads a live stream for `ms`: the header block and the body bytes.
-QByteArray readLiveBody(quint16 port, int ch, int streamId, int ms, QByteArray *head = nullptr)
+QByteArray readLiveBody(quint16 port, int ch, int streamId, int ms, QByteArray* head = nullptr)
 {
     PlainSocket s(port);
-    s.send(simreq::library(port, "/cgi-bin/getstream.cgi?ch=" + QByteArray::number(ch) + "&stream_id="
-                                     + QByteArray::number(streamId)));
+    s.send(simreq::library(
+        port, "/cgi-bin/getstream.cgi?ch=" + QByteArray::number(ch) + "&stream_id=" + QByteArray::number(streamId)));
     QByteArray data = s.readUntilMarker("\r\n\r\n", 10000);
     const int end = data.indexOf("\r\n\r\n");
     if (head)
@@ -36,23 +33,22 @@ QByteArray readLiveBody(quint16 port, int ch, int streamId, int ms, QByteArray *
 }
 
 // Reads a live stream for `ms` and returns its frames.
-QList<WireFrame> readLive(quint16 port, int ch, int streamId, int ms, QByteArray *head = nullptr, bool *bad = nullptr)
+QList<WireFrame> readLive(quint16 port, int ch, int streamId, int ms, QByteArray* head = nullptr, bool* bad = nullptr)
 {
     QByteArray data = readLiveBody(port, ch, streamId, ms, head);
     return takeFrames(&data, bad);
 }
 
-QByteArray ruboPayload(const QByteArray &chunked)
+QByteArray ruboPayload(const QByteArray& chunked)
 {
     // One chunk: u32 L, type, 11 bytes, n, 4n header bytes, payload.
     const int n = quint8(chunked.at(19));
     return chunked.mid(20 + 4 * n);
 }
 
-} // namespace
+}  // namespace
 
-class TestSimMedia : public QObject
-{
+class TestSimMedia : public QObject {
     Q_OBJECT
 
 private:
@@ -86,10 +82,11 @@ private slots:
         h.timeStampMs = 1714557630000;
         h.name = "Camera 1";
         const QByteArray frame = writeFrame(h, {}, QByteArray(1000, 'x'));
-        QCOMPARE(frame.left(56), hex("5A 32 36 34 01 00 00 00 80 02 00 00 E0 01 00 00"
-                                     "30 36 99 33 8F 01 00 00 43 61 6D 65 72 61 20 31"
-                                     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
-                                     "00 00 00 00 E8 03 00 00"));
+        QCOMPARE(frame.left(56),
+                 hex("5A 32 36 34 01 00 00 00 80 02 00 00 E0 01 00 00"
+                     "30 36 99 33 8F 01 00 00 43 61 6D 65 72 61 20 31"
+                     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                     "00 00 00 00 E8 03 00 00"));
         QCOMPARE(frame.size(), 1056);
     }
 
@@ -102,10 +99,11 @@ private slots:
         const QByteArray adts = adtsHeader(100, 1, 16000) + QByteArray(100, '\0');
         QCOMPARE(adts.size(), 107);
         const QByteArray frame = writeFrame(h, audioExtension(16000, 16, 1), adts);
-        QCOMPARE(frame.left(64), hex("5A 41 41 43 00 00 00 00 00 00 00 00 00 00 00 00"
-                                     "58 36 99 33 8F 01 00 00 43 61 6D 65 72 61 20 31"
-                                     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
-                                     "08 00 00 00 73 00 00 00 80 3E 00 00 10 00 01 00"));
+        QCOMPARE(frame.left(64),
+                 hex("5A 41 41 43 00 00 00 00 00 00 00 00 00 00 00 00"
+                     "58 36 99 33 8F 01 00 00 43 61 6D 65 72 61 20 31"
+                     "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                     "08 00 00 00 73 00 00 00 80 3E 00 00 10 00 01 00"));
         QCOMPARE(frame.mid(64, 2), hex("FF F1"));
     }
 
@@ -129,9 +127,11 @@ private slots:
 
     void ruboChunksAndExtensions()
     {
-        const QByteArray chunk = ruboChunk("aac ", ruboAudioWords(16000, 1), QByteArray(4, '\0') + QByteArray(100, 'a'));
+        const QByteArray chunk =
+            ruboChunk("aac ", ruboAudioWords(16000, 1), QByteArray(4, '\0') + QByteArray(100, 'a'));
         QCOMPARE(chunk.size(), 132);
-        QCOMPARE(chunk.left(28), hex("00 00 00 80 61 61 63 20 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 3E 80 01 00 00"));
+        QCOMPARE(chunk.left(28),
+                 hex("00 00 00 80 61 61 63 20 00 00 00 00 00 00 00 00 00 00 00 02 00 00 00 3E 80 01 00 00"));
         const QByteArray video = ruboChunk("jpeg", {}, QByteArray(1000, 'j'));
         QCOMPARE(video.left(20), hex("00 00 03 F8 6A 70 65 67 00 00 00 00 00 00 00 00 00 00 00 00"));
         QCOMPARE(video.size(), 1020);
@@ -142,7 +142,7 @@ private slots:
     {
         const QByteArray picture = paintPicture(176, 144, {5, 1234});
         FrameCode code;
-        QVERIFY(readFrameCode(reinterpret_cast<const quint8 *>(picture.constData()), 176, 176, 144, &code));
+        QVERIFY(readFrameCode(reinterpret_cast<const quint8*>(picture.constData()), 176, 176, 144, &code));
         QCOMPARE(code.channel, 5);
         QCOMPARE(code.frame, 1234);
     }
@@ -172,12 +172,13 @@ private slots:
             stream.ruboType = ruboType;
         sim.setStreams(1, {stream});
         sim.setChannelName(1, "Gate");
-        sim.updateChannel(1, [](ChannelState &c) { c.audio = false; });
+        sim.updateChannel(1, [](ChannelState& c) { c.audio = false; });
         QVERIFY(sim.prepareMedia());
 
         QByteArray head;
         const QList<WireFrame> frames = readLive(port, 1, 0, 1500, &head);
-        QCOMPARE(head, QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n"));
+        QCOMPARE(head,
+                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n"));
         QVERIFY2(frames.size() >= 30, qPrintable(QString::number(frames.size())));
         QVERIFY2(frames.size() <= 60, qPrintable(QString::number(frames.size())));
         const int sizes[][2] = {{176, 144}, {352, 288}, {640, 480}, {1280, 960}};
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(dec.isOpen());
         int expected = 0;
         qint64 lastStamp = 0;
-        for (const WireFrame &f : frames) {
+        for (const WireFrame& f : frames) {
             QCOMPARE(f.tag, fcc);
             QCOMPARE(int(f.width), sizes[resolution - 1][0]);
             QCOMPARE(int(f.height), sizes[resolution - 1][1]);
@@ -200,9 +201,10 @@ private slots:
                 QCOMPARE(bool(f.key), hasSps);
             }
             const QByteArray data = fcc == "ZM6K" ? ruboPayload(f.payload) : f.payload;
-            for (const DecodedPicture &p : dec.decode(data)) {
+            for (const DecodedPicture& p : dec.decode(data)) {
                 FrameCode code;
-                QVERIFY(readFrameCode(reinterpret_cast<const quint8 *>(p.luma.constData()), p.width, p.width, p.height, &code));
+                QVERIFY(readFrameCode(reinterpret_cast<const quint8*>(p.luma.constData()), p.width, p.width, p.height,
+                                      &code));
                 QCOMPARE(code.channel, 1);
                 QCOMPARE(code.frame, expected % 60);
                 ++expected;
@@ -212,7 +214,7 @@ private slots:
         QVERIFY(expected >= frames.size() - 1);
         // A key frame at least every second.
         int sinceKey = 0;
-        for (const WireFrame &f : frames) {
+        for (const WireFrame& f : frames) {
             sinceKey = f.key ? 0 : sinceKey + 1;
             QVERIFY(sinceKey < 30);
         }
@@ -224,7 +226,7 @@ private slots:
         QVERIFY(sim.prepareMedia());
         const QList<WireFrame> frames = readLive(port, 0, 0, 1500);
         QList<QByteArray> adts;
-        for (const WireFrame &f : frames) {
+        for (const WireFrame& f : frames) {
             if (f.tag != "ZAAC")
                 continue;
             QCOMPARE(f.extensionLength, 8u);
@@ -233,7 +235,8 @@ private slots:
             // AAC LC, 16000 Hz (index 8), one channel.
             QCOMPARE(quint8(f.payload[2]) & 0xFC, 0x60);
             QCOMPARE(((quint8(f.payload[2]) & 1) << 2) | (quint8(f.payload[3]) >> 6), 1);
-            const int frameLength = ((quint8(f.payload[3]) & 3) << 11) | (quint8(f.payload[4]) << 3) | (quint8(f.payload[5]) >> 5);
+            const int frameLength =
+                ((quint8(f.payload[3]) & 3) << 11) | (quint8(f.payload[4]) << 3) | (quint8(f.payload[5]) >> 5);
             QCOMPARE(frameLength, int(f.payload.size()));
             adts.append(f.payload);
         }
@@ -241,7 +244,7 @@ private slots:
         int rate = 0, channels = 0;
         const QList<qint16> samples = decodeAdtsFrames(adts, &rate, &channels);
         QCOMPARE(rate, 16000);
-        QVERIFY(channels >= 1); // FAAD2 may widen mono to two channels
+        QVERIFY(channels >= 1);  // FAAD2 may widen mono to two channels
         QVERIFY(samples.size() > 16000);
         const double hz = toneFrequency(samples.mid(4096), rate);
         QVERIFY2(qAbs(hz - 1000.0) < 10.0, qPrintable(QString::number(hz)));
@@ -256,7 +259,7 @@ private slots:
         QVERIFY(sim.prepareMedia());
         QList<WireFrame> frames = readLive(port, 0, 0, 400);
         bool sawAudio = false;
-        for (const WireFrame &f : frames)
+        for (const WireFrame& f : frames)
             if (f.tag == "FAAC") {
                 sawAudio = true;
                 QCOMPARE(f.extension, hex("80 3E 00 00 10 00 01 00"));
@@ -269,7 +272,7 @@ private slots:
         sim.setMediaOptions(options);
         frames = readLive(port, 0, 0, 400);
         sawAudio = false;
-        for (const WireFrame &f : frames)
+        for (const WireFrame& f : frames)
             if (f.tag == QByteArray("PCM\0", 4)) {
                 sawAudio = true;
                 QCOMPARE(f.payload.size(), 2048);
@@ -280,7 +283,7 @@ private slots:
     void streamChoiceAndUnknownIds()
     {
         sim.setStreams(0, {StreamInfo{0, 4, "Z264"}, StreamInfo{7, 1, "ZIKL"}});
-        sim.updateChannel(0, [](ChannelState &c) { c.audio = false; });
+        sim.updateChannel(0, [](ChannelState& c) { c.audio = false; });
         QVERIFY(sim.prepareMedia());
         QList<WireFrame> frames = readLive(port, 0, 7, 200);
         QVERIFY(!frames.isEmpty());
@@ -298,7 +301,7 @@ private slots:
     void streamFaults()
     {
         sim.setStreams(0, {StreamInfo{0, 1, "Z264"}});
-        sim.updateChannel(0, [](ChannelState &c) { c.audio = false; });
+        sim.updateChannel(0, [](ChannelState& c) { c.audio = false; });
         QVERIFY(sim.prepareMedia());
 
         StreamFault f;
@@ -375,6 +378,7 @@ private slots:
         QTest::newRow("huge payload") << 2 << 52 << 0x7FFFFFF0u;
         QTest::newRow("width 0") << 3 << 8 << 0u;
         QTest::newRow("height 0") << 4 << 12 << 0u;
+        QTest::newRow("width 8193") << 5 << 8 << 8193u;
     }
 
     void malformedFrames()
@@ -383,7 +387,7 @@ private slots:
         QFETCH(int, offset);
         QFETCH(quint32, value);
         sim.setStreams(0, {StreamInfo{0, 1, "Z264"}});
-        sim.updateChannel(0, [](ChannelState &c) { c.audio = false; });
+        sim.updateChannel(0, [](ChannelState& c) { c.audio = false; });
         QVERIFY(sim.prepareMedia());
         StreamFault f;
         f.afterFrames = 1;
@@ -410,7 +414,7 @@ private slots:
         QByteArray data = readLiveBody(port, 0, 0, 600);
         const QList<WireFrame> frames = takeFrames(&data);
         int audio = 0, garbage = 0, video = 0;
-        for (const WireFrame &w : frames) {
+        for (const WireFrame& w : frames) {
             if (w.tag == "ZAAC") {
                 ++audio;
                 QCOMPARE(w.extensionLength, 0u);
@@ -438,14 +442,14 @@ private slots:
         const QList<WireFrame> frames = readLive(port, 0, 0, 500, nullptr, &bad);
         QVERIFY(!bad);
         QVERIFY2(frames.size() >= 10, qPrintable(QString::number(frames.size())));
-        for (const WireFrame &w : frames)
+        for (const WireFrame& w : frames)
             QVERIFY(w.tag == "ZIKL" || w.tag == "ZAAC");
     }
 
     void pictureSizeChange()
     {
         sim.setStreams(0, {StreamInfo{0, 1, "Z264"}});
-        sim.updateChannel(0, [](ChannelState &c) { c.audio = false; });
+        sim.updateChannel(0, [](ChannelState& c) { c.audio = false; });
         QVERIFY(sim.prepareMedia());
         StreamFault f;
         f.sizeChangeAfterFrames = 5;
@@ -453,9 +457,9 @@ private slots:
         const QList<WireFrame> frames = readLive(port, 0, 0, 2000);
         QCOMPARE(frames.first().width, 176u);
         QCOMPARE(frames.last().width, 352u);
-        for (const WireFrame &w : frames)
+        for (const WireFrame& w : frames)
             if (w.width == 352u) {
-                QCOMPARE(w.key, 1u); // the new size starts at a key frame
+                QCOMPARE(w.key, 1u);  // the new size starts at a key frame
                 break;
             }
     }

@@ -12,18 +12,14 @@ using namespace recsim;
 
 namespace {
 
-qint64 stamp(int h, int m, int s)
-{
-    return QDateTime(QDate(2024, 5, 1), QTime(h, m, s), Qt::UTC).toMSecsSinceEpoch();
-}
+qint64 stamp(int h, int m, int s) { return QDateTime(QDate(2024, 5, 1), QTime(h, m, s), Qt::UTC).toMSecsSinceEpoch(); }
 
 // A kept-alive command connection that reads replies by Content-Length.
-class CommandLine
-{
+class CommandLine {
 public:
     explicit CommandLine(quint16 port) : m_port(port), m_socket(port) {}
 
-    QByteArray raw(const QByteArray &query)
+    QByteArray raw(const QByteArray& query)
     {
         m_socket.send(simreq::library(m_port, "/cgi-bin/zplay.cgi?" + query));
         QByteArray head = m_socket.readUntilMarker("\r\n\r\n");
@@ -37,7 +33,7 @@ public:
         return head + body;
     }
 
-    QByteArray body(const QByteArray &query)
+    QByteArray body(const QByteArray& query)
     {
         const QByteArray reply = raw(query);
         return reply.mid(reply.indexOf("\r\n\r\n") + 4);
@@ -49,10 +45,9 @@ private:
 };
 
 // The data connection of a get.
-class DataLine
-{
+class DataLine {
 public:
-    DataLine(quint16 port, const QByteArray &session) : m_socket(port)
+    DataLine(quint16 port, const QByteArray& session) : m_socket(port)
     {
         m_socket.send(simreq::library(port, "/cgi-bin/zplay.cgi?cmd=get&session=" + session));
         QByteArray data = m_socket.readUntilMarker("\r\n\r\n");
@@ -72,13 +67,13 @@ public:
         return p;
     }
 
-    QList<WireFrame> frames(int ms, bool *closed = nullptr)
+    QList<WireFrame> frames(int ms, bool* closed = nullptr)
     {
         m_buffer += m_socket.readFor(ms, closed);
         return takeFrames(&m_buffer);
     }
 
-    QList<WireFrame> toClose(int ms, bool *closed)
+    QList<WireFrame> toClose(int ms, bool* closed)
     {
         m_buffer += m_socket.readToClose(ms, closed);
         return takeFrames(&m_buffer);
@@ -93,10 +88,9 @@ private:
 
 const QByteArray kOpen = "cmd=open&ch=0&query_type=2&start_time=20240501090000&end_time=20240501120000&data_type=1";
 
-} // namespace
+}  // namespace
 
-class TestSimPlayback : public QObject
-{
+class TestSimPlayback : public QObject {
     Q_OBJECT
 
 private:
@@ -111,7 +105,7 @@ private slots:
         port = sim->port();
         sim->setChannelCount(2);
         sim->setStreams(0, {StreamInfo{0, 1, "ZIKL"}});
-        sim->updateChannel(0, [](ChannelState &c) { c.audio = false; });
+        sim->updateChannel(0, [](ChannelState& c) { c.audio = false; });
         const auto t = [](int h, int m, int s) { return QDateTime(QDate(2024, 5, 1), QTime(h, m, s), Qt::UTC); };
         sim->addRecording({0, t(10, 0, 30), t(10, 59, 59), false});
         sim->addRecording({0, t(11, 30, 0), t(11, 40, 0), true});
@@ -125,7 +119,8 @@ private slots:
         CommandLine k(port);
         QCOMPARE(k.raw("cmd=open&ch=1&query_type=2&start_time=20240501090000&end_time=20240501120000&data_type=1"),
                  QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\n\n-1\n"));
-        QCOMPARE(k.raw(kOpen), QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 8\r\n\r\n\n0\nS0001"));
+        QCOMPARE(k.raw(kOpen),
+                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 8\r\n\r\n\n0\nS0001"));
         QCOMPARE(k.raw("cmd=play&session=S0001"),
                  QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 3\r\n\r\n\n0\n"));
         QCOMPARE(k.body("cmd=play&session=S0009"), QByteArray("\n-3\n"));
@@ -145,7 +140,8 @@ private slots:
         QCOMPARE(sim->playbackSessions().value(0).state, QByteArray("playing"));
 
         DataLine d(port, "S0001");
-        QCOMPARE(d.head, QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n"));
+        QCOMPARE(d.head,
+                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n"));
         QCOMPARE(d.prefix(), QByteArray("\n0\n"));
         QList<WireFrame> frames = d.frames(1000);
         QVERIFY2(frames.size() >= 20 && frames.size() <= 40, qPrintable(QString::number(frames.size())));
@@ -172,7 +168,7 @@ private slots:
         frames = d.frames(300);
         QVERIFY(!frames.isEmpty());
         bool found = false;
-        for (const WireFrame &f : frames)
+        for (const WireFrame& f : frames)
             if (f.timeStamp <= stamp(10, 15, 0) + 1000 && f.timeStamp > stamp(10, 14, 58)) {
                 found = true;
                 break;
@@ -223,8 +219,9 @@ private slots:
         QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n-3\n"));
         PlainSocket stale(port);
         stale.send(simreq::library(port, "/cgi-bin/zplay.cgi?cmd=get&session=S0001"));
-        QCOMPARE(stale.readToClose(2000, &closed),
-                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n\n-3\n"));
+        QCOMPARE(
+            stale.readToClose(2000, &closed),
+            QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n\n-3\n"));
         QVERIFY(closed);
         QVERIFY(sim->playbackSessions().isEmpty());
     }
@@ -242,18 +239,96 @@ private slots:
         const QList<WireFrame> frames = d.toClose(20000, &closed);
         QVERIFY(closed);
         QVERIFY(d.rest().isEmpty());
-        QVERIFY2(frames.size() >= 1850 && frames.size() <= 1900, qPrintable(QString::number(frames.size())));
-        // Starts at the key frame at or before the range start (one every 990 ms).
-        QCOMPARE(frames.first().timeStamp, stamp(11, 38, 0) - (stamp(11, 38, 0) - stamp(11, 30, 0)) % 990);
-        for (const WireFrame &f : frames)
-            QVERIFY(f.timeStamp <= stamp(11, 39, 0) + 999);
+        // Starts at the key frame at or before the range start (one every 990 ms)
+        // and ends with the last frame at or before the range end.
+        const qint64 first = stamp(11, 38, 0) - (stamp(11, 38, 0) - stamp(11, 30, 0)) % 990;
+        QCOMPARE(frames.first().timeStamp, first);
+        QCOMPARE(frames.last().timeStamp, first + (stamp(11, 39, 0) - first) / 33 * 33);
+        QCOMPARE(frames.size(), qsizetype((stamp(11, 39, 0) - first) / 33 + 1));
+        for (const WireFrame& f : frames)
+            QVERIFY(f.timeStamp <= stamp(11, 39, 0));
         QCOMPARE(sim->playbackSessions().value(0).state, QByteArray("ended"));
 
         PlainSocket again(port);
         again.send(simreq::library(port, "/cgi-bin/zplay.cgi?cmd=get&session=S0001"));
-        QCOMPARE(again.readToClose(2000, &closed),
-                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n\n-1\n"));
+        QCOMPARE(
+            again.readToClose(2000, &closed),
+            QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n\n-1\n"));
         QVERIFY(closed);
+    }
+
+    void nextAndPrevStepBetweenHourFiles()
+    {
+        // One recording cut into the files 13:00-13:59:59 and 14:00-14:59:59.
+        sim->addRecording({0, QDateTime(QDate(2024, 5, 1), QTime(13, 0, 0), Qt::UTC),
+                           QDateTime(QDate(2024, 5, 1), QTime(14, 59, 59), Qt::UTC), false});
+        CommandLine k(port);
+        QCOMPARE(k.body("cmd=open&ch=0&query_type=2&start_time=20240501130000&end_time=20240501150000&data_type=1"),
+                 QByteArray("\n0\nS0001"));
+        k.body("cmd=play&session=S0001");
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        QVERIFY(!d.frames(200).isEmpty());
+
+        QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n0\n"));
+        d.frames(50);
+        QList<WireFrame> frames = d.frames(300);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.last().timeStamp >= stamp(14, 0, 0) && frames.last().timeStamp < stamp(14, 0, 1));
+        QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n-1\n"));
+
+        QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n0\n"));
+        d.frames(50);
+        frames = d.frames(300);
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.last().timeStamp >= stamp(13, 0, 0) && frames.last().timeStamp < stamp(13, 0, 1));
+        QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n-1\n"));
+
+        // Playing on runs from one file into the next, which starts with a key frame.
+        QCOMPARE(k.body("cmd=seek&session=S0001&seek_time=20240501135959"), QByteArray("\n0\n"));
+        d.frames(50);
+        frames = d.frames(2000);
+        bool crossed = false;
+        for (int i = 1; i < frames.size(); ++i) {
+            QVERIFY(frames.at(i).timeStamp > frames.at(i - 1).timeStamp);
+            if (frames.at(i).timeStamp == stamp(14, 0, 0)) {
+                crossed = true;
+                QCOMPARE(frames.at(i).key, 1u);
+            }
+        }
+        QVERIFY(crossed);
+    }
+
+    void playAfterPauseKeepsTheSessionPace_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("mediaMsPerSecond");
+        QTest::newRow("normal") << 0 << 1000;
+        QTest::newRow("double") << 1 << 2000;
+    }
+
+    void playAfterPauseKeepsTheSessionPace()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, mediaMsPerSecond);
+        CommandLine k(port);
+        k.body(kOpen);
+        if (speed != 0)
+            QCOMPARE(k.body("cmd=speed&session=S0001&speed=" + QByteArray::number(speed)), QByteArray("\n0\n"));
+        k.body("cmd=play&session=S0001");
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        QVERIFY(!d.frames(300).isEmpty());
+        QCOMPARE(k.body("cmd=pause&session=S0001"), QByteArray("\n0\n"));
+        d.frames(2000);
+        QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
+        // The second after the pause carries about a second of media at
+        // the session's speed, not the time the pause lasted as well.
+        const QList<WireFrame> frames = d.frames(1000);
+        QVERIFY(frames.size() >= 2);
+        const qint64 span = frames.last().timeStamp - frames.first().timeStamp;
+        QVERIFY2(span >= mediaMsPerSecond * 7 / 10 && span <= mediaMsPerSecond * 13 / 10,
+                 qPrintable(QString::number(span)));
     }
 
     void pausedGetSendsOnlyThePrefix()
@@ -317,7 +392,7 @@ private slots:
 
     void soundAndPictureSizeChangeInPlayback()
     {
-        sim->updateChannel(0, [](ChannelState &c) { c.audio = true; });
+        sim->updateChannel(0, [](ChannelState& c) { c.audio = true; });
         StreamFault resize;
         resize.sizeChangeAfterFrames = 40;
         sim->setStreamFault(0, resize);
@@ -334,11 +409,12 @@ private slots:
         int audio = 0, small = 0, large = 0;
         qint64 lastAudio = 0;
         bool keyAtSwitch = false;
-        for (const WireFrame &f : frames) {
+        for (const WireFrame& f : frames) {
             if (f.tag == "ZAAC") {
                 ++audio;
                 QCOMPARE(f.extension.size(), 8);
-                QVERIFY2(f.timeStamp >= stamp(11, 30, 0) && f.timeStamp <= stamp(11, 30, 11) + 100, qPrintable(QString::number(f.timeStamp - stamp(11, 30, 0))));
+                QVERIFY2(f.timeStamp >= stamp(11, 30, 0) && f.timeStamp <= stamp(11, 30, 10) + 100,
+                         qPrintable(QString::number(f.timeStamp - stamp(11, 30, 0))));
                 QVERIFY(f.timeStamp > lastAudio);
                 lastAudio = f.timeStamp;
                 continue;
@@ -351,8 +427,9 @@ private slots:
                     keyAtSwitch = f.key == 1;
             }
         }
-        // About 11 s of sound in 64 ms frames, pictures in both sizes.
-        QVERIFY2(audio >= 160 && audio <= 180, qPrintable(QString::number(audio)));
+        // About 10 s of sound (the range ends at its end time) in 64 ms
+        // frames, pictures in both sizes.
+        QVERIFY2(audio >= 150 && audio <= 165, qPrintable(QString::number(audio)));
         QVERIFY(small >= 40);
         QVERIFY(large > 200);
         QVERIFY(keyAtSwitch);

@@ -11,13 +11,12 @@
 
 using namespace recsim;
 
-class TestSimProgram : public QObject
-{
+class TestSimProgram : public QObject {
     Q_OBJECT
 
 private:
     // Starts the program and returns the port it listens on (0 on failure).
-    quint16 startProgram(QProcess &process, const QStringList &arguments)
+    quint16 startProgram(QProcess& process, const QStringList& arguments)
     {
         process.start(QStringLiteral(RECORDER_SIM_PROGRAM), arguments);
         if (!process.waitForStarted(5000))
@@ -29,8 +28,8 @@ private:
             process.waitForReadyRead(200);
             out += process.readAllStandardOutput();
         }
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"))
-                                              .match(QString::fromLatin1(out));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromLatin1(out));
         return m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
     }
 
@@ -42,27 +41,46 @@ private slots:
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitCode(), 0);
         const QByteArray text = process.readAllStandardOutput();
-        for (const char *option : {"--address", "--port", "--user", "--password", "--channels", "--scenario", "--demo",
-                                   "streamFaults"})
+        for (const char* option :
+             {"--address", "--port", "--user", "--password", "--channels", "--scenario", "--demo", "streamFaults"})
             QVERIFY2(text.contains(option), option);
     }
 
     void demoRecorderAsTheDemoScriptStartsIt()
     {
         QProcess process;
-        const quint16 port = startProgram(process, {"--address", "127.0.0.1", "--port", "0", "--channels", "16", "--demo"});
+        const quint16 port =
+            startProgram(process, {"--address", "127.0.0.1", "--port", "0", "--channels", "16", "--demo"});
         QVERIFY(port != 0);
         const QByteArray status = PlainSocket::exchange(port, simreq::zStatus(port));
         QVERIFY2(status.contains("\r\n\r\n016"), status.constData());
         QVERIFY(status.contains("\nFront Door\n"));
         const QByteArray days = PlainSocket::exchange(
-            port, simreq::recFile(port, "func=2&channel=16&start=" + QDate::currentDate().addDays(-40).toString("yyyyMMdd").toLatin1()
-                                          + "&end=" + QDate::currentDate().addDays(1).toString("yyyyMMdd").toLatin1()));
+            port,
+            simreq::recFile(port,
+                            "func=2&channel=16&start="
+                                + QDate::currentDate().addDays(-40).toString("yyyyMMdd").toLatin1()
+                                + "&end=" + QDate::currentDate().addDays(1).toString("yyyyMMdd").toLatin1()));
         QVERIFY2(days.contains("\n\n3\n"), days.constData());
         QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30)).contains("<event_ID>8195</event_ID>"));
         process.terminate();
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    }
+
+    void demoKeepsLoggingEvents()
+    {
+        // The client asks for the last seconds of the log only: the demo's
+        // disk warning is dated at start-up and new events keep coming.
+        RecorderSim sim;
+        sim.setUpDemo(4);
+        QVERIFY(sim.start());
+        sim.addDemoEvent();
+        const QByteArray log = PlainSocket::exchange(sim.port(), simreq::nvrLog(sim.port(), 30));
+        QVERIFY2(log.contains("\r\n\r\n<max_seq_num>8</max_seq_num>\n<info>\n<event_ID>8195</event_ID>"),
+                 log.constData());
+        QVERIFY(log.endsWith("<msg>Motion detected</msg>\n<seq_num>8</seq_num>\n</info>\n"));
+        QCOMPARE(log.count("<info>"), 2);
     }
 
     void credentialsAndScenarioFromTheCommandLine()
@@ -73,10 +91,12 @@ private slots:
                            "faults": [{"endpoint": "get_init_info", "status": 500, "times": 1}]})");
         scenario.close();
         QProcess process;
-        const quint16 port = startProgram(process, {"--port", "0", "--user", "op", "--password", "pw", "--scenario", scenario.fileName()});
+        const quint16 port = startProgram(
+            process, {"--port", "0", "--user", "op", "--password", "pw", "--scenario", scenario.fileName()});
         QVERIFY(port != 0);
         const QByteArray token = QByteArray("op:pw").toBase64();
-        QVERIFY(PlainSocket::exchange(port, simreq::zStatus(port, token)).endsWith("\r\n\r\n0024422000011\nNorth\nCamera 2\n"));
+        QVERIFY(PlainSocket::exchange(port, simreq::zStatus(port, token))
+                    .endsWith("\r\n\r\n0024422000011\nNorth\nCamera 2\n"));
         QVERIFY(PlainSocket::exchange(port, simreq::zStatus(port)).startsWith("HTTP/1.1 401 "));
         process.terminate();
         QVERIFY(process.waitForFinished(10000));

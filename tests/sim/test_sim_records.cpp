@@ -18,23 +18,40 @@ QDateTime at(int y, int mo, int d, int h, int mi, int s)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC);
 }
 
-QByteArray commandReply(const QByteArray &body)
+// The recorder's local wall-clock time, in whole seconds, as the
+// simulator keeps it (a UTC date-time holding the local values).
+QDateTime wallNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()), Qt::UTC);
+}
+
+QByteArray logTime(const QDateTime& t) { return t.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).toLatin1(); }
+
+QList<int> seqNums(const QByteArray& reply)
+{
+    QList<int> out;
+    for (qsizetype at = reply.indexOf("<seq_num>"); at >= 0; at = reply.indexOf("<seq_num>", at + 1))
+        out.append(reply.mid(at + 9, reply.indexOf('<', at + 9) - at - 9).toInt());
+    return out;
+}
+
+QByteArray commandReply(const QByteArray& body)
 {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
         + "\r\n\r\n" + body;
 }
 
-} // namespace
+}  // namespace
 
-class TestSimRecords : public QObject
-{
+class TestSimRecords : public QObject {
     Q_OBJECT
 
 private:
     RecorderSim sim;
     quint16 port = 0;
 
-    QByteArray listing(const QByteArray &path)
+    QByteArray listing(const QByteArray& path)
     {
         return PlainSocket::exchange(port, simreq::recFile(port, "func=0&path=" + path));
     }
@@ -73,7 +90,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         const QByteArray missing = "\n-1\n";
         QTest::newRow("alarm day") << QByteArray("/record_nvr_alarm/channel1/2024-05-01") << missing;
-        QTest::newRow("day") << QByteArray("/record_nvr/channel1/2024-05-01") << QByteArray("\n0\n1\nD 0 10 2024-05-01\n");
+        QTest::newRow("day") << QByteArray("/record_nvr/channel1/2024-05-01")
+                             << QByteArray("\n0\n1\nD 0 10 2024-05-01\n");
         QTest::newRow("09") << QByteArray("/record_nvr/channel1/2024-05-01/09") << missing;
         QTest::newRow("09D") << QByteArray("/record_nvr/channel1/2024-05-01/09D") << missing;
         QTest::newRow("10D") << QByteArray("/record_nvr/channel1/2024-05-01/10D") << missing;
@@ -83,7 +101,8 @@ private slots:
         QTest::newRow("Feb 30") << QByteArray("/record_nvr/channel1/2024-02-30") << missing;
         QTest::newRow("Apr 31") << QByteArray("/record_nvr/channel1/2024-04-31/10") << missing;
         QTest::newRow("hour 24") << QByteArray("/record_nvr/channel1/2024-05-01/24") << missing;
-        QTest::newRow("channel folder") << QByteArray("/record_nvr/channel1") << QByteArray("\n0\n1\nD 0 2024-05-01 2024-05-01\n");
+        QTest::newRow("channel folder") << QByteArray("/record_nvr/channel1")
+                                        << QByteArray("\n0\n1\nD 0 2024-05-01 2024-05-01\n");
         QTest::newRow("other root") << QByteArray("/etc/passwd") << missing;
     }
 
@@ -135,32 +154,70 @@ private slots:
 
     void eventLog()
     {
-        sim.addEvent({56, 8193, "Disk", 0, 1, at(2024, 5, 1, 10, 0, 5), "Recording stopped due to storage full."});
-        sim.addEvent({57, 1, "Motion", 2, 2, at(2024, 5, 1, 10, 0, 7), "Motion detected"});
+        const QDateTime now = wallNow();
+        sim.addEvent({56, 8193, "Disk", 0, 1, now.addSecs(-9), "Recording stopped due to storage full."});
+        sim.addEvent({57, 1, "Motion", 2, 2, now.addSecs(-7), "Motion detected"});
         bool closed = false;
         const QByteArray reply = PlainSocket::exchange(port, simreq::nvrLog(port, 30), 5000, &closed);
         QVERIFY(closed);
         QCOMPARE(reply,
-                 QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n"
-                            "<max_seq_num>57</max_seq_num>\n"
-                            "<info>\n"
-                            "<event_ID>8193</event_ID><type>Disk</type>\n"
-                            "<camera>0</camera><level>1</level>\n"
-                            "<date_time>2024/05/01 10:00:05</date_time>\n"
-                            "<msg>Recording stopped due to storage full.</msg>\n"
-                            "<seq_num>56</seq_num>\n"
-                            "</info>\n"
-                            "<info>\n"
-                            "<event_ID>1</event_ID><type>Motion</type>\n"
-                            "<camera>2</camera><level>2</level>\n"
-                            "<date_time>2024/05/01 10:00:07</date_time>\n"
-                            "<msg>Motion detected</msg>\n"
-                            "<seq_num>57</seq_num>\n"
-                            "</info>\n"));
+                 "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n"
+                 "<max_seq_num>57</max_seq_num>\n"
+                 "<info>\n"
+                 "<event_ID>8193</event_ID><type>Disk</type>\n"
+                 "<camera>0</camera><level>1</level>\n"
+                 "<date_time>"
+                     + logTime(now.addSecs(-9))
+                     + "</date_time>\n"
+                       "<msg>Recording stopped due to storage full.</msg>\n"
+                       "<seq_num>56</seq_num>\n"
+                       "</info>\n"
+                       "<info>\n"
+                       "<event_ID>1</event_ID><type>Motion</type>\n"
+                       "<camera>2</camera><level>2</level>\n"
+                       "<date_time>"
+                     + logTime(now.addSecs(-7))
+                     + "</date_time>\n"
+                       "<msg>Motion detected</msg>\n"
+                       "<seq_num>57</seq_num>\n"
+                       "</info>\n");
         sim.setMaxSeqNum(99);
-        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30)).contains("\r\n\r\n<max_seq_num>99</max_seq_num>\n<info>"));
+        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30))
+                    .contains("\r\n\r\n<max_seq_num>99</max_seq_num>\n<info>"));
         sim.setEventLogBody("<max_seq_num>3</max_seq_num>\n<info>\n\n<info>\n");
-        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30)).endsWith("\r\n\r\n<max_seq_num>3</max_seq_num>\n<info>\n\n<info>\n"));
+        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30))
+                    .endsWith("\r\n\r\n<max_seq_num>3</max_seq_num>\n<info>\n\n<info>\n"));
+    }
+
+    void eventLogKeepsToTheSecondsAskedFor_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QList<int>>("seqs");
+        QTest::newRow("first poll") << QByteArray("?sec=30") << QList<int>{12, 13};
+        QTest::newRow("ten seconds") << QByteArray("?sec=10") << QList<int>{13};
+        QTest::newRow("five minutes") << QByteArray("?sec=300") << QList<int>{11, 12, 13};
+        QTest::newRow("two hours") << QByteArray("?sec=7200") << QList<int>{10, 11, 12, 13};
+        QTest::newRow("zero") << QByteArray("?sec=0") << QList<int>{};
+        QTest::newRow("negative") << QByteArray("?sec=-30") << QList<int>{};
+        QTest::newRow("not a number") << QByteArray("?sec=abc") << QList<int>{};
+        QTest::newRow("other name") << QByteArray("?seconds=30") << QList<int>{};
+        QTest::newRow("no query") << QByteArray() << QList<int>{};
+    }
+
+    void eventLogKeepsToTheSecondsAskedFor()
+    {
+        QFETCH(QByteArray, query);
+        QFETCH(QList<int>, seqs);
+        const QDateTime now = wallNow();
+        sim.addEvent({10, 1, "Motion", 1, 2, now.addSecs(-600), "Motion detected"});
+        sim.addEvent({11, 1, "Motion", 1, 2, now.addSecs(-100), "Motion detected"});
+        sim.addEvent({12, 8195, "Disk", 0, 1, now.addSecs(-20), "HDD operating time reached limitation"});
+        sim.addEvent({13, 1, "Motion", 2, 2, now.addSecs(-2), "Motion detected"});
+        const QByteArray reply = PlainSocket::exchange(port, simreq::nvrLog(port, query));
+        QVERIFY(reply.startsWith("HTTP/1.1 200 OK\r\n"));
+        // The log's highest number whatever the window.
+        QVERIFY(reply.contains("\r\n\r\n<max_seq_num>13</max_seq_num>\n"));
+        QCOMPARE(seqNums(reply), seqs);
     }
 
     void manualRecordingUpdatesStatusAndNotifies()
@@ -184,9 +241,39 @@ private slots:
         QCOMPARE(sim.statusRun(StatusRun::Manual), QByteArray("2222"));
     }
 
+    void manualRecordingRefusesUnknownChannelOrAction_data()
+    {
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("channel past the last") << QByteArray("ch=4&act=1");
+        QTest::newRow("negative channel") << QByteArray("ch=-1&act=1");
+        QTest::newRow("channel not a number") << QByteArray("ch=x&act=1");
+        QTest::newRow("no channel") << QByteArray("act=1");
+        QTest::newRow("action 2") << QByteArray("ch=1&act=2");
+        QTest::newRow("action -1") << QByteArray("ch=1&act=-1");
+        QTest::newRow("action text") << QByteArray("ch=1&act=on");
+        QTest::newRow("no action") << QByteArray("ch=1");
+    }
+
+    void manualRecordingRefusesUnknownChannelOrAction()
+    {
+        QFETCH(QByteArray, query);
+        PlainSocket notify(port);
+        QVERIFY(notify.send(simreq::notify(port)));
+        notify.readUntilMarker("\r\n\r\n");
+        QVERIFY(sim.waitForNotifyConnections(1, 2000));
+        sim.setStatusRun(StatusRun::Manual, "3333");
+
+        QCOMPARE(PlainSocket::exchange(port, simreq::mrec(port, query)), kTextHead + "ERROR\r\n");
+        QCOMPARE(sim.statusRun(StatusRun::Manual), QByteArray("3333"));
+        QCOMPARE(notify.readFor(200), QByteArray());
+        // The last channel is the recorder's.
+        QCOMPARE(PlainSocket::exchange(port, simreq::mrec(port, 3, 0)), kTextHead + "OK\r\n");
+        QCOMPARE(sim.statusRun(StatusRun::Manual), QByteArray("3332"));
+    }
+
     void ptzOnOneKeptAliveConnection()
     {
-        sim.updateChannel(0, [](ChannelState &c) {
+        sim.updateChannel(0, [](ChannelState& c) {
             c.ptzCapability = 127;
             c.ptzPresets = "003xx--05456E747279";
         });
@@ -215,7 +302,8 @@ private slots:
         PlainSocket s(port);
         QVERIFY(s.send(simreq::library(port, "/cgi-bin/ptz.cgi?ch=0&command=16")));
         QCOMPARE(s.readUntilMarker("\r\n\r\n0"),
-                 QByteArray("HTTP/1.1 506 Variant Also Negotiates\r\nContent-Type: text/plain\r\nContent-Length: 1\r\n\r\n0"));
+                 QByteArray(
+                     "HTTP/1.1 506 Variant Also Negotiates\r\nContent-Type: text/plain\r\nContent-Length: 1\r\n\r\n0"));
         sim.setPtzDelay(400);
         QElapsedTimer timer;
         timer.start();
@@ -229,8 +317,10 @@ private slots:
         sim.setStrictAuth(true);
         PlainSocket s(port);
         QVERIFY(s.send("GET /cgi-bin/ptz.cgi?ch=0&command=16 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
-        QCOMPARE(s.readUntilMarker("\r\n\r\n"),
-                 QByteArray("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nContent-Length: 0\r\n\r\n"));
+        QCOMPARE(
+            s.readUntilMarker("\r\n\r\n"),
+            QByteArray(
+                "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nContent-Length: 0\r\n\r\n"));
         QCOMPARE(sim.defects().size(), 1);
         QVERIFY(sim.defects().first().contains("ptz.cgi"));
     }

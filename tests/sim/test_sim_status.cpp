@@ -12,8 +12,7 @@ using namespace recsim;
 
 Q_DECLARE_METATYPE(recsim::Fault)
 
-class TestSimStatus : public QObject
-{
+class TestSimStatus : public QObject {
     Q_OBJECT
 
 private:
@@ -36,22 +35,25 @@ private:
         sim.setStatusRun(StatusRun::Installed, "0000");
         sim.setStatusRun(StatusRun::Trigger, "0100");
         sim.setStatusRun(StatusRun::Access, "1111");
-        sim.updateChannel(0, [](ChannelState &c) {
+        sim.updateChannel(0, [](ChannelState& c) {
             c.audio = true;
-            c.alarms[0] = 1; c.alarms[1] = 1; c.alarms[2] = 0; c.alarms[3] = 0;
+            c.alarms[0] = 1;
+            c.alarms[1] = 1;
+            c.alarms[2] = 0;
+            c.alarms[3] = 0;
             c.streams = {StreamInfo{0, 2, "Z264"}, StreamInfo{1, 4, "Z264"}};
         });
-        sim.updateChannel(1, [](ChannelState &c) {
+        sim.updateChannel(1, [](ChannelState& c) {
             c.audio = false;
             c.alarms[0] = c.alarms[1] = c.alarms[2] = c.alarms[3] = 0;
             c.streams = {StreamInfo{0, 3, "ZMP4"}};
         });
-        sim.updateChannel(2, [](ChannelState &c) {
+        sim.updateChannel(2, [](ChannelState& c) {
             c.audio = true;
             c.alarms[0] = c.alarms[1] = c.alarms[2] = c.alarms[3] = 0;
             c.streams = {StreamInfo{0, 3, "Z264"}};
         });
-        sim.updateChannel(3, [](ChannelState &c) {
+        sim.updateChannel(3, [](ChannelState& c) {
             c.audio = false;
             c.alarms[0] = c.alarms[1] = c.alarms[2] = c.alarms[3] = 0;
             c.streams = {};
@@ -110,12 +112,14 @@ private slots:
         QCOMPARE(unscrambleLine("123456781234563012345611\n"), QByteArray("Hi"));
         const QByteArray lineA = scrambleLine("000UID0000000000001 127.0.0.2 0.0.0.0");
         QCOMPARE(lineA,
-                 QByteArray("123456781234564812345648123456481234562D123456311234563C1234564812345648123456481234564812345648"
-                            "123456481234564812345648123456481234564812345648123456481234564912345658123456491234564A1234564F"
-                            "12345656123456481234565612345648123456561234564A123456581234564812345656123456481234565612345648"
-                            "1234565612345648"));
+                 QByteArray(
+                     "123456781234564812345648123456481234562D123456311234563C1234564812345648123456481234564812345648"
+                     "123456481234564812345648123456481234564812345648123456481234564912345658123456491234564A1234564F"
+                     "12345656123456481234565612345648123456561234564A123456581234564812345656123456481234565612345648"
+                     "1234565612345648"));
         QCOMPARE(lineA.size(), 304);
-        const QByteArray lineB = scrambleLine("                           admin                            1234    80   554");
+        const QByteArray lineB =
+            scrambleLine("                           admin                            1234    80   554");
         QCOMPARE(lineB.size(), 616);
         QVERIFY(lineB.startsWith("12345678123456581234565812345658"));
         QVERIFY(lineB.endsWith("1234564D1234564D1234564C"));
@@ -123,7 +127,7 @@ private slots:
 
     void initInfoHasNoHeaderLines()
     {
-        sim.updateChannel(0, [](ChannelState &c) { c.umsid = "UID0000000000001"; });
+        sim.updateChannel(0, [](ChannelState& c) { c.umsid = "UID0000000000001"; });
         const QByteArray reply = PlainSocket::exchange(port, simreq::initInfo(port));
         const QList<QByteArray> lines = reply.split('\n');
         QCOMPARE(lines.value(0), QByteArray("HTTP/1.1 200 OK\r"));
@@ -148,37 +152,44 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         const quint16 p = port;
-        QTest::newRow("model") << simreq::paramSystem(p)
-                               << decl + "<response><return>0</return><nvr><model_name>NX-1600</model_name></nvr></response>\n";
-        QTest::newRow("rights")
-            << simreq::paramAuthentication(p)
-            << decl + "<response><return>0</return><nvr><monitor_auth>1111</monitor_auth><playback_auth>1111</playback_auth>"
-                      "<ptz_auth>1101</ptz_auth><audio_auth>1011</audio_auth></nvr></response>\n";
-        QTest::newRow("zstatusex")
-            << simreq::masterQuery(p, "/cgi-bin/zstatusex.cgi?group=Channel")
-            << decl + "<response>\n<return>0</return>\n"
-                      "<ch0><recording_status>0</recording_status><connection_status>2</connection_status></ch0>\n"
-                      "<ch1><recording_status>0</recording_status><connection_status>2</connection_status></ch1>\n"
-                      "<ch2><recording_status>0</recording_status><connection_status>2</connection_status></ch2>\n"
-                      "<ch3><recording_status>1</recording_status><connection_status>0</connection_status></ch3>\n"
-                      "</response>\n";
-        QTest::newRow("zcapabilities")
-            << simreq::masterQuery(p, "/cgi-bin/zcapabilities.cgi?group=Camera")
-            << decl + "<response>\n<return>0</return>\n"
-                      "<ch0><audio>1</audio><alarm_1>1</alarm_1><alarm_2>1</alarm_2><alarm_3>0</alarm_3><alarm_4>0</alarm_4></ch0>\n"
-                      "<ch1><audio>0</audio><alarm_1>0</alarm_1><alarm_2>0</alarm_2><alarm_3>0</alarm_3><alarm_4>0</alarm_4></ch1>\n"
-                      "<ch2><audio>1</audio><alarm_1>0</alarm_1><alarm_2>0</alarm_2><alarm_3>0</alarm_3><alarm_4>0</alarm_4></ch2>\n"
-                      "<ch3><audio>0</audio><alarm_1>0</alarm_1><alarm_2>0</alarm_2><alarm_3>0</alarm_3><alarm_4>0</alarm_4></ch3>\n"
-                      "</response>\n";
-        QTest::newRow("getmultistreaminfo")
-            << simreq::streamInfo(p)
-            << decl + "<response>\n<return>0</return>\n"
-                      "<ch0><stream_no>2</stream_no><stream0><id>0</id><resolution>2</resolution><fcc>Z264</fcc></stream0>"
-                      "<stream1><id>1</id><resolution>4</resolution><fcc>Z264</fcc></stream1></ch0>\n"
-                      "<ch1><stream_no>1</stream_no><stream0><id>0</id><resolution>3</resolution><fcc>ZMP4</fcc></stream0></ch1>\n"
-                      "<ch2><stream_no>1</stream_no><stream0><id>0</id><resolution>3</resolution><fcc>Z264</fcc></stream0></ch2>\n"
-                      "<ch3><stream_no>0</stream_no></ch3>\n"
-                      "</response>\n";
+        QTest::newRow("model") << simreq::paramSystem(
+            p) << decl + "<response><return>0</return><nvr><model_name>NX-1600</model_name></nvr></response>\n";
+        QTest::newRow("rights") << simreq::paramAuthentication(p)
+                                << decl
+                + "<response><return>0</return><nvr><monitor_auth>1111</monitor_auth><playback_auth>1111</"
+                  "playback_auth>"
+                  "<ptz_auth>1101</ptz_auth><audio_auth>1011</audio_auth></nvr></response>\n";
+        QTest::newRow("zstatusex") << simreq::masterQuery(p, "/cgi-bin/zstatusex.cgi?group=Channel")
+                                   << decl
+                + "<response>\n<return>0</return>\n"
+                  "<ch0><recording_status>0</recording_status><connection_status>2</connection_status></ch0>\n"
+                  "<ch1><recording_status>0</recording_status><connection_status>2</connection_status></ch1>\n"
+                  "<ch2><recording_status>0</recording_status><connection_status>2</connection_status></ch2>\n"
+                  "<ch3><recording_status>1</recording_status><connection_status>0</connection_status></ch3>\n"
+                  "</response>\n";
+        QTest::newRow("zcapabilities") << simreq::masterQuery(p, "/cgi-bin/zcapabilities.cgi?group=Camera")
+                                       << decl
+                + "<response>\n<return>0</return>\n"
+                  "<ch0><audio>1</audio><alarm_1>1</alarm_1><alarm_2>1</alarm_2><alarm_3>0</alarm_3><alarm_4>0</"
+                  "alarm_4></ch0>\n"
+                  "<ch1><audio>0</audio><alarm_1>0</alarm_1><alarm_2>0</alarm_2><alarm_3>0</alarm_3><alarm_4>0</"
+                  "alarm_4></ch1>\n"
+                  "<ch2><audio>1</audio><alarm_1>0</alarm_1><alarm_2>0</alarm_2><alarm_3>0</alarm_3><alarm_4>0</"
+                  "alarm_4></ch2>\n"
+                  "<ch3><audio>0</audio><alarm_1>0</alarm_1><alarm_2>0</alarm_2><alarm_3>0</alarm_3><alarm_4>0</"
+                  "alarm_4></ch3>\n"
+                  "</response>\n";
+        QTest::newRow("getmultistreaminfo") << simreq::streamInfo(p)
+                                            << decl
+                + "<response>\n<return>0</return>\n"
+                  "<ch0><stream_no>2</stream_no><stream0><id>0</id><resolution>2</resolution><fcc>Z264</fcc></stream0>"
+                  "<stream1><id>1</id><resolution>4</resolution><fcc>Z264</fcc></stream1></ch0>\n"
+                  "<ch1><stream_no>1</stream_no><stream0><id>0</id><resolution>3</resolution><fcc>ZMP4</fcc></"
+                  "stream0></ch1>\n"
+                  "<ch2><stream_no>1</stream_no><stream0><id>0</id><resolution>3</resolution><fcc>Z264</fcc></"
+                  "stream0></ch2>\n"
+                  "<ch3><stream_no>0</stream_no></ch3>\n"
+                  "</response>\n";
     }
 
     void xmlRepliesMatchTheExamples()
@@ -193,14 +204,16 @@ private slots:
 
     void missingSectionsAreLeftOut()
     {
-        sim.updateChannel(1, [](ChannelState &c) {
+        sim.updateChannel(1, [](ChannelState& c) {
             c.inCapabilities = false;
             c.inStatusEx = false;
         });
-        const QByteArray caps = PlainSocket::exchange(port, simreq::masterQuery(port, "/cgi-bin/zcapabilities.cgi?group=Camera"));
+        const QByteArray caps =
+            PlainSocket::exchange(port, simreq::masterQuery(port, "/cgi-bin/zcapabilities.cgi?group=Camera"));
         QVERIFY(caps.contains("<ch0>"));
         QVERIFY(!caps.contains("<ch1>"));
-        const QByteArray ex = PlainSocket::exchange(port, simreq::masterQuery(port, "/cgi-bin/zstatusex.cgi?group=Channel"));
+        const QByteArray ex =
+            PlainSocket::exchange(port, simreq::masterQuery(port, "/cgi-bin/zstatusex.cgi?group=Channel"));
         QVERIFY(!ex.contains("<ch1>"));
         QVERIFY(ex.contains("<ch2>"));
     }
@@ -216,8 +229,10 @@ private slots:
     void wrongCredentialsGet401()
     {
         QFETCH(QByteArray, request);
-        QCOMPARE(PlainSocket::exchange(port, request),
-                 QByteArray("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nConnection: close\r\n\r\n"));
+        QCOMPARE(
+            PlainSocket::exchange(port, request),
+            QByteArray(
+                "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nConnection: close\r\n\r\n"));
     }
 
     void otherCredentialsAreHonoured()
@@ -255,8 +270,10 @@ private slots:
         refuse.times = 1;
         sim.addFault(Endpoint::Notify, refuse);
         bool closed = false;
-        QCOMPARE(PlainSocket::exchange(port, simreq::notify(port), 3000, &closed),
-                 QByteArray("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nConnection: close\r\n\r\n"));
+        QCOMPARE(
+            PlainSocket::exchange(port, simreq::notify(port), 3000, &closed),
+            QByteArray(
+                "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nConnection: close\r\n\r\n"));
         QVERIFY(closed);
         Fault down;
         down.status = 503;
@@ -305,8 +322,10 @@ private slots:
         QTest::newRow("500") << f << "HTTP/1.1 500 Internal Server Error\r\n" + headers + body;
         f = Fault();
         f.status = 401;
-        QTest::newRow("401") << f
-                             << QByteArray("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nConnection: close\r\n\r\n");
+        QTest::newRow("401")
+            << f
+            << QByteArray(
+                   "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"NVR\"\r\nConnection: close\r\n\r\n");
         f = Fault();
         f.bareLfStatusLine = true;
         QTest::newRow("bare LF") << f << "HTTP/1.1 200 OK\n" + headers + body;
@@ -460,11 +479,11 @@ private slots:
         addr.sin_family = AF_INET;
         addr.sin_port = htons(port);
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const int rc = ::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+        const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
         QCOMPARE(rc, -1);
         QCOMPARE(errno, EINPROGRESS);
         pollfd p{fd, POLLOUT, 0};
-        QCOMPARE(::poll(&p, 1, 700), 0); // the connect hangs
+        QCOMPARE(::poll(&p, 1, 700), 0);  // the connect hangs
         ::close(fd);
         sim.setNeverAccept(false);
         QVERIFY(PlainSocket::exchange(port, simreq::zStatus(port)).startsWith("HTTP/1.1 200 OK"));
@@ -479,7 +498,7 @@ private slots:
         }
         QVERIFY(sim.waitForNotifyConnections(70, 5000));
         sim.dropAllConnections();
-        for (auto &s : sockets) {
+        for (auto& s : sockets) {
             bool closed = false;
             s->readFor(2000, &closed);
             QVERIFY(closed);

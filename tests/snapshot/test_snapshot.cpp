@@ -4,13 +4,13 @@
 // a recorder name that tries to leave it) and, through a stream's decoding
 // thread, one file for two requests.
 
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
+#include "core/SessionGlobals.h"
 #include "media/decode/CodecPluginInterface.h"
-#include "media/stream/MediaServices.h"
 #include "media/decode/QCodecPool.h"
 #include "media/snapshot/SnapshotFiles.h"
 #include "media/snapshot/SnapshotWriter.h"
+#include "media/stream/MediaServices.h"
 #include "tests/avi/AviTestSupport.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/support/QueuedSignalSpy.h"
@@ -69,10 +69,7 @@ private slots:
     void twoRequestsGiveOneFile();
 };
 
-void TestSnapshot::init()
-{
-    Set_Server_Name("NVR");
-}
+void TestSnapshot::init() { Set_Server_Name("NVR"); }
 
 void TestSnapshot::bmpLayout_data()
 {
@@ -206,12 +203,13 @@ void TestSnapshot::bgr555FromYcbcr()
     const QString path = folder.path + "/" + filesIn(folder.path).value(0);
     const QList<int> rgb = Tools::pixel(path, 5, 5);
     QCOMPARE(rgb.size(), 3);
-    QVERIFY2(rgb[0] > 230 && rgb[1] < 24 && rgb[2] < 24, qPrintable(QString("%1,%2,%3").arg(rgb[0]).arg(rgb[1]).arg(rgb[2])));
+    QVERIFY2(rgb[0] > 230 && rgb[1] < 24 && rgb[2] < 24,
+             qPrintable(QString("%1,%2,%3").arg(rgb[0]).arg(rgb[1]).arg(rgb[2])));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const quint16 pixel = quint16(uchar(bytes[54]) | uchar(bytes[55]) << 8);
-    QCOMPARE(pixel & 0x1F, 0);             // blue in the low bits
+    QCOMPARE(pixel & 0x1F, 0);              // blue in the low bits
     QVERIFY(((pixel >> 10) & 0x1F) >= 29);  // red in the high ones
     QCOMPARE(pixel & 0x8000, 0);
 }
@@ -288,7 +286,8 @@ void TestSnapshot::folderRules()
     // A link in place of the folder is not followed.
     QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
     QVERIFY(::symlink(QFile::encodeName(dir.filePath("elsewhere")).constData(),
-                      QFile::encodeName(dir.filePath("record_nvr")).constData()) == 0);
+                      QFile::encodeName(dir.filePath("record_nvr")).constData())
+            == 0);
     QCOMPARE(writer.save(frame, 1), SnapshotWriter::Saved);
     QVERIFY(filesIn(dir.filePath("elsewhere")).isEmpty());
     // The default folder follows the recorder address, made safe.

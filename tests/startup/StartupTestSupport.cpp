@@ -20,7 +20,8 @@ bool containsInOrder(const QByteArray& log, const QList<QByteArray>& texts, QStr
         const qsizetype at = log.indexOf(text, from);
         if (at < 0) {
             if (why)
-                *why = QString("not found in order: \"%1\"\nlog:\n%2").arg(QString::fromLatin1(text), QString::fromLatin1(log));
+                *why = QString("not found in order: \"%1\"\nlog:\n%2")
+                           .arg(QString::fromLatin1(text), QString::fromLatin1(log));
             return false;
         }
         from = at + text.size();

@@ -1,11 +1,11 @@
 // Start-up and shutdown driven in-process: each step can be made to fail
 // through the start-up factories; the log, the result and the order in
 // which objects are made and removed are checked.
-#include "core/SessionGlobals.h"
-#include "core/BoundedText.h"
 #include "app/startup/PomixMain.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
+#include "core/BoundedText.h"
+#include "core/SessionGlobals.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
 #include "media/stream/ChannelNameSource.h"
@@ -171,8 +171,8 @@ private slots:
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QStringList>("notReached");
 
-        const QStringList shutdownTail = {"deleteEventSeq", "deleteHPanel", "deletePlaybackWin", "deleteMainWin",
-                                          "deleteAudioPlayer", "deleteCodecPool"};
+        const QStringList shutdownTail = {"deleteEventSeq", "deleteHPanel",      "deletePlaybackWin",
+                                          "deleteMainWin",  "deleteAudioPlayer", "deleteCodecPool"};
         QTest::newRow("codec pool not created")
             << "createCodecPool"
             << QList<QByteArray>{"Cpu type: 0x", "Fatal error while creating codec pool...\n", "Get killed start!\n",
@@ -192,8 +192,7 @@ private slots:
             << (QStringList{"createAudioPlayer", "initAudioPlayer"} + shutdownTail)
             << QStringList{"giveAudioPlayerCodecPool", "createRootWin", "createLoginPage"};
         QTest::newRow("root window not created")
-            << "createRootWin"
-            << QList<QByteArray>{"Cpu type: 0x", "Get killed start!\n", "Get killed end!\n"}
+            << "createRootWin" << QList<QByteArray>{"Cpu type: 0x", "Get killed start!\n", "Get killed end!\n"}
             << (QStringList{"giveAudioPlayerCodecPool", "createRootWin"} + shutdownTail)
             << QStringList{"createLoginPage"};
     }
@@ -225,12 +224,16 @@ private slots:
         QCOMPARE(countOf(log, "Fatal error"), step == "createRootWin" ? 0 : 1);
         QVERIFY(!log.contains("desktop win-"));
         QVERIFY(!log.contains("rootWidget->x()"));
-        QVERIFY2(containsInOrder(m_events.join(',').toLatin1(), [&] {
-            QList<QByteArray> list;
-            for (const QString& e : events)
-                list << e.toLatin1();
-            return list;
-        }(), &why), qPrintable(why + "\nevents: " + m_events.join(',')));
+        QVERIFY2(containsInOrder(
+                     m_events.join(',').toLatin1(),
+                     [&] {
+                         QList<QByteArray> list;
+                         for (const QString& e : events)
+                             list << e.toLatin1();
+                         return list;
+                     }(),
+                     &why),
+                 qPrintable(why + "\nevents: " + m_events.join(',')));
         for (const QString& step : notReached)
             QVERIFY2(!m_events.contains(step), qPrintable(step + " was reached: " + m_events.join(',')));
         QCOMPARE(gApp, nullptr);
@@ -259,8 +262,10 @@ private slots:
         QCOMPARE(result, -1);
         const QByteArray err = tree.readFile("stderr.txt");
         QString why;
-        QVERIFY2(containsInOrder(err, {"pomix source date: ", "\npomix build date: ", "\nError: Can't initialize ipp libs!\n"}, &why),
-                 qPrintable(why));
+        QVERIFY2(
+            containsInOrder(
+                err, {"pomix source date: ", "\npomix build date: ", "\nError: Can't initialize ipp libs!\n"}, &why),
+            qPrintable(why));
         QVERIFY(!m_events.contains("createApplication"));
         // The log was never started, so nothing of the shutdown was written.
         QVERIFY(QDir(tree.logDir()).entryList(QDir::Files).isEmpty());
@@ -359,11 +364,24 @@ private slots:
         QCOMPARE(seen.oversizeWriteErrno, EFBIG);
 
         QString why;
-        const QStringList expectedOrder = {"initSignalProcessing", "createApplication", "loadLanguage", "createCodecPool",
-                                           "searchCodecs", "createAudioPlayer", "initAudioPlayer",
-                                           "giveAudioPlayerCodecPool", "createRootWin", "createLoginPage",
-                                           "stopMasterAgent", "deleteEventSeq", "deleteHPanel", "deletePlaybackWin",
-                                           "deleteMainWin", "~FramePwdInputKb", "~RootWin", "deleteAudioPlayer",
+        const QStringList expectedOrder = {"initSignalProcessing",
+                                           "createApplication",
+                                           "loadLanguage",
+                                           "createCodecPool",
+                                           "searchCodecs",
+                                           "createAudioPlayer",
+                                           "initAudioPlayer",
+                                           "giveAudioPlayerCodecPool",
+                                           "createRootWin",
+                                           "createLoginPage",
+                                           "stopMasterAgent",
+                                           "deleteEventSeq",
+                                           "deleteHPanel",
+                                           "deletePlaybackWin",
+                                           "deleteMainWin",
+                                           "~FramePwdInputKb",
+                                           "~RootWin",
+                                           "deleteAudioPlayer",
                                            "deleteCodecPool"};
         QCOMPARE(m_events, expectedOrder);
         QCOMPARE(monitor_auth_list, nullptr);
@@ -372,11 +390,12 @@ private slots:
 
         const QByteArray cpuLine = "Cpu type: 0x" + QByteArray::number(cpuTypeFlags(), 16) + "\n";
         const QByteArray log = readProgramLog(tree.logDir());
-        QVERIFY2(containsInOrder(log, {"Start of debug...\n\n", "pomix source date: ", "\npomix build date: ",
-                                       "\n\n", cpuLine, "desktop win-0 0 1080 1920 \n",
-                                       "rootWidget->x()=[0], rootWidget->y()=[0], rootWidget->width()=[1920], "
-                                       "rootWidget->height()=[1080]\n",
-                                       "Get killed start!\n", "Get killed end!\n", "End of debug...\n"},
+        QVERIFY2(containsInOrder(log,
+                                 {"Start of debug...\n\n", "pomix source date: ", "\npomix build date: ", "\n\n",
+                                  cpuLine, "desktop win-0 0 1080 1920 \n",
+                                  "rootWidget->x()=[0], rootWidget->y()=[0], rootWidget->width()=[1920], "
+                                  "rootWidget->height()=[1080]\n",
+                                  "Get killed start!\n", "Get killed end!\n", "End of debug...\n"},
                                  &why),
                  qPrintable(why));
         QVERIFY(!log.contains("Fatal error"));

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <csignal>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +144,25 @@ private slots:
         QVERIFY(exportFiles(tree).isEmpty());
     }
 
+    // A settings path that names a FIFO neither hangs start-up nor leaves
+    // the program deaf to SIGTERM.
+    void settingsFifoDoesNotHangStartup()
+    {
+        TestAppTree tree;
+        const QByteArray settings = QFile::encodeName(tree.configFile());
+        QCOMPARE(mkfifo(settings.constData(), 0600), 0);
+        ProgramRun run(tree);
+        QVERIFY2(run.start(), run.log().constData());
+        run.signal(SIGTERM);
+        QVERIFY(run.waitForEnd());
+        QVERIFY(run.exitedWithZero());
+        QString why;
+        QVERIFY2(containsInOrder(run.log(), kShutdownLines, &why), qPrintable(why));
+        struct stat info {};
+        QCOMPARE(lstat(settings.constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
     void furtherInterruptsDuringShutdownAreIgnored()
     {
         TestAppTree tree;
@@ -188,11 +208,12 @@ private slots:
         QCOMPARE(WTERMSIG(run.status()), SIGKILL);
 
         const QByteArray log = run.log();
-        const QByteArray killLine = "kill command=[kill -9 " + QByteArray::number(run.pid()) + " 2>/dev/null 1>/dev/null]\n";
+        const QByteArray killLine =
+            "kill command=[kill -9 " + QByteArray::number(run.pid()) + " 2>/dev/null 1>/dev/null]\n";
         QString why;
-        QVERIFY2(containsInOrder(log, {"rootWidget->x()", "receive abort signal: " + QByteArray::number(SIGUSR1) + "\n",
-                                       killLine},
-                                 &why),
+        QVERIFY2(containsInOrder(
+                     log, {"rootWidget->x()", "receive abort signal: " + QByteArray::number(SIGUSR1) + "\n", killLine},
+                     &why),
                  qPrintable(why));
         QCOMPARE(countOf(log, "receive abort signal: "), 1);
         QVERIFY(!log.contains("Get killed start!"));

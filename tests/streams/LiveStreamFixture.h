@@ -40,10 +40,11 @@ inline bool waitConnected(QHttpMonitorStream& stream, int ms = 15000)
 {
     const bool ok = QTest::qWaitFor([&] { return stream.connectionStatus() == QBaseStream::Connected; }, ms);
     if (!ok)
-        qWarning("not connected: status %d, reached %d, dropped %d, received %d, decoded %d, drawn %d, state %d, active %d",
-                 stream.connectionStatus(), int(stream.framesReachedQueue), int(stream.framesDropped), int(stream.framesReceived), int(stream.framesDecoded),
-                 int(stream.framesDrawn), int(stream.connection(stream.activeConnection())->state()),
-                 stream.activeConnection());
+        qWarning(
+            "not connected: status %d, reached %d, dropped %d, received %d, decoded %d, drawn %d, state %d, active %d",
+            stream.connectionStatus(), int(stream.framesReachedQueue), int(stream.framesDropped),
+            int(stream.framesReceived), int(stream.framesDecoded), int(stream.framesDrawn),
+            int(stream.connection(stream.activeConnection())->state()), stream.activeConnection());
     return ok;
 }
 

@@ -7,8 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace PlaybackFixture {
 inline const QDateTime RangeStart(QDate(2024, 5, 1), QTime(10, 0, 0), Qt::UTC);
@@ -37,19 +37,23 @@ struct PlaybackRig {
         info.id = 0;
         info.resolution = 2;
         rig.sim.setStreams(0, {info});
+        range.nQueryType = 2;
+        range.firstTime = dateOf(RangeStart);
+        range.secondTime = dateOf(RangeStart.addSecs(seconds - 1));
         stream = std::make_unique<QHttpPlaybackStream>(nullptr, rig.pool.get(), 0);
-        stream->init();
-        stream->setHost(QStringLiteral("127.0.0.1"), rig.port());
-        stream->setUser(QString::fromLatin1(StreamTestRig::User), QString::fromLatin1(StreamTestRig::Password));
-        stream->setVideoWin(&tile);
-        stream->setEnable(true);
-        stream->setChannelId(0);
-        PlaybackInfo info2;
-        info2.nQueryType = 2;
-        info2.firstTime = dateOf(RangeStart);
-        info2.secondTime = dateOf(RangeStart.addSecs(seconds - 1));
-        range = info2;
-        stream->setPlaybackInfo(&range);
+        prepare(*stream, &tile);
+    }
+    // Connects a stream to the simulator, binds it to the tile and gives it
+    // the play range.
+    void prepare(QHttpPlaybackStream& s, VideoTileSink* toTile)
+    {
+        s.init();
+        s.setHost(QStringLiteral("127.0.0.1"), rig.port());
+        s.setUser(QString::fromLatin1(StreamTestRig::User), QString::fromLatin1(StreamTestRig::Password));
+        s.setVideoWin(toTile);
+        s.setEnable(true);
+        s.setChannelId(0);
+        s.setPlaybackInfo(&range);
     }
     QList<QByteArray> verbs() const
     {

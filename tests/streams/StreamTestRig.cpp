@@ -66,10 +66,7 @@ StreamTestRig::StreamTestRig(int channels)
     grantAllRights();
 }
 
-StreamTestRig::~StreamTestRig()
-{
-    sim.stop();
-}
+StreamTestRig::~StreamTestRig() { sim.stop(); }
 
 void StreamTestRig::grantAllRights()
 {

@@ -2,7 +2,7 @@
 // Content-Length, chunks and connection close, request queue, keep-alive,
 // authorisation, abort, and refused connections.
 
-#include "media/http/HttpConnection.h"
+#include "HttpConnectionRunner.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -66,46 +66,6 @@ public:
     int connections = 0;
     bool busy = false;
 };
-
-struct Finished {
-    int id;
-    bool error;
-};
-
-// Runs the connection until request id finishes; gathers its body.
-struct Runner {
-    HttpConnection& http;
-    QByteArray body;
-    QList<Finished> finished;
-    QList<int> statuses;
-
-    explicit Runner(HttpConnection& connection) : http(connection)
-    {
-        QObject::connect(&http, &HttpConnection::dataReadProgress, [this](int, int) { body += http.readAll(); });
-        QObject::connect(&http, &HttpConnection::requestFinished,
-                         [this](int id, bool error) { finished.append({id, error}); });
-        QObject::connect(&http, &HttpConnection::responseHeaderReceived,
-                         [this](const HttpResponseHeader& h) { statuses.append(h.statusCode()); });
-    }
-    bool waitFor(int id, int ms = 5000)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                for (const Finished& f : finished)
-                    if (f.id == id)
-                        return true;
-                return false;
-            },
-            ms);
-    }
-    bool errorOf(int id) const
-    {
-        for (const Finished& f : finished)
-            if (f.id == id)
-                return f.error;
-        return true;
-    }
-};
 }
 
 class TestHttpConnection : public QObject {
@@ -127,18 +87,22 @@ void TestHttpConnection::framing_data()
     QTest::addColumn<bool>("closeAfter");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
-    QTest::newRow("content-length") << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}
-                                    << false << QByteArray("hello") << 200;
+    QTest::newRow("content-length") << QList<QByteArray>{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"} << false
+                                    << QByteArray("hello") << 200;
     QTest::newRow("content-length in pieces")
         << QList<QByteArray>{"HTTP/1.1 20", "0 OK\r\nConte", "nt-Length: 11\r\n", "\r\nhello", " world"} << false
         << QByteArray("hello world") << 200;
     QTest::newRow("chunked") << QList<QByteArray>{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
                                                   "5\r\nhello\r\n6;ext=1\r\n world\r\n0\r\n\r\n"}
                              << false << QByteArray("hello world") << 200;
-    QTest::newRow("chunked byte pieces")
-        << QList<QByteArray>{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "A", "\r\n0123", "456789",
-                             "\r", "\n0\r\nX-Trailer: 1\r\n", "\r\n"}
-        << false << QByteArray("0123456789") << 200;
+    QTest::newRow("chunked byte pieces") << QList<QByteArray>{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                                              "A",
+                                                              "\r\n0123",
+                                                              "456789",
+                                                              "\r",
+                                                              "\n0\r\nX-Trailer: 1\r\n",
+                                                              "\r\n"}
+                                         << false << QByteArray("0123456789") << 200;
     QTest::newRow("close-delimited") << QList<QByteArray>{"HTTP/1.1 200 OK\r\n\r\nstream", " bytes"} << true
                                      << QByteArray("stream bytes") << 200;
     QTest::newRow("interim 100 skipped")
@@ -147,8 +111,8 @@ void TestHttpConnection::framing_data()
     QTest::newRow("bare LF lines") << QList<QByteArray>{"HTTP/1.0 200 OK\nContent-Length: 3\n\nabc"} << false
                                    << QByteArray("abc") << 200;
     QTest::newRow("no redirect followed")
-        << QList<QByteArray>{"HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/\r\nContent-Length: 0\r\n\r\n"}
-        << false << QByteArray() << 302;
+        << QList<QByteArray>{"HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/\r\nContent-Length: 0\r\n\r\n"} << false
+        << QByteArray() << 302;
 }
 
 void TestHttpConnection::framing()

@@ -4,15 +4,34 @@
 // manual recording.
 
 #include "LiveStreamFixture.h"
-#include "core/SessionGlobals.h"
 #include "core/BoundedText.h"
+#include "core/SessionGlobals.h"
+#include "media/stream/MediaServices.h"
 #include "recorder/ProtocolTimersTestHook.h"
+#include "tests/media/MediaFakes.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestAppTree.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
 using namespace LiveStreamFixture;
+
+namespace {
+// A connected stream of channel 0 whose camera takes every PTZ command, with
+// no command in flight; null when it does not get there.
+std::unique_ptr<QHttpMonitorStream> ptzReadyStream(StreamTestRig& rig, CodeReadingTile& tile)
+{
+    useSmallStream(rig.sim, 0);
+    rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = 0x47; });
+    auto stream = make(rig, &tile, 0);
+    if (!stream || !waitConnected(*stream)
+        || !QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x47 && stream->isCommandReady(); }, 5000))
+        return nullptr;
+    return stream;
+}
+}
 
 class TestLiveStream : public QObject {
     Q_OBJECT
@@ -30,6 +49,10 @@ private slots:
     void presetReplyFormats();
     void refusedCommandsSendNothing();
     void commandArgumentsAreEncoded();
+    void overlongCommandUrlIsRefused();
+    void soundNeedsTheAudioRight();
+    void wrongPictureSizeIsDroppedAlone_data();
+    void wrongPictureSizeIsDroppedAlone();
     void notFoundReplyIsNoCapability();
     void capabilityQueryWaitsForCommandInFlight();
     void channelIdChanges();
@@ -222,8 +245,8 @@ void TestLiveStream::presetReplyFormats()
     CodeReadingTile tile;
     auto stream = make(rig, &tile, 0);
     QVERIFY(waitConnected(*stream));
-    QVERIFY(QTest::qWaitFor([&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() == 2 && stream->isCommandReady(); },
-                            5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() == 2 && stream->isCommandReady(); }, 5000));
     QCOMPARE(stream->presetCount(), count);
     for (int i = 0; i < names.size(); ++i) {
         const char* name = stream->presetName(i);
@@ -271,12 +294,9 @@ void TestLiveStream::refusedCommandsSendNothing()
 void TestLiveStream::commandArgumentsAreEncoded()
 {
     StreamTestRig rig;
-    useSmallStream(rig.sim, 0);
-    rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = 0x47; });
     CodeReadingTile tile;
-    auto stream = make(rig, &tile, 0);
-    QVERIFY(waitConnected(*stream));
-    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x47 && stream->isCommandReady(); }, 5000));
+    auto stream = ptzReadyStream(rig, tile);
+    QVERIFY(stream);
     char point[] = "120%20200";
     QCOMPARE(stream->sendPTZCommand(20, point, true), 0);
     char hostile[] = "1 2&command=99\r\nX: y";
@@ -284,6 +304,90 @@ void TestLiveStream::commandArgumentsAreEncoded()
     const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
     QCOMPARE(ptz[ptz.size() - 2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=20&arg=120%20200"));
     QCOMPARE(ptz.last().target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=21&arg=1%202%26command%3D99%0D%0AX%3A%20y"));
+}
+
+// A URL that would not fit whole is refused with its log line: never sent cut
+// short, least of all inside a %XX escape.
+void TestLiveStream::overlongCommandUrlIsRefused()
+{
+    TestAppTree tree;
+    LogCapture log(tree);
+    StreamTestRig rig;
+    CodeReadingTile tile;
+    auto stream = ptzReadyStream(rig, tile);
+    QVERIFY(stream);
+    const int before = rig.sim.requests("/cgi-bin/ptz.cgi").size();
+    // "/cgi-bin/ptz.cgi?ch=0&command=21&arg=" is 37 bytes; each blank becomes 3.
+    QByteArray blanks(73, ' ');
+    QCOMPARE(stream->sendPTZCommand(21, blanks.data(), true), -1);
+    QByteArray letters(300, 'a');
+    QCOMPARE(stream->sendPTZCommand(22, letters.data(), true), -1);
+    QVERIFY(stream->isCommandReady());
+    QCOMPARE(log.count("sendPTZCommand--command 21 for channel 0 refused: its URL of 256 bytes is too long\n"), 1);
+    QCOMPARE(log.count("sendPTZCommand--command 22 for channel 0 refused: its URL of 337 bytes is too long\n"), 1);
+    QTest::qWait(100);
+    QCOMPARE(rig.sim.requests("/cgi-bin/ptz.cgi").size(), before);
+    // One blank less fits: sent whole, and a resend repeats it.
+    blanks.chop(1);
+    QCOMPARE(stream->sendPTZCommand(21, blanks.data(), true), 0);
+    const QByteArray whole = "/cgi-bin/ptz.cgi?ch=0&command=21&arg=" + QByteArray(72, ' ').replace(" ", "%20");
+    QCOMPARE(rig.sim.requests("/cgi-bin/ptz.cgi").last().target, whole);
+    QCOMPARE(stream->lastCommand(), 21);
+}
+
+// Sound goes to the player only while the user has the audio right.
+void TestLiveStream::soundNeedsTheAudioRight()
+{
+    FakeAudioPlayer player;
+    MediaServices::setAudioPlayer(&player);
+    LiveRig live;
+    live.stream = make(live.rig, &live.tile, 0, false);
+    QVERIFY(live.stream);
+    auto& [rig, tile, stream] = live;
+    stream->setAllPermission(true, true, false);
+    stream->setAudioEnable(true);
+    stream->setChannelId(0);
+    QVERIFY(waitConnected(*stream));
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() >= 30; }, 15000));
+    QCOMPARE(player.appended.size(), 0);
+    stream->setAllPermission(true, true, true);
+    QVERIFY(QTest::qWaitFor([&] { return player.appended.size() >= 5; }, 5000));
+    for (const FakeAudioPlayer::Entry& entry : player.appended)
+        QCOMPARE(entry.channel, 0);
+    MediaServices::setAudioPlayer(nullptr);
+}
+
+void TestLiveStream::wrongPictureSizeIsDroppedAlone_data()
+{
+    QTest::addColumn<int>("lie");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("width 0") << 3 << QByteArray(" 0 288)\n");
+    QTest::newRow("height 0") << 4 << QByteArray(" 352 0)\n");
+    QTest::newRow("width 8193") << 5 << QByteArray(" 8193 288)\n");
+}
+
+// One frame whose picture size is 0 or beyond 8192 is dropped with its log
+// line; the frames after it are shown on the same request.
+void TestLiveStream::wrongPictureSizeIsDroppedAlone()
+{
+    QFETCH(int, lie);
+    QFETCH(QByteArray, line);
+    TestAppTree tree;
+    LogCapture log(tree);
+    LiveRig live;
+    recsim::StreamFault fault;
+    fault.lyingLength = lie;
+    fault.afterFrames = 10;
+    live.rig.sim.setStreamFault(0, fault);
+    QVERIFY(live.connect());
+    auto& [rig, tile, stream] = live;
+    QVERIFY(QTest::qWaitFor([&] { return log.count("wrong video data for channel 0(") == 1; }, 5000));
+    QCOMPARE(log.count(line), 1);
+    QCOMPARE(log.count("unknown data"), 0);
+    const int shown = tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() >= shown + 10; }, 5000));
+    QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), 1);
+    QCOMPARE(stream->connectionStatus(), int(QBaseStream::Connected));
 }
 
 void TestLiveStream::notFoundReplyIsNoCapability()
@@ -320,8 +424,8 @@ void TestLiveStream::capabilityQueryWaitsForCommandInFlight()
     // while command 3 is still in flight.
     rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = 3; });
     QCOMPARE(stream->checkPTZCapability(), 0);
-    QVERIFY(QTest::qWaitFor([&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() >= 3 && stream->isCommandReady(); },
-                            5000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return rig.sim.requests("/cgi-bin/ptz.cgi").size() >= 3 && stream->isCommandReady(); }, 5000));
     const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
     QCOMPARE(ptz[ptz.size() - 2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=3"));
     QCOMPARE(ptz.last().target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=16"));

@@ -1,8 +1,8 @@
 // The playback data reply's "\n0\n" prefix and the first frame split over
 // many writes, from a small scripted recorder in the test.
 
-#include "media/frame/MediaFrameData.h"
 #include "media/decode/QCodecPool.h"
+#include "media/frame/MediaFrameData.h"
 #include "media/stream/QHttpPlaybackStream.h"
 
 #include <QTcpServer>
@@ -56,7 +56,8 @@ public:
                 }
             } else {
                 const QByteArray body = request.contains("cmd=open") ? "\n0\nS1" : "\n0\n";
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+                              + body);
             }
         }
     }

@@ -6,14 +6,37 @@
 
 #include "PlaybackFixture.h"
 #include "recorder/ProtocolTimersTestHook.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestAppTree.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <memory>
 
 using namespace PlaybackFixture;
+
+namespace {
+// A tile that, like the playback title bar, asks the stream about sound in
+// the decoding thread with every picture.
+class SoundAskingTile : public CodeReadingTile {
+public:
+    void display(int format, int width, int height, const unsigned char* picture, long long timeStamp,
+                 const char* channelName) override
+    {
+        if (stream && stream->hasAudioCapability())
+            ++withSound;
+        CodeReadingTile::display(format, width, height, picture, timeStamp, channelName);
+    }
+    QBaseStream* stream = nullptr;
+    std::atomic<int> withSound{0};
+};
+}
 
 class TestPlaybackStream : public QObject {
     Q_OBJECT
@@ -34,6 +57,13 @@ private slots:
     void badSessionIdIsRefused();
     void commandFailureReply();
     void silentRecorderBoundsTheWait();
+    void wrongPictureSizeIsDroppedAlone_data();
+    void wrongPictureSizeIsDroppedAlone();
+    void unsupportedFormatStillMovesTheClock();
+    void framesAfterPlayMakeItPlaying();
+    void deletedWhileTurning_data();
+    void deletedWhileTurning();
+    void soundAskedWhileDrawing();
 };
 
 void TestPlaybackStream::openSendsOpenPlayGet()
@@ -328,6 +358,148 @@ void TestPlaybackStream::silentRecorderBoundsTheWait()
     QVERIFY(elapsed < 3000);
     // The command connection is free again.
     QCOMPARE(p.stream->doPause(true), 0);
+}
+
+void TestPlaybackStream::wrongPictureSizeIsDroppedAlone_data()
+{
+    QTest::addColumn<int>("lie");
+    QTest::newRow("width 0") << 3;
+    QTest::newRow("height 0") << 4;
+    QTest::newRow("width 8193") << 5;
+}
+
+// One frame with a picture size of 0 or beyond 8192 is dropped with its log
+// line; the session plays on with the next frame of the same reply.
+void TestPlaybackStream::wrongPictureSizeIsDroppedAlone()
+{
+    QFETCH(int, lie);
+    TestAppTree tree;
+    LogCapture log(tree);
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() >= 5; }, 10000));
+    recsim::StreamFault fault;
+    fault.lyingLength = lie;
+    p.rig.sim.setStreamFault(0, fault);
+    QVERIFY(QTest::qWaitFor([&] { return log.count("wrong video data for channel 0(") == 1; }, 5000));
+    const int shown = p.tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() >= shown + 10; }, 5000));
+    QCOMPARE(p.count("get"), 1);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Playing));
+    QCOMPARE(log.count("unknown data"), 0);
+}
+
+// Frames of a format the client cannot show are refused, yet each still
+// gives the tile its time stamp, so the playback time moves on.
+void TestPlaybackStream::unsupportedFormatStillMovesTheClock()
+{
+    PlaybackRig p;
+    recsim::StreamFault fault;
+    fault.overrideTag = "ZKL3";
+    p.rig.sim.setStreamFault(0, fault);
+    QVERIFY(p.openAndPlay());
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() >= 10; }, 10000));
+    QCOMPARE(p.stream->connectionStatus(), int(QBaseStream::FormatNotSupported));
+    long long previous = 0;
+    for (const SeenPicture& seen : p.tile.seen()) {
+        QCOMPARE(seen.width, 0);
+        QCOMPARE(seen.height, 0);
+        QVERIFY(seen.timeStamp > previous);
+        previous = seen.timeStamp;
+    }
+    QVERIFY(previous >= RangeStart.toMSecsSinceEpoch());
+    QCOMPARE(p.stream->framesDecoded.load(), 0);
+}
+
+// The first frame after play makes the session playing, with its log line,
+// from whatever state it was in: also when the recorder plays on before its
+// reply to the play command arrives.
+void TestPlaybackStream::framesAfterPlayMakeItPlaying()
+{
+    TestAppTree tree;
+    LogCapture log(tree);
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    QCOMPARE(log.count("change playback status (2) to playing\n"), 1);
+    QCOMPARE(p.stream->doPause(true), 0);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
+    recsim::Fault late;
+    late.verb = "play";
+    late.delayMs = 4000;
+    late.times = 1;
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, late);
+    const int shown = p.tile.count();
+    QCOMPARE(p.stream->doPlay(false), 0);
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > shown; }, 3000));
+    QCOMPARE(log.count("change playback status (4) to playing\n"), 1);
+    QCOMPARE(log.count("to playing\n"), 2);
+}
+
+void TestPlaybackStream::deletedWhileTurning_data()
+{
+    QTest::addColumn<bool>("backward");
+    QTest::newRow("backward: rew, then speed 1") << true;
+    QTest::newRow("forward: ff, then speed 0") << false;
+}
+
+// The stream deleted while the speed command of a change of direction waits:
+// the change touches nothing of it afterwards. The stream lives in storage of
+// the test's own, filled with a marker once the stream is gone.
+void TestPlaybackStream::deletedWhileTurning()
+{
+    QFETCH(bool, backward);
+    PlaybackRig p;
+    struct alignas(QHttpPlaybackStream) Storage {
+        unsigned char bytes[sizeof(QHttpPlaybackStream)];
+    };
+    auto storage = std::make_unique<Storage>();
+    QHttpPlaybackStream* stream = new (storage->bytes) QHttpPlaybackStream(nullptr, p.rig.pool.get(), 0);
+    bool gone = false;
+    const auto cleanUp = qScopeGuard([&] {
+        if (!gone)
+            stream->~QHttpPlaybackStream();
+    });
+    p.prepare(*stream, &p.tile);
+    QCOMPARE(stream->doOpen(true), 0);
+    QVERIFY(QTest::qWaitFor([&] { return stream->nStatus == QBasePlaybackStream::Playing; }, 10000));
+    if (!backward)
+        QCOMPARE(stream->doBackward(true), 0);  // speed 1, backward
+    recsim::Fault late;
+    late.verb = "speed";
+    late.delayMs = 3000;
+    late.times = 1;
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, late);
+    const int speeds = p.count("speed");
+    constexpr unsigned char Marker = 0xA5;
+    QTimer deleter;
+    QObject::connect(&deleter, &QTimer::timeout, [&] {
+        if (gone || p.count("speed") == speeds)
+            return;
+        gone = true;
+        stream->~QHttpPlaybackStream();
+        std::memset(storage->bytes, Marker, sizeof storage->bytes);
+    });
+    deleter.start(5);
+    const int result = backward ? stream->doBackward(true) : stream->doForward(true);
+    deleter.stop();
+    QVERIFY(gone);
+    QCOMPARE(result, -1);
+    const unsigned char* begin = storage->bytes;
+    QVERIFY(std::all_of(begin, begin + sizeof storage->bytes, [](unsigned char b) { return b == Marker; }));
+}
+
+// The sound question of the drawing thread while audio frames arrive in the
+// GUI thread (a data race the thread checker reports otherwise).
+void TestPlaybackStream::soundAskedWhileDrawing()
+{
+    SoundAskingTile tile;  // outlives the stream
+    PlaybackRig p;
+    tile.stream = p.stream.get();
+    p.stream->setVideoWin(&tile);
+    QVERIFY(p.openAndPlay());
+    QVERIFY(QTest::qWaitFor([&] { return tile.withSound >= 20; }, 10000));
+    QVERIFY(p.stream->hasAudioCapability());
 }
 
 QTEST_GUILESS_MAIN(TestPlaybackStream)

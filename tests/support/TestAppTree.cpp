@@ -19,10 +19,7 @@ TestAppTree::TestAppTree(int options)
     AppPaths::setAppDirOverride(appDir());
 }
 
-TestAppTree::~TestAppTree()
-{
-    AppPaths::setAppDirOverride(QString());
-}
+TestAppTree::~TestAppTree() { AppPaths::setAppDirOverride(QString()); }
 
 QString TestAppTree::root() const { return m_dir.path(); }
 QString TestAppTree::appDir() const { return m_dir.path() + "/bin"; }

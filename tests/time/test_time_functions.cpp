@@ -58,8 +58,8 @@ private slots:
                                 << "09072012111548" << -18000 << false;
         QTest::newRow("UTC 1970 first millisecond") << "UTC" << 1LL << "70/01/01-00:00:00.001"
                                                     << "01011970000000" << 0 << false;
-        QTest::newRow("Berlin 1970") << kBerlin << 500LL << "70/01/01-01:00:00.500" << "01011970010000" << 3600
-                                     << false;
+        QTest::newRow("Berlin 1970") << kBerlin << 500LL << "70/01/01-01:00:00.500"
+                                     << "01011970010000" << 3600 << false;
         QTest::newRow("UTC 1999 last millisecond") << "UTC" << 946684799999LL << "99/12/31-23:59:59.999"
                                                    << "12311999235959" << 0 << false;
         QTest::newRow("Berlin 2100 new year") << kBerlin << 4102444800000LL << "00/01/01-01:00:00.000"
@@ -148,10 +148,10 @@ private slots:
         QFETCH(int, winter);
         QFETCH(int, summer);
         ScopedTimeZone tz(zone.toLatin1().constData());
-        QCOMPARE(do_get_time_zone(1326628800L), winter);   // 2012-01-15
-        QCOMPARE(do_get_time_zone(1341144000L), summer);   // 2012-07-01
-        QCOMPARE(do_get_time_zone(4102444800L), winter);   // 2100-01-01
-        QCOMPARE(do_get_time_zone(4118119200L), summer);   // 2100-07-01
+        QCOMPARE(do_get_time_zone(1326628800L), winter);  // 2012-01-15
+        QCOMPARE(do_get_time_zone(1341144000L), summer);  // 2012-07-01
+        QCOMPARE(do_get_time_zone(4102444800L), winter);  // 2100-01-01
+        QCOMPARE(do_get_time_zone(4118119200L), summer);  // 2100-07-01
         const int now = get_time_zone();
         QCOMPARE(now, is_time_in_dst(static_cast<long>(time(nullptr))) ? summer : winter);
     }
@@ -163,27 +163,26 @@ private slots:
         QTest::addColumn<int>("preferDst");
         QTest::addColumn<qlonglong>("stamp");
 
-        QTest::newRow("Berlin ordinary summer") << kBerlin << makeDate(2012, 9, 7, 11, 15, 48, 123) << 0
-                                                << 1347009348123LL;
-        QTest::newRow("Berlin ordinary winter") << kBerlin << makeDate(2012, 1, 15, 13, 0, 0, 123) << 1
-                                                << 1326628800123LL;
+        QTest::newRow("Berlin ordinary summer")
+            << kBerlin << makeDate(2012, 9, 7, 11, 15, 48, 123) << 0 << 1347009348123LL;
+        QTest::newRow("Berlin ordinary winter")
+            << kBerlin << makeDate(2012, 1, 15, 13, 0, 0, 123) << 1 << 1326628800123LL;
         // 2012-03-25: clocks go from 02:00 to 03:00; 02:30 is the moment of 03:30 summer time.
         QTest::newRow("gap, prefer standard") << kBerlin << makeDate(2012, 3, 25, 2, 30, 0) << 0 << 1332639000000LL;
         QTest::newRow("gap, prefer daylight") << kBerlin << makeDate(2012, 3, 25, 2, 30, 0) << 1 << 1332639000000LL;
         QTest::newRow("gap edge 03:00") << kBerlin << makeDate(2012, 3, 25, 3, 0, 0) << 0 << 1332637200000LL;
         // 2012-10-28: clocks go from 03:00 back to 02:00; 02:30 happens twice.
-        QTest::newRow("overlap, prefer standard") << kBerlin << makeDate(2012, 10, 28, 2, 30, 0) << 0
-                                                  << 1351387800000LL;
-        QTest::newRow("overlap, prefer daylight") << kBerlin << makeDate(2012, 10, 28, 2, 30, 0) << 1
-                                                  << 1351384200000LL;
-        QTest::newRow("Berlin 2100 gap") << kBerlin << makeDate(2100, 3, 28, 2, 30, 0) << 1
-                                         << 4109880600000LL;
-        QTest::newRow("Berlin 2100 overlap, prefer daylight") << kBerlin << makeDate(2100, 10, 31, 2, 30, 0) << 1
-                                                              << 4128625800000LL;
+        QTest::newRow("overlap, prefer standard")
+            << kBerlin << makeDate(2012, 10, 28, 2, 30, 0) << 0 << 1351387800000LL;
+        QTest::newRow("overlap, prefer daylight")
+            << kBerlin << makeDate(2012, 10, 28, 2, 30, 0) << 1 << 1351384200000LL;
+        QTest::newRow("Berlin 2100 gap") << kBerlin << makeDate(2100, 3, 28, 2, 30, 0) << 1 << 4109880600000LL;
+        QTest::newRow("Berlin 2100 overlap, prefer daylight")
+            << kBerlin << makeDate(2100, 10, 31, 2, 30, 0) << 1 << 4128625800000LL;
         QTest::newRow("Berlin 1970 epoch") << kBerlin << makeDate(1970, 1, 1, 1, 0, 0) << 0 << 0LL;
         QTest::newRow("Bogota 1970") << kBogota << makeDate(1970, 1, 1, 0, 0, 0, 999) << 0 << 18000999LL;
-        QTest::newRow("Shanghai, no daylight saving") << kShanghai << makeDate(2012, 9, 7, 11, 15, 48, 123) << 1
-                                                      << 1346987748123LL;
+        QTest::newRow("Shanghai, no daylight saving")
+            << kShanghai << makeDate(2012, 9, 7, 11, 15, 48, 123) << 1 << 1346987748123LL;
         QTest::newRow("UTC 2100") << "UTC" << makeDate(2100, 1, 1, 0, 0, 0) << 0 << 4102444800000LL;
     }
     void localDateToStamp()

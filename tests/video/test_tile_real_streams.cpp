@@ -43,10 +43,7 @@ struct ChannelCase {
     bool audioRight = true;
 };
 
-QByteArray rightsText(bool granted)
-{
-    return granted ? "1" : "0";
-}
+QByteArray rightsText(bool granted) { return granted ? "1" : "0"; }
 
 // The icons the tile's table calls for, from the right edge.
 std::vector<TitleIcon> expectedIcons(const ChannelCase& c)
@@ -57,7 +54,7 @@ std::vector<TitleIcon> expectedIcons(const ChannelCase& c)
     if (c.audio)
         icons.push_back(c.audioRight ? TitleIcon::Audio : TitleIcon::AudioNoRight);
     const std::pair<bool, TitleIcon> flags[] = {
-        {(c.manual & 1) != 0, TitleIcon::ManualRecording}, {(c.recording & 4) != 0, TitleIcon::Recording},
+        {(c.manual & 1) != 0, TitleIcon::ManualRecording},   {(c.recording & 4) != 0, TitleIcon::Recording},
         {(c.recording & 1) != 0, TitleIcon::AlarmRecording}, {(c.trigger & 1) != 0, TitleIcon::Motion},
         {(c.trigger & 2) != 0, TitleIcon::AlarmInput1},      {(c.trigger & 4) != 0, TitleIcon::AlarmInput2},
         {(c.trigger & 8) != 0, TitleIcon::AlarmInput3}};
@@ -105,8 +102,8 @@ struct LiveTile {
     {
         KeloAgent* agent = rig.agent.get();
         return KeloAgent::GetInitInfo(agent) && KeloAgent::CheckCameraStatus(agent, nullptr, nullptr)
-               && readStatusLine() && KeloAgent::GetCapabilities(agent) && KeloAgent::GetStreamInfo(agent)
-               && agent->GetControlAuth(agent);
+            && readStatusLine() && KeloAgent::GetCapabilities(agent) && KeloAgent::GetStreamInfo(agent)
+            && agent->GetControlAuth(agent);
     }
     // The status line: recording digits and channel names.
     bool readStatusLine()
@@ -150,7 +147,7 @@ struct LiveTile {
             [&] {
                 const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
                 return !ptz.isEmpty() && ptz.first().target == "/cgi-bin/ptz.cgi?ch=0&command=16"
-                       && stream->isCommandReady();
+                    && stream->isCommandReady();
             },
             15000);
     }
@@ -296,8 +293,8 @@ void TestTileRealStreams::tileSizeChoosesTheStream()
     const int widths[] = {176, 352, 640};
 
     LiveTile t;
-    t.rig.sim.setStreams(Ch, {recsim::StreamInfo{0, 1, "Z264"}, recsim::StreamInfo{1, 2, "Z264"},
-                              recsim::StreamInfo{2, 3, "Z264"}});
+    t.rig.sim.setStreams(
+        Ch, {recsim::StreamInfo{0, 1, "Z264"}, recsim::StreamInfo{1, 2, "Z264"}, recsim::StreamInfo{2, 3, "Z264"}});
     t.setRecorder(ChannelCase());
     QVERIFY(t.readRecorderStatus());
     QVERIFY(t.bind(layout, size.width(), size.height()));
@@ -326,7 +323,8 @@ void TestTileRealStreams::titleFollowsTheRecordersNames()
     LiveTile t;
     ChannelCase recorder;
     recorder.audio = false;
-    recorder.name = "Tor S\xc3\xbc" "d";
+    recorder.name = "Tor S\xc3\xbc"
+                    "d";
     QVERIFY(t.showConnected(recorder));
     const int font = t.tile.titleFontSize();
     QCOMPARE(titleTextOf(t.tile.canvasCopy(), 0),
@@ -360,8 +358,8 @@ void TestTileRealStreams::agentNamesAsNameSource()
         bool found;
         QByteArray text;
     };
-    const Case cases[] = {{1, 32, true, "Loading bay"}, {0, 32, true, ""},     {1, 5, true, "Load"},
-                          {2, 32, false, "?"},           {-1, 32, false, "?"}, {1, 0, false, "?"}};
+    const Case cases[] = {{1, 32, true, "Loading bay"}, {0, 32, true, ""},    {1, 5, true, "Load"},
+                          {2, 32, false, "?"},          {-1, 32, false, "?"}, {1, 0, false, "?"}};
     for (const Case& c : cases) {
         char buffer[32] = "?";
         QCOMPARE(names.copyChannelName(c.channel, buffer, c.size), c.found);

@@ -95,10 +95,7 @@ static void canvasFormats()
     QTest::newRow("24-bit canvas") << int(QImage::Format_RGB888);
 }
 
-void TestTileRenderer::pictureFillsExactlyTheDestination_data()
-{
-    canvasFormats();
-}
+void TestTileRenderer::pictureFillsExactlyTheDestination_data() { canvasFormats(); }
 
 void TestTileRenderer::pictureFillsExactlyTheDestination()
 {
@@ -121,10 +118,7 @@ void TestTileRenderer::pictureFillsExactlyTheDestination()
     QCOMPARE(engine.destinationRect(), QRect(4, 29, 472, 407));
 }
 
-void TestTileRenderer::zoomDrawsOnlyTheZoomRectangle_data()
-{
-    canvasFormats();
-}
+void TestTileRenderer::zoomDrawsOnlyTheZoomRectangle_data() { canvasFormats(); }
 
 void TestTileRenderer::zoomDrawsOnlyTheZoomRectangle()
 {
@@ -249,11 +243,11 @@ void TestTileRenderer::zeroAndBadSizesAreRefused()
         const unsigned char* data;
     };
     const Case refused[] = {
-        {1, 0, 240, data.data()},            // zero width: never read with a stale size
-        {1, 352, 0, data.data()},            // zero height
-        {1, 352, 240, nullptr},              // no data
-        {1, 8193, 2, data.data()},           // wider than any picture
-        {99, 352, 240, data.data()},         // a format without a known layout
+        {1, 0, 240, data.data()},                                    // zero width: never read with a stale size
+        {1, 352, 0, data.data()},                                    // zero height
+        {1, 352, 240, nullptr},                                      // no data
+        {1, 8193, 2, data.data()},                                   // wider than any picture
+        {99, 352, 240, data.data()},                                 // a format without a known layout
         {unsigned(MediaOutputFormat::I420), 351, 240, data.data()},  // odd I420 width
     };
     for (const Case& c : refused)

@@ -51,8 +51,7 @@ public:
 };
 
 struct Tile {
-    explicit Tile(int mode, int width = 480, int height = 440)
-        : widget(owner()), tile(widget.get(), mode)
+    explicit Tile(int mode, int width = 480, int height = 440) : widget(owner()), tile(widget.get(), mode)
     {
         tile.init();
         tile.setGeometry(0, 0, width, height);
@@ -157,7 +156,7 @@ void TestTileTitle::everyIconPictureLoads()
             QVERIFY2(!image.isNull(), titleIconResource(TitleIcon(i), selected));
             QCOMPARE(image.height(), 19);
             const bool wide = TitleIcon(i) == TitleIcon::ManualRecording || TitleIcon(i) == TitleIcon::Recording
-                              || TitleIcon(i) == TitleIcon::AlarmRecording;
+                || TitleIcon(i) == TitleIcon::AlarmRecording;
             QCOMPARE(image.width(), wide ? 26 : 18);
         }
     }
@@ -263,7 +262,8 @@ void TestTileTitle::debugTitleText()
 {
     QCOMPARE(TileTitleText::debugTitle("Cam", 472, 407, 0x40000, 1280, 720, 25.0f),
              QStringLiteral("Cam-472x407-Z264,1280x720,25.0fps"));
-    QCOMPARE(TileTitleText::debugTitle("Cam", 472, 407, 0x7, 0, 0, -1.0f), QStringLiteral("Cam-472x407-none,0x0,0.0fps"));
+    QCOMPARE(TileTitleText::debugTitle("Cam", 472, 407, 0x7, 0, 0, -1.0f),
+             QStringLiteral("Cam-472x407-none,0x0,0.0fps"));
 
     // On the tile: the debug title is wider than the plain name.
     Tile t(QVideoWindow::LiveMode);
@@ -284,9 +284,9 @@ void TestTileTitle::debugTitleText()
 
 void TestTileTitle::codecNames()
 {
-    const QList<QPair<unsigned, QByteArray>> names = {{0x10000, "MJPG"}, {0x20000, "ZMP4"}, {0x40000, "Z264"},
-                                                      {0x80000, "ZM6K"}, {0x100000, "ZXPG"}, {0x200000, "AVM4"},
-                                                      {0x1000000, "M6KJ"}, {0x40, "none"}, {0, "none"}};
+    const QList<QPair<unsigned, QByteArray>> names = {{0x10000, "MJPG"},   {0x20000, "ZMP4"},  {0x40000, "Z264"},
+                                                      {0x80000, "ZM6K"},   {0x100000, "ZXPG"}, {0x200000, "AVM4"},
+                                                      {0x1000000, "M6KJ"}, {0x40, "none"},     {0, "none"}};
     for (const auto& [id, name] : names)
         QCOMPARE(QByteArray(TileTitleText::codecName(id)), name);
 }
@@ -430,8 +430,11 @@ void TestTileTitle::statusFontFitting()
     StatusFontFit fit = fitStatusFont(bold, "Connecting", 56, 1912, &canvas);
     QCOMPARE(fit.pointSize, 54);
     bold.setPointSize(56);
-    QCOMPARE(fit.bandHeight, 2 * QFontMetrics(bold, &canvas).boundingRect(QRect(0, 0, 1912, 1 << 16),
-                                                                           Qt::AlignCenter, "Connecting").height());
+    QCOMPARE(fit.bandHeight,
+             2
+                 * QFontMetrics(bold, &canvas)
+                       .boundingRect(QRect(0, 0, 1912, 1 << 16), Qt::AlignCenter, "Connecting")
+                       .height());
     // Too wide even at half the size: no band, the last size tried.
     fit = fitStatusFont(bold, "The video format is not supported", 56, 100, &canvas);
     QCOMPARE(fit.bandHeight, 0);
@@ -452,11 +455,11 @@ void TestTileTitle::statusFontFitting()
 void TestTileTitle::frameRateFigure()
 {
     TileFrameRate meter;
-    QCOMPARE(meter.measure(125, 1000, 6000), 25.0f);      // first: from the start time
-    QCOMPARE(meter.measure(225, 1000, 11000), 20.0f);     // then: since the last measurement
-    QCOMPARE(meter.measure(10, 1000, 16000), 0.0f);       // counter went backwards
-    QCOMPARE(meter.measure(400, 1000, 21000), 0.0f);      // above 35
-    QCOMPARE(meter.measure(400, 1000, 21000), 0.0f);      // no time passed
+    QCOMPARE(meter.measure(125, 1000, 6000), 25.0f);   // first: from the start time
+    QCOMPARE(meter.measure(225, 1000, 11000), 20.0f);  // then: since the last measurement
+    QCOMPARE(meter.measure(10, 1000, 16000), 0.0f);    // counter went backwards
+    QCOMPARE(meter.measure(400, 1000, 21000), 0.0f);   // above 35
+    QCOMPARE(meter.measure(400, 1000, 21000), 0.0f);   // no time passed
     QCOMPARE(meter.measure(550, 1000, 26000), 30.0f);
 }
 

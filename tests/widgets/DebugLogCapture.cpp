@@ -2,10 +2,7 @@
 
 #include "tests/support/LogCapture.h"
 
-DebugLogCapture::DebugLogCapture()
-{
-    DebugOutput_Start();
-}
+DebugLogCapture::DebugLogCapture() { DebugOutput_Start(); }
 
 DebugLogCapture::~DebugLogCapture()
 {

@@ -1,7 +1,7 @@
 #include "WidgetTestRoot.h"
 
-#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/boxes/QFramedBox.h"
+#include "widgets/focus/CKbMsFilter.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -22,10 +22,7 @@ WidgetTestRoot::~WidgetTestRoot()
     CKbMsFilter::m_nCurrentGroupID = -1;
 }
 
-QWindow* WidgetTestRoot::window() const
-{
-    return m_root.windowHandle();
-}
+QWindow* WidgetTestRoot::window() const { return m_root.windowHandle(); }
 
 bool WidgetTestRoot::activate()
 {
@@ -89,28 +86,25 @@ PageBeneath::PageBeneath(QWidget* root)
     m_button->show();
 }
 
-PageBeneath::~PageBeneath()
-{
-    delete m_button;
-}
+PageBeneath::~PageBeneath() { delete m_button; }
 
 QStringList shiftTabEscapes(QWidget* container)
 {
     QStringList escapes;
     const QList<QWidget*> widgets = container->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (!widget->isVisible() || !widget->isEnabled() || widget->focusProxy() ||
-            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+        if (!widget->isVisible() || !widget->isEnabled() || widget->focusProxy()
+            || (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
             continue;
-        for (const auto& [key, modifiers] : {std::pair(Qt::Key_Backtab, Qt::NoModifier),
-                                             std::pair(Qt::Key_Tab, Qt::ShiftModifier)}) {
+        for (const auto& [key, modifiers] :
+             {std::pair(Qt::Key_Backtab, Qt::NoModifier), std::pair(Qt::Key_Tab, Qt::ShiftModifier)}) {
             widget->setFocus(Qt::OtherFocusReason);
             sendKey(widget, key, modifiers);
             QCoreApplication::processEvents();
             QWidget* now = QApplication::focusWidget();
             if (!now || !container->isAncestorOf(now))
-                escapes << widget->objectName() + QStringLiteral(" -> ") +
-                               (now ? now->objectName() : QStringLiteral("(none)"));
+                escapes << widget->objectName() + QStringLiteral(" -> ")
+                        + (now ? now->objectName() : QStringLiteral("(none)"));
         }
     }
     return escapes;

@@ -15,8 +15,8 @@ private slots:
         QTest::addColumn<QRect>("scaled");
         QTest::newRow("halves round away from zero") << QSize(960, 540) << QRect(3, 5, 7, 9) << QRect(2, 3, 4, 5);
         QTest::newRow("two thirds") << QSize(1280, 720) << QRect(440, 385, 151, 51) << QRect(293, 257, 101, 34);
-        QTest::newRow("width only smaller") << QSize(1600, 1080) << QRect(100, 100, 100, 100)
-                                            << QRect(83, 100, 83, 100);
+        QTest::newRow("width only smaller")
+            << QSize(1600, 1080) << QRect(100, 100, 100, 100) << QRect(83, 100, 83, 100);
     }
     void scaleRect()
     {

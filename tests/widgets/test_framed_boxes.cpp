@@ -1,11 +1,11 @@
 // Framed message boxes: layout, keys, the pointer grab and its zones, the
 // warning box's check box, re-translation.
 #include "WidgetTestRoot.h"
-#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/boxes/QMyMessageBox2Ui.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
+#include "widgets/focus/CKbMsFilter.h"
 
 #include <QCheckBox>
 #include <QCursor>

@@ -55,10 +55,10 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("eaten");
-        QTest::newRow("Control press in live view") << true << int(QEvent::KeyPress) << 0 << int(Qt::Key_Control)
-                                                    << true;
-        QTest::newRow("Control press in playback") << true << int(QEvent::KeyPress) << 1 << int(Qt::Key_Control)
-                                                   << false;
+        QTest::newRow("Control press in live view")
+            << true << int(QEvent::KeyPress) << 0 << int(Qt::Key_Control) << true;
+        QTest::newRow("Control press in playback")
+            << true << int(QEvent::KeyPress) << 1 << int(Qt::Key_Control) << false;
         QTest::newRow("Control release") << true << int(QEvent::KeyRelease) << 0 << int(Qt::Key_Control) << false;
         QTest::newRow("other key") << true << int(QEvent::KeyPress) << 0 << int(Qt::Key_A) << false;
         QTest::newRow("Shift") << true << int(QEvent::KeyPress) << 0 << int(Qt::Key_Shift) << false;

@@ -97,8 +97,8 @@ private slots:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            event = std::make_unique<QMouseEvent>(QEvent::Type(eventType), at, at, at, Qt::LeftButton,
-                                                  Qt::LeftButton, Qt::NoModifier);
+            event = std::make_unique<QMouseEvent>(QEvent::Type(eventType), at, at, at, Qt::LeftButton, Qt::LeftButton,
+                                                  Qt::NoModifier);
             break;
         case QEvent::MouseMove:
             event = std::make_unique<QMouseEvent>(QEvent::MouseMove, at, at, at, Qt::NoButton, Qt::NoButton,
@@ -237,10 +237,9 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("boundKey");
         QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << int(Qt::Key_Tab);
-        QTest::newRow("Shift+Tab as Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier)
-                                              << int(Qt::Key_Backtab);
-        QTest::newRow("Shift+Tab as Tab with Shift") << int(Qt::Key_Tab) << int(Qt::ShiftModifier)
-                                                     << int(Qt::Key_Backtab);
+        QTest::newRow("Shift+Tab as Backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << int(Qt::Key_Backtab);
+        QTest::newRow("Shift+Tab as Tab with Shift")
+            << int(Qt::Key_Tab) << int(Qt::ShiftModifier) << int(Qt::Key_Backtab);
     }
     void tabKeysWithNullTargetFollowTheFocusChain()
     {

@@ -12,10 +12,7 @@
 
 namespace {
 
-void typeText(QWidget* field, const QString& text)
-{
-    QTest::keyClicks(field, text);
-}
+void typeText(QWidget* field, const QString& text) { QTest::keyClicks(field, text); }
 
 }  // namespace
 
@@ -183,8 +180,9 @@ private slots:
         port->setFocus(Qt::TabFocusReason);
         user->setFocus(Qt::TabFocusReason);
         address->setFocus(Qt::TabFocusReason);
-        QCOMPARE(seen, (QStringList{"address in", "address out", "port in", "port out", "user in", "user out",
-                                    "address in"}));
+        QCOMPARE(
+            seen,
+            (QStringList{"address in", "address out", "port in", "port out", "user in", "user out", "address in"}));
     }
 };
 

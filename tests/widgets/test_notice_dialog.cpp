@@ -61,17 +61,17 @@ private slots:
         QTest::addColumn<QRect>("title");
         QTest::addColumn<QList<int>>("fonts");  // ok, label, title
         QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(621, 446) << QRect(440, 385, 151, 51)
-                                   << QRect(280, 385, 151, 51) << QRect(30, 100, 561, 271)
-                                   << QRect(30, 20, 561, 51) << QList<int>{17, 18, 28};
+                                   << QRect(280, 385, 151, 51) << QRect(30, 100, 561, 271) << QRect(30, 20, 561, 51)
+                                   << QList<int>{17, 18, 28};
         QTest::newRow("1280x720") << QSize(1280, 720) << QSize(414, 297) << QRect(293, 257, 101, 34)
-                                  << QRect(187, 257, 101, 34) << QRect(20, 67, 374, 181)
-                                  << QRect(20, 13, 374, 34) << QList<int>{11, 12, 19};
+                                  << QRect(187, 257, 101, 34) << QRect(20, 67, 374, 181) << QRect(20, 13, 374, 34)
+                                  << QList<int>{11, 12, 19};
         QTest::newRow("2560x1440") << QSize(2560, 1440) << QSize(828, 594) << QRect(543, 459, 151, 51)
-                                   << QRect(383, 459, 151, 51) << QRect(133, 174, 561, 271)
-                                   << QRect(133, 94, 561, 51) << QList<int>{17, 18, 28};
+                                   << QRect(383, 459, 151, 51) << QRect(133, 174, 561, 271) << QRect(133, 94, 561, 51)
+                                   << QList<int>{17, 18, 28};
         QTest::newRow("1920x1200") << QSize(1920, 1200) << QSize(621, 495) << QRect(440, 409, 151, 51)
-                                   << QRect(280, 409, 151, 51) << QRect(30, 124, 561, 271)
-                                   << QRect(30, 44, 561, 51) << QList<int>{17, 18, 28};
+                                   << QRect(280, 409, 151, 51) << QRect(30, 124, 561, 271) << QRect(30, 44, 561, 51)
+                                   << QList<int>{17, 18, 28};
     }
     void scaling()
     {

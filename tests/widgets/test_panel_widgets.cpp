@@ -21,7 +21,7 @@
 
 namespace {
 
-const QRgb kStateColours[7] = {qRgb(10, 10, 10),  qRgb(200, 0, 0), qRgb(0, 200, 0),  qRgb(0, 0, 200),
+const QRgb kStateColours[7] = {qRgb(10, 10, 10),  qRgb(200, 0, 0),   qRgb(0, 200, 0),  qRgb(0, 0, 200),
                                qRgb(200, 200, 0), qRgb(0, 200, 200), qRgb(200, 0, 200)};
 
 QPixmap solid(QSize size, QRgb colour)
@@ -42,10 +42,7 @@ void setHovered(QWidget* button, bool hovered)
     }
 }
 
-QRgb paintedAt(QWidget* widget, QPoint at)
-{
-    return widget->grab().toImage().pixel(at);
-}
+QRgb paintedAt(QWidget* widget, QPoint at) { return widget->grab().toImage().pixel(at); }
 
 // A strip of `frames` frames, frameWidth wide each, frame i filled with
 // colour index i (wrapping over the seven colours plus one more).
@@ -363,11 +360,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(root.widget()));
         tree->setCurrentItem(first);
         QTreeWidgetItem* currentAtRelease = nullptr;
-        connect(tree, &QPanelTreeWidget::mouseRelease, this,
-                [&](QMouseEvent* event) {
-                    QCOMPARE(event->type(), QEvent::MouseButtonRelease);
-                    currentAtRelease = tree->currentItem();
-                });
+        connect(tree, &QPanelTreeWidget::mouseRelease, this, [&](QMouseEvent* event) {
+            QCOMPARE(event->type(), QEvent::MouseButtonRelease);
+            currentAtRelease = tree->currentItem();
+        });
         const QRect itemRect = tree->visualItemRect(second);
         root.clickAt(tree->viewport()->mapToGlobal(itemRect.center()));
         QCOMPARE(currentAtRelease, second);

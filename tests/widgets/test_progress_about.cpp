@@ -1,13 +1,13 @@
 // Progress box (with and without its cancel confirmation) and about box.
 #include "DebugLogCapture.h"
 #include "WidgetTestRoot.h"
-#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/boxes/QAboutDialogUi.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
 #include "widgets/boxes/QProgressBox.h"
 #include "widgets/boxes/QProgressBoxUi.h"
+#include "widgets/focus/CKbMsFilter.h"
 
 #include <QCursor>
 #include <QFile>

@@ -9,9 +9,6 @@ QImage blankPicture(const PictureEntry& entry)
     return image;
 }
 
-QList<QImage> transparent(const PictureEntry& entry)
-{
-    return {blankPicture(entry)};
-}
+QList<QImage> transparent(const PictureEntry& entry) { return {blankPicture(entry)}; }
 
-} // namespace drawers
+}  // namespace drawers

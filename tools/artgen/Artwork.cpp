@@ -36,12 +36,9 @@ const QHash<QString, Drawer>& drawerTable()
     return table;
 }
 
-} // namespace
+}  // namespace
 
-bool knowsDrawer(const QString& drawer)
-{
-    return drawerTable().contains(drawer);
-}
+bool knowsDrawer(const QString& drawer) { return drawerTable().contains(drawer); }
 
 QList<QImage> draw(const PictureEntry& entry, QString* error)
 {
@@ -70,4 +67,4 @@ QList<QImage> draw(const PictureEntry& entry, QString* error)
     return frames;
 }
 
-} // namespace artwork
+}  // namespace artwork

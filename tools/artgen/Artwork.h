@@ -11,4 +11,4 @@ namespace artwork {
 QList<QImage> draw(const PictureEntry& entry, QString* error);
 bool knowsDrawer(const QString& drawer);
 
-} // namespace artwork
+}  // namespace artwork

@@ -9,8 +9,8 @@ namespace buttonlook {
 
 ButtonState stripFrameState(int frame)
 {
-    static const ButtonState order[] = {ButtonState::Normal,        ButtonState::Hover,          ButtonState::Pressed,
-                                        ButtonState::Checked,       ButtonState::CheckedHover,   ButtonState::CheckedPressed,
+    static const ButtonState order[] = {ButtonState::Normal,  ButtonState::Hover,        ButtonState::Pressed,
+                                        ButtonState::Checked, ButtonState::CheckedHover, ButtonState::CheckedPressed,
                                         ButtonState::Disabled};
     return frame >= 0 && frame < 7 ? order[frame] : ButtonState::Normal;
 }
@@ -20,10 +20,7 @@ bool isChecked(ButtonState state)
     return state == ButtonState::Checked || state == ButtonState::CheckedHover || state == ButtonState::CheckedPressed;
 }
 
-bool isPressed(ButtonState state)
-{
-    return state == ButtonState::Pressed || state == ButtonState::CheckedPressed;
-}
+bool isPressed(ButtonState state) { return state == ButtonState::Pressed || state == ButtonState::CheckedPressed; }
 
 namespace {
 
@@ -96,7 +93,7 @@ void drawPlate(QPainter& painter, const QRectF& r, const PlateLook& look, qreal 
     painter.restore();
 }
 
-} // namespace
+}  // namespace
 
 void drawPanelPlate(QPainter& painter, const QRectF& rect, ButtonState state)
 {
@@ -154,4 +151,4 @@ void drawPanelButton(QPainter& painter, const QRectF& rect, ButtonState state, c
     glyphs::draw(painter, glyph, box, panelInk(state));
 }
 
-} // namespace buttonlook
+}  // namespace buttonlook

@@ -29,4 +29,4 @@ glyphs::Ink keyInk(ButtonState state);
 // A panel button: plate, then the symbol, moved down a pixel while pressed.
 void drawPanelButton(QPainter& painter, const QRectF& rect, ButtonState state, const QString& glyph);
 
-} // namespace buttonlook
+}  // namespace buttonlook

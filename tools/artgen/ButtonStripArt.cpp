@@ -24,4 +24,4 @@ QList<QImage> buttonStrip(const PictureEntry& entry)
     return {image};
 }
 
-} // namespace drawers
+}  // namespace drawers

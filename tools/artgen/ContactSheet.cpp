@@ -19,7 +19,7 @@ void chequer(QPainter& p, const QRect& r)
             p.fillRect(QRect(x, y, s, s).intersected(r), QColor(236, 236, 236));
 }
 
-} // namespace
+}  // namespace
 
 QImage drawContactSheet(const QList<PictureEntry>& entries, const QList<QImage>& pictures)
 {

@@ -40,7 +40,8 @@ QImage handCursor(const PictureEntry& entry, const QPointF& tip, qreal scale)
     QPainter p(&image);
     auto part = [&](qreal x, qreal y, qreal w, qreal h, qreal r) {
         QPainterPath path;
-        path.addRoundedRect(QRectF(tip.x() + x * scale, tip.y() + y * scale, w * scale, h * scale), r * scale, r * scale);
+        path.addRoundedRect(QRectF(tip.x() + x * scale, tip.y() + y * scale, w * scale, h * scale), r * scale,
+                            r * scale);
         return path;
     };
     QPainterPath hand = part(-2.2, 0, 4.4, 15, 2.2);
@@ -60,7 +61,7 @@ QImage handCursor(const PictureEntry& entry, const QPointF& tip, qreal scale)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QList<QImage> cursor(const PictureEntry& entry)
 {
@@ -73,4 +74,4 @@ QList<QImage> cursor(const PictureEntry& entry)
     return {};
 }
 
-} // namespace drawers
+}  // namespace drawers

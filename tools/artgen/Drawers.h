@@ -32,4 +32,4 @@ QList<QImage> key(const PictureEntry& entry);
 QList<QImage> glyphKey(const PictureEntry& entry);
 QList<QImage> padKey(const PictureEntry& entry);
 
-} // namespace drawers
+}  // namespace drawers

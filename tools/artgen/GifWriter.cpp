@@ -93,22 +93,16 @@ QByteArray lzwCompress(const QByteArray& indices)
     return out;
 }
 
-bool isOpaque(QRgb pixel)
-{
-    return qAlpha(pixel) >= 128;
-}
+bool isOpaque(QRgb pixel) { return qAlpha(pixel) >= 128; }
 
-QRgb cubeColour(int r, int g, int b)
-{
-    return qRgb(r * 51, g * 51, b * 51);
-}
+QRgb cubeColour(int r, int g, int b) { return qRgb(r * 51, g * 51, b * 51); }
 
 // Builds the colour table (entry 0 transparent) and maps every pixel to it.
 class ColourTable {
 public:
     explicit ColourTable(const QList<QImage>& frames)
     {
-        QMap<QRgb, int> seen; // ordered, so the table never depends on hashing
+        QMap<QRgb, int> seen;  // ordered, so the table never depends on hashing
         for (const QImage& frame : frames)
             for (int y = 0; y < frame.height(); ++y) {
                 const QRgb* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
@@ -160,7 +154,7 @@ private:
     bool m_cube = false;
 };
 
-} // namespace
+}  // namespace
 
 QByteArray encodeGifAnimation(const QList<QImage>& sourceFrames, int delayCentiseconds)
 {
@@ -180,7 +174,7 @@ QByteArray encodeGifAnimation(const QList<QImage>& sourceFrames, int delayCentis
     QByteArray out("GIF89a");
     put16(out, size.width());
     put16(out, size.height());
-    out.append(char(0xf7)); // global table of 256 entries, 8 bits a primary
+    out.append(char(0xf7));  // global table of 256 entries, 8 bits a primary
     out.append(char(kTransparentIndex));
     out.append(char(0));
     out.append(table.bytes());
@@ -191,7 +185,7 @@ QByteArray encodeGifAnimation(const QList<QImage>& sourceFrames, int delayCentis
 
     for (const QImage& frame : frames) {
         out.append("\x21\xf9\x04", 3);
-        out.append(char(0x09)); // restore to background, transparent index given
+        out.append(char(0x09));  // restore to background, transparent index given
         put16(out, delayCentiseconds);
         out.append(char(kTransparentIndex));
         out.append(char(0));

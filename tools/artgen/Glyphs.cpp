@@ -50,7 +50,8 @@ void arrowHead(QPainter& p, const QPointF& centre, qreal angle, qreal size)
     const qreal a = qDegreesToRadians(angle);
     const QPointF dir(qCos(a), qSin(a));
     const QPointF side(-dir.y(), dir.x());
-    triangle(p, centre + dir * size, centre - dir * size * 0.5 + side * size * 0.75, centre - dir * size * 0.5 - side * size * 0.75);
+    triangle(p, centre + dir * size, centre - dir * size * 0.5 + side * size * 0.75,
+             centre - dir * size * 0.5 - side * size * 0.75);
 }
 
 void screen(QPainter& p, const Ink& ink, const QRectF& r)
@@ -126,7 +127,7 @@ void fullscreen(QPainter& p, const Ink& ink)
 struct LayoutShape {
     int columns;
     int rows;
-    QList<QRect> large; // in cells
+    QList<QRect> large;  // in cells
 };
 
 void layoutGrid(QPainter& p, const Ink& ink, const LayoutShape& shape)
@@ -419,7 +420,8 @@ GlyphFn direction(qreal angle)
 
 void home(QPainter& p, const Ink& ink)
 {
-    const QPainterPath house = closedPath({{12, 4}, {20, 11.5}, {17.5, 11.5}, {17.5, 19}, {6.5, 19}, {6.5, 11.5}, {4, 11.5}});
+    const QPainterPath house =
+        closedPath({{12, 4}, {20, 11.5}, {17.5, 11.5}, {17.5, 19}, {6.5, 19}, {6.5, 11.5}, {4, 11.5}});
     fill(p, ink.line);
     p.drawPath(house);
     fill(p, ink.accent);
@@ -578,12 +580,9 @@ const QHash<QString, GlyphFn>& table()
     return glyphTable;
 }
 
-} // namespace
+}  // namespace
 
-bool exists(const QString& name)
-{
-    return table().contains(name);
-}
+bool exists(const QString& name) { return table().contains(name); }
 
 bool draw(QPainter& painter, const QString& name, const QRectF& box, const Ink& ink)
 {
@@ -600,4 +599,4 @@ bool draw(QPainter& painter, const QString& name, const QRectF& box, const Ink& 
     return true;
 }
 
-} // namespace glyphs
+}  // namespace glyphs

@@ -10,13 +10,13 @@ class QPainter;
 namespace glyphs {
 
 struct Ink {
-    QColor line;              // main colour
-    QColor accent;            // second colour (recording dot, lit marks)
-    bool checked = false;     // draw the checked variant (pause, sound on, ...)
+    QColor line;           // main colour
+    QColor accent;         // second colour (recording dot, lit marks)
+    bool checked = false;  // draw the checked variant (pause, sound on, ...)
 };
 
 // Returns false for an unknown name (nothing is drawn).
 bool draw(QPainter& painter, const QString& name, const QRectF& box, const Ink& ink);
 bool exists(const QString& name);
 
-} // namespace glyphs
+}  // namespace glyphs

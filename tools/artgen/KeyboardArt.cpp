@@ -13,10 +13,10 @@ namespace {
 bool keyStateOf(const QString& letter, ButtonState* state)
 {
     static const QHash<QString, ButtonState> states = {
-        {QStringLiteral("a"), ButtonState::Normal}, {QStringLiteral("b"), ButtonState::Hover},
-        {QStringLiteral("c"), ButtonState::Pressed}, {QStringLiteral("d"), ButtonState::Focus},
-        {QStringLiteral("e"), ButtonState::HoverFocus}, {QStringLiteral("f"), ButtonState::Disabled},
-        {QStringLiteral("normal"), ButtonState::Normal}, {QStringLiteral("focus"), ButtonState::Focus},
+        {QStringLiteral("a"), ButtonState::Normal},        {QStringLiteral("b"), ButtonState::Hover},
+        {QStringLiteral("c"), ButtonState::Pressed},       {QStringLiteral("d"), ButtonState::Focus},
+        {QStringLiteral("e"), ButtonState::HoverFocus},    {QStringLiteral("f"), ButtonState::Disabled},
+        {QStringLiteral("normal"), ButtonState::Normal},   {QStringLiteral("focus"), ButtonState::Focus},
         {QStringLiteral("pressed"), ButtonState::Pressed}, {QStringLiteral("disabled"), ButtonState::Disabled},
     };
     const auto it = states.constFind(letter);
@@ -29,10 +29,14 @@ bool keyStateOf(const QString& letter, ButtonState* state)
 QString glyphOfKey(const QString& key)
 {
     static const QHash<QString, QString> names = {
-        {QStringLiteral("space"), QStringLiteral("space")},       {QStringLiteral("backspace"), QStringLiteral("backspace")},
-        {QStringLiteral("left"), QStringLiteral("cursorleft")},   {QStringLiteral("right"), QStringLiteral("cursorright")},
-        {QStringLiteral("shift"), QStringLiteral("shift")},       {QStringLiteral("shift-on"), QStringLiteral("shift-on")},
-        {QStringLiteral("symbol"), QStringLiteral("symbol")},     {QStringLiteral("symbol-on"), QStringLiteral("symbol-on")},
+        {QStringLiteral("space"), QStringLiteral("space")},
+        {QStringLiteral("backspace"), QStringLiteral("backspace")},
+        {QStringLiteral("left"), QStringLiteral("cursorleft")},
+        {QStringLiteral("right"), QStringLiteral("cursorright")},
+        {QStringLiteral("shift"), QStringLiteral("shift")},
+        {QStringLiteral("shift-on"), QStringLiteral("shift-on")},
+        {QStringLiteral("symbol"), QStringLiteral("symbol")},
+        {QStringLiteral("symbol-on"), QStringLiteral("symbol-on")},
     };
     return names.value(key);
 }
@@ -50,7 +54,8 @@ QImage keyPicture(const PictureEntry& entry, ButtonState state, const QString& g
         const qreal half = r.width() / 6.0;
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(ink.line, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({c + QPointF(-half, -5), c + QPointF(-half, 5), c + QPointF(half, 5), c + QPointF(half, -5)}));
+        p.drawPolyline(
+            QPolygonF({c + QPointF(-half, -5), c + QPointF(-half, 5), c + QPointF(half, 5), c + QPointF(half, -5)}));
     } else if (!glyph.isEmpty()) {
         const qreal side = qMin(r.width(), r.height()) * 0.55;
         QRectF box(0, 0, side, side);
@@ -60,7 +65,7 @@ QImage keyPicture(const PictureEntry& entry, ButtonState state, const QString& g
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QList<QImage> key(const PictureEntry& entry)
 {
@@ -88,4 +93,4 @@ QList<QImage> padKey(const PictureEntry& entry)
     return {keyPicture(entry, state, QString(), 10)};
 }
 
-} // namespace drawers
+}  // namespace drawers

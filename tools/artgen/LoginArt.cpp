@@ -18,7 +18,7 @@ QRectF inset(const PictureEntry& entry, qreal by)
     return QRectF(0, 0, entry.width(), entry.height).adjusted(by, by, -by, -by);
 }
 
-} // namespace
+}  // namespace
 
 QList<QImage> loginBackground(const PictureEntry& entry)
 {
@@ -136,7 +136,8 @@ QList<QImage> checkBox(const PictureEntry& entry)
     p.setRenderHint(QPainter::Antialiasing, true);
     const qreal borderWidth = focus ? 3.0 : 2.0;
     const QRectF box = inset(entry, 5 + borderWidth / 2);
-    p.setPen(QPen(focus ? palette::focusOrange() : (disabled ? QColor(150, 150, 150) : QColor(120, 130, 142)), borderWidth));
+    p.setPen(
+        QPen(focus ? palette::focusOrange() : (disabled ? QColor(150, 150, 150) : QColor(120, 130, 142)), borderWidth));
     p.setBrush(disabled ? QColor(196, 196, 196) : palette::white());
     p.drawRoundedRect(box, 5, 5);
     if (checked) {
@@ -173,4 +174,4 @@ QList<QImage> arrow(const PictureEntry& entry)
     return {image};
 }
 
-} // namespace drawers
+}  // namespace drawers

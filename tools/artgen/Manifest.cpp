@@ -32,15 +32,15 @@ bool parseLine(const QString& line, int number, PictureEntry* entry, QString* er
         *error = QStringLiteral("line %1: bad picture name \"%2\"").arg(number).arg(entry->path);
         return false;
     }
-    if (!okW || !okH || !okF || entry->frameWidth < 1 || entry->height < 1 || entry->frames < 1
-        || entry->width() > 8192 || entry->height > 8192 || entry->frames > 64) {
+    if (!okW || !okH || !okF || entry->frameWidth < 1 || entry->height < 1 || entry->frames < 1 || entry->width() > 8192
+        || entry->height > 8192 || entry->frames > 64) {
         *error = QStringLiteral("line %1: bad size or frame count").arg(number);
         return false;
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool readPictureManifest(const QString& fileName, QList<PictureEntry>* pictures, QString* error)
 {

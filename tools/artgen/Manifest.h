@@ -7,9 +7,9 @@ struct PictureEntry {
     QString path;        // resource name below ":/", e.g. "res/res/Arrow_48.png"
     int frameWidth = 0;  // width of one frame
     int height = 0;
-    int frames = 1;      // strip frames side by side (PNG) or animation frames (GIF)
-    QString drawer;      // which artwork draws it
-    QString argument;    // what the drawer is asked to draw; may be empty
+    int frames = 1;    // strip frames side by side (PNG) or animation frames (GIF)
+    QString drawer;    // which artwork draws it
+    QString argument;  // what the drawer is asked to draw; may be empty
     int lineNumber = 0;
 
     int width() const { return isAnimation() ? frameWidth : frameWidth * frames; }

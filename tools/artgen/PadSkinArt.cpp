@@ -13,22 +13,22 @@ namespace drawers {
 namespace {
 
 struct PadButton {
-    QRect rect; // relative to the pad's top-left corner
+    QRect rect;  // relative to the pad's top-left corner
     const char* glyph;
-    bool shown; // false: the panel never shows it
+    bool shown;  // false: the panel never shows it
 };
 
 // The pad's buttons, in the panel's button order.
 const PadButton kPadButtons[] = {
-    {{10, 7, 40, 40}, "record", true},      {{51, 7, 40, 40}, "speaker", true},
-    {{92, 7, 40, 40}, "microphone", false}, {{133, 7, 40, 40}, "camera", false},
-    {{158, 57, 42, 44}, "upleft", true},    {{200, 57, 34, 44}, "up", true},
-    {{234, 57, 42, 44}, "upright", true},   {{158, 101, 42, 30}, "left", true},
-    {{200, 101, 34, 30}, "home", true},     {{234, 101, 42, 30}, "right", true},
-    {{158, 131, 42, 44}, "downleft", true}, {{200, 131, 34, 44}, "down", true},
+    {{10, 7, 40, 40}, "record", true},       {{51, 7, 40, 40}, "speaker", true},
+    {{92, 7, 40, 40}, "microphone", false},  {{133, 7, 40, 40}, "camera", false},
+    {{158, 57, 42, 44}, "upleft", true},     {{200, 57, 34, 44}, "up", true},
+    {{234, 57, 42, 44}, "upright", true},    {{158, 101, 42, 30}, "left", true},
+    {{200, 101, 34, 30}, "home", true},      {{234, 101, 42, 30}, "right", true},
+    {{158, 131, 42, 44}, "downleft", true},  {{200, 131, 34, 44}, "down", true},
     {{234, 131, 42, 44}, "downright", true}, {{10, 186, 56, 40}, "focusnear", true},
-    {{66, 186, 56, 40}, "focusfar", true},  {{140, 186, 43, 40}, "magnifier", true},
-    {{187, 186, 44, 40}, "zoomout", true},  {{231, 186, 43, 40}, "zoomin", true},
+    {{66, 186, 56, 40}, "focusfar", true},   {{140, 186, 43, 40}, "magnifier", true},
+    {{187, 186, 44, 40}, "zoomout", true},   {{231, 186, 43, 40}, "zoomin", true},
 };
 
 void padBase(QPainter& p, const QRectF& r)
@@ -70,7 +70,7 @@ ButtonState stateOfSkin(const QString& letter, bool* known)
     return ButtonState::Normal;
 }
 
-} // namespace
+}  // namespace
 
 QList<QImage> padSkin(const PictureEntry& entry)
 {
@@ -95,4 +95,4 @@ QList<QImage> padSkin(const PictureEntry& entry)
     return {image};
 }
 
-} // namespace drawers
+}  // namespace drawers

@@ -38,4 +38,4 @@ inline QColor keyFaceLow() { return {36, 36, 36}; }
 inline QColor keyDisabledInk() { return {67, 67, 67}; }
 inline QColor keyPressed() { return {235, 64, 40}; }
 
-} // namespace palette
+}  // namespace palette

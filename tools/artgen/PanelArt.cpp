@@ -82,7 +82,7 @@ QImage separator(const PictureEntry& entry)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QList<QImage> panel(const PictureEntry& entry)
 {
@@ -158,7 +158,8 @@ QList<QImage> dragTile(const PictureEntry& entry)
     p.drawRect(r.adjusted(2, 2, -2, -2));
     glyphs::Ink ink{palette::white(), palette::titleSelected(), false};
     const qreal side = r.height() * 0.45;
-    glyphs::draw(p, QStringLiteral("camera"), QRectF(r.center().x() - side / 2, r.center().y() - side / 2 + 6, side, side), ink);
+    glyphs::draw(p, QStringLiteral("camera"),
+                 QRectF(r.center().x() - side / 2, r.center().y() - side / 2 + 6, side, side), ink);
     return {image};
 }
 
@@ -209,4 +210,4 @@ QList<QImage> speedScale(const PictureEntry& entry)
     return {image};
 }
 
-} // namespace drawers
+}  // namespace drawers

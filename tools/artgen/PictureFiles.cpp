@@ -40,4 +40,4 @@ bool write(const QString& folder, const PictureEntry& entry, const QByteArray& b
     return true;
 }
 
-} // namespace picturefiles
+}  // namespace picturefiles

@@ -16,4 +16,4 @@ QByteArray encode(const PictureEntry& entry, const QList<QImage>& frames);
 // is replaced only once it is complete.
 bool write(const QString& folder, const PictureEntry& entry, const QByteArray& bytes, QString* error);
 
-} // namespace picturefiles
+}  // namespace picturefiles

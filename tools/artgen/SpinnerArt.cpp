@@ -37,4 +37,4 @@ QList<QImage> spinner(const PictureEntry& entry)
     return frames;
 }
 
-} // namespace drawers
+}  // namespace drawers

@@ -67,7 +67,7 @@ QPainterPath glyphPath(QChar c, const QPointF& origin, qreal unit)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 qreal textWidth(const QString& text, qreal capHeight)
 {
@@ -77,8 +77,8 @@ qreal textWidth(const QString& text, qreal capHeight)
     return unit * (6.0 * text.size() - 2.0);
 }
 
-void drawCentred(QPainter& painter, const QString& text, const QRectF& box, qreal capHeight,
-                 qreal penWidth, const QColor& colour)
+void drawCentred(QPainter& painter, const QString& text, const QRectF& box, qreal capHeight, qreal penWidth,
+                 const QColor& colour)
 {
     const qreal unit = capHeight / 6.0;
     QPointF origin(box.center().x() - textWidth(text, capHeight) / 2.0, box.center().y() - capHeight / 2.0);
@@ -94,4 +94,4 @@ void drawCentred(QPainter& painter, const QString& text, const QRectF& box, qrea
     painter.restore();
 }
 
-} // namespace strokefont
+}  // namespace strokefont

@@ -14,7 +14,7 @@ namespace strokefont {
 qreal textWidth(const QString& text, qreal capHeight);
 
 // Draws the text centred in box with capitals capHeight high.
-void drawCentred(QPainter& painter, const QString& text, const QRectF& box, qreal capHeight,
-                 qreal penWidth, const QColor& colour);
+void drawCentred(QPainter& painter, const QString& text, const QRectF& box, qreal capHeight, qreal penWidth,
+                 const QColor& colour);
 
-} // namespace strokefont
+}  // namespace strokefont

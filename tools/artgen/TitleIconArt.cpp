@@ -73,7 +73,7 @@ void offMark(QPainter& p, const QRectF& r, bool selected)
     p.drawLine(QPointF(r.left() + 3, r.bottom() - 3), QPointF(r.right() - 3, r.top() + 3));
 }
 
-} // namespace
+}  // namespace
 
 QList<QImage> titleIcon(const PictureEntry& entry)
 {
@@ -106,4 +106,4 @@ QList<QImage> titleIcon(const PictureEntry& entry)
     return {image};
 }
 
-} // namespace drawers
+}  // namespace drawers

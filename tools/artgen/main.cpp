@@ -18,7 +18,7 @@ int fail(const QString& message)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,9 +28,12 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the program's pictures."));
     parser.addHelpOption();
-    const QCommandLineOption manifestOption(QStringLiteral("manifest"), QStringLiteral("Picture manifest."), QStringLiteral("file"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("folder"));
-    const QCommandLineOption sheetOption(QStringLiteral("sheet"), QStringLiteral("Write a review sheet."), QStringLiteral("file"));
+    const QCommandLineOption manifestOption(QStringLiteral("manifest"), QStringLiteral("Picture manifest."),
+                                            QStringLiteral("file"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the pictures."),
+                                       QStringLiteral("folder"));
+    const QCommandLineOption sheetOption(QStringLiteral("sheet"), QStringLiteral("Write a review sheet."),
+                                         QStringLiteral("file"));
     parser.addOptions({manifestOption, outOption, sheetOption});
     parser.process(app);
     if (!parser.isSet(manifestOption) || (!parser.isSet(outOption) && !parser.isSet(sheetOption)))

@@ -11,22 +11,22 @@ QMutex cacheMutex;
 QHash<QByteArray, VideoClipFuture> videoClips;
 QHash<QByteArray, AudioClipFuture> audioClips;
 
-QByteArray keyText(const VideoClipKey &k)
+QByteArray keyText(const VideoClipKey& k)
 {
     return k.codec + '/' + QByteArray::number(k.channel) + '/' + QByteArray::number(k.width) + 'x'
         + QByteArray::number(k.height) + '/' + QByteArray::number(k.fps) + '/' + QByteArray::number(k.frames) + '/'
         + QByteArray::number(k.gop);
 }
 
-} // namespace
+}  // namespace
 
-ClipCache &ClipCache::instance()
+ClipCache& ClipCache::instance()
 {
     static ClipCache cache;
     return cache;
 }
 
-VideoClipFuture ClipCache::video(const VideoClipKey &key)
+VideoClipFuture ClipCache::video(const VideoClipKey& key)
 {
     const QByteArray text = keyText(key);
     QMutexLocker lock(&cacheMutex);
@@ -43,8 +43,8 @@ VideoClipFuture ClipCache::video(const VideoClipKey &key)
 
 AudioClipFuture ClipCache::tone(int sampleRate, int toneHz, int seconds)
 {
-    const QByteArray text = QByteArray::number(sampleRate) + '/' + QByteArray::number(toneHz) + '/'
-        + QByteArray::number(seconds);
+    const QByteArray text =
+        QByteArray::number(sampleRate) + '/' + QByteArray::number(toneHz) + '/' + QByteArray::number(seconds);
     QMutexLocker lock(&cacheMutex);
     auto it = audioClips.constFind(text);
     if (it != audioClips.constEnd())
@@ -56,4 +56,4 @@ AudioClipFuture ClipCache::tone(int sampleRate, int toneHz, int seconds)
     return f;
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -13,8 +13,7 @@ namespace recsim {
 using VideoClipFuture = std::shared_future<std::shared_ptr<const VideoClip>>;
 using AudioClipFuture = std::shared_future<std::shared_ptr<const AudioClip>>;
 
-struct VideoClipKey
-{
+struct VideoClipKey {
     QByteArray codec;
     int channel = 0;
     int width = 0;
@@ -24,19 +23,18 @@ struct VideoClipKey
     int gop = 30;
 };
 
-class ClipCache
-{
+class ClipCache {
 public:
-    static ClipCache &instance();
+    static ClipCache& instance();
 
-    VideoClipFuture video(const VideoClipKey &key);
+    VideoClipFuture video(const VideoClipKey& key);
     AudioClipFuture tone(int sampleRate, int toneHz, int seconds);
 
-    template<typename T>
-    static bool isReady(const std::shared_future<T> &f)
+    template <typename T>
+    static bool isReady(const std::shared_future<T>& f)
     {
         return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 };
 
-} // namespace recsim
+}  // namespace recsim

@@ -2,14 +2,13 @@
 
 namespace recsim {
 
-Reply manualRecordingReply(const SimState &state)
-{
-    return Reply::text(state.manualRecordingReply + "\r\n");
-}
+Reply manualRecordingReply(const SimState& state) { return Reply::text(state.manualRecordingReply + "\r\n"); }
 
-void applyManualRecording(SimState &state, int ch, bool on)
+Reply manualRecordingRefusal() { return Reply::text("ERROR\r\n"); }
+
+void applyManualRecording(SimState& state, int ch, bool on)
 {
-    QByteArray &digits = state.runs[int(StatusRun::Manual)];
+    QByteArray& digits = state.runs[int(StatusRun::Manual)];
     if (ch < 0 || ch >= digits.size())
         return;
     bool ok = false;
@@ -20,7 +19,7 @@ void applyManualRecording(SimState &state, int ch, bool on)
     digits[ch] = QByteArray::number(value, 16).toUpper().at(0);
 }
 
-Reply ptzReply(const SimState &state, int ch, int command)
+Reply ptzReply(const SimState& state, int ch, int command)
 {
     const ChannelState channel = state.channels.value(ch);
     switch (command) {
@@ -33,4 +32,4 @@ Reply ptzReply(const SimState &state, int ch, int command)
     }
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -1,6 +1,7 @@
 // RecorderSim::setUpDemo: a busy recorder for demonstrations.
 
 #include "RecorderSim.h"
+#include "SimCore.h"
 
 namespace recsim {
 
@@ -11,7 +12,7 @@ void RecorderSim::setUpDemo(int channels)
     setModel("NX-1600");
     const QByteArray names[] = {"Front Door", "Yard", "Garage", "Lobby", "Parking", "Back Door", "Office", "Hall"};
     for (int ch = 0; ch < channels; ++ch) {
-        updateChannel(ch, [&](ChannelState &c) {
+        updateChannel(ch, [&](ChannelState& c) {
             c.name = ch < 8 ? names[ch] : "Camera " + QByteArray::number(ch + 1);
             c.audio = ch < 4;
             if (ch < 2) {
@@ -25,8 +26,7 @@ void RecorderSim::setUpDemo(int channels)
 
     // Continuous recordings over the last three days, cut every 4 hours,
     // with alarm recordings in between.
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime wallNow(now.date(), now.time(), Qt::UTC);
+    const QDateTime wallNow = recorderWallClock();
     const QDateTime firstDay(wallNow.date().addDays(-2), QTime(0, 0), Qt::UTC);
     for (int ch = 0; ch < channels; ++ch) {
         for (QDateTime t = firstDay; t < wallNow; t = t.addSecs(4 * 3600)) {
@@ -39,8 +39,21 @@ void RecorderSim::setUpDemo(int channels)
     int seq = 1;
     for (QDateTime t = wallNow.addSecs(-3600); seq <= 6; t = t.addSecs(600), ++seq)
         addEvent({seq, 1, "Motion", 1 + seq % qMax(1, channels), 2, t, "Motion detected"});
-    addEvent({seq, 8195, "Disk", 0, 1, wallNow.addSecs(-60),
+    // Dated at start-up: the client's first poll (the last 30 s) finds it.
+    addEvent({seq, 8195, "Disk", 0, 1, wallNow,
               "HDD operating time reached limitation 20000 hr, You should replace HDD 1."});
 }
 
-} // namespace recsim
+void RecorderSim::addDemoEvent()
+{
+    const QDateTime now = recorderWallClock();
+    m_core->change([&](SimState& s) {
+        int seq = 0;
+        for (const LogEvent& e : s.events)
+            seq = qMax(seq, e.seqNum);
+        const int camera = 1 + seq % qMax(1, int(s.channels.size()));
+        s.events.append({seq + 1, 1, "Motion", camera, 2, now, "Motion detected"});
+    });
+}
+
+}  // namespace recsim

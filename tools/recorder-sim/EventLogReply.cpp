@@ -2,7 +2,7 @@
 
 namespace recsim {
 
-QByteArray eventLogEntry(const LogEvent &event)
+QByteArray eventLogEntry(const LogEvent& event)
 {
     const QByteArray when = event.dateTime.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).toLatin1();
     return "<info>\n<event_ID>" + QByteArray::number(event.eventId) + "</event_ID><type>" + event.type + "</type>\n"
@@ -11,7 +11,7 @@ QByteArray eventLogEntry(const LogEvent &event)
         + QByteArray::number(event.seqNum) + "</seq_num>\n</info>\n";
 }
 
-Reply eventLogReply(const SimState &state)
+Reply eventLogReply(const SimState& state, qint64 seconds, const QDateTime& now)
 {
     Reply reply = Reply::xml(QByteArray());
     if (!state.eventLogBody.isEmpty()) {
@@ -21,13 +21,17 @@ Reply eventLogReply(const SimState &state)
     int max = state.maxSeqNum;
     if (max < 0) {
         max = 0;
-        for (const LogEvent &e : state.events)
+        for (const LogEvent& e : state.events)
             max = qMax(max, e.seqNum);
     }
     reply.body = "<max_seq_num>" + QByteArray::number(max) + "</max_seq_num>\n";
-    for (const LogEvent &e : state.events)
-        reply.body += eventLogEntry(e);
+    if (seconds < 0)
+        return reply;
+    const QDateTime from = now.addSecs(-seconds);
+    for (const LogEvent& e : state.events)
+        if (e.dateTime >= from)
+            reply.body += eventLogEntry(e);
     return reply;
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -7,7 +7,9 @@
 
 namespace recsim {
 
-Reply eventLogReply(const SimState &state);
-QByteArray eventLogEntry(const LogEvent &event);
+// The events dated from `seconds` before `now` on (none for a negative
+// span); max_seq_num is the whole log's.
+Reply eventLogReply(const SimState& state, qint64 seconds, const QDateTime& now);
+QByteArray eventLogEntry(const LogEvent& event);
 
-} // namespace recsim
+}  // namespace recsim

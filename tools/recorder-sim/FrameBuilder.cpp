@@ -1,10 +1,12 @@
 #include "FrameBuilder.h"
 
+#include <QtEndian>
+
 namespace recsim {
 
-QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip, int index, qint64 timeStampMs)
+QByteArray buildVideoFrame(const VideoFrameLayout& layout, const VideoClip& clip, int index, qint64 timeStampMs)
 {
-    const EncodedFrame &frame = clip.frames.at(index % clip.frames.size());
+    const EncodedFrame& frame = clip.frames.at(index % clip.frames.size());
     FrameHeader header;
     header.tag = layout.tag;
     header.key = frame.key;
@@ -18,19 +20,46 @@ QByteArray buildVideoFrame(const VideoFrameLayout &layout, const VideoClip &clip
     return writeFrame(header, layout.extension, payload);
 }
 
-int audioFrameCount(const QByteArray &audioTag, const AudioClip &clip)
+void lieInHeader(QByteArray* frame, int kind)
+{
+    if (frame->size() < kFrameHeaderSize)
+        return;
+    char* h = frame->data();
+    switch (kind) {
+    case 1:  // payload length below the extension length
+        qToLittleEndian<quint32>(16, h + 48);
+        qToLittleEndian<quint32>(8, h + 52);
+        break;
+    case 2:  // a huge payload length
+        qToLittleEndian<quint32>(0x7FFFFFF0u, h + 52);
+        break;
+    case 3:
+        qToLittleEndian<quint32>(0, h + 8);
+        break;
+    case 4:
+        qToLittleEndian<quint32>(0, h + 12);
+        break;
+    case 5:
+        qToLittleEndian<quint32>(8193, h + 8);
+        break;
+    default:
+        break;
+    }
+}
+
+int audioFrameCount(const QByteArray& audioTag, const AudioClip& clip)
 {
     return int(audioTag == "PCM" ? clip.pcmFrames.size() : clip.aacFrames.size());
 }
 
-QByteArray buildAudioFrame(const QByteArray &audioTag, const AudioClip &clip, int index, qint64 timeStampMs,
-                           const QByteArray &name, bool withExtension)
+QByteArray buildAudioFrame(const QByteArray& audioTag, const AudioClip& clip, int index, qint64 timeStampMs,
+                           const QByteArray& name, bool withExtension)
 {
     FrameHeader header;
     header.timeStampMs = timeStampMs;
     header.name = name;
-    const QByteArray extension = withExtension ? audioExtension(quint32(clip.sampleRate), 16, quint16(clip.channels))
-                                               : QByteArray();
+    const QByteArray extension =
+        withExtension ? audioExtension(quint32(clip.sampleRate), 16, quint16(clip.channels)) : QByteArray();
     QByteArray payload;
     if (audioTag == "PCM") {
         header.tag = QByteArray("PCM\0", 4);
@@ -52,4 +81,4 @@ QByteArray buildAudioFrame(const QByteArray &audioTag, const AudioClip &clip, in
     return writeFrame(header, extension, payload);
 }
 
-} // namespace recsim
+}  // namespace recsim

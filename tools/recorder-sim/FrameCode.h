@@ -9,16 +9,15 @@
 
 namespace recsim {
 
-struct FrameCode
-{
+struct FrameCode {
     int channel = 0;
     int frame = 0;
 };
 
 // Paints a test picture into an I420 buffer of width x height.
-QByteArray paintPicture(int width, int height, const FrameCode &code);
+QByteArray paintPicture(int width, int height, const FrameCode& code);
 
 // Reads the code back from a luma plane; false when the band does not check.
-bool readFrameCode(const quint8 *luma, int stride, int width, int height, FrameCode *code);
+bool readFrameCode(const quint8* luma, int stride, int width, int height, FrameCode* code);
 
-} // namespace recsim
+}  // namespace recsim

@@ -7,10 +7,7 @@ namespace recsim {
 
 namespace {
 
-void putLe32(QByteArray &out, int at, quint32 v)
-{
-    qToLittleEndian<quint32>(v, out.data() + at);
-}
+void putLe32(QByteArray& out, int at, quint32 v) { qToLittleEndian<quint32>(v, out.data() + at); }
 
 QByteArray be32(quint32 v)
 {
@@ -35,9 +32,9 @@ int adtsRateIndex(int rate)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-QByteArray writeFrameHeader(const FrameHeader &header, quint32 extensionLength, quint32 payloadLength)
+QByteArray writeFrameHeader(const FrameHeader& header, quint32 extensionLength, quint32 payloadLength)
 {
     QByteArray out(kFrameHeaderSize, '\0');
     const QByteArray tag = header.tag.left(4);
@@ -53,7 +50,7 @@ QByteArray writeFrameHeader(const FrameHeader &header, quint32 extensionLength, 
     return out;
 }
 
-QByteArray writeFrame(const FrameHeader &header, const QByteArray &extension, const QByteArray &payload)
+QByteArray writeFrame(const FrameHeader& header, const QByteArray& extension, const QByteArray& payload)
 {
     return writeFrameHeader(header, quint32(extension.size()), quint32(extension.size() + payload.size())) + extension
         + payload;
@@ -68,10 +65,7 @@ QByteArray audioExtension(quint32 sampleRate, quint16 bitsPerSample, quint16 cha
     return out;
 }
 
-QByteArray fisheyeExtension(quint32 value)
-{
-    return be16(1) + be32(1) + be16(4) + be32(value);
-}
+QByteArray fisheyeExtension(quint32 value) { return be16(1) + be32(1) + be16(4) + be32(value); }
 
 QByteArray adtsHeader(int dataLength, int channels, int sampleRate)
 {
@@ -80,7 +74,7 @@ QByteArray adtsHeader(int dataLength, int channels, int sampleRate)
     const int channelConfig = channels >= 1 && channels <= 7 ? channels : 0;
     QByteArray h(7, '\0');
     h[0] = char(0xFF);
-    h[1] = char(0xF1); // MPEG-4, layer 0, no CRC
+    h[1] = char(0xF1);  // MPEG-4, layer 0, no CRC
     h[2] = char((1 << 6) | (rateIndex << 2) | (channelConfig >> 2));
     h[3] = char(((channelConfig & 3) << 6) | (frameLength >> 11));
     h[4] = char((frameLength >> 3) & 0xFF);
@@ -89,7 +83,7 @@ QByteArray adtsHeader(int dataLength, int channels, int sampleRate)
     return h;
 }
 
-QByteArray ruboChunk(const QByteArray &type, const QByteArray &headerWords, const QByteArray &payload)
+QByteArray ruboChunk(const QByteArray& type, const QByteArray& headerWords, const QByteArray& payload)
 {
     const int words = int(headerWords.size() / 4);
     QByteArray chunk = be32(quint32(16 + 4 * words + payload.size()));
@@ -119,4 +113,4 @@ qint64 recorderNowMs()
     return now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
 }
 
-} // namespace recsim
+}  // namespace recsim

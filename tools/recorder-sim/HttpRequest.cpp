@@ -4,7 +4,7 @@ namespace recsim {
 
 namespace {
 
-Endpoint classify(const QByteArray &path, const HttpRequest &request)
+Endpoint classify(const QByteArray& path, const HttpRequest& request)
 {
     static const QByteArray prefix = "/cgi-bin/";
     if (!path.startsWith(prefix))
@@ -45,15 +45,15 @@ Endpoint classify(const QByteArray &path, const HttpRequest &request)
     return Endpoint::Unknown;
 }
 
-} // namespace
+}  // namespace
 
-int requestHeadLength(const QByteArray &buffer)
+int requestHeadLength(const QByteArray& buffer)
 {
     const int end = buffer.indexOf("\r\n\r\n");
     return end < 0 ? -1 : end + 4;
 }
 
-HttpRequest HttpRequest::parse(const QByteArray &head)
+HttpRequest HttpRequest::parse(const QByteArray& head)
 {
     HttpRequest request;
     request.raw = head;
@@ -66,7 +66,7 @@ HttpRequest HttpRequest::parse(const QByteArray &head)
     const int mark = request.target.indexOf('?');
     request.path = mark < 0 ? request.target : request.target.left(mark);
     if (mark >= 0) {
-        for (const QByteArray &item : request.target.mid(mark + 1).split('&')) {
+        for (const QByteArray& item : request.target.mid(mark + 1).split('&')) {
             const int eq = item.indexOf('=');
             if (eq < 0)
                 request.query.append({item, QByteArray()});
@@ -85,40 +85,40 @@ HttpRequest HttpRequest::parse(const QByteArray &head)
     return request;
 }
 
-QByteArray HttpRequest::queryValue(const QByteArray &key) const
+QByteArray HttpRequest::queryValue(const QByteArray& key) const
 {
-    for (const auto &[k, v] : query)
+    for (const auto& [k, v] : query)
         if (k == key)
             return v;
     return {};
 }
 
-bool HttpRequest::hasQuery(const QByteArray &key) const
+bool HttpRequest::hasQuery(const QByteArray& key) const
 {
-    for (const auto &item : query)
+    for (const auto& item : query)
         if (item.first == key)
             return true;
     return false;
 }
 
-int HttpRequest::queryInt(const QByteArray &key, int fallback) const
+int HttpRequest::queryInt(const QByteArray& key, int fallback) const
 {
     bool ok = false;
     const int value = queryValue(key).toInt(&ok);
     return ok ? value : fallback;
 }
 
-QByteArray HttpRequest::header(const QByteArray &name) const
+QByteArray HttpRequest::header(const QByteArray& name) const
 {
-    for (const auto &[k, v] : headers)
+    for (const auto& [k, v] : headers)
         if (k.compare(name, Qt::CaseInsensitive) == 0)
             return v;
     return {};
 }
 
-bool HttpRequest::hasHeader(const QByteArray &name) const
+bool HttpRequest::hasHeader(const QByteArray& name) const
 {
-    for (const auto &item : headers)
+    for (const auto& item : headers)
         if (item.first.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -157,4 +157,4 @@ bool HttpRequest::isLibraryEndpoint() const
     return endpoint == Endpoint::GetStream || endpoint == Endpoint::Ptz || endpoint == Endpoint::ZPlay;
 }
 
-} // namespace recsim
+}  // namespace recsim

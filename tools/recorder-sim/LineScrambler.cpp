@@ -3,13 +3,10 @@
 namespace recsim {
 
 namespace {
-QByteArray hexGroup(quint32 value)
-{
-    return QByteArray::number(value, 16).toUpper().rightJustified(8, '0');
-}
-} // namespace
+QByteArray hexGroup(quint32 value) { return QByteArray::number(value, 16).toUpper().rightJustified(8, '0'); }
+}  // namespace
 
-QByteArray scrambleLine(const QByteArray &plain, quint32 mask)
+QByteArray scrambleLine(const QByteArray& plain, quint32 mask)
 {
     QByteArray out = hexGroup(mask);
     for (const char c : plain)
@@ -17,7 +14,7 @@ QByteArray scrambleLine(const QByteArray &plain, quint32 mask)
     return out;
 }
 
-QByteArray unscrambleLine(const QByteArray &scrambled)
+QByteArray unscrambleLine(const QByteArray& scrambled)
 {
     QByteArray line = scrambled;
     while (line.endsWith('\n') || line.endsWith('\r'))
@@ -31,4 +28,4 @@ QByteArray unscrambleLine(const QByteArray &scrambled)
     return out;
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -7,8 +7,8 @@
 
 namespace recsim {
 
-QByteArray scrambleLine(const QByteArray &plain, quint32 mask = 0x12345678u);
+QByteArray scrambleLine(const QByteArray& plain, quint32 mask = 0x12345678u);
 // The reverse, for tests and diagnostics; groups after the mask give one byte each.
-QByteArray unscrambleLine(const QByteArray &scrambled);
+QByteArray unscrambleLine(const QByteArray& scrambled);
 
-} // namespace recsim
+}  // namespace recsim

@@ -2,15 +2,13 @@
 
 #include "SimCore.h"
 
-#include <QtEndian>
-
 #include <limits>
 
 namespace recsim {
 
-StreamInfo LiveStreamProducer::pickStream(const ChannelState &channel, int streamId)
+StreamInfo LiveStreamProducer::pickStream(const ChannelState& channel, int streamId)
 {
-    for (const StreamInfo &s : channel.streams)
+    for (const StreamInfo& s : channel.streams)
         if (s.id == streamId)
             return s;
     if (!channel.streams.isEmpty())
@@ -20,7 +18,7 @@ StreamInfo LiveStreamProducer::pickStream(const ChannelState &channel, int strea
     return fallback;
 }
 
-VideoClipKey LiveStreamProducer::clipKey(const StreamInfo &stream, int channel, const MediaOptions &options)
+VideoClipKey LiveStreamProducer::clipKey(const StreamInfo& stream, int channel, const MediaOptions& options)
 {
     VideoClipKey key;
     key.codec = encoderForTag(stream.fcc, stream.ruboType);
@@ -32,10 +30,10 @@ VideoClipKey LiveStreamProducer::clipKey(const StreamInfo &stream, int channel, 
     return key;
 }
 
-LiveStreamProducer::LiveStreamProducer(SimCore &core, int channel, int streamId) : m_core(core), m_channel(channel)
+LiveStreamProducer::LiveStreamProducer(SimCore& core, int channel, int streamId) : m_core(core), m_channel(channel)
 {
     ChannelState state;
-    m_core.locked([&](const SimState &s) {
+    m_core.locked([&](const SimState& s) {
         state = s.channels.value(channel);
         m_options = s.media;
         return 0;
@@ -50,7 +48,7 @@ LiveStreamProducer::LiveStreamProducer(SimCore &core, int channel, int streamId)
         m_audio = ClipCache::instance().tone(m_options.audioRate, m_options.toneHz, qMax(1, m_options.clipSeconds));
 }
 
-QByteArray LiveStreamProducer::videoFrame(const VideoClip &clip, const StreamFault &fault)
+QByteArray LiveStreamProducer::videoFrame(const VideoClip& clip, const StreamFault& fault)
 {
     VideoFrameLayout layout = m_layout;
     if (!fault.overrideTag.isEmpty())
@@ -61,32 +59,15 @@ QByteArray LiveStreamProducer::videoFrame(const VideoClip &clip, const StreamFau
     return buildVideoFrame(layout, clip, index, stamp);
 }
 
-QByteArray LiveStreamProducer::applyOneShotFaults(const StreamFault &fault, QByteArray frame, Step *step, bool *withheld)
+QByteArray LiveStreamProducer::applyOneShotFaults(const StreamFault& fault, QByteArray frame, Step* step,
+                                                  bool* withheld)
 {
     *withheld = false;
     if (m_oneShotDone || m_framesSent < fault.afterFrames)
         return frame;
     m_oneShotDone = true;
-    if (fault.lyingLength > 0 && frame.size() >= kFrameHeaderSize) {
-        char *h = frame.data();
-        switch (fault.lyingLength) {
-        case 1: // payload length below the extension length
-            qToLittleEndian<quint32>(16, h + 48);
-            qToLittleEndian<quint32>(8, h + 52);
-            break;
-        case 2: // a huge payload length
-            qToLittleEndian<quint32>(0x7FFFFFF0u, h + 52);
-            break;
-        case 3:
-            qToLittleEndian<quint32>(0, h + 8);
-            break;
-        case 4:
-            qToLittleEndian<quint32>(0, h + 12);
-            break;
-        default:
-            break;
-        }
-    }
+    if (fault.lyingLength > 0)
+        lieInHeader(&frame, fault.lyingLength);
     QByteArray before;
     if (!fault.garbageTag.isEmpty()) {
         before = QByteArray(kFrameHeaderSize, '\0');
@@ -118,8 +99,8 @@ StreamProducer::Step LiveStreamProducer::next()
         return step;
     }
     StreamFault fault;
-    m_core.locked([&](const SimState &s) {
-        if (const StreamFault *f = s.streamFault(m_channel))
+    m_core.locked([&](const SimState& s) {
+        if (const StreamFault* f = s.streamFault(m_channel))
             fault = *f;
         return 0;
     });
@@ -169,8 +150,9 @@ StreamProducer::Step LiveStreamProducer::next()
         return step;
     }
     if (audioDue < videoDue) {
-        step.bytes = buildAudioFrame(m_options.audioTag, *audio, int(m_audioIndex % audioFrameCount(m_options.audioTag, *audio)),
-                                     m_baseStamp + audioDue, m_layout.name, !fault.audioWithoutExtension);
+        step.bytes =
+            buildAudioFrame(m_options.audioTag, *audio, int(m_audioIndex % audioFrameCount(m_options.audioTag, *audio)),
+                            m_baseStamp + audioDue, m_layout.name, !fault.audioWithoutExtension);
         ++m_audioIndex;
         return step;
     }
@@ -183,4 +165,4 @@ StreamProducer::Step LiveStreamProducer::next()
     return step;
 }
 
-} // namespace recsim
+}  // namespace recsim

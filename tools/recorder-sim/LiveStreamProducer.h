@@ -14,21 +14,20 @@ namespace recsim {
 
 class SimCore;
 
-class LiveStreamProducer : public StreamProducer
-{
+class LiveStreamProducer : public StreamProducer {
 public:
-    LiveStreamProducer(SimCore &core, int channel, int streamId);
+    LiveStreamProducer(SimCore& core, int channel, int streamId);
     Step next() override;
 
     // The stream a stream_id selects (unknown ids: the channel's first stream).
-    static StreamInfo pickStream(const ChannelState &channel, int streamId);
-    static VideoClipKey clipKey(const StreamInfo &stream, int channel, const MediaOptions &options);
+    static StreamInfo pickStream(const ChannelState& channel, int streamId);
+    static VideoClipKey clipKey(const StreamInfo& stream, int channel, const MediaOptions& options);
 
 private:
-    QByteArray videoFrame(const VideoClip &clip, const StreamFault &fault);
-    QByteArray applyOneShotFaults(const StreamFault &fault, QByteArray frame, Step *step, bool *withheld);
+    QByteArray videoFrame(const VideoClip& clip, const StreamFault& fault);
+    QByteArray applyOneShotFaults(const StreamFault& fault, QByteArray frame, Step* step, bool* withheld);
 
-    SimCore &m_core;
+    SimCore& m_core;
     int m_channel;
     StreamInfo m_stream;
     VideoFrameLayout m_layout;
@@ -40,11 +39,11 @@ private:
     bool m_started = false;
     QElapsedTimer m_clock;
     qint64 m_baseStamp = 0;
-    qint64 m_videoIndex = 0;    // frames sent (time position)
+    qint64 m_videoIndex = 0;  // frames sent (time position)
     qint64 m_audioIndex = 0;
-    int m_clipOffset = 0;       // first clip frame (1 = start without key frame)
+    int m_clipOffset = 0;  // first clip frame (1 = start without key frame)
     int m_framesSent = 0;
     bool m_oneShotDone = false;
 };
 
-} // namespace recsim
+}  // namespace recsim

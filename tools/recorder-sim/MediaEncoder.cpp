@@ -17,11 +17,10 @@ namespace recsim {
 
 namespace {
 
-struct CodecContext
-{
-    AVCodecContext *ctx = nullptr;
-    AVFrame *frame = nullptr;
-    AVPacket *packet = nullptr;
+struct CodecContext {
+    AVCodecContext* ctx = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
     ~CodecContext()
     {
         av_packet_free(&packet);
@@ -30,11 +29,11 @@ struct CodecContext
     }
 };
 
-void drainPackets(CodecContext &c, QList<EncodedFrame> *out)
+void drainPackets(CodecContext& c, QList<EncodedFrame>* out)
 {
     while (avcodec_receive_packet(c.ctx, c.packet) == 0) {
         EncodedFrame f;
-        f.data = QByteArray(reinterpret_cast<const char *>(c.packet->data), c.packet->size);
+        f.data = QByteArray(reinterpret_cast<const char*>(c.packet->data), c.packet->size);
         f.key = (c.packet->flags & AV_PKT_FLAG_KEY) != 0;
         out->append(f);
         av_packet_unref(c.packet);
@@ -49,26 +48,26 @@ QList<EncodedFrame> encodeJpeg(int channel, int width, int height, int frames)
         return out;
     for (int i = 0; i < frames; ++i) {
         const QByteArray picture = paintPicture(width, height, {channel, i});
-        unsigned char *jpeg = nullptr;
+        unsigned char* jpeg = nullptr;
         unsigned long size = 0;
-        if (tjCompressFromYUV(handle, reinterpret_cast<const unsigned char *>(picture.constData()), width, 1, height,
+        if (tjCompressFromYUV(handle, reinterpret_cast<const unsigned char*>(picture.constData()), width, 1, height,
                               TJSAMP_420, &jpeg, &size, 85, 0)
             != 0) {
             out.clear();
             break;
         }
-        out.append({QByteArray(reinterpret_cast<const char *>(jpeg), int(size)), true});
+        out.append({QByteArray(reinterpret_cast<const char*>(jpeg), int(size)), true});
         tjFree(jpeg);
     }
     tjDestroy(handle);
     return out;
 }
 
-QList<EncodedFrame> encodeWithLibav(const QByteArray &codecName, int channel, int width, int height, int fps,
+QList<EncodedFrame> encodeWithLibav(const QByteArray& codecName, int channel, int width, int height, int fps,
                                     int frames, int gop)
 {
     QList<EncodedFrame> out;
-    const AVCodec *codec = avcodec_find_encoder_by_name(codecName == "h264" ? "libx264" : "mpeg4");
+    const AVCodec* codec = avcodec_find_encoder_by_name(codecName == "h264" ? "libx264" : "mpeg4");
     if (!codec)
         return out;
     CodecContext c;
@@ -85,8 +84,8 @@ QList<EncodedFrame> encodeWithLibav(const QByteArray &codecName, int channel, in
         av_opt_set(c.ctx->priv_data, "preset", "ultrafast", 0);
         av_opt_set(c.ctx->priv_data, "tune", "zerolatency", 0);
         av_opt_set(c.ctx->priv_data, "crf", "26", 0);
-        const QByteArray params = "repeat-headers=1:scenecut=0:keyint=" + QByteArray::number(gop)
-            + ":min-keyint=" + QByteArray::number(gop);
+        const QByteArray params =
+            "repeat-headers=1:scenecut=0:keyint=" + QByteArray::number(gop) + ":min-keyint=" + QByteArray::number(gop);
         av_opt_set(c.ctx->priv_data, "x264-params", params.constData(), 0);
     } else {
         c.ctx->flags |= AV_CODEC_FLAG_QSCALE;
@@ -106,7 +105,7 @@ QList<EncodedFrame> encodeWithLibav(const QByteArray &codecName, int channel, in
     for (int i = 0; i < frames; ++i) {
         const QByteArray picture = paintPicture(width, height, {channel, i});
         av_frame_make_writable(c.frame);
-        const quint8 *src = reinterpret_cast<const quint8 *>(picture.constData());
+        const quint8* src = reinterpret_cast<const quint8*>(picture.constData());
         for (int y = 0; y < height; ++y)
             memcpy(c.frame->data[0] + y * c.frame->linesize[0], src + y * width, size_t(width));
         for (int y = 0; y < ch; ++y) {
@@ -126,9 +125,9 @@ QList<EncodedFrame> encodeWithLibav(const QByteArray &codecName, int channel, in
     return out;
 }
 
-} // namespace
+}  // namespace
 
-QByteArray encoderForTag(const QByteArray &tag, const QByteArray &ruboType)
+QByteArray encoderForTag(const QByteArray& tag, const QByteArray& ruboType)
 {
     if (tag == "ZIKL" || tag == "zIKL")
         return "jpeg";
@@ -143,7 +142,7 @@ QByteArray encoderForTag(const QByteArray &tag, const QByteArray &ruboType)
     return "h264";
 }
 
-VideoClip encodeVideoClip(const QByteArray &codec, int channel, int width, int height, int fps, int frames, int gop)
+VideoClip encodeVideoClip(const QByteArray& codec, int channel, int width, int height, int fps, int frames, int gop)
 {
     av_log_set_level(AV_LOG_ERROR);
     VideoClip clip;
@@ -164,7 +163,7 @@ AudioClip encodeToneClip(int sampleRate, int toneHz, int seconds)
     av_log_set_level(AV_LOG_ERROR);
     AudioClip clip;
     clip.sampleRate = sampleRate;
-    const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
     if (!codec)
         return clip;
     CodecContext c;
@@ -192,7 +191,7 @@ AudioClip encodeToneClip(int sampleRate, int toneHz, int seconds)
     qint64 sample = 0;
     for (int i = 0; i < frameCount; ++i) {
         av_frame_make_writable(c.frame);
-        float *data = reinterpret_cast<float *>(c.frame->data[0]);
+        float* data = reinterpret_cast<float*>(c.frame->data[0]);
         QByteArray pcm(clip.samplesPerFrame * 2, '\0');
         for (int k = 0; k < clip.samplesPerFrame; ++k, ++sample) {
             const float v = 0.5f * float(std::sin(2.0 * M_PI * toneHz * double(sample) / sampleRate));
@@ -209,9 +208,9 @@ AudioClip encodeToneClip(int sampleRate, int toneHz, int seconds)
     }
     avcodec_send_frame(c.ctx, nullptr);
     drainPackets(c, &packets);
-    for (const EncodedFrame &p : packets)
+    for (const EncodedFrame& p : packets)
         clip.aacFrames.append(p.data);
     return clip;
 }
 
-} // namespace recsim
+}  // namespace recsim

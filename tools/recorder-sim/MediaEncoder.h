@@ -8,37 +8,34 @@
 
 namespace recsim {
 
-struct EncodedFrame
-{
+struct EncodedFrame {
     QByteArray data;
     bool key = false;
 };
 
-struct VideoClip
-{
-    QByteArray codec;       // "jpeg", "mpeg4" or "h264"
+struct VideoClip {
+    QByteArray codec;  // "jpeg", "mpeg4" or "h264"
     int width = 0;
     int height = 0;
     int fps = 30;
     int gop = 30;
-    QList<EncodedFrame> frames; // frame i carries frame code i
+    QList<EncodedFrame> frames;  // frame i carries frame code i
 };
 
-struct AudioClip
-{
+struct AudioClip {
     int sampleRate = 16000;
     int channels = 1;
     int samplesPerFrame = 1024;
-    QList<QByteArray> aacFrames; // raw AAC access units (no ADTS)
-    QList<QByteArray> pcmFrames; // 16-bit little-endian samples, same durations
+    QList<QByteArray> aacFrames;  // raw AAC access units (no ADTS)
+    QList<QByteArray> pcmFrames;  // 16-bit little-endian samples, same durations
 };
 
 // The encoder a frame tag needs: ZIKL -> jpeg, ZMP4 -> mpeg4, Z264 -> h264;
 // ZM6K follows its Rubo chunk type ("jpeg" -> jpeg, "mp4v" -> mpeg4, else h264).
-QByteArray encoderForTag(const QByteArray &tag, const QByteArray &ruboType);
+QByteArray encoderForTag(const QByteArray& tag, const QByteArray& ruboType);
 
 // Empty clip (no frames) when the encoder fails.
-VideoClip encodeVideoClip(const QByteArray &codec, int channel, int width, int height, int fps, int frames, int gop);
+VideoClip encodeVideoClip(const QByteArray& codec, int channel, int width, int height, int fps, int frames, int gop);
 AudioClip encodeToneClip(int sampleRate, int toneHz, int seconds);
 
-} // namespace recsim
+}  // namespace recsim

@@ -10,7 +10,7 @@ namespace {
 const QByteArray kAccepted = "\n0\n";
 }
 
-PlaybackProducer::PlaybackProducer(SimCore &core, std::shared_ptr<PlaybackSession> session)
+PlaybackProducer::PlaybackProducer(SimCore& core, std::shared_ptr<PlaybackSession> session)
     : m_core(core), m_session(std::move(session))
 {
     m_clock.start();
@@ -18,18 +18,18 @@ PlaybackProducer::PlaybackProducer(SimCore &core, std::shared_ptr<PlaybackSessio
 
 bool PlaybackProducer::turbo() const
 {
-    return m_core.locked([](const SimState &s) { return s.playbackTurbo; });
+    return m_core.locked([](const SimState& s) { return s.playbackTurbo; });
 }
 
 StreamFault PlaybackProducer::fault() const
 {
-    return m_core.locked([this](const SimState &s) {
-        const StreamFault *f = s.streamFault(m_session->channel);
+    return m_core.locked([this](const SimState& s) {
+        const StreamFault* f = s.streamFault(m_session->channel);
         return f ? *f : StreamFault();
     });
 }
 
-std::shared_ptr<const VideoClip> PlaybackProducer::currentClip(const StreamFault &fault)
+std::shared_ptr<const VideoClip> PlaybackProducer::currentClip(const StreamFault& fault)
 {
     if (fault.sizeChangeAfterFrames >= 0 && m_framesSent >= fault.sizeChangeAfterFrames && !m_switchedClip.valid()) {
         VideoClipKey key = m_session->clipKey;
@@ -38,9 +38,9 @@ std::shared_ptr<const VideoClip> PlaybackProducer::currentClip(const StreamFault
         m_switchedClip = ClipCache::instance().video(key);
     }
     if (m_switchedClip.valid() && !ClipCache::isReady(m_switchedClip))
-        return nullptr; // hold the frames until the new size is encoded
+        return nullptr;  // hold the frames until the new size is encoded
     // The new size starts with a key frame.
-    const PlaybackSession &s = *m_session;
+    const PlaybackSession& s = *m_session;
     const int seg = s.segmentAtOrAfter(s.positionMs);
     const bool atKey = seg >= 0 && s.keyFrameAtOrBefore(seg, s.positionMs) == s.positionMs;
     if (m_switchedClip.valid() && ClipCache::isReady(m_switchedClip) && !m_switchedClip.get()->frames.isEmpty()
@@ -51,7 +51,7 @@ std::shared_ptr<const VideoClip> PlaybackProducer::currentClip(const StreamFault
 
 QByteArray PlaybackProducer::audioUpTo(qint64 stampMs)
 {
-    const PlaybackSession &s = *m_session;
+    const PlaybackSession& s = *m_session;
     if (!s.audio.valid() || !ClipCache::isReady(s.audio))
         return {};
     const std::shared_ptr<const AudioClip> audio = s.audio.get();
@@ -82,14 +82,18 @@ StreamProducer::Step PlaybackProducer::withPrefix(Step step)
 StreamProducer::Step PlaybackProducer::next()
 {
     using State = PlaybackSession::State;
-    PlaybackSession &s = *m_session;
+    PlaybackSession& s = *m_session;
     Step step;
     step.waitMs = 20;
     if (s.state == State::Closed)
-        return step; // silent until the client lets go
+        return step;  // silent until the client lets go
     const StreamFault streamFault = fault();
-    if (s.state != State::Playing || streamFault.stall)
+    if (s.state != State::Playing || streamFault.stall) {
+        // Pacing starts afresh when frames flow again: the time spent
+        // paused is not made up in a burst.
+        m_generation = ~0ull;
         return withPrefix(step);
+    }
     if (!ClipCache::isReady(s.clip))
         return step;
     const std::shared_ptr<const VideoClip> clip = currentClip(streamFault);
@@ -118,7 +122,7 @@ StreamProducer::Step PlaybackProducer::next()
             seg = int(s.segments.size()) - 1;
         while (seg >= 0 && s.positionMs < s.segments.at(seg).first)
             --seg;
-        if (seg < 0 || s.positionMs > s.rangeEndMs + 999) {
+        if (seg < 0 || s.positionMs > s.rangeEndMs) {
             s.state = State::Ended;
             step.end = true;
             step.waitMs = 0;
@@ -128,7 +132,7 @@ StreamProducer::Step PlaybackProducer::next()
     } else {
         if (seg >= 0 && s.positionMs < s.segments.at(seg).first)
             s.positionMs = s.segments.at(seg).first;
-        if (seg < 0 || s.positionMs > s.rangeEndMs + 999) {
+        if (seg < 0 || s.positionMs > s.rangeEndMs) {
             s.state = State::Ended;
             step.end = true;
             step.waitMs = 0;
@@ -138,7 +142,14 @@ StreamProducer::Step PlaybackProducer::next()
     const qint64 segStart = s.segments.at(seg).first;
     const qint64 index = (s.positionMs - segStart) / interval;
     const qint64 stamp = segStart + index * interval;
-    step.bytes = buildVideoFrame(s.layout, *clip, int(index % clip->frames.size()), stamp);
+    VideoFrameLayout layout = s.layout;
+    if (!streamFault.overrideTag.isEmpty())
+        layout.tag = streamFault.overrideTag;
+    step.bytes = buildVideoFrame(layout, *clip, int(index % clip->frames.size()), stamp);
+    if (streamFault.lyingLength > 0 && !m_lieDone && m_framesSent >= streamFault.afterFrames) {
+        m_lieDone = true;
+        lieInHeader(&step.bytes, streamFault.lyingLength);
+    }
     if (!s.backward)
         step.bytes += audioUpTo(stamp);
     step.waitMs = 0;
@@ -149,7 +160,7 @@ StreamProducer::Step PlaybackProducer::next()
         factor = std::pow(2.0, s.speed - 1);
         s.positionMs = stamp - interval * s.gop;
         if (s.positionMs < segStart && seg == 0)
-            s.positionMs = segStart - 1; // before the first recording: ends next time
+            s.positionMs = segStart - 1;  // before the first recording: ends next time
         m_nextDueMs += double(interval * s.gop) / factor;
     } else {
         s.positionMs = stamp + interval;
@@ -160,4 +171,4 @@ StreamProducer::Step PlaybackProducer::next()
     return withPrefix(step);
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -10,28 +10,28 @@
 
 namespace recsim {
 
-class PlaybackProducer : public StreamProducer
-{
+class PlaybackProducer : public StreamProducer {
 public:
-    PlaybackProducer(SimCore &core, std::shared_ptr<PlaybackSession> session);
+    PlaybackProducer(SimCore& core, std::shared_ptr<PlaybackSession> session);
     Step next() override;
 
 private:
     Step withPrefix(Step step);
     bool turbo() const;
-    StreamFault fault() const; // the stream fault of the session's channel
-    std::shared_ptr<const VideoClip> currentClip(const StreamFault &fault);
+    StreamFault fault() const;  // the stream fault of the session's channel
+    std::shared_ptr<const VideoClip> currentClip(const StreamFault& fault);
     QByteArray audioUpTo(qint64 stampMs);
 
-    SimCore &m_core;
+    SimCore& m_core;
     std::shared_ptr<PlaybackSession> m_session;
     bool m_prefixSent = false;
     quint64 m_generation = ~0ull;
     QElapsedTimer m_clock;
     double m_nextDueMs = 0;
     int m_framesSent = 0;
+    bool m_lieDone = false;  // the one lying header of StreamFault::lyingLength
     VideoClipFuture m_switchedClip;
     qint64 m_nextAudioStamp = -1;
 };
 
-} // namespace recsim
+}  // namespace recsim

@@ -14,17 +14,11 @@ namespace {
 
 constexpr qint64 kIdleExpiryMs = 120000;
 
-Reply ok(const QByteArray &text = {})
-{
-    return Reply::command("\n0\n" + text);
-}
+Reply ok(const QByteArray& text = {}) { return Reply::command("\n0\n" + text); }
 
-Reply failed(int code)
-{
-    return Reply::command("\n-" + QByteArray::number(code) + '\n');
-}
+Reply failed(int code) { return Reply::command("\n-" + QByteArray::number(code) + '\n'); }
 
-qint64 parseStamp(const QByteArray &text, bool *ok)
+qint64 parseStamp(const QByteArray& text, bool* ok)
 {
     const QDateTime t = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyyMMddHHmmss"));
     *ok = t.isValid();
@@ -34,11 +28,16 @@ qint64 parseStamp(const QByteArray &text, bool *ok)
 QByteArray stateName(PlaybackSession::State s)
 {
     switch (s) {
-    case PlaybackSession::State::Opened: return "opened";
-    case PlaybackSession::State::Playing: return "playing";
-    case PlaybackSession::State::Paused: return "paused";
-    case PlaybackSession::State::Ended: return "ended";
-    case PlaybackSession::State::Closed: return "closed";
+    case PlaybackSession::State::Opened:
+        return "opened";
+    case PlaybackSession::State::Playing:
+        return "playing";
+    case PlaybackSession::State::Paused:
+        return "paused";
+    case PlaybackSession::State::Ended:
+        return "ended";
+    case PlaybackSession::State::Closed:
+        return "closed";
     }
     return "closed";
 }
@@ -51,7 +50,7 @@ Reply streamHead()
     return head;
 }
 
-} // namespace
+}  // namespace
 
 int PlaybackSession::segmentAtOrAfter(qint64 ms) const
 {
@@ -70,7 +69,7 @@ qint64 PlaybackSession::keyFrameAtOrBefore(int seg, qint64 ms) const
     return start + (ms - start) / gopMs * gopMs;
 }
 
-PlaybackSessions::PlaybackSessions(SimCore &core) : m_core(core) {}
+PlaybackSessions::PlaybackSessions(SimCore& core) : m_core(core) {}
 PlaybackSessions::~PlaybackSessions() = default;
 
 void PlaybackSessions::expireIdle()
@@ -84,7 +83,7 @@ void PlaybackSessions::expireIdle()
     }
 }
 
-Reply PlaybackSessions::open(const HttpRequest &request)
+Reply PlaybackSessions::open(const HttpRequest& request)
 {
     auto session = std::make_shared<PlaybackSession>();
     session->channel = request.queryInt("ch", -1);
@@ -102,7 +101,7 @@ Reply PlaybackSessions::open(const HttpRequest &request)
     ChannelState channel;
     MediaOptions options;
     QList<RecordingFile> files;
-    const bool known = m_core.locked([&](const SimState &s) {
+    const bool known = m_core.locked([&](const SimState& s) {
         if (session->channel < 0 || session->channel >= s.channels.size())
             return false;
         channel = s.channels.at(session->channel);
@@ -113,7 +112,7 @@ Reply PlaybackSessions::open(const HttpRequest &request)
     if (!known)
         return failed(2);
     const bool byEvent = request.queryInt("query_type", 2) == 1;
-    for (const RecordingFile &f : files) {
+    for (const RecordingFile& f : files) {
         if (f.channel != session->channel)
             continue;
         qint64 a = QDateTime(f.start.date(), f.start.time(), Qt::UTC).toMSecsSinceEpoch();
@@ -121,16 +120,26 @@ Reply PlaybackSessions::open(const HttpRequest &request)
         if (b < session->rangeStartMs || a > session->rangeEndMs)
             continue;
         if (!byEvent)
-            b = qMin(b, session->rangeEndMs + 999);
-        if (!session->segments.isEmpty() && a <= session->segments.last().second + 1000)
+            b = qMin(b, session->rangeEndMs);
+        // Each file is a segment of its own (next and prev step between
+        // them); only files that overlap, such as an alarm recording within
+        // a continuous one, become one.
+        if (!session->segments.isEmpty() && a <= session->segments.last().second)
             session->segments.last().second = qMax(session->segments.last().second, b);
         else
             session->segments.append({a, b});
     }
     if (session->segments.isEmpty())
         return failed(1);
-    if (byEvent)
-        session->rangeEndMs = session->segments.first().second;
+    if (byEvent) {
+        // To the end of the event's recording, over the hour files it was
+        // cut into (files less than a second apart).
+        int last = 0;
+        while (last + 1 < session->segments.size()
+               && session->segments.at(last + 1).first <= session->segments.at(last).second + 1000)
+            ++last;
+        session->rangeEndMs = session->segments.at(last).second;
+    }
 
     const StreamInfo stream = LiveStreamProducer::pickStream(channel, 0);
     const VideoClipKey key = LiveStreamProducer::clipKey(stream, session->channel, options);
@@ -153,7 +162,7 @@ Reply PlaybackSessions::open(const HttpRequest &request)
     return ok(session->id);
 }
 
-Reply PlaybackSessions::command(const HttpRequest &request)
+Reply PlaybackSessions::command(const HttpRequest& request)
 {
     expireIdle();
     const QByteArray verb = request.queryValue("cmd");
@@ -162,7 +171,7 @@ Reply PlaybackSessions::command(const HttpRequest &request)
     const auto found = m_sessions.constFind(request.queryValue("session"));
     if (found == m_sessions.constEnd())
         return failed(3);
-    PlaybackSession &s = *found.value();
+    PlaybackSession& s = *found.value();
     s.lastUseMs = m_core.elapsedMs();
     using State = PlaybackSession::State;
     if (verb == "close") {
@@ -228,7 +237,7 @@ Reply PlaybackSessions::command(const HttpRequest &request)
     return failed(2);
 }
 
-void PlaybackSessions::get(const HttpRequest &request, SimConnection &connection, const Fault *fault)
+void PlaybackSessions::get(const HttpRequest& request, SimConnection& connection, const Fault* fault)
 {
     expireIdle();
     const auto found = m_sessions.constFind(request.queryValue("session"));
@@ -251,14 +260,14 @@ void PlaybackSessions::get(const HttpRequest &request, SimConnection &connection
     session->data = &connection;
     ++session->generation;
     connection.sendReply(head, fault);
-    connection.startStream(std::make_unique<PlaybackProducer>(m_core, session),
-                           fault ? fault->pieceSize : 0, fault && fault->randomPieces);
+    connection.startStream(std::make_unique<PlaybackProducer>(m_core, session), fault ? fault->pieceSize : 0,
+                           fault && fault->randomPieces);
 }
 
 QList<PlaybackSessionInfo> PlaybackSessions::info() const
 {
     QList<PlaybackSessionInfo> out;
-    for (const auto &s : m_sessions) {
+    for (const auto& s : m_sessions) {
         PlaybackSessionInfo i;
         i.id = s->id;
         i.channel = s->channel;
@@ -268,8 +277,8 @@ QList<PlaybackSessionInfo> PlaybackSessions::info() const
         i.backward = s->backward;
         out.append(i);
     }
-    std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     return out;
 }
 
-} // namespace recsim
+}  // namespace recsim

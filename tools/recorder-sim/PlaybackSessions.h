@@ -19,27 +19,26 @@ namespace recsim {
 class SimCore;
 class SimConnection;
 
-struct PlaybackSession
-{
+struct PlaybackSession {
     enum class State { Opened, Playing, Paused, Ended, Closed };
 
     QByteArray id;
     int channel = 0;
-    qint64 rangeStartMs = 0;        // recorder ms since 1970
-    qint64 rangeEndMs = 0;          // inclusive
-    QList<QPair<qint64, qint64>> segments; // recorded spans within the range, sorted
+    qint64 rangeStartMs = 0;                // recorder ms since 1970
+    qint64 rangeEndMs = 0;                  // inclusive
+    QList<QPair<qint64, qint64>> segments;  // recorded spans within the range, sorted
     State state = State::Opened;
     qint64 positionMs = 0;
     int speed = 0;
     bool backward = false;
-    quint64 generation = 0;         // bumped on every jump
+    quint64 generation = 0;  // bumped on every jump
     qint64 lastUseMs = 0;
     QPointer<SimConnection> data;
     // Media of the session.
     VideoFrameLayout layout;
     VideoClipFuture clip;
     VideoClipKey clipKey;
-    AudioClipFuture audio;          // invalid when the channel has no sound
+    AudioClipFuture audio;  // invalid when the channel has no sound
     QByteArray audioTag = "ZAAC";
     int fps = 30;
     int gop = 30;
@@ -51,25 +50,24 @@ struct PlaybackSession
     qint64 frameIntervalMs() const { return qMax(1, 1000 / fps); }
 };
 
-class PlaybackSessions
-{
+class PlaybackSessions {
 public:
-    explicit PlaybackSessions(SimCore &core);
+    explicit PlaybackSessions(SimCore& core);
     ~PlaybackSessions();
 
     // Every verb but get: the command reply.
-    Reply command(const HttpRequest &request);
+    Reply command(const HttpRequest& request);
     // The get verb on a data connection.
-    void get(const HttpRequest &request, SimConnection &connection, const Fault *fault);
+    void get(const HttpRequest& request, SimConnection& connection, const Fault* fault);
     QList<PlaybackSessionInfo> info() const;
 
 private:
-    Reply open(const HttpRequest &request);
+    Reply open(const HttpRequest& request);
     void expireIdle();
 
-    SimCore &m_core;
+    SimCore& m_core;
     QHash<QByteArray, std::shared_ptr<PlaybackSession>> m_sessions;
     int m_nextId = 1;
 };
 
-} // namespace recsim
+}  // namespace recsim

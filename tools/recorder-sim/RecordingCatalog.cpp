@@ -12,44 +12,37 @@ namespace {
 const QByteArray kNormalRoot = "/record_nvr";
 const QByteArray kAlarmRoot = "/record_nvr_alarm";
 
-QByteArray two(int v)
-{
-    return QByteArray::number(v).rightJustified(2, '0');
-}
+QByteArray two(int v) { return QByteArray::number(v).rightJustified(2, '0'); }
 
-QByteArray dateText(const QDate &d)
+QByteArray dateText(const QDate& d)
 {
     return QByteArray::number(d.year()).rightJustified(4, '0') + '-' + two(d.month()) + '-' + two(d.day());
 }
 
-QByteArray timeText(const QTime &t)
-{
-    return two(t.hour()) + '-' + two(t.minute()) + '-' + two(t.second());
-}
+QByteArray timeText(const QTime& t) { return two(t.hour()) + '-' + two(t.minute()) + '-' + two(t.second()); }
 
-Reply listingReply(const QList<QByteArray> &lines)
+Reply listingReply(const QList<QByteArray>& lines)
 {
     if (lines.isEmpty())
         return Reply::text("\n-1\n");
     QByteArray body = "\n0\n" + QByteArray::number(lines.size()) + '\n';
-    for (const QByteArray &line : lines)
+    for (const QByteArray& line : lines)
         body += line + '\n';
     return Reply::text(body);
 }
 
 // A parsed folder path; level 0 root, 1 channel, 2 day, 3 hour.
-struct FolderPath
-{
+struct FolderPath {
     bool valid = false;
     bool alarm = false;
     int channel = -1;
     QDate day;
     int hour = -1;
-    bool second = false; // the "HHD" folder
+    bool second = false;  // the "HHD" folder
     int level = 0;
 };
 
-FolderPath parsePath(const QByteArray &path)
+FolderPath parsePath(const QByteArray& path)
 {
     FolderPath f;
     QList<QByteArray> parts = path.split('/');
@@ -93,7 +86,7 @@ FolderPath parsePath(const QByteArray &path)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray RecordingFile::name() const
 {
@@ -106,10 +99,10 @@ QByteArray RecordingFile::listingLine() const
         + '~' + timeText(end.time()) + ".avi";
 }
 
-QList<RecordingFile> recordingFiles(const QList<Recording> &recordings)
+QList<RecordingFile> recordingFiles(const QList<Recording>& recordings)
 {
     QList<RecordingFile> files;
-    for (const Recording &r : recordings) {
+    for (const Recording& r : recordings) {
         if (!r.start.isValid() || !r.end.isValid() || r.end < r.start)
             continue;
         QDateTime slot(r.start.date(), QTime(r.start.time().hour(), 0), Qt::UTC);
@@ -125,17 +118,18 @@ QList<RecordingFile> recordingFiles(const QList<Recording> &recordings)
             slot = slot.addSecs(3600);
         }
     }
-    std::sort(files.begin(), files.end(), [](const RecordingFile &a, const RecordingFile &b) { return a.start < b.start; });
+    std::sort(files.begin(), files.end(),
+              [](const RecordingFile& a, const RecordingFile& b) { return a.start < b.start; });
     return files;
 }
 
-Reply folderListingReply(const SimState &state, const QByteArray &path)
+Reply folderListingReply(const SimState& state, const QByteArray& path)
 {
     const FolderPath folder = parsePath(path);
     QList<QByteArray> lines;
     if (folder.valid) {
-        std::map<QByteArray, QByteArray> folders; // name -> line, sorted by name
-        for (const RecordingFile &file : recordingFiles(state.recordings)) {
+        std::map<QByteArray, QByteArray> folders;  // name -> line, sorted by name
+        for (const RecordingFile& file : recordingFiles(state.recordings)) {
             if (file.alarm != folder.alarm)
                 continue;
             const QByteArray day = dateText(file.start.date());
@@ -160,7 +154,7 @@ Reply folderListingReply(const SimState &state, const QByteArray &path)
                 break;
             }
         }
-        for (const auto &item : folders)
+        for (const auto& item : folders)
             lines.append(item.second);
     }
     QByteArray normalized = path;
@@ -170,7 +164,7 @@ Reply folderListingReply(const SimState &state, const QByteArray &path)
     return listingReply(lines);
 }
 
-Reply recordingDaysReply(const SimState &state, int channelFromOne, const QByteArray &start, const QByteArray &end)
+Reply recordingDaysReply(const SimState& state, int channelFromOne, const QByteArray& start, const QByteArray& end)
 {
     if (state.recordingDaysError != 0)
         return Reply::text("\n\n-" + QByteArray::number(qAbs(state.recordingDaysError)) + '\n');
@@ -180,7 +174,7 @@ Reply recordingDaysReply(const SimState &state, int channelFromOne, const QByteA
         return Reply::text("\n\n-2\n");
     QSet<QDate> seen;
     QList<QDate> days;
-    for (const RecordingFile &file : recordingFiles(state.recordings)) {
+    for (const RecordingFile& file : recordingFiles(state.recordings)) {
         const QDate d = file.start.date();
         if (file.channel != channelFromOne - 1 || d < from || d > to || seen.contains(d))
             continue;
@@ -189,9 +183,9 @@ Reply recordingDaysReply(const SimState &state, int channelFromOne, const QByteA
     }
     std::sort(days.begin(), days.end());
     QByteArray body = "\n\n" + QByteArray::number(days.size()) + '\n';
-    for (const QDate &d : days)
+    for (const QDate& d : days)
         body += d.toString(QStringLiteral("yyyyMMdd")).toLatin1() + '\n';
     return Reply::text(body);
 }
 
-} // namespace recsim
+}  // namespace recsim

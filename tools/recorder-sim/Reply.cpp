@@ -5,19 +5,32 @@ namespace recsim {
 QByteArray Reply::reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 408: return "Request Timeout";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    case 506: return "Variant Also Negotiates";
-    default: return "Error";
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 408:
+        return "Request Timeout";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    case 506:
+        return "Variant Also Negotiates";
+    default:
+        return "Error";
     }
 }
 
@@ -26,7 +39,7 @@ QByteArray Reply::statusLine() const
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
 }
 
-Reply Reply::text(const QByteArray &body)
+Reply Reply::text(const QByteArray& body)
 {
     Reply reply;
     reply.headers = "Content-Type: text/plain\r\nConnection: close\r\n\r\n";
@@ -34,7 +47,7 @@ Reply Reply::text(const QByteArray &body)
     return reply;
 }
 
-Reply Reply::xml(const QByteArray &body)
+Reply Reply::xml(const QByteArray& body)
 {
     Reply reply;
     reply.headers = "Content-Type: text/xml\r\nConnection: close\r\n\r\n";
@@ -43,7 +56,7 @@ Reply Reply::xml(const QByteArray &body)
     return reply;
 }
 
-Reply Reply::command(const QByteArray &body, int status)
+Reply Reply::command(const QByteArray& body, int status)
 {
     Reply reply;
     reply.status = status;
@@ -68,4 +81,4 @@ Reply Reply::error(int status, bool library)
     return reply;
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -6,13 +6,12 @@
 
 namespace recsim {
 
-struct Reply
-{
+struct Reply {
     enum class After {
-        Close,        // close once written (raw endpoints)
-        KeepAlive,    // wait for the next request on this connection
-        Hold,         // keep the connection open, read nothing more (notify)
-        Stream,       // frames follow (getstream, zplay get)
+        Close,      // close once written (raw endpoints)
+        KeepAlive,  // wait for the next request on this connection
+        Hold,       // keep the connection open, read nothing more (notify)
+        Stream,     // frames follow (getstream, zplay get)
     };
 
     int status = 200;
@@ -28,13 +27,13 @@ struct Reply
 
     static QByteArray reason(int status);
     // Plain text reply closed after writing.
-    static Reply text(const QByteArray &body);
+    static Reply text(const QByteArray& body);
     // XML reply closed after writing.
-    static Reply xml(const QByteArray &body);
+    static Reply xml(const QByteArray& body);
     // Library command reply with an exact Content-Length (kept alive).
-    static Reply command(const QByteArray &body, int status = 200);
+    static Reply command(const QByteArray& body, int status = 200);
     // Status-only error reply; library replies carry Content-Length 0.
     static Reply error(int status, bool library);
 };
 
-} // namespace recsim
+}  // namespace recsim

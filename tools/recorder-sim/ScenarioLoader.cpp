@@ -11,12 +11,12 @@ namespace recsim {
 
 namespace {
 
-QByteArray bytes(const QJsonValue &v, const QByteArray &fallback = {})
+QByteArray bytes(const QJsonValue& v, const QByteArray& fallback = {})
 {
     return v.isString() ? v.toString().toUtf8() : fallback;
 }
 
-QDateTime wallClock(const QJsonValue &v)
+QDateTime wallClock(const QJsonValue& v)
 {
     QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODate);
     if (!t.isValid())
@@ -24,7 +24,7 @@ QDateTime wallClock(const QJsonValue &v)
     return QDateTime(t.date(), t.time(), Qt::UTC);
 }
 
-bool endpointFromName(const QString &name, Endpoint *out)
+bool endpointFromName(const QString& name, Endpoint* out)
 {
     for (int i = 0; i <= int(Endpoint::Any); ++i) {
         if (name == QLatin1String(endpointName(Endpoint(i)))) {
@@ -35,7 +35,7 @@ bool endpointFromName(const QString &name, Endpoint *out)
     return false;
 }
 
-StreamInfo streamFrom(const QJsonObject &o)
+StreamInfo streamFrom(const QJsonObject& o)
 {
     StreamInfo s;
     s.id = o.value("id").toInt(s.id);
@@ -48,7 +48,7 @@ StreamInfo streamFrom(const QJsonObject &o)
     return s;
 }
 
-void channelFrom(const QJsonObject &o, ChannelState &c)
+void channelFrom(const QJsonObject& o, ChannelState& c)
 {
     c.name = bytes(o.value("name"), c.name);
     c.umsid = bytes(o.value("umsid"), c.umsid);
@@ -69,14 +69,14 @@ void channelFrom(const QJsonObject &o, ChannelState &c)
     c.inStreamInfo = o.value("inStreamInfo").toBool(c.inStreamInfo);
     if (o.contains("streams")) {
         c.streams.clear();
-        for (const QJsonValue &s : o.value("streams").toArray())
+        for (const QJsonValue& s : o.value("streams").toArray())
             c.streams.append(streamFrom(s.toObject()));
     }
     c.ptzCapability = o.value("ptzCapability").toInt(c.ptzCapability);
     c.ptzPresets = bytes(o.value("ptzPresets"), c.ptzPresets);
 }
 
-Fault faultFrom(const QJsonObject &o)
+Fault faultFrom(const QJsonObject& o)
 {
     Fault f;
     f.status = o.value("status").toInt(0);
@@ -99,10 +99,12 @@ Fault faultFrom(const QJsonObject &o)
     f.channel = o.value("channel").toInt(-1);
     f.times = o.value("times").toInt(-1);
     f.verb = bytes(o.value("verb"));
+    f.listingEntries = o.value("listingEntries").toInt(0);
+    f.trickleMs = o.value("trickleMs").toInt(0);
     return f;
 }
 
-StreamFault streamFaultFrom(const QJsonObject &o)
+StreamFault streamFaultFrom(const QJsonObject& o)
 {
     StreamFault f;
     f.stall = o.value("stall").toBool(false);
@@ -122,9 +124,9 @@ StreamFault streamFaultFrom(const QJsonObject &o)
     return f;
 }
 
-} // namespace
+}  // namespace
 
-bool RecorderSim::loadScenario(const QByteArray &json, QString *error)
+bool RecorderSim::loadScenario(const QByteArray& json, QString* error)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -135,7 +137,7 @@ bool RecorderSim::loadScenario(const QByteArray &json, QString *error)
     }
     const QJsonObject root = doc.object();
     QList<QPair<Endpoint, Fault>> faults;
-    for (const QJsonValue &v : root.value("faults").toArray()) {
+    for (const QJsonValue& v : root.value("faults").toArray()) {
         const QJsonObject o = v.toObject();
         Endpoint endpoint{};
         if (!endpointFromName(o.value("endpoint").toString(), &endpoint)) {
@@ -146,7 +148,7 @@ bool RecorderSim::loadScenario(const QByteArray &json, QString *error)
         faults.append({endpoint, faultFrom(o)});
     }
 
-    m_core->change([&](SimState &s) {
+    m_core->change([&](SimState& s) {
         s.serverName = bytes(root.value("serverName"), s.serverName);
         s.version = bytes(root.value("version"), s.version);
         s.build = bytes(root.value("build"), s.build);
@@ -160,7 +162,7 @@ bool RecorderSim::loadScenario(const QByteArray &json, QString *error)
         for (int i = 0; i < channels.size() && i < s.channels.size(); ++i)
             channelFrom(channels.at(i).toObject(), s.channels[i]);
         const QJsonObject runs = root.value("runs").toObject();
-        const char *runNames[5] = {"recording", "manual", "installed", "trigger", "access"};
+        const char* runNames[5] = {"recording", "manual", "installed", "trigger", "access"};
         for (int r = 0; r < 5; ++r)
             s.runs[r] = bytes(runs.value(QLatin1String(runNames[r])), s.runs[r]);
         const QJsonObject rights = root.value("rights").toObject();
@@ -168,7 +170,7 @@ bool RecorderSim::loadScenario(const QByteArray &json, QString *error)
         s.rights.playback = bytes(rights.value("playback"), s.rights.playback);
         s.rights.ptz = bytes(rights.value("ptz"), s.rights.ptz);
         s.rights.audio = bytes(rights.value("audio"), s.rights.audio);
-        for (const QJsonValue &v : root.value("recordings").toArray()) {
+        for (const QJsonValue& v : root.value("recordings").toArray()) {
             const QJsonObject o = v.toObject();
             Recording r;
             r.channel = o.value("channel").toInt();
@@ -178,9 +180,9 @@ bool RecorderSim::loadScenario(const QByteArray &json, QString *error)
             r.size = qint64(o.value("size").toDouble(double(r.size)));
             s.recordings.append(r);
         }
-        for (const QJsonValue &v : root.value("folderEntries").toArray())
+        for (const QJsonValue& v : root.value("folderEntries").toArray())
             s.folderExtras[bytes(v.toObject().value("path"))].append(bytes(v.toObject().value("line")));
-        for (const QJsonValue &v : root.value("events").toArray()) {
+        for (const QJsonValue& v : root.value("events").toArray()) {
             const QJsonObject o = v.toObject();
             LogEvent e;
             e.seqNum = o.value("seq").toInt();
@@ -205,10 +207,10 @@ bool RecorderSim::loadScenario(const QByteArray &json, QString *error)
         s.manualRecordingReply = bytes(root.value("manualRecordingReply"), s.manualRecordingReply);
         s.recordingDaysError = root.value("recordingDaysError").toInt(s.recordingDaysError);
         s.faults += faults;
-        for (const QJsonValue &v : root.value("streamFaults").toArray())
+        for (const QJsonValue& v : root.value("streamFaults").toArray())
             s.streamFaults.insert(v.toObject().value("channel").toInt(-1), streamFaultFrom(v.toObject()));
     });
     return true;
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -13,7 +13,7 @@ namespace {
 
 constexpr qint64 kMaxQueuedBytes = 512 * 1024;
 
-QByteArray applyToBytes(Reply reply, const Fault &fault)
+QByteArray applyToBytes(Reply reply, const Fault& fault)
 {
     if (!fault.rawReply.isNull())
         return fault.rawReply;
@@ -39,7 +39,7 @@ QByteArray applyToBytes(Reply reply, const Fault &fault)
     return status + fault.extraHeaders + reply.headers + reply.body;
 }
 
-QList<QByteArray> splitPieces(const QByteArray &bytes, int pieceSize, bool random)
+QList<QByteArray> splitPieces(const QByteArray& bytes, int pieceSize, bool random)
 {
     QList<QByteArray> pieces;
     int at = 0;
@@ -55,9 +55,9 @@ QList<QByteArray> splitPieces(const QByteArray &bytes, int pieceSize, bool rando
     return pieces;
 }
 
-} // namespace
+}  // namespace
 
-SimConnection::SimConnection(SimCore &core, SimServer &server, QTcpSocket *socket, quint64 id)
+SimConnection::SimConnection(SimCore& core, SimServer& server, QTcpSocket* socket, quint64 id)
     : m_core(core), m_server(server), m_socket(socket), m_id(id)
 {
     m_socket->setParent(this);
@@ -110,7 +110,7 @@ void SimConnection::onReadyRead()
     }
 }
 
-void SimConnection::handleHead(const QByteArray &head)
+void SimConnection::handleHead(const QByteArray& head)
 {
     const HttpRequest request = HttpRequest::parse(head);
     m_endpoint = request.endpoint;
@@ -127,7 +127,7 @@ void SimConnection::handleHead(const QByteArray &head)
     entry.hadAuthorization = request.hasHeader("Authorization");
     const QByteArray token = request.basicToken();
     bool strict = false;
-    m_core.locked([&](const SimState &s) {
+    m_core.locked([&](const SimState& s) {
         entry.authorized = !token.isNull() && token == s.basicToken();
         strict = s.strictAuth;
         return 0;
@@ -139,7 +139,7 @@ void SimConnection::handleHead(const QByteArray &head)
     m_server.route(request, entry.authorized, *this);
 }
 
-void SimConnection::sendReply(Reply reply, const Fault *fault)
+void SimConnection::sendReply(Reply reply, const Fault* fault)
 {
     if (m_mode == Mode::Closing)
         return;
@@ -176,7 +176,7 @@ void SimConnection::sendReply(Reply reply, const Fault *fault)
         const bool library = reply.after == Reply::After::KeepAlive || reply.after == Reply::After::Stream;
         reply = Reply::error(401, library);
     } else if (fault->status > 0 && fault->status != 200 && reply.after == Reply::After::Hold) {
-        reply.after = Reply::After::Close; // a refused notify connection is not held
+        reply.after = Reply::After::Close;  // a refused notify connection is not held
     }
     QByteArray bytes = applyToBytes(reply, *fault);
     Reply::After after = reply.after;
@@ -238,7 +238,7 @@ void SimConnection::afterReply(Reply::After after)
     }
 }
 
-void SimConnection::write(const QByteArray &bytes)
+void SimConnection::write(const QByteArray& bytes)
 {
     if (m_mode == Mode::Closing || bytes.isEmpty())
         return;
@@ -254,7 +254,7 @@ void SimConnection::startStream(std::unique_ptr<StreamProducer> producer, int pi
     m_pieceSize = pieceSize;
     m_randomPieces = randomPieces;
     if (m_replyPending)
-        return; // frames follow the delayed header block
+        return;  // frames follow the delayed header block
     m_mode = Mode::Streaming;
     pump();
 }
@@ -283,7 +283,7 @@ void SimConnection::pumpSteps()
     while (m_socket->bytesToWrite() < kMaxQueuedBytes) {
         StreamProducer::Step step = m_producer->next();
         if (m_pieceSize > 0 || m_randomPieces) {
-            for (const QByteArray &piece : splitPieces(step.bytes, m_pieceSize, m_randomPieces))
+            for (const QByteArray& piece : splitPieces(step.bytes, m_pieceSize, m_randomPieces))
                 write(piece);
         } else {
             write(step.bytes);
@@ -337,4 +337,4 @@ void SimConnection::closeWith(CloseMode mode)
     }
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -19,11 +19,10 @@ namespace recsim {
 class SimCore;
 class SimServer;
 
-class SimConnection : public QObject
-{
+class SimConnection : public QObject {
     Q_OBJECT
 public:
-    SimConnection(SimCore &core, SimServer &server, QTcpSocket *socket, quint64 id);
+    SimConnection(SimCore& core, SimServer& server, QTcpSocket* socket, quint64 id);
     ~SimConnection() override;
 
     quint64 id() const { return m_id; }
@@ -31,30 +30,30 @@ public:
     bool isHolding() const { return m_mode == Mode::Holding; }
 
     // Writes a reply, applying a fault when given.
-    void sendReply(Reply reply, const Fault *fault = nullptr);
+    void sendReply(Reply reply, const Fault* fault = nullptr);
     // After the header block of a streaming reply: pump `producer` until it ends.
     void startStream(std::unique_ptr<StreamProducer> producer, int pieceSize = 0, bool randomPieces = false);
     // Stops writing but keeps the connection (stream stays silent).
     void silence();
-    void write(const QByteArray &bytes);
+    void write(const QByteArray& bytes);
     void closeWith(CloseMode mode);
 
 signals:
-    void finished(SimConnection *connection);
+    void finished(SimConnection* connection);
 
 private:
     enum class Mode { ReadingHead, Replying, Holding, Streaming, Closing };
 
     void onReadyRead();
-    void handleHead(const QByteArray &head);
+    void handleHead(const QByteArray& head);
     void writePieces(QList<QByteArray> pieces, int gapMs, Reply::After after);
     void afterReply(Reply::After after);
     void pump();
     void pumpSteps();
 
-    SimCore &m_core;
-    SimServer &m_server;
-    QTcpSocket *m_socket;
+    SimCore& m_core;
+    SimServer& m_server;
+    QTcpSocket* m_socket;
     quint64 m_id;
     Mode m_mode = Mode::ReadingHead;
     Endpoint m_endpoint = Endpoint::Unknown;
@@ -68,4 +67,4 @@ private:
     bool m_replyPending = false;
 };
 
-} // namespace recsim
+}  // namespace recsim

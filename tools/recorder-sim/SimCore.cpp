@@ -16,12 +16,9 @@ SimCore::SimCore()
     m_state.resetChannels(4);
 }
 
-SimCore::~SimCore()
-{
-    stop();
-}
+SimCore::~SimCore() { stop(); }
 
-bool SimCore::start(quint16 port, const QString &address)
+bool SimCore::start(quint16 port, const QString& address)
 {
     if (m_server)
         return true;
@@ -52,7 +49,7 @@ void SimCore::stop()
 {
     if (!m_server)
         return;
-    SimServer *server = m_server;
+    SimServer* server = m_server;
     m_server = nullptr;
     m_thread.stop([server] {
         server->shutDown();
@@ -60,15 +57,15 @@ void SimCore::stop()
     });
 }
 
-void SimCore::onServerThread(const std::function<void(SimServer &)> &f) const
+void SimCore::onServerThread(const std::function<void(SimServer&)>& f) const
 {
-    SimServer *server = m_server;
+    SimServer* server = m_server;
     if (!server)
         return;
     m_thread.call([&] { f(*server); });
 }
 
-void SimCore::logRequest(const LoggedRequest &request)
+void SimCore::logRequest(const LoggedRequest& request)
 {
     QMutexLocker lock(&m_mutex);
     m_log.append(request);
@@ -91,13 +88,13 @@ void SimCore::clearRequestLog()
     m_log.clear();
 }
 
-bool SimCore::waitForRequests(const QByteArray &pathPrefix, int count, int timeoutMs) const
+bool SimCore::waitForRequests(const QByteArray& pathPrefix, int count, int timeoutMs) const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     QMutexLocker lock(&m_mutex);
     for (;;) {
         int seen = 0;
-        for (const LoggedRequest &r : m_log)
+        for (const LoggedRequest& r : m_log)
             if (r.path.startsWith(pathPrefix))
                 ++seen;
         if (seen >= count)
@@ -107,10 +104,10 @@ bool SimCore::waitForRequests(const QByteArray &pathPrefix, int count, int timeo
     }
 }
 
-void SimCore::addDefect(const QByteArray &text)
+void SimCore::addDefect(const QByteArray& text)
 {
     QMutexLocker lock(&m_mutex);
     m_state.defects.append(text);
 }
 
-} // namespace recsim
+}  // namespace recsim

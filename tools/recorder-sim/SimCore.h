@@ -16,45 +16,44 @@ namespace recsim {
 
 class SimServer;
 
-class SimCore
-{
+class SimCore {
 public:
     SimCore();
     ~SimCore();
 
-    bool start(quint16 port, const QString &address);
+    bool start(quint16 port, const QString& address);
     void stop();
     bool isRunning() const { return m_server != nullptr; }
     quint16 port() const { return m_port; }
     QString address() const { return m_address; }
 
     // Runs f with the state locked and returns its result.
-    template<typename F>
-    auto locked(F &&f) const -> decltype(f(std::declval<const SimState &>()))
+    template <typename F>
+    auto locked(F&& f) const -> decltype(f(std::declval<const SimState&>()))
     {
         QMutexLocker lock(&m_mutex);
-        return f(static_cast<const SimState &>(m_state));
+        return f(static_cast<const SimState&>(m_state));
     }
-    template<typename F>
-    auto change(F &&f) -> decltype(f(std::declval<SimState &>()))
+    template <typename F>
+    auto change(F&& f) -> decltype(f(std::declval<SimState&>()))
     {
         QMutexLocker lock(&m_mutex);
         return f(m_state);
     }
 
     // The server object living on the server thread (null when stopped).
-    SimServer *server() const { return m_server; }
+    SimServer* server() const { return m_server; }
     // Runs f on the server thread and waits for it (no-op when stopped).
-    void onServerThread(const std::function<void(SimServer &)> &f) const;
+    void onServerThread(const std::function<void(SimServer&)>& f) const;
 
     qint64 elapsedMs() const { return m_clock.elapsed(); }
 
-    void logRequest(const LoggedRequest &request);
+    void logRequest(const LoggedRequest& request);
     QList<LoggedRequest> requestLog() const;
     void clearRequestLog();
-    bool waitForRequests(const QByteArray &pathPrefix, int count, int timeoutMs) const;
+    bool waitForRequests(const QByteArray& pathPrefix, int count, int timeoutMs) const;
 
-    void addDefect(const QByteArray &text);
+    void addDefect(const QByteArray& text);
 
 private:
     mutable QMutex m_mutex;
@@ -70,4 +69,4 @@ private:
     QString m_address;
 };
 
-} // namespace recsim
+}  // namespace recsim

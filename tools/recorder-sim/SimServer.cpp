@@ -1,12 +1,13 @@
 #include "SimServer.h"
 
-#include "SimConnection.h"
-#include "SimCore.h"
 #include "ControlReplies.h"
 #include "EventLogReply.h"
+#include "ListingFlood.h"
 #include "LiveStreamProducer.h"
 #include "PlaybackSessions.h"
 #include "RecordingCatalog.h"
+#include "SimConnection.h"
+#include "SimCore.h"
 #include "StatusReplies.h"
 
 #include <QTcpSocket>
@@ -19,14 +20,11 @@
 
 namespace recsim {
 
-SimServer::SimServer(SimCore &core) : m_core(core), m_playback(std::make_unique<PlaybackSessions>(core)) {}
+SimServer::SimServer(SimCore& core) : m_core(core), m_playback(std::make_unique<PlaybackSessions>(core)) {}
 
-SimServer::~SimServer()
-{
-    shutDown();
-}
+SimServer::~SimServer() { shutDown(); }
 
-bool SimServer::listenOn(const QHostAddress &address, quint16 port)
+bool SimServer::listenOn(const QHostAddress& address, quint16 port)
 {
     m_address = address;
     if (!m_listener) {
@@ -50,24 +48,24 @@ void SimServer::shutDown()
 
 void SimServer::onNewConnection()
 {
-    while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
-        auto *connection = new SimConnection(m_core, *this, socket, m_nextId++);
+    while (QTcpSocket* socket = m_listener->nextPendingConnection()) {
+        auto* connection = new SimConnection(m_core, *this, socket, m_nextId++);
         connection->setParent(this);
         m_connections.append(connection);
-        connect(connection, &SimConnection::finished, this, [this](SimConnection *c) {
+        connect(connection, &SimConnection::finished, this, [this](SimConnection* c) {
             m_connections.removeOne(c);
             c->deleteLater();
         });
     }
 }
 
-void SimServer::route(const HttpRequest &request, bool authorized, SimConnection &connection)
+void SimServer::route(const HttpRequest& request, bool authorized, SimConnection& connection)
 {
     Fault fault;
-    const bool hasFault = m_core.change([&](SimState &s) {
+    const bool hasFault = m_core.change([&](SimState& s) {
         return s.takeFault(request.endpoint, request.channel(), request.queryValue("cmd"), &fault);
     });
-    const Fault *active = hasFault ? &fault : nullptr;
+    const Fault* active = hasFault ? &fault : nullptr;
     if (!authorized) {
         connection.sendReply(Reply::error(401, request.isLibraryEndpoint()), active);
         return;
@@ -75,8 +73,13 @@ void SimServer::route(const HttpRequest &request, bool authorized, SimConnection
     answer(request, connection, active);
 }
 
-void SimServer::answer(const HttpRequest &request, SimConnection &connection, const Fault *fault)
+void SimServer::answer(const HttpRequest& request, SimConnection& connection, const Fault* fault)
 {
+    const bool listing = request.endpoint == Endpoint::RecFileList || request.endpoint == Endpoint::RecFileDays;
+    if (listing && fault && floodsListing(*fault)) {
+        connection.startStream(std::make_unique<ListingFlood>(*fault, request.endpoint == Endpoint::RecFileDays));
+        return;
+    }
     Reply reply;
     switch (request.endpoint) {
     case Endpoint::ZStatus:
@@ -104,17 +107,23 @@ void SimServer::answer(const HttpRequest &request, SimConnection &connection, co
         reply = notifyReply();
         break;
     case Endpoint::RecFileList:
-        reply = m_core.locked([&](const SimState &s) { return folderListingReply(s, request.queryValue("path")); });
+        reply = m_core.locked([&](const SimState& s) { return folderListingReply(s, request.queryValue("path")); });
         break;
     case Endpoint::RecFileDays:
-        reply = m_core.locked([&](const SimState &s) {
+        reply = m_core.locked([&](const SimState& s) {
             return recordingDaysReply(s, request.queryInt("channel", 0), request.queryValue("start"),
                                       request.queryValue("end"));
         });
         break;
-    case Endpoint::NvrLog:
-        reply = m_core.locked(eventLogReply);
+    case Endpoint::NvrLog: {
+        // sec: how far back the client asks; anything but a count of
+        // seconds asks for nothing.
+        bool isNumber = false;
+        const qint64 seconds = request.queryValue("sec").toLongLong(&isNumber);
+        const QDateTime now = recorderWallClock();
+        reply = m_core.locked([&](const SimState& s) { return eventLogReply(s, isNumber ? seconds : -1, now); });
         break;
+    }
     case Endpoint::ManualRecording:
         reply = manualRecording(request);
         break;
@@ -139,12 +148,15 @@ void SimServer::answer(const HttpRequest &request, SimConnection &connection, co
     connection.sendReply(reply, fault);
 }
 
-Reply SimServer::manualRecording(const HttpRequest &request)
+Reply SimServer::manualRecording(const HttpRequest& request)
 {
     const int ch = request.queryInt("ch", -1);
-    const bool on = request.queryInt("act", 0) == 1;
+    const QByteArray act = request.queryValue("act");
+    const bool on = act == "1";
     bool push = false;
-    const Reply reply = m_core.change([&](SimState &s) {
+    const Reply reply = m_core.change([&](SimState& s) {
+        if (ch < 0 || ch >= s.channels.size() || (act != "0" && act != "1"))
+            return manualRecordingRefusal();
         const Reply r = manualRecordingReply(s);
         if (s.manualRecordingUpdates && s.manualRecordingReply.startsWith("OK")) {
             applyManualRecording(s, ch, on);
@@ -157,10 +169,10 @@ Reply SimServer::manualRecording(const HttpRequest &request)
     return reply;
 }
 
-Reply SimServer::ptz(const HttpRequest &request, const Fault **fault)
+Reply SimServer::ptz(const HttpRequest& request, const Fault** fault)
 {
     int delay = 0;
-    const Reply reply = m_core.locked([&](const SimState &s) {
+    const Reply reply = m_core.locked([&](const SimState& s) {
         delay = s.ptzDelayMs;
         return ptzReply(s, request.queryInt("ch", 0), request.queryInt("command", -1));
     });
@@ -172,13 +184,13 @@ Reply SimServer::ptz(const HttpRequest &request, const Fault **fault)
     return reply;
 }
 
-void SimServer::liveStream(const HttpRequest &request, SimConnection &connection, const Fault *fault)
+void SimServer::liveStream(const HttpRequest& request, SimConnection& connection, const Fault* fault)
 {
     Reply head;
     head.headers = "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
     head.after = Reply::After::Stream;
     const int ch = request.queryInt("ch", -1);
-    const bool known = m_core.locked([&](const SimState &s) { return ch >= 0 && ch < s.channels.size(); });
+    const bool known = m_core.locked([&](const SimState& s) { return ch >= 0 && ch < s.channels.size(); });
     if (!known) {
         connection.sendReply(Reply::error(404, true), fault);
         return;
@@ -189,8 +201,8 @@ void SimServer::liveStream(const HttpRequest &request, SimConnection &connection
         return;
     }
     StreamFault streamFault;
-    m_core.locked([&](const SimState &s) {
-        if (const StreamFault *f = s.streamFault(ch))
+    m_core.locked([&](const SimState& s) {
+        if (const StreamFault* f = s.streamFault(ch))
             streamFault = *f;
         return 0;
     });
@@ -199,9 +211,9 @@ void SimServer::liveStream(const HttpRequest &request, SimConnection &connection
                            streamFault.pieceSize, streamFault.randomPieces);
 }
 
-void SimServer::pushNotify(const QByteArray &line)
+void SimServer::pushNotify(const QByteArray& line)
 {
-    for (SimConnection *c : std::as_const(m_connections))
+    for (SimConnection* c : std::as_const(m_connections))
         if (c->endpoint() == Endpoint::Notify && c->isHolding())
             c->write(line);
 }
@@ -209,7 +221,7 @@ void SimServer::pushNotify(const QByteArray &line)
 int SimServer::notifyConnectionCount() const
 {
     int n = 0;
-    for (SimConnection *c : m_connections)
+    for (SimConnection* c : m_connections)
         if (c->endpoint() == Endpoint::Notify && c->isHolding())
             ++n;
     return n;
@@ -217,21 +229,18 @@ int SimServer::notifyConnectionCount() const
 
 void SimServer::closeNotify(CloseMode mode)
 {
-    const QList<SimConnection *> all = m_connections;
-    for (SimConnection *c : all)
+    const QList<SimConnection*> all = m_connections;
+    for (SimConnection* c : all)
         if (c->endpoint() == Endpoint::Notify && c->isHolding())
             c->closeWith(mode);
 }
 
-void SimServer::noteNotifyBytes(const QByteArray &bytes)
-{
-    m_notifyReceived += bytes;
-}
+void SimServer::noteNotifyBytes(const QByteArray& bytes) { m_notifyReceived += bytes; }
 
 void SimServer::dropAll(CloseMode mode)
 {
-    const QList<SimConnection *> all = m_connections;
-    for (SimConnection *c : all)
+    const QList<SimConnection*> all = m_connections;
+    for (SimConnection* c : all)
         c->closeWith(mode == CloseMode::HalfClose ? CloseMode::Fin : mode);
 }
 
@@ -269,11 +278,11 @@ void SimServer::setNeverAccept(bool on)
     addr.sin_family = AF_INET;
     addr.sin_port = htons(m_port);
     addr.sin_addr.s_addr = htonl(m_address.toIPv4Address());
-    if (::bind(m_blockerFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_blockerFd, 0) != 0)
+    if (::bind(m_blockerFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_blockerFd, 0) != 0)
         return;
     m_blockerClientFd = ::socket(AF_INET, SOCK_STREAM, 0);
     ::fcntl(m_blockerClientFd, F_SETFL, O_NONBLOCK);
-    ::connect(m_blockerClientFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+    ::connect(m_blockerClientFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
 }
 
-} // namespace recsim
+}  // namespace recsim

@@ -20,23 +20,22 @@ class SimCore;
 class SimConnection;
 class PlaybackSessions;
 
-class SimServer : public QObject
-{
+class SimServer : public QObject {
     Q_OBJECT
 public:
-    explicit SimServer(SimCore &core);
+    explicit SimServer(SimCore& core);
     ~SimServer() override;
 
-    bool listenOn(const QHostAddress &address, quint16 port);
+    bool listenOn(const QHostAddress& address, quint16 port);
     quint16 listeningPort() const { return m_port; }
     void shutDown();
 
-    void route(const HttpRequest &request, bool authorized, SimConnection &connection);
+    void route(const HttpRequest& request, bool authorized, SimConnection& connection);
 
-    void pushNotify(const QByteArray &line);
+    void pushNotify(const QByteArray& line);
     int notifyConnectionCount() const;
     void closeNotify(CloseMode mode);
-    void noteNotifyBytes(const QByteArray &bytes);
+    void noteNotifyBytes(const QByteArray& bytes);
     QByteArray notifyReceived() const { return m_notifyReceived; }
 
     void dropAll(CloseMode mode);
@@ -44,20 +43,20 @@ public:
     void setRefuse(bool refuse);
     void setNeverAccept(bool on);
 
-    PlaybackSessions &playback() { return *m_playback; }
+    PlaybackSessions& playback() { return *m_playback; }
 
 private:
     void onNewConnection();
-    void answer(const HttpRequest &request, SimConnection &connection, const Fault *fault);
-    Reply manualRecording(const HttpRequest &request);
-    Reply ptz(const HttpRequest &request, const Fault **fault);
-    void liveStream(const HttpRequest &request, SimConnection &connection, const Fault *fault);
+    void answer(const HttpRequest& request, SimConnection& connection, const Fault* fault);
+    Reply manualRecording(const HttpRequest& request);
+    Reply ptz(const HttpRequest& request, const Fault** fault);
+    void liveStream(const HttpRequest& request, SimConnection& connection, const Fault* fault);
 
-    SimCore &m_core;
-    QTcpServer *m_listener = nullptr;
+    SimCore& m_core;
+    QTcpServer* m_listener = nullptr;
     QHostAddress m_address;
     quint16 m_port = 0;
-    QList<SimConnection *> m_connections;
+    QList<SimConnection*> m_connections;
     QByteArray m_notifyReceived;
     quint64 m_nextId = 1;
     bool m_neverAccept = false;
@@ -67,4 +66,4 @@ private:
     std::unique_ptr<PlaybackSessions> m_playback;
 };
 
-} // namespace recsim
+}  // namespace recsim

@@ -2,37 +2,60 @@
 
 namespace recsim {
 
-const char *endpointName(Endpoint endpoint)
+const char* endpointName(Endpoint endpoint)
 {
     switch (endpoint) {
-    case Endpoint::ZStatus: return "z_status";
-    case Endpoint::GetInitInfo: return "get_init_info";
-    case Endpoint::ParamSystem: return "param System";
-    case Endpoint::ParamAuthentication: return "param User.Authentication";
-    case Endpoint::ZStatusEx: return "zstatusex";
-    case Endpoint::ZCapabilities: return "zcapabilities";
-    case Endpoint::MultiStreamInfo: return "getmultistreaminfo";
-    case Endpoint::Notify: return "notify";
-    case Endpoint::RecFileList: return "rec_file func=0";
-    case Endpoint::RecFileDays: return "rec_file func=2";
-    case Endpoint::NvrLog: return "nvrlog_xml";
-    case Endpoint::ManualRecording: return "mrec";
-    case Endpoint::GetStream: return "getstream";
-    case Endpoint::Ptz: return "ptz";
-    case Endpoint::ZPlay: return "zplay";
-    case Endpoint::Unknown: return "unknown";
-    case Endpoint::Any: return "any";
+    case Endpoint::ZStatus:
+        return "z_status";
+    case Endpoint::GetInitInfo:
+        return "get_init_info";
+    case Endpoint::ParamSystem:
+        return "param System";
+    case Endpoint::ParamAuthentication:
+        return "param User.Authentication";
+    case Endpoint::ZStatusEx:
+        return "zstatusex";
+    case Endpoint::ZCapabilities:
+        return "zcapabilities";
+    case Endpoint::MultiStreamInfo:
+        return "getmultistreaminfo";
+    case Endpoint::Notify:
+        return "notify";
+    case Endpoint::RecFileList:
+        return "rec_file func=0";
+    case Endpoint::RecFileDays:
+        return "rec_file func=2";
+    case Endpoint::NvrLog:
+        return "nvrlog_xml";
+    case Endpoint::ManualRecording:
+        return "mrec";
+    case Endpoint::GetStream:
+        return "getstream";
+    case Endpoint::Ptz:
+        return "ptz";
+    case Endpoint::ZPlay:
+        return "zplay";
+    case Endpoint::Unknown:
+        return "unknown";
+    case Endpoint::Any:
+        return "any";
     }
     return "unknown";
 }
 
-bool replacesStream(const Fault &fault)
+bool replacesStream(const Fault& fault)
 {
     return fault.stall || fault.reset || fault.noStatusLine || fault.status > 0 || !fault.rawReply.isNull()
         || fault.truncateAt >= 0 || !fault.body.isNull();
 }
 
-void resolutionSize(const StreamInfo &stream, int *width, int *height)
+QDateTime recorderWallClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDateTime(now.date(), now.time(), Qt::UTC);
+}
+
+void resolutionSize(const StreamInfo& stream, int* width, int* height)
 {
     if (stream.width > 0 && stream.height > 0) {
         *width = stream.width;
@@ -40,11 +63,26 @@ void resolutionSize(const StreamInfo &stream, int *width, int *height)
         return;
     }
     switch (stream.resolution) {
-    case 1: *width = 176; *height = 144; break;
-    case 2: *width = 352; *height = 288; break;
-    case 3: *width = 640; *height = 480; break;
-    case 4: *width = 1280; *height = 960; break;
-    default: *width = 1920; *height = 1080; break;
+    case 1:
+        *width = 176;
+        *height = 144;
+        break;
+    case 2:
+        *width = 352;
+        *height = 288;
+        break;
+    case 3:
+        *width = 640;
+        *height = 480;
+        break;
+    case 4:
+        *width = 1280;
+        *height = 960;
+        break;
+    default:
+        *width = 1920;
+        *height = 1080;
+        break;
     }
 }
 
@@ -72,15 +110,12 @@ void SimState::resetChannels(int count)
     rights.monitor = rights.playback = rights.ptz = rights.audio = QByteArray(count, '1');
 }
 
-QByteArray SimState::basicToken() const
-{
-    return QByteArray(user + ':' + password).toBase64();
-}
+QByteArray SimState::basicToken() const { return QByteArray(user + ':' + password).toBase64(); }
 
-bool SimState::takeFault(Endpoint endpoint, int channel, const QByteArray &verb, Fault *out)
+bool SimState::takeFault(Endpoint endpoint, int channel, const QByteArray& verb, Fault* out)
 {
     for (int i = 0; i < faults.size(); ++i) {
-        auto &[ep, fault] = faults[i];
+        auto& [ep, fault] = faults[i];
         if (ep != endpoint && ep != Endpoint::Any)
             continue;
         if (fault.channel >= 0 && fault.channel != channel)
@@ -95,7 +130,7 @@ bool SimState::takeFault(Endpoint endpoint, int channel, const QByteArray &verb,
     return false;
 }
 
-const StreamFault *SimState::streamFault(int channel) const
+const StreamFault* SimState::streamFault(int channel) const
 {
     auto it = streamFaults.constFind(channel);
     if (it != streamFaults.constEnd())
@@ -104,4 +139,4 @@ const StreamFault *SimState::streamFault(int channel) const
     return it != streamFaults.constEnd() ? &it.value() : nullptr;
 }
 
-} // namespace recsim
+}  // namespace recsim

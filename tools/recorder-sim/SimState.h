@@ -11,8 +11,7 @@
 
 namespace recsim {
 
-struct SimState
-{
+struct SimState {
     QByteArray serverName = "NVR-A";
     QByteArray version = "2.1.0";
     QByteArray build = "20240501";
@@ -41,7 +40,7 @@ struct SimState
     bool manualRecordingUpdates = true;
 
     MediaOptions media;
-    QHash<int, StreamFault> streamFaults; // key -1 = every channel
+    QHash<int, StreamFault> streamFaults;  // key -1 = every channel
     bool playbackTurbo = false;
 
     QList<QPair<Endpoint, Fault>> faults;
@@ -51,15 +50,19 @@ struct SimState
     // The Basic token the credentials give ("YWRtaW46MTIzNA==").
     QByteArray basicToken() const;
     // Takes the first fault matching the request (counting down `times`).
-    bool takeFault(Endpoint endpoint, int channel, const QByteArray &verb, Fault *out);
-    const StreamFault *streamFault(int channel) const;
+    bool takeFault(Endpoint endpoint, int channel, const QByteArray& verb, Fault* out);
+    const StreamFault* streamFault(int channel) const;
 };
 
 // Whether a fault on a streaming endpoint replaces the frames (the reply
 // then ends after what the fault writes). A delay only holds them back.
-bool replacesStream(const Fault &fault);
+bool replacesStream(const Fault& fault);
+
+// The recorder's clock: the local wall-clock time now, as a UTC date-time
+// holding the local values (the form recordings and events are kept in).
+QDateTime recorderWallClock();
 
 // Picture size a getmultistreaminfo resolution code stands for.
-void resolutionSize(const StreamInfo &stream, int *width, int *height);
+void resolutionSize(const StreamInfo& stream, int* width, int* height);
 
-} // namespace recsim
+}  // namespace recsim

@@ -17,12 +17,9 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void onSignal(int)
-{
-    stopRequested = true;
-}
+void onSignal(int) { stopRequested = true; }
 
-const char *kScenarioHelp =
+const char* kScenarioHelp =
     "\nScenario file (JSON object; every key optional):\n"
     "  serverName, version, build, model, user, password, strictAuth, channels,\n"
     "  channel: [{name, umsid, host1, host2, cameraUser, cameraPassword, port1, port2,\n"
@@ -39,20 +36,21 @@ const char *kScenarioHelp =
     "  manualRecordingReply, recordingDaysError,\n"
     "  faults: [{endpoint, status, noStatusLine, bareLfStatusLine, delayMs, stall,\n"
     "           truncateAt, dropReturnTag, keepOpen, pieceSize, randomPieces,\n"
-    "           pieceDelayMs, reset, extraHeaders, body, rawReply, channel, times, verb}]\n"
+    "           pieceDelayMs, reset, extraHeaders, body, rawReply, channel, times, verb,\n"
+    "           listingEntries, trickleMs}]   (the last two: rec_file only)\n"
     "          endpoint: z_status, get_init_info, \"param System\",\n"
     "          \"param User.Authentication\", zstatusex, zcapabilities,\n"
     "          getmultistreaminfo, notify, \"rec_file func=0\", \"rec_file func=2\",\n"
     "          nvrlog_xml, mrec, getstream, ptz, zplay, any,\n"
     "  streamFaults: [{channel, stall, closeAfterFrames, afterFrames, garbageTag,\n"
     "                 garbageAlone, zeroBytes, overrideTag, startWithoutKey,\n"
-    "                 lyingLength (1 payload<extension, 2 huge, 3 width 0, 4 height 0),\n"
+    "                 lyingLength (1 payload<extension, 2 huge, 3 width 0, 4 height 0, 5 width 8193),\n"
     "                 videoExtensionHex, audioWithoutExtension, sizeChangeAfterFrames,\n"
     "                 pieceSize, randomPieces}]\n";
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("recorder-sim"));
@@ -123,6 +121,12 @@ int main(int argc, char **argv)
     std::fflush(stdout);
     // Encode the clips in the background while the client logs in.
     QTimer::singleShot(0, &app, [&sim] { sim.prepareMedia(0); });
+    // The client asks for the events of the last seconds only: a demo
+    // recorder keeps logging new ones.
+    QTimer demoEvents;
+    QObject::connect(&demoEvents, &QTimer::timeout, &app, [&sim] { sim.addDemoEvent(); });
+    if (parser.isSet(demo))
+        demoEvents.start(45000);
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

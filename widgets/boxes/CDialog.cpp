@@ -1,10 +1,10 @@
 #include "widgets/boxes/CDialog.h"
 
 #include "core/DebugLog.h"
-#include "widgets/style/CDialogStyle.h"
 #include "widgets/boxes/FramedBoxLook.h"
 #include "widgets/focus/PointerLanding.h"
 #include "widgets/focus/TabKeys.h"
+#include "widgets/style/CDialogStyle.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -50,8 +50,8 @@ void CDialog::rescaleForScreen(QSize screen)
     if (this->size() != size)
         resize(size);
     const QPoint shift = DesignScaler::isLargerThanDesign(screen)
-                             ? QPoint((size.width() - m_designWidth) / 2, (size.height() - m_designHeight) / 2)
-                             : QPoint();
+        ? QPoint((size.width() - m_designWidth) / 2, (size.height() - m_designHeight) / 2)
+        : QPoint();
     m_scaler.apply(screen, shift);
 }
 
@@ -128,10 +128,7 @@ void CDialog::on_pushButton_Cancel_clicked()
     hide();
 }
 
-static bool isTabOrBacktab(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Tab || TabKeys::isBacktab(key);
-}
+static bool isTabOrBacktab(const QKeyEvent* key) { return key->key() == Qt::Key_Tab || TabKeys::isBacktab(key); }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event)
 {

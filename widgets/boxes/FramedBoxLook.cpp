@@ -18,10 +18,7 @@ QCursor arrowCursor()
     return QCursor(arrow, 3, 3);
 }
 
-void applyBackground(QFrame* frame)
-{
-    frame->setStyleSheet(QStringLiteral("background-color: rgb(214,214,214);"));
-}
+void applyBackground(QFrame* frame) { frame->setStyleSheet(QStringLiteral("background-color: rgb(214,214,214);")); }
 
 QLabel* makeLabel(QFrame* frame, const char* objectName)
 {

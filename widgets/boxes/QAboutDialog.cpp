@@ -10,10 +10,7 @@ QAboutDialog::QAboutDialog(QWidget* parent, Qt::WindowFlags flags)
 {
 }
 
-QAboutDialog::~QAboutDialog()
-{
-    delete m_ui;
-}
+QAboutDialog::~QAboutDialog() { delete m_ui; }
 
 int QAboutDialog::adjustSize(int screenWidth, int screenHeight)
 {
@@ -33,17 +30,8 @@ void QAboutDialog::setAppVersion(QString version)
         m_ui->appversionLabel_2->setText(version);
 }
 
-void QAboutDialog::accept()
-{
-    closeWith(true);
-}
+void QAboutDialog::accept() { closeWith(true); }
 
-QList<QWidget*> QAboutDialog::pointerZoneControls() const
-{
-    return {m_ui->closeButton};
-}
+QList<QWidget*> QAboutDialog::pointerZoneControls() const { return {m_ui->closeButton}; }
 
-void QAboutDialog::retranslate()
-{
-    m_ui->retranslateUi(this);
-}
+void QAboutDialog::retranslate() { m_ui->retranslateUi(this); }

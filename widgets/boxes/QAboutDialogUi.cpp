@@ -1,8 +1,8 @@
 #include "widgets/boxes/QAboutDialogUi.h"
 
 #include "widgets/boxes/BoxButtonFilters.h"
-#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/boxes/FramedBoxLook.h"
+#include "widgets/focus/CKbMsFilter.h"
 
 #include <QCoreApplication>
 #include <QFrame>

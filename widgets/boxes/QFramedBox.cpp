@@ -20,10 +20,7 @@ QFramedBox::QFramedBox(QWidget* parent, Qt::WindowFlags flags, const QString& ob
     setMouseTracking(true);
 }
 
-bool QFramedBox::holdsMouseGrab() const
-{
-    return QWidget::mouseGrabber() == this;
-}
+bool QFramedBox::holdsMouseGrab() const { return QWidget::mouseGrabber() == this; }
 
 void QFramedBox::myGrabMouse()
 {
@@ -66,15 +63,9 @@ void QFramedBox::closeWith(bool ok)
     emit dialogClosed(ok);
 }
 
-void QFramedBox::escapePressed()
-{
-    closeWith(false);
-}
+void QFramedBox::escapePressed() { closeWith(false); }
 
-void QFramedBox::mouseMoveEvent(QMouseEvent* event)
-{
-    followPointer(event->globalPosition().toPoint());
-}
+void QFramedBox::mouseMoveEvent(QMouseEvent* event) { followPointer(event->globalPosition().toPoint()); }
 
 void QFramedBox::keyPressEvent(QKeyEvent* event)
 {
@@ -90,7 +81,4 @@ void QFramedBox::changeEvent(QEvent* event)
         retranslate();
 }
 
-bool QFramedBox::focusNextPrevChild(bool next)
-{
-    return FocusContainment::focusNextPrevWithin(this, next);
-}
+bool QFramedBox::focusNextPrevChild(bool next) { return FocusContainment::focusNextPrevWithin(this, next); }

@@ -9,10 +9,7 @@ QMyMessageBox::QMyMessageBox(QWidget* parent, Qt::WindowFlags flags, int type)
 {
 }
 
-QMyMessageBox::~QMyMessageBox()
-{
-    delete m_ui;
-}
+QMyMessageBox::~QMyMessageBox() { delete m_ui; }
 
 int QMyMessageBox::adjustSize(int screenWidth, int screenHeight, int boxWidth)
 {
@@ -28,12 +25,6 @@ void QMyMessageBox::setText(QString text)
         m_ui->textLabel_1->setText(text);
 }
 
-QList<QWidget*> QMyMessageBox::pointerZoneControls() const
-{
-    return buttonZoneControls();
-}
+QList<QWidget*> QMyMessageBox::pointerZoneControls() const { return buttonZoneControls(); }
 
-void QMyMessageBox::retranslate()
-{
-    m_ui->retranslateUi(this);
-}
+void QMyMessageBox::retranslate() { m_ui->retranslateUi(this); }

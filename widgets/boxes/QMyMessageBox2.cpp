@@ -12,10 +12,7 @@ QMyMessageBox2::QMyMessageBox2(QWidget* parent, Qt::WindowFlags flags, int type)
 {
 }
 
-QMyMessageBox2::~QMyMessageBox2()
-{
-    delete m_ui;
-}
+QMyMessageBox2::~QMyMessageBox2() { delete m_ui; }
 
 int QMyMessageBox2::adjustSize(int screenWidth, int screenHeight, int boxWidth)
 {
@@ -46,10 +43,7 @@ void QMyMessageBox2::setcheckBoxText(QString text)
         m_ui->checkBoxLabel->setText(text);
 }
 
-bool QMyMessageBox2::isShowCheckBoxEnabled() const
-{
-    return m_ui->showCheckBox && m_ui->showCheckBox->isChecked();
-}
+bool QMyMessageBox2::isShowCheckBoxEnabled() const { return m_ui->showCheckBox && m_ui->showCheckBox->isChecked(); }
 
 void QMyMessageBox2::setShowCheckBoxEnabled(bool enabled)
 {
@@ -58,15 +52,9 @@ void QMyMessageBox2::setShowCheckBoxEnabled(bool enabled)
         m_ui->showCheckBox->setChecked(enabled);
 }
 
-QList<QWidget*> QMyMessageBox2::pointerZoneControls() const
-{
-    return buttonZoneControls() << m_ui->showCheckBox;
-}
+QList<QWidget*> QMyMessageBox2::pointerZoneControls() const { return buttonZoneControls() << m_ui->showCheckBox; }
 
-void QMyMessageBox2::retranslate()
-{
-    m_ui->retranslateUi(this);
-}
+void QMyMessageBox2::retranslate() { m_ui->retranslateUi(this); }
 
 bool QMyMessageBox2::eventFilter(QObject* watched, QEvent* event)
 {

@@ -1,8 +1,8 @@
 #include "widgets/boxes/QMyMessageBox2Ui.h"
 
-#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/boxes/FramedBoxLook.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
+#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/style/SharedStyles.h"
 
 #include <QCheckBox>

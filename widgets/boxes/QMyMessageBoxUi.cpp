@@ -1,7 +1,7 @@
 #include "widgets/boxes/QMyMessageBoxUi.h"
 
-#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/boxes/FramedBoxLook.h"
+#include "widgets/focus/CKbMsFilter.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,7 +1,6 @@
 #include "widgets/boxes/QOkCancelBox.h"
 
-QOkCancelBox::QOkCancelBox(QWidget* parent, Qt::WindowFlags flags, const QString& objectName, int lineWidth,
-                           int type)
+QOkCancelBox::QOkCancelBox(QWidget* parent, Qt::WindowFlags flags, const QString& objectName, int lineWidth, int type)
     : QFramedBox(parent, flags, objectName, lineWidth), m_type(type)
 {
 }
@@ -26,12 +25,6 @@ QList<QWidget*> QOkCancelBox::buttonZoneControls() const
     return {m_ok};
 }
 
-void QOkCancelBox::accept()
-{
-    closeWith(true);
-}
+void QOkCancelBox::accept() { closeWith(true); }
 
-void QOkCancelBox::reject()
-{
-    closeWith(false);
-}
+void QOkCancelBox::reject() { closeWith(false); }

@@ -71,15 +71,9 @@ void QProgressBox::startCancel()
         closeWith(false);
 }
 
-void QProgressBox::reject()
-{
-    startCancel();
-}
+void QProgressBox::reject() { startCancel(); }
 
-void QProgressBox::escapePressed()
-{
-    startCancel();
-}
+void QProgressBox::escapePressed() { startCancel(); }
 
 void QProgressBox::msgDialogClosed(bool ok)
 {
@@ -99,12 +93,6 @@ void QProgressBox::msgDialogClosed(bool ok)
     followPointer(QCursor::pos());
 }
 
-QList<QWidget*> QProgressBox::pointerZoneControls() const
-{
-    return {m_ui->cancelButton};
-}
+QList<QWidget*> QProgressBox::pointerZoneControls() const { return {m_ui->cancelButton}; }
 
-void QProgressBox::retranslate()
-{
-    m_ui->retranslateUi(this);
-}
+void QProgressBox::retranslate() { m_ui->retranslateUi(this); }

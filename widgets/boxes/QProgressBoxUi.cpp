@@ -1,8 +1,8 @@
 #include "widgets/boxes/QProgressBoxUi.h"
 
 #include "widgets/boxes/BoxButtonFilters.h"
-#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/boxes/FramedBoxLook.h"
+#include "widgets/focus/CKbMsFilter.h"
 #include "widgets/style/SharedStyles.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,3 @@
 #include "widgets/focus/CAbstractKbMsFilter.h"
 
-bool CAbstractKbMsFilter::eventFilter(QObject* watched, QEvent* event)
-{
-    return QObject::eventFilter(watched, event);
-}
+bool CAbstractKbMsFilter::eventFilter(QObject* watched, QEvent* event) { return QObject::eventFilter(watched, event); }

@@ -3,8 +3,8 @@
 #include "core/SessionGlobals.h"
 
 #include <QKeyEvent>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 
 CHotKey::CHotKey() : m_holdTimer(new QTimer(this))
 {
@@ -12,10 +12,7 @@ CHotKey::CHotKey() : m_holdTimer(new QTimer(this))
     connect(m_holdTimer, &QTimer::timeout, this, &CHotKey::HotKeyTimerDone);
 }
 
-CHotKey::~CHotKey()
-{
-    delete m_holdTimer;
-}
+CHotKey::~CHotKey() { delete m_holdTimer; }
 
 bool CHotKey::eventFilter(QObject* watched, QEvent* event)
 {
@@ -25,7 +22,4 @@ bool CHotKey::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CHotKey::HotKeyTimerDone()
-{
-    m_keyHeld = false;
-}
+void CHotKey::HotKeyTimerDone() { m_keyHeld = false; }

@@ -10,12 +10,8 @@
 int CKbMsFilter::m_nCurrentGroupID = -1;
 
 CKbMsFilter::CKbMsFilter(int tableSize, bool swallowBlockedArrows, int groupId, QWidget* owner, bool enterAsSpace)
-    : m_tableSize(tableSize >= 1 && tableSize <= 255 ? tableSize : 0),
-      m_swallowBlockedArrows(swallowBlockedArrows),
-      m_enterAsSpace(enterAsSpace),
-      m_table(m_tableSize),
-      m_groupId(groupId),
-      m_owner(owner)
+    : m_tableSize(tableSize >= 1 && tableSize <= 255 ? tableSize : 0), m_swallowBlockedArrows(swallowBlockedArrows),
+      m_enterAsSpace(enterAsSpace), m_table(m_tableSize), m_groupId(groupId), m_owner(owner)
 {
 }
 
@@ -78,10 +74,7 @@ bool CKbMsFilter::UnRegisterKbAction(int qtKey, QObject*)
     return true;
 }
 
-bool CKbMsFilter::setArrowIndicator(bool, bool, bool, bool)
-{
-    return true;
-}
+bool CKbMsFilter::setArrowIndicator(bool, bool, bool, bool) { return true; }
 
 bool CKbMsFilter::isGroupGatedEvent(int type)
 {
@@ -97,10 +90,7 @@ bool CKbMsFilter::isGroupGatedEvent(int type)
     }
 }
 
-static bool isEnterKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+static bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 static bool isArrowKey(int key)
 {

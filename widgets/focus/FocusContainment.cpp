@@ -7,8 +7,8 @@ namespace FocusContainment {
 
 static bool takesTabFocusWithin(const QWidget* widget, const QWidget* container)
 {
-    return widget != container && container->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
-           !widget->focusProxy() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    return widget != container && container->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled()
+        && !widget->focusProxy() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
 bool focusNextPrevWithin(QWidget* container, bool next)

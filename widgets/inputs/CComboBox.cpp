@@ -4,10 +4,7 @@
 
 #include <QAbstractItemModel>
 
-CComboBox::CComboBox(QWidget* parent) : QComboBox(parent)
-{
-    setStyle(SharedStyles::fusion());
-}
+CComboBox::CComboBox(QWidget* parent) : QComboBox(parent) { setStyle(SharedStyles::fusion()); }
 
 CComboBox::~CComboBox() = default;
 

@@ -15,10 +15,7 @@ void CQSTextEdit::setEchoType(int type)
     m_hiddenValue.clear();
 }
 
-static bool isEnterKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+static bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // Only printable characters are kept: control characters (Escape, Delete,
 // Tab...) would otherwise become invisible parts of the real text.

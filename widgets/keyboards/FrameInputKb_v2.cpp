@@ -24,7 +24,7 @@ constexpr quint8 kAllowed = 1;
 
 // The symbols, in the order they go onto the keys: 22 for the letters a
 // to v, then 10 for the digits 1 to 9 and 0.
-constexpr char kGroupA[22] = {'[', ']', '{', '}', '-', '_', '=', '+', ';', ':', '\'',
+constexpr char kGroupA[22] = {'[', ']', '{', '}', '-', '_', '=', '+',  ';', ':', '\'',
                               '"', ',', '.', '<', '>', '/', '?', '\\', '|', '`', '~'};
 constexpr char kGroupB[10] = {'!', '@', '#', '$', '%', '^', '&', '*', '(', ')'};
 
@@ -84,9 +84,9 @@ FrameInputKb_v2::FrameInputKb_v2(QWidget* parent, Qt::WindowFlags f)
             it.key()->setStyleSheet(g_btn_general);
     }
 
-    for (QWidget* w : {static_cast<QWidget*>(ui.label), static_cast<QWidget*>(ui.lineEdit), ui.widget,
-                       ui.widget_keyboard, static_cast<QWidget*>(ui.pushBtn_done),
-                       static_cast<QWidget*>(ui.pushBtn_cancel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui.label), static_cast<QWidget*>(ui.lineEdit), ui.widget, ui.widget_keyboard,
+          static_cast<QWidget*>(ui.pushBtn_done), static_cast<QWidget*>(ui.pushBtn_cancel)})
         fitting().record(w);
     fitting().styleRecordedButtons();
 
@@ -95,15 +95,9 @@ FrameInputKb_v2::FrameInputKb_v2(QWidget* parent, Qt::WindowFlags f)
     slotChgResolution(size.width(), size.height());
 }
 
-FrameInputKb_v2::~FrameInputKb_v2()
-{
-    qDeleteAll(m_filters);
-}
+FrameInputKb_v2::~FrameInputKb_v2() { qDeleteAll(m_filters); }
 
-bool FrameInputKb_v2::isCharacterCode(int code)
-{
-    return (code >= 'a' && code <= 'z') || (code >= '.' && code <= '9');
-}
+bool FrameInputKb_v2::isCharacterCode(int code) { return (code >= 'a' && code <= 'z') || (code >= '.' && code <= '9'); }
 
 void FrameInputKb_v2::InitPushBtnMap()
 {
@@ -142,10 +136,9 @@ void FrameInputKb_v2::InitKbMsFilter()
         for (int c = 0; c < 3; ++c)
             grid[r][9 + c] = ui.digitKey(r * 3 + c + 1);
     }
-    QPushButton* const lastRow[12] = {ui.pushBtn_upper, ui.pushBtn_symbol,    ui.pushBtn_space,
-                                      ui.pushBtn_space, ui.pushBtn_space,     ui.pushBtn_space,
-                                      ui.pushBtn_space, ui.pushBtn_backspace, ui.pushBtn_backspace,
-                                      ui.pushBtn_0,     ui.pushBtn_dot,       ui.pushBtn_slash};
+    QPushButton* const lastRow[12] = {ui.pushBtn_upper,     ui.pushBtn_symbol, ui.pushBtn_space, ui.pushBtn_space,
+                                      ui.pushBtn_space,     ui.pushBtn_space,  ui.pushBtn_space, ui.pushBtn_backspace,
+                                      ui.pushBtn_backspace, ui.pushBtn_0,      ui.pushBtn_dot,   ui.pushBtn_slash};
     std::copy(std::begin(lastRow), std::end(lastRow), grid[3]);
 
     // Neighbour in a row, passing over the blank key and the rest of a wide key.
@@ -358,10 +351,7 @@ void FrameInputKb_v2::pushBtn_clicked()
     ui.lineEdit->insert(QString(c));
 }
 
-void FrameInputKb_v2::setDefaultEditText(QString text)
-{
-    typeDefaultText(text);
-}
+void FrameInputKb_v2::setDefaultEditText(QString text) { typeDefaultText(text); }
 
 void FrameInputKb_v2::showEvent(QShowEvent* event)
 {
@@ -371,7 +361,4 @@ void FrameInputKb_v2::showEvent(QShowEvent* event)
     m_form->lineEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void FrameInputKb_v2::retranslateForm()
-{
-    m_form->retranslateUi(this);
-}
+void FrameInputKb_v2::retranslateForm() { m_form->retranslateUi(this); }

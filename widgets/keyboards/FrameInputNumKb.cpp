@@ -54,10 +54,7 @@ FrameInputNumKb::FrameInputNumKb(QWidget* parent, Qt::WindowFlags f)
     slotChgResolution(size.width(), size.height());
 }
 
-FrameInputNumKb::~FrameInputNumKb()
-{
-    qDeleteAll(m_filters);
-}
+FrameInputNumKb::~FrameInputNumKb() { qDeleteAll(m_filters); }
 
 void FrameInputNumKb::InitPushBtnMap()
 {
@@ -82,20 +79,13 @@ void FrameInputNumKb::InitKbMsFilter()
     // edit field to the keys (entered at 1) to Done or Cancel; Shift+Tab
     // runs it backwards.
     const QList<QPair<QWidget*, Links>> table = {
-        {k[1], {edit, k[4], nullptr, k[2], done, edit}},
-        {k[2], {edit, k[5], k[1], k[3], done, edit}},
-        {k[3], {edit, k[6], k[2], nullptr, done, edit}},
-        {k[4], {k[1], k[7], nullptr, k[5], done, edit}},
-        {k[5], {k[2], k[8], k[4], k[6], done, edit}},
-        {k[6], {k[3], k[9], k[5], nullptr, done, edit}},
-        {k[7], {k[4], k[0], nullptr, k[8], done, edit}},
-        {k[8], {k[5], slash, k[7], k[9], done, edit}},
-        {k[9], {k[6], back, k[8], cancel, done, edit}},
-        {k[0], {k[7], nullptr, nullptr, back, done, edit}},
-        {slash, {k[8], nullptr, k[0], back, done, edit}},
-        {back, {k[9], nullptr, slash, done, done, edit}},
-        {cancel, {nullptr, done, k[9], nullptr, edit, k[1]}},
-        {done, {cancel, nullptr, back, nullptr, edit, k[1]}},
+        {k[1], {edit, k[4], nullptr, k[2], done, edit}},       {k[2], {edit, k[5], k[1], k[3], done, edit}},
+        {k[3], {edit, k[6], k[2], nullptr, done, edit}},       {k[4], {k[1], k[7], nullptr, k[5], done, edit}},
+        {k[5], {k[2], k[8], k[4], k[6], done, edit}},          {k[6], {k[3], k[9], k[5], nullptr, done, edit}},
+        {k[7], {k[4], k[0], nullptr, k[8], done, edit}},       {k[8], {k[5], slash, k[7], k[9], done, edit}},
+        {k[9], {k[6], back, k[8], cancel, done, edit}},        {k[0], {k[7], nullptr, nullptr, back, done, edit}},
+        {slash, {k[8], nullptr, k[0], back, done, edit}},      {back, {k[9], nullptr, slash, done, done, edit}},
+        {cancel, {nullptr, done, k[9], nullptr, edit, k[1]}},  {done, {cancel, nullptr, back, nullptr, edit, k[1]}},
         {edit, {nullptr, k[1], nullptr, nullptr, k[1], done}},
     };
     for (const auto& [owner, links] : table)
@@ -119,7 +109,4 @@ void FrameInputNumKb::setDefaultEditText(QString text)
     field()->setFocus(Qt::OtherFocusReason);
 }
 
-void FrameInputNumKb::retranslateForm()
-{
-    m_form->retranslateUi(this);
-}
+void FrameInputNumKb::retranslateForm() { m_form->retranslateUi(this); }

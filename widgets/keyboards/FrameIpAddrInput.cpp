@@ -1,8 +1,8 @@
 #include "widgets/keyboards/FrameIpAddrInput.h"
 
-#include "widgets/keyboards/CIpLineEdit.h"
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/focus/FocusContainment.h"
+#include "widgets/keyboards/CIpLineEdit.h"
 #include "widgets/keyboards/KeyboardNavigation.h"
 #include "widgets/keyboards/Ui_FrameIpAddrInput.h"
 
@@ -23,8 +23,7 @@ const char* const kOctetPattern = "[01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]";
 }  // namespace
 
 FrameIpAddrInput::FrameIpAddrInput(QWidget* parent, Qt::WindowFlags f)
-    : QFrame(parent, f),
-      m_form(std::make_unique<Ui_FrameIpAddrInput>()),
+    : QFrame(parent, f), m_form(std::make_unique<Ui_FrameIpAddrInput>()),
       m_fitting("FrameIpAddrInput", KeyboardFitting::LogStyle::Comma)
 {
     m_form->setupUi(this);
@@ -44,9 +43,8 @@ FrameIpAddrInput::FrameIpAddrInput(QWidget* parent, Qt::WindowFlags f)
                                 {ui.pushBtn_NoNine, nullptr, ui.pushBtn_Dot, nullptr, ui.pushBtn_Ok, ui.pushBtn_Dot}));
     m_filters.append(makeFilter(ui.pushBtn_Ok, true,
                                 {nullptr, ui.pushBtn_Cancel, nullptr, nullptr, ui.pushBtn_Cancel, ui.pushBtn_NoOne}));
-    m_filters.append(makeFilter(
-        ui.pushBtn_Cancel, true,
-        {ui.pushBtn_Ok, nullptr, nullptr, nullptr, ui.lineEdit_AddressField4, ui.pushBtn_Ok}));
+    m_filters.append(makeFilter(ui.pushBtn_Cancel, true,
+                                {ui.pushBtn_Ok, nullptr, nullptr, nullptr, ui.lineEdit_AddressField4, ui.pushBtn_Ok}));
 
     for (QWidget* w : findChildren<QWidget*>())
         m_fitting.record(w);
@@ -81,15 +79,9 @@ void FrameIpAddrInput::setAddressFields(QString a, QString b, QString c, QString
     m_form->lineEdit_AddressField1->setText(d);
 }
 
-void FrameIpAddrInput::adjustSize(int w, int h)
-{
-    slotChgResolution(w, h);
-}
+void FrameIpAddrInput::adjustSize(int w, int h) { slotChgResolution(w, h); }
 
-void FrameIpAddrInput::slotChgResolution(int w, int h)
-{
-    m_fitting.fit(this, w, h);
-}
+void FrameIpAddrInput::slotChgResolution(int w, int h) { m_fitting.fit(this, w, h); }
 
 void FrameIpAddrInput::showEvent(QShowEvent* event)
 {
@@ -108,10 +100,7 @@ void FrameIpAddrInput::changeEvent(QEvent* event)
         m_form->retranslateUi(this);
 }
 
-bool FrameIpAddrInput::focusNextPrevChild(bool next)
-{
-    return FocusContainment::focusNextPrevWithin(this, next);
-}
+bool FrameIpAddrInput::focusNextPrevChild(bool next) { return FocusContainment::focusNextPrevWithin(this, next); }
 
 void FrameIpAddrInput::stopFollowingFocus()
 {
@@ -121,8 +110,7 @@ void FrameIpAddrInput::stopFollowingFocus()
 QList<CIpLineEdit*> FrameIpAddrInput::fields() const
 {
     const Ui_FrameIpAddrInput& ui = *m_form;
-    return {ui.lineEdit_AddressField4, ui.lineEdit_AddressField3, ui.lineEdit_AddressField2,
-            ui.lineEdit_AddressField1};
+    return {ui.lineEdit_AddressField4, ui.lineEdit_AddressField3, ui.lineEdit_AddressField2, ui.lineEdit_AddressField1};
 }
 
 CIpLineEdit* FrameIpAddrInput::nextOf(const QWidget* field) const

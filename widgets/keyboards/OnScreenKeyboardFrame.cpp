@@ -19,20 +19,11 @@ void OnScreenKeyboardFrame::attachForm(QLabel* title, QLineEdit* field, QWidget*
     m_fitting.setPanel(panel);
 }
 
-void OnScreenKeyboardFrame::setPageTitle(const QString& title)
-{
-    m_title->setText(title);
-}
+void OnScreenKeyboardFrame::setPageTitle(const QString& title) { m_title->setText(title); }
 
-void OnScreenKeyboardFrame::setMaxWordCounts(int n)
-{
-    m_field->setMaxLength(n);
-}
+void OnScreenKeyboardFrame::setMaxWordCounts(int n) { m_field->setMaxLength(n); }
 
-void OnScreenKeyboardFrame::setEchoType(QLineEdit::EchoMode mode)
-{
-    m_field->setEchoMode(mode);
-}
+void OnScreenKeyboardFrame::setEchoType(QLineEdit::EchoMode mode) { m_field->setEchoMode(mode); }
 
 void OnScreenKeyboardFrame::typeDefaultText(const QString& text)
 {
@@ -66,17 +57,8 @@ void OnScreenKeyboardFrame::changeEvent(QEvent* event)
         retranslateForm();
 }
 
-bool OnScreenKeyboardFrame::focusNextPrevChild(bool next)
-{
-    return FocusContainment::focusNextPrevWithin(this, next);
-}
+bool OnScreenKeyboardFrame::focusNextPrevChild(bool next) { return FocusContainment::focusNextPrevWithin(this, next); }
 
-void OnScreenKeyboardFrame::adjustSize(int w, int h)
-{
-    slotChgResolution(w, h);
-}
+void OnScreenKeyboardFrame::adjustSize(int w, int h) { slotChgResolution(w, h); }
 
-void OnScreenKeyboardFrame::slotChgResolution(int w, int h)
-{
-    m_fitting.fit(this, w, h);
-}
+void OnScreenKeyboardFrame::slotChgResolution(int w, int h) { m_fitting.fit(this, w, h); }

@@ -27,8 +27,7 @@ signals:
     void InputEditCancel();
 
 protected:
-    OnScreenKeyboardFrame(QWidget* parent, Qt::WindowFlags f, const char* unitName,
-                          KeyboardFitting::LogStyle logStyle);
+    OnScreenKeyboardFrame(QWidget* parent, Qt::WindowFlags f, const char* unitName, KeyboardFitting::LogStyle logStyle);
 
     // Called by the subclass once its form exists: the title, the field and
     // the panel that is centred on larger parents.

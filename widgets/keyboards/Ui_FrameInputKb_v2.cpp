@@ -53,8 +53,7 @@ void Ui_FrameInputKb_v2::setupUi(QFrame* frame)
     pushBtn_none = characterKey(widget_keyboard, "pushBtn_none", 530, 140, QString());
     pushBtn_m = characterKey(widget_keyboard, "pushBtn_m", 205, 75, QStringLiteral("m"));
     pushBtn_0 = characterKey(widget_keyboard, "pushBtn_0", 630, 205, QStringLiteral("0"));
-    pushBtn_backspace =
-        pictureKey(widget_keyboard, "pushBtn_backspace", QRect(465, 205, 125, 60), 12, "backspace");
+    pushBtn_backspace = pictureKey(widget_keyboard, "pushBtn_backspace", QRect(465, 205, 125, 60), 12, "backspace");
     pushBtn_l = characterKey(widget_keyboard, "pushBtn_l", 140, 75, QStringLiteral("l"));
     pushBtn_3 = characterKey(widget_keyboard, "pushBtn_3", 760, 10, QStringLiteral("3"));
     pushBtn_q = characterKey(widget_keyboard, "pushBtn_q", 465, 75, QStringLiteral("q"));

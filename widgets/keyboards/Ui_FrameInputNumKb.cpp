@@ -43,9 +43,9 @@ void Ui_FrameInputNumKb::setupUi(QFrame* frame)
     pushBtn_7 = characterKey(widget_keyboard, "pushBtn_7", 0, 2, "7");
     pushBtn_1 = characterKey(widget_keyboard, "pushBtn_1", 0, 0, "1");
     pushBtn_6 = characterKey(widget_keyboard, "pushBtn_6", 2, 1, "6");
-    pushBtn_backspace = KeyboardForm::makeKey(
-        widget_keyboard, "pushBtn_backspace", QRect(kColumnX[2], kRowY[3], 60, 60), KeyboardForm::arial(12),
-        KeyboardLooks::keypadBackspace());
+    pushBtn_backspace =
+        KeyboardForm::makeKey(widget_keyboard, "pushBtn_backspace", QRect(kColumnX[2], kRowY[3], 60, 60),
+                              KeyboardForm::arial(12), KeyboardLooks::keypadBackspace());
     pushBtn_slash = characterKey(widget_keyboard, "pushBtn_slash", 1, 3, "/");
     lineEdit = KeyboardForm::makeEditField(widget, "lineEdit", QRect(50, 100, 415, 55), 29);
     pushBtn_cancel = KeyboardForm::makePadButton(widget, "pushBtn_cancel", QRect(280, 330, 190, 60));

@@ -19,8 +19,8 @@ constexpr int kRowY[4] = {10, 80, 150, 220};
 QPushButton* key(QWidget* block, const char* name, int column, int row, const QFont& font, const QString& sheet,
                  const char* text)
 {
-    QPushButton* button = KeyboardForm::makeKey(block, name, QRect(kColumnX[column], kRowY[row], 60, 60), font,
-                                                sheet, QString::fromLatin1(text));
+    QPushButton* button = KeyboardForm::makeKey(block, name, QRect(kColumnX[column], kRowY[row], 60, 60), font, sheet,
+                                                QString::fromLatin1(text));
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
@@ -98,17 +98,26 @@ void Ui_FrameIpAddrInput::setupUi(QFrame* frame)
     QFont backspaceFont(QStringLiteral("Times New Roman"), 18);
     backspaceFont.setBold(true);
     backspaceFont.setItalic(true);
-    pushBtn_Backspace = key(
-        widget_2, "pushBtn_Backspace", 2, 3, backspaceFont,
-        KeyboardLooks::keypadBackspace(),
-        "");
+    pushBtn_Backspace = key(widget_2, "pushBtn_Backspace", 2, 3, backspaceFont, KeyboardLooks::keypadBackspace(), "");
 
-    QWidget* const chain[] = {lineEdit_AddressField4, lineEdit_AddressField3, lineEdit_AddressField2,
-                              lineEdit_AddressField1, pushBtn_NoOne,          pushBtn_Ok,
-                              pushBtn_Cancel,         pushBtn_NoTwo,          pushBtn_NoThree,
-                              pushBtn_NoFour,         pushBtn_NoFive,         pushBtn_NoSix,
-                              pushBtn_NoSeven,        pushBtn_NoEight,        pushBtn_NoNine,
-                              pushBtn_NoZero,         pushBtn_Dot,            pushBtn_Backspace};
+    QWidget* const chain[] = {lineEdit_AddressField4,
+                              lineEdit_AddressField3,
+                              lineEdit_AddressField2,
+                              lineEdit_AddressField1,
+                              pushBtn_NoOne,
+                              pushBtn_Ok,
+                              pushBtn_Cancel,
+                              pushBtn_NoTwo,
+                              pushBtn_NoThree,
+                              pushBtn_NoFour,
+                              pushBtn_NoFive,
+                              pushBtn_NoSix,
+                              pushBtn_NoSeven,
+                              pushBtn_NoEight,
+                              pushBtn_NoNine,
+                              pushBtn_NoZero,
+                              pushBtn_Dot,
+                              pushBtn_Backspace};
     for (size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 

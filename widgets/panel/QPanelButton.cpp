@@ -52,12 +52,18 @@ QPanelButton::State QPanelButton::visualState() const
 static QBaseControlPanel::Picture skinPictureFor(QPanelButton::State state)
 {
     switch (state) {
-    case QPanelButton::StateHover: return QBaseControlPanel::MouseIn;
-    case QPanelButton::StatePressed: return QBaseControlPanel::Pressed;
-    case QPanelButton::StateChecked: return QBaseControlPanel::Checked;
-    case QPanelButton::StateCheckedHover: return QBaseControlPanel::CheckedMouseIn;
-    case QPanelButton::StateCheckedPressed: return QBaseControlPanel::CheckedPressed;
-    default: return QBaseControlPanel::Normal;  // normal and disabled
+    case QPanelButton::StateHover:
+        return QBaseControlPanel::MouseIn;
+    case QPanelButton::StatePressed:
+        return QBaseControlPanel::Pressed;
+    case QPanelButton::StateChecked:
+        return QBaseControlPanel::Checked;
+    case QPanelButton::StateCheckedHover:
+        return QBaseControlPanel::CheckedMouseIn;
+    case QPanelButton::StateCheckedPressed:
+        return QBaseControlPanel::CheckedPressed;
+    default:
+        return QBaseControlPanel::Normal;  // normal and disabled
     }
 }
 

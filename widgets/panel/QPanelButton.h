@@ -9,8 +9,16 @@ class QPanelButton : public QAbstractButton {
     Q_OBJECT
 public:
     // Visual states, shared with the strip buttons (their frame order).
-    enum State { StateNormal, StateHover, StatePressed, StateChecked, StateCheckedHover, StateCheckedPressed,
-                 StateDisabled, StateCount };
+    enum State {
+        StateNormal,
+        StateHover,
+        StatePressed,
+        StateChecked,
+        StateCheckedHover,
+        StateCheckedPressed,
+        StateDisabled,
+        StateCount
+    };
 
     QPanelButton(QWidget* parent, QBaseControlPanel* skin);
     ~QPanelButton() override;
@@ -26,7 +34,6 @@ protected:
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
 
     QBaseControlPanel* m_skin;
     int m_offsetX = 0;

@@ -1,10 +1,10 @@
 #include "widgets/panel/QPanelStyle.h"
 
-#include "widgets/style/SharedStyles.h"
+#include "widgets/style/StyleByName.h"
 
 #include <QApplication>
 
-QPanelStyle::QPanelStyle() : QProxyStyle(SharedStyles::createNamed("Fusion")) {}
+QPanelStyle::QPanelStyle() : QProxyStyle(createStyleByName("Fusion")) {}
 
 QPanelStyle* QPanelStyle::instance()
 {

@@ -14,7 +14,4 @@ void QPanelTreeWidget::mouseReleaseEvent(QMouseEvent* event)
     emit mouseRelease(event);
 }
 
-void QPanelTreeWidget::paintEvent(QPaintEvent* event)
-{
-    QTreeWidget::paintEvent(event);
-}
+void QPanelTreeWidget::paintEvent(QPaintEvent* event) { QTreeWidget::paintEvent(event); }

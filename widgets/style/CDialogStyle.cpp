@@ -1,10 +1,10 @@
 #include "widgets/style/CDialogStyle.h"
 
-#include "widgets/style/SharedStyles.h"
+#include "widgets/style/StyleByName.h"
 
 #include <QApplication>
 
-CDialogStyle::CDialogStyle() : QProxyStyle(SharedStyles::createNamed("Windows")) {}
+CDialogStyle::CDialogStyle() : QProxyStyle(createStyleByName("Windows")) {}
 
 CDialogStyle* CDialogStyle::instance()
 {

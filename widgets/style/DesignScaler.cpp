@@ -3,10 +3,7 @@
 #include <QWidget>
 #include <cmath>
 
-int DesignScaler::roundScaled(int value, float factor)
-{
-    return int(std::lround(float(value) * factor));
-}
+int DesignScaler::roundScaled(int value, float factor) { return int(std::lround(float(value) * factor)); }
 
 QRect DesignScaler::scaleRect(const QRect& rect, QSize screen)
 {

@@ -11,7 +11,4 @@ namespace SharedStyles {
 QStyle* fusion();
 // The style with no focus rectangle (see CDialogStyle).
 QStyle* noFocusRect();
-// A new style by factory name; falls back to Fusion, and to a plain proxy
-// of the application style, so the result is never null. Owned by the caller.
-QStyle* createNamed(const char* name);
 }

@@ -10,25 +10,13 @@
 __attribute__((used)) static const volatile char padding[TINY_PLUGIN_PADDING] = {1};
 
 #ifndef TINY_PLUGIN_NO_GETTYPE
-POMIX_PLUGIN_EXPORT int getType()
-{
-    return TINY_PLUGIN_TYPE;
-}
+POMIX_PLUGIN_EXPORT int getType() { return TINY_PLUGIN_TYPE; }
 #endif
 
-POMIX_PLUGIN_EXPORT int getSupportFormat()
-{
-    return TINY_PLUGIN_FORMATS;
-}
+POMIX_PLUGIN_EXPORT int getSupportFormat() { return TINY_PLUGIN_FORMATS; }
 
-POMIX_PLUGIN_EXPORT void* createCodec(int)
-{
-    return nullptr;
-}
+POMIX_PLUGIN_EXPORT void* createCodec(int) { return nullptr; }
 
 POMIX_PLUGIN_EXPORT void destroyCodec(void*) {}
 
-POMIX_PLUGIN_EXPORT const char* pluginName()
-{
-    return TINY_PLUGIN_NAME;
-}
+POMIX_PLUGIN_EXPORT const char* pluginName() { return TINY_PLUGIN_NAME; }

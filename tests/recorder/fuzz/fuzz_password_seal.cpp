@@ -25,7 +25,9 @@ const unsigned char* fixedKey()
 std::string signedText(const unsigned char* key, const QByteArray& sealed)
 {
     const QByteArray macKey(reinterpret_cast<const char*>(key) + 32, 32);
-    return (sealed + QMessageAuthenticationCode::hash(sealed, macKey, QCryptographicHash::Sha256)).toBase64().toStdString();
+    return (sealed + QMessageAuthenticationCode::hash(sealed, macKey, QCryptographicHash::Sha256))
+        .toBase64()
+        .toStdString();
 }
 
 }

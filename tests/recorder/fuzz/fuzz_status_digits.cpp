@@ -1,6 +1,6 @@
 // The z_status digit line.
-#include "recorder/AgentReplies.h"
 #include "FuzzAgent.h"
+#include "recorder/AgentReplies.h"
 
 #include <QMutexLocker>
 #include <string>

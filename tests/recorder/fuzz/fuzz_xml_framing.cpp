@@ -30,10 +30,7 @@ void readFramed(const uint8_t* data, size_t size, int lineMaximum, int capacity)
 // The reader pauses 10 ms before it closes the connection and between its
 // receive tries; a socket pair whose peer is gone needs neither, so every
 // pause of this process returns at once.
-extern "C" int usleep(useconds_t)
-{
-    return 0;
-}
+extern "C" int usleep(useconds_t) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,6 +1,6 @@
 // The XML field look-up and the per-channel XML replies.
-#include "recorder/AgentReplies.h"
 #include "FuzzAgent.h"
+#include "recorder/AgentReplies.h"
 #include "recorder/XmlData.h"
 
 #include <QMutexLocker>

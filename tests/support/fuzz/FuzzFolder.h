@@ -39,10 +39,7 @@ inline const std::string& path()
 }
 
 // Path of name inside the folder.
-inline std::string file(const char* name)
-{
-    return path() + "/" + name;
-}
+inline std::string file(const char* name) { return path() + "/" + name; }
 
 // Replaces the file name in the folder with the bytes; returns its path.
 inline std::string write(const char* name, const uint8_t* data, size_t size)
