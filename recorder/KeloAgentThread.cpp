@@ -12,8 +12,8 @@
 #include "recorder/ProtocolTimers.h"
 
 #include <QCoreApplication>
-#include <chrono>
 #include <QMutexLocker>
+#include <chrono>
 #include <cstring>
 #include <unistd.h>
 
@@ -38,7 +38,8 @@ bool KeloAgent::waitOrStop(unsigned long ms)
     QMutexLocker guard(&m_waitMutex);
     if (stopRequested())
         return true;
-    const bool woken = m_waitCondition.wait_for(m_waitMutex, std::chrono::milliseconds(ms)) == std::cv_status::no_timeout;
+    const bool woken =
+        m_waitCondition.wait_for(m_waitMutex, std::chrono::milliseconds(ms)) == std::cv_status::no_timeout;
     return woken || stopRequested();
 }
 

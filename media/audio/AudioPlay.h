@@ -80,7 +80,7 @@ private:
     // of and taken again (inside QWaitCondition it cannot).
     std::condition_variable_any m_dataCondition;
     std::condition_variable_any m_pauseCondition;
-    AudioRing m_ring;                       // under m_mutex
+    AudioRing m_ring;  // under m_mutex
     std::atomic<int> m_currentChannel{-1};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_pauseRequest{false};  // changed under m_mutex

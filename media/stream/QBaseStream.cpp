@@ -2,8 +2,8 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
-#include "core/TimeFunctions.h"
 #include "core/ThreadHandOver.h"
+#include "core/TimeFunctions.h"
 #include "media/audio/AudioPlayerSink.h"
 #include "media/avi/ExportSink.h"
 #include "media/decode/CodecPluginInterface.h"

@@ -27,7 +27,7 @@ bool SimCore::start(quint16 port, const QString& address)
         return false;
     // A client closing early must not kill the process on the next write.
     std::signal(SIGPIPE, SIG_IGN);
-    SimServer *server = nullptr;
+    SimServer* server = nullptr;
     quint16 bound = 0;
     const bool ok = m_thread.start(QStringLiteral("recorder-sim"), [&] {
         auto made = std::make_unique<SimServer>(*this);

@@ -64,7 +64,7 @@ private:
     QList<LoggedRequest> m_log;
     QElapsedTimer m_clock;
     mutable SimThread m_thread;
-    SimServer *m_server = nullptr;
+    SimServer* m_server = nullptr;
     quint16 m_port = 0;
     QString m_address;
 };

@@ -13,16 +13,15 @@ namespace recsim {
 // calls. The event is posted with the queue's mutex held and the handler
 // takes that mutex first, so everything the caller did before (the event's
 // allocation included) comes before the handler and the event's deletion.
-class SimThreadWaker : public QObject
-{
+class SimThreadWaker : public QObject {
 public:
-    explicit SimThreadWaker(const SimThread &thread) : m_thread(thread) {}
+    explicit SimThreadWaker(const SimThread& thread) : m_thread(thread) {}
 
 protected:
-    void customEvent(QEvent *) override { m_thread.takeCalls(true); }
+    void customEvent(QEvent*) override { m_thread.takeCalls(true); }
 
 private:
-    const SimThread &m_thread;
+    const SimThread& m_thread;
 };
 
 SimThread::~SimThread()
@@ -30,7 +29,7 @@ SimThread::~SimThread()
     stop([] {});
 }
 
-bool SimThread::start(const QString &name, const std::function<bool()> &setUp)
+bool SimThread::start(const QString& name, const std::function<bool()>& setUp)
 {
     if (isRunning())
         return true;
@@ -44,7 +43,7 @@ bool SimThread::start(const QString &name, const std::function<bool()> &setUp)
     return false;
 }
 
-void SimThread::run(const QString &name, const std::function<bool()> &setUp, std::promise<bool> &started)
+void SimThread::run(const QString& name, const std::function<bool()>& setUp, std::promise<bool>& started)
 {
     m_id = std::this_thread::get_id();  // read by others only after `started`
     pthread_setname_np(pthread_self(), name.left(15).toLocal8Bit().constData());
@@ -69,7 +68,7 @@ void SimThread::run(const QString &name, const std::function<bool()> &setUp, std
     takeCalls(false);
 }
 
-void SimThread::stop(const std::function<void()> &tearDown)
+void SimThread::stop(const std::function<void()>& tearDown)
 {
     if (!isRunning())
         return;
@@ -81,7 +80,7 @@ void SimThread::stop(const std::function<void()> &tearDown)
     m_id = {};
 }
 
-void SimThread::call(const std::function<void()> &task) const
+void SimThread::call(const std::function<void()>& task) const
 {
     if (isCurrentThread()) {
         task();
@@ -116,4 +115,4 @@ void SimThread::takeCalls(bool run) const
     }
 }
 
-} // namespace recsim
+}  // namespace recsim

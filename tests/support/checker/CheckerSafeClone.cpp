@@ -9,7 +9,9 @@
 // multi-threaded fork"). Here such a clone becomes a plain fork-like clone,
 // the form Qt itself falls back to where vfork is not available, which the
 // checker follows correctly. Every other clone goes to the checker's hook
-// unchanged.
+// unchanged. (The checker's option die_after_fork=0 would only keep the test
+// running: the thread that started the process would still go unchecked,
+// and a race between it and another thread would pass unreported.)
 
 #include <dlfcn.h>
 #include <sched.h>
