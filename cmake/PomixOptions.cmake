@@ -21,6 +21,21 @@ if(POMIX_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+
+# pomix_build_tool(<target>)
+# A program the build itself runs (e.g. to draw pictures) is built without
+# the thread checker: the checker would stop the build on reports from
+# inside the uninstrumented libraries it uses. It links only system
+# libraries, never the program's instrumented ones.
+function(pomix_build_tool target)
+  foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(options ${target} ${property})
+    if(options)
+      list(REMOVE_ITEM options -fsanitize=thread)
+      set_target_properties(${target} PROPERTIES ${property} "${options}")
+    endif()
+  endforeach()
+endfunction()
 if(POMIX_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "POMIX_FUZZ needs clang (CC=clang CXX=clang++)")

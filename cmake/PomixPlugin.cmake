@@ -14,5 +14,11 @@ function(pomix_codec_plugin name)
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${POMIX_PLUGIN_DIR}
     LINK_DEPENDS ${map})
-  target_link_options(${name} PRIVATE -Wl,--version-script=${map} -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE -Wl,--version-script=${map})
+  # Every symbol resolved at link time. Not so in clang's sanitizer builds:
+  # clang links the checker's runtime into executables only, and a plug-in
+  # finds it in the program that loads it (GCC links it into both).
+  if(NOT (CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (POMIX_TSAN OR POMIX_SANITIZE OR POMIX_FUZZ)))
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()

@@ -1,6 +1,7 @@
 #include "recorder/KeloAgent.h"
 
 #include "core/DebugLog.h"
+#include "core/ThreadHandOver.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/NotifyService.h"
@@ -57,9 +58,10 @@ void KeloAgent::stopProcess()
     {
         QMutexLocker guard(&m_waitMutex);
         storeSharedFlag(&m_nStop, 1);
-        m_waitCondition.wakeOne();
+        m_waitCondition.notify_one();
     }
     wait();
+    ThreadHandOver::acquire(this);
     DebugOutput("ok\n");
 }
 

@@ -9,8 +9,8 @@
 
 #include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
 #include <string>
 #include <vector>
 
@@ -97,7 +97,9 @@ private:
     std::atomic<bool> m_bConnected{false};
     int m_nStop = 0;  // shared with every CHttpTran of the agent as abort flag
     QMutex m_waitMutex;
-    QWaitCondition m_waitCondition;
+    // A standard wait on m_waitMutex, so the thread checker sees the mutex
+    // let go of and taken again (inside QWaitCondition it cannot).
+    std::condition_variable_any m_waitCondition;
     bool m_bCameraStatusOk = false;
     bool m_bServerStatusOk = false;
     bool m_bCapabilitiesOk = false;

@@ -4,6 +4,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/MyServerStatusUpdateEvent.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <chrono>
 #include <cstring>
 #include <unistd.h>
 
@@ -36,7 +38,8 @@ bool KeloAgent::waitOrStop(unsigned long ms)
     QMutexLocker guard(&m_waitMutex);
     if (stopRequested())
         return true;
-    bool woken = m_waitCondition.wait(&m_waitMutex, ms);
+    const bool woken =
+        m_waitCondition.wait_for(m_waitMutex, std::chrono::milliseconds(ms)) == std::cv_status::no_timeout;
     return woken || stopRequested();
 }
 
@@ -47,6 +50,8 @@ void KeloAgent::postEvent(MyServerStatusUpdateEvent* event, int priority)
         delete event;
         return;
     }
+    // The receiver acquires the event before it reads it.
+    ThreadHandOver::release(event);
     QCoreApplication::postEvent(m_pReceiver, event, priority);
 }
 
@@ -147,6 +152,7 @@ void KeloAgent::processCycle(bool changed, bool reread)
 
 void KeloAgent::run()
 {
+    ThreadHandOver::ThreadEnd end(this);
     DebugOutput("notify thread start: %d\n", static_cast<int>(getpid()));
     m_bReconnected = false;
     m_bRunning.store(true);

@@ -1,5 +1,7 @@
 #include "recorder/MyServerStatusUpdateEvent.h"
 
+#include "core/ThreadHandOver.h"
+
 #include <cstring>
 
 MyServerStatusUpdateEvent::MyServerStatusUpdateEvent() : QEvent(kType)
@@ -8,4 +10,8 @@ MyServerStatusUpdateEvent::MyServerStatusUpdateEvent() : QEvent(kType)
     memset(cameraChanges, 0, sizeof cameraChanges);
 }
 
-MyServerStatusUpdateEvent::~MyServerStatusUpdateEvent() = default;
+MyServerStatusUpdateEvent::~MyServerStatusUpdateEvent()
+{
+    // Also deleted unread, when the receiver goes first.
+    ThreadHandOver::acquire(this);
+}

@@ -1,6 +1,9 @@
 #pragma once
 // Event 2000: posted by a status agent to its receiver. Carries what changed
-// on the recorder, a new web port, or the request to log out.
+// on the recorder, a new web port, or the request to log out. The agent
+// releases the event to the thread checker as it posts it
+// (core/ThreadHandOver.h); the receiver calls ThreadHandOver::acquire(event)
+// before it reads the event.
 #include "core/CustomEventIds.h"
 
 #include <QEvent>

@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "media/audio/AudioExportWriter.h"
 #include "media/audio/PortAudioOutput.h"
 #include "media/avi/ExportSink.h"
@@ -98,10 +99,11 @@ void AudioPlay::stopProcess()
     {
         QMutexLocker lock(&m_mutex);
         m_stop = true;
-        m_dataCondition.wakeAll();
-        m_pauseCondition.wakeAll();
+        m_dataCondition.notify_all();
+        m_pauseCondition.notify_all();
     }
     wait();
+    ThreadHandOver::acquire(this);
 }
 
 // ---- The ring (GUI thread) ----
@@ -120,7 +122,7 @@ void AudioPlay::clearQueue()
             QMutexLocker lock(&m_mutex);
             if (m_ring.empty())
                 return;
-            m_dataCondition.wakeAll();
+            m_dataCondition.notify_all();
         }
         QThread::msleep(ClearQueueLookMs);
     }
@@ -137,7 +139,7 @@ int AudioPlay::appendFrame(const MediaFrameData& frame, int channel)
     QMutexLocker lock(&m_mutex);
     if (!m_ring.append(frame, channel))
         return -1;
-    m_dataCondition.wakeAll();
+    m_dataCondition.notify_all();
     return 0;
 }
 
@@ -147,7 +149,7 @@ void AudioPlay::requestExportPause()
 {
     QMutexLocker lock(&m_mutex);
     m_pauseRequest = true;
-    m_dataCondition.wakeAll();
+    m_dataCondition.notify_all();
 }
 
 void AudioPlay::cancelExportPause()
@@ -160,7 +162,7 @@ void AudioPlay::resumeAfterExportPause()
 {
     QMutexLocker lock(&m_mutex);
     m_paused = false;
-    m_pauseCondition.wakeAll();
+    m_pauseCondition.notify_all();
 }
 
 void AudioPlay::pauseCheck()
@@ -171,7 +173,7 @@ void AudioPlay::pauseCheck()
     m_pauseRequest = false;
     m_paused = true;
     while (m_paused && !m_stop)
-        m_pauseCondition.wait(&m_mutex);
+        m_pauseCondition.wait(m_mutex);
     m_paused = false;
 }
 
@@ -179,6 +181,7 @@ void AudioPlay::pauseCheck()
 
 void AudioPlay::run()
 {
+    ThreadHandOver::ThreadEnd end(this);
     if (m_stop) {
         audioClose();
         return;
@@ -189,7 +192,7 @@ void AudioPlay::run()
             QMutexLocker lock(&m_mutex);
             // A pause request is taken at once, even with nothing to play.
             while (m_ring.empty() && !m_stop && !m_pauseRequest)
-                m_dataCondition.wait(&m_mutex);
+                m_dataCondition.wait(m_mutex);
         }
         for (;;) {
             AudioQueueData* entry = nullptr;

@@ -10,9 +10,9 @@
 
 #include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 
 class AudioExportWriter;
@@ -76,8 +76,10 @@ private:
     bool exportRunning() const;
 
     mutable QMutex m_mutex;
-    QWaitCondition m_dataCondition;
-    QWaitCondition m_pauseCondition;
+    // Standard waits on m_mutex, so the thread checker sees the mutex let go
+    // of and taken again (inside QWaitCondition it cannot).
+    std::condition_variable_any m_dataCondition;
+    std::condition_variable_any m_pauseCondition;
     AudioRing m_ring;  // under m_mutex
     std::atomic<int> m_currentChannel{-1};
     std::atomic<bool> m_stop{false};

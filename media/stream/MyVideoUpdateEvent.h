@@ -4,6 +4,7 @@
 // plain record of the last picture given to its tile.
 
 #include "core/CustomEventIds.h"
+#include "core/ThreadHandOver.h"
 
 #include <QEvent>
 
@@ -14,6 +15,9 @@ public:
     static constexpr QEvent::Type EventType = customEventType(CustomEventId::VideoUpdate);
 
     explicit MyVideoUpdateEvent(QBaseStream* source = nullptr) : QEvent(EventType), stream(source) {}
+    // Posted by the decoding thread after ThreadHandOver::release; also
+    // deleted unread, when the stream goes first.
+    ~MyVideoUpdateEvent() override { ThreadHandOver::acquire(this); }
 
     int format = 0;
     int width = 0;

@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "core/TimeFunctions.h"
 #include "media/audio/AudioPlayerSink.h"
 #include "media/avi/ExportSink.h"
@@ -138,10 +139,12 @@ void QBaseStream::stopProcess()
         m_queueCondition.notify_all();
     }
     wait();
+    ThreadHandOver::acquire(this);
 }
 
 void QBaseStream::customEvent(QEvent* event)
 {
+    ThreadHandOver::acquire(event);  // posted by the decoding thread
     if (event->type() != MyVideoUpdateEvent::EventType)
         return;
     m_updatePosted = false;  // a picture shown from here on posts again
@@ -398,6 +401,7 @@ int QBaseStream::acceptForCodec(MediaFrameData* r)
 
 void QBaseStream::run()
 {
+    ThreadHandOver::ThreadEnd end(this);
     for (;;) {
         MediaFrameData* frame = nullptr;
         qsizetype left = 0;
@@ -670,8 +674,11 @@ void QBaseStream::displayVideo(MediaFrameData* frame, QBaseStream*, bool redraw)
     }
     // One update waiting in the GUI thread's queue serves every picture shown
     // before it is handled.
-    if (!m_updatePosted.exchange(true))
-        QCoreApplication::postEvent(this, new MyVideoUpdateEvent(this));
+    if (!m_updatePosted.exchange(true)) {
+        auto* update = new MyVideoUpdateEvent(this);
+        ThreadHandOver::release(update);
+        QCoreApplication::postEvent(this, update);
+    }
 }
 
 int QBaseStream::setVideoOutputBuffer(unsigned width, unsigned height, QBaseStream*)

@@ -3,6 +3,7 @@
 // decoder resets, format changes, the export road and the pause handshake.
 
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "media/audio/AudioPlay.h"
 #include "media/audio/AudioRing.h"
 #include "media/stream/MediaServices.h"
@@ -258,11 +259,13 @@ void TestAudioPlay::clearQueueDrainsTheRing()
     std::unique_ptr<QThread> clearing(QThread::create([&] {
         timer.start();
         bench.player->clearQueue();
+        ThreadHandOver::release(&timer);  // for the thread checker: seen after wait()
     }));
     clearing->start();
     QTRY_COMPARE(bench.player->currentChannel(), -1);
     bench.player->resumeAfterExportPause();
     QVERIFY(clearing->wait(5000));
+    ThreadHandOver::acquire(&timer);
     QVERIFY(timer.elapsed() < 2100);
     QCOMPARE(bench.player->queuedEntries(), 0);
     QCOMPARE(bench.player->currentChannel(), -1);

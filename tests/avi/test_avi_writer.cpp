@@ -4,6 +4,7 @@
 // the JPEG pictures with their time bar, and the safe file creation.
 
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "media/avi/AviFileLock.h"
 #include "media/avi/AviResult.h"
 #include "media/avi/AviTimeBar.h"
@@ -695,11 +696,13 @@ void TestAviWriter::writersOnTwoThreads()
         QByteArray pcm(1470 * 4, 0);
         for (int i = 0; i < 60; ++i)
             e.writer->AddAudioFrame(pcm.constData(), pcm.size(), 0, 2, 44100, 16);
+        ThreadHandOver::release(&e);  // for the thread checker: seen after wait()
     }));
     sound->start();
     for (int i = 0; i < 60; ++i)
         QCOMPARE(e.picture(Base + i * 1000LL / Fps), AviResult::Ok);
     QVERIFY(sound->wait(20000));
+    ThreadHandOver::acquire(&e);
     const RiffFile file = e.finish();
     QCOMPARE(file.index().size(), file.moviChunks().size());
     QCOMPARE(count(file.index(), "00dc", false), 60);

@@ -1,5 +1,6 @@
 #pragma once
 // Receives the status agent's events in the test thread and keeps copies.
+#include "core/ThreadHandOver.h"
 #include "recorder/MyServerStatusUpdateEvent.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ public:
 
     void customEvent(QEvent* event) override
     {
+        ThreadHandOver::acquire(event);  // posted by the agent's thread
         if (event->type() != MyServerStatusUpdateEvent::kType)
             return;
         auto* status = static_cast<MyServerStatusUpdateEvent*>(event);

@@ -46,6 +46,8 @@ private:
 
 // The data connection of a get.
 class DataLine {
+    static constexpr int kDrainMs = 5000;
+
 public:
     DataLine(quint16 port, const QByteArray& session) : m_socket(port)
     {
@@ -71,6 +73,23 @@ public:
     {
         m_buffer += m_socket.readFor(ms, closed);
         return takeFrames(&m_buffer);
+    }
+
+    // Takes in what was sent before the line fell silent: reads until
+    // nothing came for `quietMs` (at most kDrainMs). A command that stops the
+    // frames stops them at the sender; those already sent still arrive, later
+    // on a loaded machine.
+    void drainUntilQuiet(int quietMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            const QByteArray more = m_socket.readFor(quietMs);
+            m_buffer += more;
+            if (more.isEmpty() || timer.elapsed() > kDrainMs)
+                break;
+        }
+        takeFrames(&m_buffer);
     }
 
     QList<WireFrame> toClose(int ms, bool* closed)
@@ -153,7 +172,7 @@ private slots:
         const qint64 lastBeforePause = frames.last().timeStamp;
 
         QCOMPARE(k.body("cmd=pause&session=S0001"), QByteArray("\n0\n"));
-        frames = d.frames(100);
+        d.drainUntilQuiet(100);
         frames = d.frames(400);
         QCOMPARE(frames.size(), 0);
         QCOMPARE(k.body("cmd=live&session=S0001"), QByteArray("\n0\n"));
@@ -212,7 +231,7 @@ private slots:
 
         // Close: the get stays open and silent; the id is forgotten.
         QCOMPARE(k.body("cmd=close&session=S0001"), QByteArray("\n0\n"));
-        d.frames(100);
+        d.drainUntilQuiet(100);
         bool closed = false;
         QCOMPARE(d.frames(400, &closed).size(), 0);
         QVERIFY(!closed);
@@ -378,7 +397,7 @@ private slots:
         StreamFault stall;
         stall.stall = true;
         sim->setStreamFault(0, stall);
-        d.frames(100);
+        d.drainUntilQuiet(100);
         QCOMPARE(d.frames(300).size(), 0);
         sim->clearStreamFaults();
         // The client gives up on the stalled get and asks again.

@@ -52,7 +52,10 @@ private slots:
         const quint16 port =
             startProgram(process, {"--address", "127.0.0.1", "--port", "0", "--channels", "16", "--demo"});
         QVERIFY(port != 0);
-        const QByteArray status = PlainSocket::exchange(port, simreq::zStatus(port));
+        // The demo encodes its clips on start, on every core: its first
+        // answers may take seconds on a loaded or instrumented build.
+        constexpr int AnswerMs = 20000;
+        const QByteArray status = PlainSocket::exchange(port, simreq::zStatus(port), AnswerMs);
         QVERIFY2(status.contains("\r\n\r\n016"), status.constData());
         QVERIFY(status.contains("\nFront Door\n"));
         const QByteArray days = PlainSocket::exchange(
@@ -60,9 +63,10 @@ private slots:
             simreq::recFile(port,
                             "func=2&channel=16&start="
                                 + QDate::currentDate().addDays(-40).toString("yyyyMMdd").toLatin1()
-                                + "&end=" + QDate::currentDate().addDays(1).toString("yyyyMMdd").toLatin1()));
+                                + "&end=" + QDate::currentDate().addDays(1).toString("yyyyMMdd").toLatin1()),
+            AnswerMs);
         QVERIFY2(days.contains("\n\n3\n"), days.constData());
-        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30)).contains("<event_ID>8195</event_ID>"));
+        QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30), AnswerMs).contains("<event_ID>8195</event_ID>"));
         process.terminate();
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -13,10 +13,10 @@
 #include "media/stream/MediaServices.h"
 #include "tests/avi/AviTestSupport.h"
 #include "tests/media/MediaFakes.h"
+#include "tests/support/QueuedSignalSpy.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -359,7 +359,7 @@ void TestSnapshot::twoRequestsGiveOneFile()
         stream.setVideoWin(&tile);
         stream.setEnable(true);
         stream.setConnectionStatus(QBaseStream::Connected);
-        QSignalSpy done(&stream, &QBaseStream::takeSnapshotDone);
+        QueuedSignalSpy done(&stream, &QBaseStream::takeSnapshotDone);  // from the decoding thread
         stream.requestSnapshot();
         stream.requestSnapshot();
         MediaTestFrames::queue(stream, MediaTestFrames::video(CodecId::ZIKL, 1, true));
@@ -367,6 +367,7 @@ void TestSnapshot::twoRequestsGiveOneFile()
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
         MediaTestFrames::queue(stream, MediaTestFrames::video(CodecId::ZIKL, 2, true));
         QTRY_COMPARE_WITH_TIMEOUT(tile.shownCount(), 2, 5000);
+        QTest::qWait(100);  // a second signal, sent after the picture is shown, would be here by now
         QCOMPARE(done.count(), 1);
         const QStringList files = filesIn(folder.path);
         QCOMPARE(files.size(), 1);

@@ -505,6 +505,9 @@ void TestLiveStream::permissionLossAndReturn()
     QCOMPARE(stream->m_nPermission, 6);
     QCOMPARE(stream->connection(stream->activeConnection())->state(), HttpConnection::Unconnected);
     QVERIFY(stream->isReplayPending());
+    // Frames read before the connection closed may still wait for the
+    // decoding thread (a slow machine, the thread checker).
+    QVERIFY(QTest::qWaitFor([&] { return stream->queuedFrames() == 0; }, 5000));
     const int shown = tile.count();
     QTest::qWait(700);
     QVERIFY(tile.count() <= shown + 2);

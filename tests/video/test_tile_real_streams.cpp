@@ -14,10 +14,10 @@
 #include "recorder/ProtocolTimers.h"
 #include "tests/streams/LiveStreamFixture.h"
 #include "tests/streams/PlaybackFixture.h"
+#include "tests/support/QueuedSignalSpy.h"
 #include "video/TileTitleText.h"
 
 #include <QMutexLocker>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <vector>
@@ -399,7 +399,8 @@ void TestTileRealStreams::playbackTileShowsSpeedAndPause()
     tile.show();
     tile.setSelected(true, false);
     tile.setStream(p.stream.get());
-    QSignalSpy frames(&tile, &QVideoWindow::displayPlaybackOneFrameDone);
+    // Emitted by the stream's decoding thread.
+    QueuedSignalSpy frames(&tile, &QVideoWindow::displayPlaybackOneFrameDone);
 
     QVERIFY(p.openAndPlay());
     QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, 20000);

@@ -6,6 +6,9 @@
 #include "SimCore.h"
 #include "SimServer.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace recsim {
 
 RecorderSim::RecorderSim() : m_core(std::make_unique<SimCore>()) {}

@@ -2,11 +2,11 @@
 
 #include "SimServer.h"
 
-#include <QDeadlineTimer>
 #include <QHostAddress>
-#include <QMetaObject>
 
+#include <chrono>
 #include <csignal>
+#include <memory>
 
 namespace recsim {
 
@@ -27,26 +27,18 @@ bool SimCore::start(quint16 port, const QString& address)
         return false;
     // A client closing early must not kill the process on the next write.
     std::signal(SIGPIPE, SIG_IGN);
-    m_thread.setObjectName(QStringLiteral("recorder-sim"));
-    m_thread.start();
-    auto* server = new SimServer(*this);
-    server->moveToThread(&m_thread);
-    bool ok = false;
+    SimServer* server = nullptr;
     quint16 bound = 0;
-    QMetaObject::invokeMethod(
-        server,
-        [&] {
-            ok = server->listenOn(host, port);
-            bound = server->listeningPort();
-        },
-        Qt::BlockingQueuedConnection);
-    if (!ok) {
-        QMetaObject::invokeMethod(
-            server, [server] { delete server; }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
+    const bool ok = m_thread.start(QStringLiteral("recorder-sim"), [&] {
+        auto made = std::make_unique<SimServer>(*this);
+        if (!made->listenOn(host, port))
+            return false;
+        bound = made->listeningPort();
+        server = made.release();
+        return true;
+    });
+    if (!ok)
         return false;
-    }
     m_server = server;
     m_port = bound;
     m_address = address;
@@ -59,15 +51,10 @@ void SimCore::stop()
         return;
     SimServer* server = m_server;
     m_server = nullptr;
-    QMetaObject::invokeMethod(
-        server,
-        [server] {
-            server->shutDown();
-            delete server;
-        },
-        Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    m_thread.stop([server] {
+        server->shutDown();
+        delete server;
+    });
 }
 
 void SimCore::onServerThread(const std::function<void(SimServer&)>& f) const
@@ -75,24 +62,24 @@ void SimCore::onServerThread(const std::function<void(SimServer&)>& f) const
     SimServer* server = m_server;
     if (!server)
         return;
-    if (QThread::currentThread() == &m_thread)
-        f(*server);
-    else
-        QMetaObject::invokeMethod(
-            server, [&] { f(*server); }, Qt::BlockingQueuedConnection);
+    m_thread.call([&] { f(*server); });
 }
 
 void SimCore::logRequest(const LoggedRequest& request)
 {
     QMutexLocker lock(&m_mutex);
     m_log.append(request);
-    m_logChanged.wakeAll();
+    m_logChanged.notify_all();
 }
 
 QList<LoggedRequest> SimCore::requestLog() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_log;
+    // A list of its own: one that shared m_log's buffer would be detached
+    // outside the lock, while the server thread appends to m_log in place.
+    QList<LoggedRequest> copy = m_log;
+    copy.detach();
+    return copy;
 }
 
 void SimCore::clearRequestLog()
@@ -103,7 +90,7 @@ void SimCore::clearRequestLog()
 
 bool SimCore::waitForRequests(const QByteArray& pathPrefix, int count, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     QMutexLocker lock(&m_mutex);
     for (;;) {
         int seen = 0;
@@ -112,7 +99,7 @@ bool SimCore::waitForRequests(const QByteArray& pathPrefix, int count, int timeo
                 ++seen;
         if (seen >= count)
             return true;
-        if (deadline.hasExpired() || !m_logChanged.wait(&m_mutex, deadline))
+        if (m_logChanged.wait_until(m_mutex, deadline) == std::cv_status::timeout)
             return false;
     }
 }

@@ -4,12 +4,12 @@
 // and the server thread.
 
 #include "SimState.h"
+#include "SimThread.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <utility>
 
 namespace recsim {
@@ -57,11 +57,13 @@ public:
 
 private:
     mutable QMutex m_mutex;
-    mutable QWaitCondition m_logChanged;
+    // A standard wait on m_mutex: the thread checker sees it let go of and
+    // take the mutex (inside QWaitCondition it cannot).
+    mutable std::condition_variable_any m_logChanged;
     SimState m_state;
     QList<LoggedRequest> m_log;
     QElapsedTimer m_clock;
-    QThread m_thread;
+    mutable SimThread m_thread;
     SimServer* m_server = nullptr;
     quint16 m_port = 0;
     QString m_address;
