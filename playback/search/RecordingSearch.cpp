@@ -1,0 +1,54 @@
+#include "playback/search/RecordingSearch.h"
+
+#include "playback/search/FolderWalk.h"
+#include "playback/search/ListingRequestBudget.h"
+
+namespace {
+
+bool searchTree(const char* root, unsigned channelIndex, CKelomarkFindFileData* list, const tm& start, const tm& end,
+                int* abortFlag, ListingRequestBudget& budget)
+{
+    FolderWalk walk(root, channelIndex, list, start, end, abortFlag, budget);
+    return walk.forward() && walk.backward();
+}
+
+bool walkAlone(bool forward, const char* root, unsigned channelIndex, CKelomarkFindFileData* list, const tm* start,
+               const tm* end, int* abortFlag)
+{
+    if (root == nullptr || list == nullptr || start == nullptr || end == nullptr)
+        return false;
+    ListingRequestBudget budget(RecordingSearch::kMaxListingRequestsPerSearch);
+    FolderWalk walk(root, channelIndex, list, *start, *end, abortFlag, budget);
+    return forward ? walk.forward() : walk.backward();
+}
+
+}
+
+bool RecordingSearch::QueryPlaybackFileListByHttp(CKelomarkFindFileData* list, unsigned channelIndex, const tm* start,
+                                                  const tm* end, int recordType, int* abortFlag)
+{
+    if (list == nullptr || start == nullptr || end == nullptr)
+        return false;
+    ListingRequestBudget budget(kMaxListingRequestsPerSearch);
+    bool alarmFound = false;
+    bool normalFound = false;
+    if (recordType == kAllRecordings || recordType == kAlarmRecordings)
+        alarmFound = searchTree(kAlarmRoot, channelIndex, list, *start, *end, abortFlag, budget);
+    if (recordType == kAllRecordings || recordType == kNormalRecordings)
+        normalFound = searchTree(kNormalRoot, channelIndex, list, *start, *end, abortFlag, budget);
+    return alarmFound || normalFound;
+}
+
+bool RecordingSearch::EnumeratePlaybackStartFileListByHttp(const char* root, unsigned channelIndex,
+                                                           CKelomarkFindFileData* list, const tm* start, const tm* end,
+                                                           int* abortFlag)
+{
+    return walkAlone(true, root, channelIndex, list, start, end, abortFlag);
+}
+
+bool RecordingSearch::EnumeratePlaybackEndFileListByHttp(const char* root, unsigned channelIndex,
+                                                         CKelomarkFindFileData* list, const tm* start, const tm* end,
+                                                         int* abortFlag)
+{
+    return walkAlone(false, root, channelIndex, list, start, end, abortFlag);
+}
