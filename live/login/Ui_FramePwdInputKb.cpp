@@ -43,12 +43,12 @@ QWidget* makeWidget(Kind kind, QWidget* parent)
     return new QWidget(parent);
 }
 
-QFont fontOf(const LoginForm::FontSpec& spec)
+QFont fontOf(const LoginForm::FontSpec& design)
 {
-    QFont font(QString::fromLatin1(spec.family), spec.pointSize);
-    if (spec.bold)
+    QFont font(QString::fromLatin1(design.family), design.pointSize);
+    if (design.bold)
         font.setBold(true);
-    if (spec.italic)
+    if (design.italic)
         font.setItalic(true);
     return font;
 }
