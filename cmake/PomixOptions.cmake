@@ -4,6 +4,14 @@ option(POMIX_TSAN "Build with ThreadSanitizer" OFF)
 option(POMIX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
 option(POMIX_WERROR "Treat compiler warnings as errors (the CI builds)" OFF)
+# Compiles the sources of each target in batches of a few files, which makes
+# a clean build much faster. Names private to a file (anonymous namespace,
+# static) must therefore differ between the files of one target.
+option(POMIX_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(CMAKE_UNITY_BUILD ${POMIX_UNITY_BUILD})
+# OFF: the unit tests are left out of the build and of CTest. The CI builds
+# them only in the sanitizer tree, where they run.
+option(POMIX_UNIT_TESTS "Build and register the unit tests" ON)
 
 add_compile_options(-Wall -Wextra -Wformat-security)
 if(POMIX_WERROR)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLineMaximum = 4095;
+constexpr int kCgiLineMaximum = 4095;
 
 // Sends the request and checks its status line; logs the failing step
 // under name. The connection stays open on success. From here on the whole
@@ -39,8 +39,8 @@ bool openListing(CHttpTran& tran, const char* name, const char* host, unsigned p
         DebugOutput("%s--http send cmd failed\n", name);
         return false;
     }
-    char line[kLineMaximum + 1];
-    if (tran.ReadLine(line, kLineMaximum, &budget, nullptr) == 0) {
+    char line[kCgiLineMaximum + 1];
+    if (tran.ReadLine(line, kCgiLineMaximum, &budget, nullptr) == 0) {
         DebugOutput("%s--http check http header failed\n", name);
         return false;
     }
@@ -63,8 +63,8 @@ void closeListing(CHttpTran& tran, const char* name)
 // was read or the time limit cut the line short (a cut line is dropped).
 int readBodyLine(CHttpTran& tran, char* line, unsigned long* budget)
 {
-    memset(line, 0, kLineMaximum + 1);
-    const int count = tran.ReadLine(line, kLineMaximum, budget, nullptr);
+    memset(line, 0, kCgiLineMaximum + 1);
+    const int count = tran.ReadLine(line, kCgiLineMaximum, budget, nullptr);
     return tran.TimeLimitReached() ? 0 : count;
 }
 
@@ -90,9 +90,9 @@ std::string authorisation(const char* user, const char* password)
 bool readFileListBody(CHttpTran& tran, int* resultCode, CKelomarkFindFileData* list)
 {
     unsigned long budget = protocolTimers().listingBodyBudgetMs;
-    char line[kLineMaximum + 1];
+    char line[kCgiLineMaximum + 1];
     memset(line, 0, sizeof line);
-    if (tran.ReadFirstDataLine(line, kLineMaximum, &budget, nullptr) == 0 || tran.TimeLimitReached())
+    if (tran.ReadFirstDataLine(line, kCgiLineMaximum, &budget, nullptr) == 0 || tran.TimeLimitReached())
         return false;
     std::string text = line;
     trim(text);
@@ -132,7 +132,7 @@ bool readFileListBody(CHttpTran& tran, int* resultCode, CKelomarkFindFileData* l
 bool readRecordingDaysBody(CHttpTran& tran, int* errorCode, CKelomarkFindRecordingDay* list)
 {
     unsigned long budget = protocolTimers().listingRequestBudgetMs;
-    char line[kLineMaximum + 1];
+    char line[kCgiLineMaximum + 1];
     bool previousLf = false;
     while (readBodyLine(tran, line, &budget) != 0) {
         const bool lf = line[0] == '\n';

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLineMaximum = KeloAgent::kReplyBufferSize - 1;
+constexpr int kStatusLineMaximum = KeloAgent::kReplyBufferSize - 1;
 constexpr int kMaxAnnounced = 999;
 
 int hexValue(char c)
@@ -117,12 +117,12 @@ bool KeloAgent::GetServerStatus(KeloAgent* agent, bool* serverChanges, bool* any
         tran.SpeedClose(10000);
         return false;
     }
-    std::string line(kLineMaximum + 1, '\0');
+    std::string line(kStatusLineMaximum + 1, '\0');
     unsigned long budget = protocolTimers().statusLineBudgetMs;
     for (int i = 0; i < 4; ++i)
-        tran.ReadLine(line.data(), kLineMaximum, &budget, nullptr);
+        tran.ReadLine(line.data(), kStatusLineMaximum, &budget, nullptr);
     line[0] = '\0';
-    tran.ReadLine(line.data(), kLineMaximum, &budget, nullptr);
+    tran.ReadLine(line.data(), kStatusLineMaximum, &budget, nullptr);
     StatusDigits digits;
     parseStatusDigitLine(line.c_str(), &digits);
     if (!applyStatusDigits(agent, digits)) {
@@ -133,7 +133,7 @@ bool KeloAgent::GetServerStatus(KeloAgent* agent, bool* serverChanges, bool* any
     std::vector<std::string> names(static_cast<size_t>(digits.count));
     for (int n = 0; n < digits.count; ++n) {
         unsigned long nameBudget = protocolTimers().statusNameLineBudgetMs;
-        int count = tran.ReadLine(line.data(), kLineMaximum, &nameBudget, nullptr);
+        int count = tran.ReadLine(line.data(), kStatusLineMaximum, &nameBudget, nullptr);
         while (count > 0 && line[static_cast<size_t>(count) - 1] == '\n')
             --count;
         names[static_cast<size_t>(n)].assign(line.data(), static_cast<size_t>(count));

@@ -1,5 +1,6 @@
 #include "app/startup/ProcessLifecycle.h"
 
+#include "app/startup/DeleteIfSet.h"
 #include "app/startup/SignalHandlers.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
@@ -91,13 +92,6 @@ void showLoginPage(StartupFactories& f)
     loginWin->setEchoType(0);
     loginWin->adjustSize(rootWidget->width(), rootWidget->height());
     loginWin->setVisible(true);
-}
-
-template <typename T>
-void deleteIfSet(T*& object)
-{
-    delete object;
-    object = nullptr;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "app/startup/ProgramSessionSteps.h"
 
+#include "app/startup/DeleteIfSet.h"
 #include "core/SessionGlobals.h"
 #include "live/events/QEventSequenceNum.h"
 #include "live/login/SessionSteps.h"
@@ -8,17 +9,6 @@
 #include "media/stream/AgentChannelNames.h"
 #include "media/stream/MediaServices.h"
 #include "playback/window/PlaybackWin.h"
-
-namespace {
-
-template <typename T>
-void deleteIfSet(T*& object)
-{
-    delete object;
-    object = nullptr;
-}
-
-}  // namespace
 
 SessionSteps programSessionSteps()
 {

@@ -1,5 +1,6 @@
 #include "media/decode/RuboConversion.h"
 
+#include "core/BigEndian.h"
 #include "media/decode/CodecPluginInterface.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@
 namespace {
 
 constexpr size_t ChunkFixedPart = 20;  // length, type, 11 unread bytes, word count
-
-uint32_t bigEndian32(const unsigned char* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
 
 int samplingFrequencyIndex(unsigned long rate)
 {
@@ -64,7 +60,7 @@ bool readAudioChunk(const unsigned char* data, size_t length, AudioChunk& chunk)
     const unsigned char* rate = data + 22 + 2 * index;
     chunk.sampleRate = int(uint32_t(rate[0]) << 16 | uint32_t(rate[1]) << 8 | rate[2]);
     chunk.channels = data[channelOffset];
-    const uint64_t chunkLength = bigEndian32(data);
+    const uint64_t chunkLength = readBigEndian32(data);
     const uint64_t words = data[19];
     if (chunkLength < 16 + 4 * words || chunkLength + 4 > length)
         return false;
@@ -96,7 +92,7 @@ int rubo_conv_to_standard(const unsigned char* source, int length, unsigned char
         if (remaining < ChunkFixedPart)
             break;
         const uint64_t words = chunk[19];
-        const uint64_t chunkLength = bigEndian32(chunk);
+        const uint64_t chunkLength = readBigEndian32(chunk);
         const uint64_t headerBytes = ChunkFixedPart + 4 * words;
         if (headerBytes > remaining || chunkLength < 16 + 4 * words)
             break;

@@ -1,5 +1,6 @@
 #include "media/frame/FrameReader.h"
 
+#include "core/BigEndian.h"
 #include "core/DebugLog.h"
 #include "media/decode/CodecPluginInterface.h"
 #include "media/frame/MediaFrame.h"
@@ -10,13 +11,6 @@
 namespace {
 
 enum class DrainLines { None, Monitor2, Monitor3, Playback3, Playback5 };
-
-uint16_t bigEndian16(const unsigned char* p) { return uint16_t(p[0] << 8 | p[1]); }
-
-uint32_t bigEndian32(const unsigned char* p)
-{
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
 
 // The tag as printable text for the log.
 void tagText(const MediaFrameData* record, char (&out)[5])
@@ -242,7 +236,7 @@ void FrameReader::checkVideoExtension()
                          : "check playback extended header length failed--1\n");
         return;
     }
-    const unsigned count = bigEndian16(m_extension);
+    const unsigned count = readBigEndian16(m_extension);
     size_t offset = 2;
     for (unsigned i = 0; i < count; ++i) {
         if (offset + 4 > length) {
@@ -252,7 +246,7 @@ void FrameReader::checkVideoExtension()
         }
         if (offset + 4 > kept)
             return;
-        const uint32_t type = bigEndian32(m_extension + offset);
+        const uint32_t type = readBigEndian32(m_extension + offset);
         offset += 4;
         if (offset + 2 > length) {
             DebugOutput(live ? "check monitor extended header length failed--3\n"

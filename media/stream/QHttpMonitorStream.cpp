@@ -11,7 +11,7 @@
 #include <cstring>
 
 namespace {
-constexpr const char* SourceName = "qhttpmonitorstream";
+constexpr const char* MonitorLogSource = "qhttpmonitorstream";
 constexpr int CapabilityQuery = 16;
 constexpr int PresetQuery = 15;
 constexpr int ResendCommand = -1;
@@ -20,7 +20,8 @@ constexpr int PresetsBit = 0x10;
 
 QHttpMonitorStream::QHttpMonitorStream(QObject* parent, QCodecPool* pool, int index)
     : QBaseMonitorStream(parent, pool), m_reader(FrameReader::Source::Live, *this),
-      m_connections(*this, *this, m_reader, ConnectionCount, CommandConnection, SourceName, "monitor"), m_index(index)
+      m_connections(*this, *this, m_reader, ConnectionCount, CommandConnection, MonitorLogSource, "monitor"),
+      m_index(index)
 {
 }
 
@@ -222,7 +223,7 @@ void QHttpMonitorStream::parseCommandReply()
     const StreamConnection& command = m_connections[CommandConnection];
     const bool usable = command.replyStatus >= 200 && command.replyStatus < 300;
     if (command.reply.tooLong()) {
-        DebugOutput("Something wrong for channel %d (%s, %d, %s)\n", m_channelId, SourceName, __LINE__,
+        DebugOutput("Something wrong for channel %d (%s, %d, %s)\n", m_channelId, MonitorLogSource, __LINE__,
                     "updateDataReadProgress");
         command.reply.logDiscarded("monitor");
         return;

@@ -14,7 +14,7 @@
 #include <cstring>
 
 namespace {
-constexpr const char* SourceName = "qhttpplaybackstream";
+constexpr const char* PlaybackLogSource = "qhttpplaybackstream";
 constexpr int NoCommand = -1;
 
 QString dateText(const date_st& d)
@@ -25,7 +25,7 @@ QString dateText(const date_st& d)
 
 QHttpPlaybackStream::QHttpPlaybackStream(QObject* parent, QCodecPool* pool, int index)
     : QBasePlaybackStream(parent, pool), m_reader(FrameReader::Source::Playback, *this),
-      m_connections(*this, *this, m_reader, 2, CommandConnection, SourceName, "playback"), m_index(index)
+      m_connections(*this, *this, m_reader, 2, CommandConnection, PlaybackLogSource, "playback"), m_index(index)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/keyboards/FrameInputKb_v2Sheets.h"
+#include "widgets/keyboards/KeyCodes.h"
 #include "widgets/keyboards/KeyboardNavigation.h"
 #include "widgets/keyboards/Ui_FrameInputKb_v2.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 // Key codes besides the characters they enter.
-constexpr quint8 kBackspace = 8;
 constexpr quint8 kSpace = 32;
 constexpr quint8 kShift = 128;
 constexpr quint8 kSymbol = 129;
@@ -112,7 +112,7 @@ void FrameInputKb_v2::InitPushBtnMap()
     keys.append({ui.pushBtn_upper, kShift});
     keys.append({ui.pushBtn_symbol, kSymbol});
     keys.append({ui.pushBtn_space, kSpace});
-    keys.append({ui.pushBtn_backspace, kBackspace});
+    keys.append({ui.pushBtn_backspace, kBackspaceKeyCode});
     keys.append({ui.pushBtn_left, kCursorLeft});
     keys.append({ui.pushBtn_right, kCursorRight});
     keys.append({ui.pushBtn_none, kBlank});
@@ -309,7 +309,7 @@ void FrameInputKb_v2::pushBtn_clicked()
     switch (code) {
     case 0:
         return;
-    case kBackspace:
+    case kBackspaceKeyCode:
         ui.lineEdit->backspace();
         return;
     case kShift:

@@ -1,6 +1,7 @@
 #include "widgets/keyboards/FrameInputNumKb.h"
 
 #include "widgets/focus/CKbMsFilter.h"
+#include "widgets/keyboards/KeyCodes.h"
 #include "widgets/keyboards/KeyboardLooks.h"
 #include "widgets/keyboards/KeyboardNavigation.h"
 #include "widgets/keyboards/Ui_FrameInputNumKb.h"
@@ -9,10 +10,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-
-namespace {
-constexpr quint8 kBackspace = 8;
-}
 
 FrameInputNumKb::FrameInputNumKb(QWidget* parent, Qt::WindowFlags f)
     : OnScreenKeyboardFrame(parent, f, "FrameInputNumKb", KeyboardFitting::LogStyle::Comma),
@@ -60,7 +57,7 @@ void FrameInputNumKb::InitPushBtnMap()
 {
     for (int d = 0; d < 10; ++d)
         m_keyMap.insert(m_form->digitKey(d), quint8('0' + d));
-    m_keyMap.insert(m_form->pushBtn_backspace, kBackspace);
+    m_keyMap.insert(m_form->pushBtn_backspace, kBackspaceKeyCode);
     m_keyMap.insert(m_form->pushBtn_slash, quint8('/'));
 }
 
@@ -97,7 +94,7 @@ void FrameInputNumKb::pushBtn_clicked()
     const quint8 c = m_keyMap.value(qobject_cast<QPushButton*>(sender()), 0);
     if (c == 0)
         return;
-    if (c == kBackspace)
+    if (c == kBackspaceKeyCode)
         field()->backspace();
     else
         field()->insert(QString(QLatin1Char(char(c))));

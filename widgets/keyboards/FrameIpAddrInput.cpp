@@ -3,6 +3,7 @@
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/focus/FocusContainment.h"
 #include "widgets/keyboards/CIpLineEdit.h"
+#include "widgets/keyboards/KeyCodes.h"
 #include "widgets/keyboards/KeyboardNavigation.h"
 #include "widgets/keyboards/Ui_FrameIpAddrInput.h"
 
@@ -14,8 +15,6 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-
-constexpr char kBackspace = 8;
 
 // One to three digits with a value of at most 255 (leading zeros allowed).
 const char* const kOctetPattern = "[01]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5]";
@@ -138,13 +137,13 @@ void FrameIpAddrInput::getInputFromBtnClick(char c)
         m_current = m_form->lineEdit_AddressField4;
     CIpLineEdit* target = m_current;
     const int max = target->maxLength();
-    if (target->text().length() >= max && c == kBackspace) {
+    if (target->text().length() >= max && c == kBackspaceKeyCode) {
         target->backspace();
         target->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (target->text().length() < max) {
-        if (c == kBackspace)
+        if (c == kBackspaceKeyCode)
             target->backspace();
         else
             target->insert(QString(QLatin1Char(c)));

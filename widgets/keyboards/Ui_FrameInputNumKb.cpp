@@ -13,13 +13,13 @@
 namespace {
 
 // Key columns and rows inside the key block.
-constexpr int kColumnX[3] = {15, 80, 145};
-constexpr int kRowY[4] = {10, 75, 140, 205};
+constexpr int kNumPadColumnX[3] = {15, 80, 145};
+constexpr int kNumPadRowY[4] = {10, 75, 140, 205};
 
 QPushButton* characterKey(QWidget* block, const char* name, int column, int row, const char* text)
 {
-    return KeyboardForm::makeKey(block, name, QRect(kColumnX[column], kRowY[row], 60, 60), KeyboardForm::arial(25),
-                                 KeyboardLooks::characterKey(), QString::fromLatin1(text));
+    return KeyboardForm::makeKey(block, name, QRect(kNumPadColumnX[column], kNumPadRowY[row], 60, 60),
+                                 KeyboardForm::arial(25), KeyboardLooks::characterKey(), QString::fromLatin1(text));
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void Ui_FrameInputNumKb::setupUi(QFrame* frame)
     pushBtn_1 = characterKey(widget_keyboard, "pushBtn_1", 0, 0, "1");
     pushBtn_6 = characterKey(widget_keyboard, "pushBtn_6", 2, 1, "6");
     pushBtn_backspace =
-        KeyboardForm::makeKey(widget_keyboard, "pushBtn_backspace", QRect(kColumnX[2], kRowY[3], 60, 60),
+        KeyboardForm::makeKey(widget_keyboard, "pushBtn_backspace", QRect(kNumPadColumnX[2], kNumPadRowY[3], 60, 60),
                               KeyboardForm::arial(12), KeyboardLooks::keypadBackspace());
     pushBtn_slash = characterKey(widget_keyboard, "pushBtn_slash", 1, 3, "/");
     lineEdit = KeyboardForm::makeEditField(widget, "lineEdit", QRect(50, 100, 415, 55), 29);

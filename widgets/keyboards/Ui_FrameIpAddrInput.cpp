@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int kColumnX[3] = {10, 80, 150};
-constexpr int kRowY[4] = {10, 80, 150, 220};
+constexpr int kIpPadColumnX[3] = {10, 80, 150};
+constexpr int kIpPadRowY[4] = {10, 80, 150, 220};
 
 QPushButton* key(QWidget* block, const char* name, int column, int row, const QFont& font, const QString& sheet,
                  const char* text)
 {
-    QPushButton* button = KeyboardForm::makeKey(block, name, QRect(kColumnX[column], kRowY[row], 60, 60), font, sheet,
-                                                QString::fromLatin1(text));
+    QPushButton* button = KeyboardForm::makeKey(block, name, QRect(kIpPadColumnX[column], kIpPadRowY[row], 60, 60),
+                                                font, sheet, QString::fromLatin1(text));
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }

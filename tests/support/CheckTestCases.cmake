@@ -1,0 +1,21 @@
+# Fails when the test executable TEST has a test function that is not in
+# CASES (comma-separated), or when CASES names one it does not have.
+#   cmake -DTEST=<exe> -DCASES=<a,b,...> -P CheckTestCases.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${TEST} -functions OUTPUT_VARIABLE out RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${TEST} -functions failed (${result})")
+endif()
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" found "${out}")
+list(TRANSFORM found REPLACE "\\(\\)$" "")
+string(REPLACE "," ";" listed "${CASES}")
+foreach(function ${found})
+  if(NOT function IN_LIST listed)
+    message(FATAL_ERROR "${TEST}: test function ${function} is not listed in CASES, so it never runs")
+  endif()
+endforeach()
+foreach(function ${listed})
+  if(NOT function IN_LIST found)
+    message(FATAL_ERROR "${TEST}: CASES lists ${function}, which is no test function")
+  endif()
+endforeach()

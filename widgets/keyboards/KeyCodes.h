@@ -1,0 +1,4 @@
+#pragma once
+
+// The code the keyboards' backspace key stands for.
+constexpr char kBackspaceKeyCode = 8;
