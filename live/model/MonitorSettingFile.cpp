@@ -6,6 +6,7 @@
 #include "live/model/ChannelListText.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace MonitorSettingFile {
@@ -178,9 +179,11 @@ void readOptions(MonitorSetting& s)
     s.nVideoWinLayout = std::clamp(xmlcfg_get_int(file, 0, kGroup, "video_window_layout"), 0, kLiveLayoutCount - 1);
     s.nPrevVideoWinLayout = s.nVideoWinLayout;
     s.nSnapshotType = xmlcfg_get_int(file, 0, kGroup, "snapshot_type");
-    const std::string defaultPath = std::string(get_nvr_rec_folder()) + "/record_nvr";
-    const std::string path = readText(nullptr, "snapshot_path");
-    s.szSnapshotPath = path.empty() ? defaultPath : path;
+    s.szSnapshotPath = readText(nullptr, "snapshot_path");
+    if (s.szSnapshotPath.empty()) {
+        const std::unique_ptr<char[]> folder(get_nvr_rec_folder());  // the caller frees it
+        s.szSnapshotPath = std::string(folder.get()) + "/record_nvr";
+    }
     for (const BoolOption& option : kBoolOptions)
         s.*option.field = xmlcfg_get_bool(file, option.byDefault, kGroup, option.key);
     s.bEventHighlight = xmlcfg_get_bool(file, false, kGroup, "event_highlight");
