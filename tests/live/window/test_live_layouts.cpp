@@ -356,6 +356,15 @@ void TestLiveLayouts::settingsSurviveLogoutAndLogin()
     QCOMPARE(w->monitorSetting.nAutoSwitchTime, 12);
     QVERIFY(f.everyTileShowsPictures(4));
 
+    // Highlighting off: the blink stops and no stream stays marked.
+    w->displayHighlightChannel();
+    QVERIFY(w->highlightTimer->isActive());
+    w->streamOfChannel(8)->highlight = true;
+    w->setEventHighlightEnabled(false);
+    QVERIFY(!w->highlightTimer->isActive());
+    QVERIFY(!w->streamOfChannel(8)->highlight);
+    QCOMPARE(LiveWindowFixture::setting(nullptr, "event_highlight"), "0");
+
     // The reset of the display order stores identity and keeps the page.
     w->resetDisplayOrder();
     QCOMPARE(tileChannels(w), (QList<int>{8, 9, 10, 11}));
