@@ -15,6 +15,7 @@
 #include "core/AppPaths.h"
 #include "core/LangSetting.h"
 #include "core/SessionGlobals.h"
+#include "core/XmlConfig.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/SessionSteps.h"
 #include "live/window/MainWin.h"
@@ -285,6 +286,8 @@ int main(int argc, char** argv)
     for (const char* folder : {"bin", "Config", "Log"})
         QDir(tree.path()).mkpath(QString::fromLatin1(folder));
     AppPaths::setAppDirOverride(tree.path() + QStringLiteral("/bin"));
+    // The live view opens in the 16-tile layout.
+    xmlcfg_set_int(xmlcfg_settings_file().constData(), kSixteenTileLayout, "monitor_setting", "video_window_layout");
     fillLanguageList();
     sessionSteps() = programSessionSteps();
 

@@ -14,7 +14,9 @@
 //   MainWinSession.cpp       playback switch and logout
 //   MainWinDrawing.cpp       video area, repaint pacing, painting, panels
 //   MainWinHousekeeping.cpp  clock, event-log indicator, highlight, profiling
-//   MainWinLayout.cpp        tile layouts and pages
+//   MainWinLayout.cpp        tile layouts, pages, filter and selected tile
+//   MainWinSequential.cpp    sequential mode
+//   MainWinSettings.cpp      live-view settings, display order, exchange
 //
 // Nested event loops: the streams' setHost, setUser and reconnect waits and
 // the settling loop of doMonitorLogin serve events, and a status event that
@@ -23,6 +25,7 @@
 // (sessionEnded) after each call that may serve events.
 
 #include "live/model/MonitorSetting.h"
+#include "live/model/MonitorSettingFile.h"
 #include "live/model/TileLayouts.h"
 #include "live/window/VideoArea.h"
 #include "video/EventHighlightHost.h"
@@ -50,6 +53,8 @@ public:
     // The status event's change arrays are indexed by channel id below this.
     static constexpr int kEventChannels = 128;
     static constexpr int kStreamActions = 6;
+    // Size of one page label of getSelectedLayoutTotalPageString.
+    static constexpr int kPageLabelSize = 128;
 
     MainWin(QWidget* parent, Qt::WindowFlags flags);
     ~MainWin() override;
@@ -103,6 +108,36 @@ public:
     void setVideoWinLayout(int layout, bool refresh);
     void setVideoWinLayoutPage(int page, int tile);
     void setAutoSwitch(bool on);
+    // Sequential-mode interval in seconds (kept within 3..3600).
+    void setSequentialValue(int seconds);
+    // Page labels "1", "2", ... for the bar's page list, at least one, in
+    // one malloc'ed block the caller frees; the count, or -1 when nothing
+    // could be allocated.
+    int getSelectedLayoutTotalPageString(char (**labels)[kPageLabelSize]) const;
+    // Identity channel order in every layout, stored; the layout re-applied.
+    void resetDisplayOrder();
+    // New filter options (show channels without the live-view right /
+    // without configuration); with reload the settings of the new filter
+    // are read and the layout re-applied.
+    void setDisplayEnabled(bool noPermission, bool noConfiguration, bool reload);
+    // Puts a channel into a tile of the current page, swapping it with the
+    // channel there, and stores the order.
+    void exchangeCameraForVideoWin(int channel, int tile);
+    // Stores the selected tile's display mode for the position it shows.
+    void checkAndSaveDisplayMode();
+    // Settings section of a layout under the current filter.
+    const char* getConfigString(int layout) const;
+    // Position in TotalNowChannelID shown by the selected tile, or -1.
+    int getSelectedLayoutChannel() const;
+    void resetTotalNowChannelID();
+
+    // ---- Live-view settings ----
+    void loadMonitorSettingFromFile();
+    void setPopOutDialogEnabled(bool on);
+    void setEventNotificationEnabled(bool on);
+    void setEventBuzzserEnabled(bool on);
+    void setEventHighlightEnabled(bool on);
+    void setOneDigitalZoomEnabled(bool on);
     // Selects or deselects a tile of the current layout; the selected tile
     // alone plays its sound.
     void setSelected(int tile, bool selected, bool redrawTitle);
@@ -119,6 +154,8 @@ public:
     int positionOfTile(int page, int tile) const;
     // The stream of a channel, or null.
     QHttpMonitorStream* streamOfChannel(int channel) const;
+    // The channel has a stream that passed the filter.
+    bool isChannelShown(int channel) const;
     int selectedTile() const;
 
     // ---- State (read by the panels and the other concerns) ----
@@ -230,6 +267,12 @@ private:
     // The current layout's tiles: streams enabled and tiles shown and
     // redrawn, or streams disabled and tiles hidden.
     void setLayoutTilesShown(bool shown);
+    bool choosePageOnEntry(int layout, int selectedPosition, int selectedChannel, int pages);
+    void applyDisplayModes(int layout);
+    void startAutoSwitchTimer();
+    LayoutArrangement layoutArrangement();
+    // Stores an option and writes its key; false when it already held `on`.
+    bool storeOption(bool& field, bool on, const char* key);
 
     unsigned m_sessionSerial = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "live/model/LayoutPages.h"
 #include "live/panels/HPanel.h"
 #include "live/panels/VPanel.h"
 #include "live/window/MainWinTimers.h"
@@ -50,7 +51,12 @@ bool MainWin::init()
     DebugOutput("MainWin::init--Total %d channel\n", nTotalChannel);
     nLayoutCount = kLiveLayoutCount;
 
-    if (!sizeLayoutTables() || !createTiles()) {
+    if (!sizeLayoutTables()) {
+        failInit();
+        return false;
+    }
+    loadMonitorSettingFromFile();
+    if (!createTiles()) {
         failInit();
         return false;
     }
@@ -124,8 +130,7 @@ bool MainWin::sizeLayoutTables()
         int slotCount = 0;
         nMaxChannelAll = 0;
         for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
-            const int tiles = winLayoutParm[layout].nWinCount;
-            nMaxChannel[layout] = tiles * ((nTotalChannel + tiles - 1) / tiles);
+            nMaxChannel[layout] = layoutSlotCount(winLayoutParm[layout].nWinCount, nTotalChannel);
             nMaxChannelAll = std::max(nMaxChannelAll, nMaxChannel[layout]);
             slotCount += nMaxChannel[layout];
         }
@@ -191,7 +196,7 @@ bool MainWin::createTimers()
             timer->setInterval(intervalMs);
         return timer;
     };
-    autoSwitchTimer = make(monitorSetting.nAutoSwitchTime * 1000);
+    autoSwitchTimer = make(monitorSetting.nAutoSwitchTime * timers.autoSwitchMsPerSecond);
     touchAndGoTimer = make(timers.touchAndGoMs);
     zoomOutTimer = make(timers.zoomFirstMs);
     zoomInTimer = make(timers.zoomFirstMs);
@@ -286,8 +291,7 @@ int MainWin::doMonitorLogin()
     DebugOutput("whole video screen size: %d %d %d %d\n", videoPanelX(), videoPanelY(), videoPanelWidth(),
                 videoPanelHeight());
 
-    for (size_t i = 0; i < TotalNowChannelID.size(); ++i)
-        TotalNowChannelID[i] = int(i);
+    resetTotalNowChannelID();
     setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
     if (vPanel && selectedTile() >= 0 && videoWin[size_t(selectedTile())])
         vPanel->setCameraTreeSelectedItem(videoWin[size_t(selectedTile())]->stream());

@@ -1,17 +1,22 @@
 // Tile layouts and pages of the live view: which channel each tile shows,
-// placing the tiles of a layout, changing layout and page, sequential mode
-// and the selected tile. Every channel is shown (no channel filter), and
-// nothing here is written to the settings file.
+// the channel filter, placing the tiles of a layout, changing layout and
+// page, and the selected tile. Changes are written to the settings file as
+// they are made (MainWinSettings.cpp reads them back).
 #include "live/window/MainWin.h"
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
-#include "live/panels/HPanel.h"
+#include "live/model/LayoutPages.h"
+#include "live/model/MonitorSettingFile.h"
 #include "live/panels/VPanel.h"
 #include "media/stream/QHttpMonitorStream.h"
 #include "video/QVideoWindow.h"
 
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 int MainWin::layoutTiles(int layout) const
 {
@@ -22,17 +27,10 @@ int MainWin::layoutTiles(int layout) const
 
 int MainWin::getSelectedLayoutChannelIndex(int layout) const
 {
-    int start = 0;
-    for (int l = 0; l < layout && l < kLiveLayoutCount; ++l)
-        start += nMaxChannel[l];
-    return start;
+    return MonitorSettingFile::blockStart(nMaxChannel, layout);
 }
 
-int MainWin::pageCount() const
-{
-    const int tiles = currentLayoutTiles();
-    return (nNowChannelCount + tiles - 1) / tiles;
-}
+int MainWin::pageCount() const { return layoutPageCount(nNowChannelCount, currentLayoutTiles()); }
 
 int MainWin::positionOfTile(int page, int tile) const
 {
@@ -60,6 +58,12 @@ QHttpMonitorStream* MainWin::streamOfChannel(int channel) const
     return monitorStream[size_t(channel)];
 }
 
+bool MainWin::isChannelShown(int channel) const
+{
+    const QHttpMonitorStream* stream = streamOfChannel(channel);
+    return stream && stream->listed;
+}
+
 int MainWin::selectedTile() const
 {
     const int layout = monitorSetting.nVideoWinLayout;
@@ -68,13 +72,45 @@ int MainWin::selectedTile() const
     return std::clamp(monitorSetting.nSelectedChannel[layout], 0, layoutTiles(layout) - 1);
 }
 
+int MainWin::getSelectedLayoutChannel() const
+{
+    const int layout = monitorSetting.nVideoWinLayout;
+    if (layout < 0 || layout >= kLiveLayoutCount)
+        return -1;
+    return positionOfTile(monitorSetting.nSelectedPage[layout], selectedTile());
+}
+
+void MainWin::resetTotalNowChannelID()
+{
+    for (size_t i = 0; i < TotalNowChannelID.size(); ++i)
+        TotalNowChannelID[i] = int(i);
+}
+
+// A channel is configured on the recorder when its connection status is
+// not -1; the live-view right is asked first.
 void MainWin::updateNowChannelList()
 {
-    for (const QPointer<QHttpMonitorStream>& stream : monitorStream) {
-        if (stream)
-            stream->listed = true;
+    if (nDisplayFilter == 0) {
+        for (const QPointer<QHttpMonitorStream>& stream : monitorStream) {
+            if (stream)
+                stream->listed = true;
+        }
+        nNowChannelCount = nTotalChannel;
+        return;
     }
-    nNowChannelCount = nTotalChannel;
+    const bool needRight = nDisplayFilter == 2 || nDisplayFilter == 3;
+    const bool needConfigured = nDisplayFilter == 1 || nDisplayFilter == 3;
+    nNowChannelCount = partitionShownChannels(TotalNowChannelID, nTotalChannel, [&](int channel) {
+        QHttpMonitorStream* stream = streamOfChannel(channel);
+        bool passes = stream != nullptr;
+        if (passes && needRight)
+            passes = (stream->permissionBits() & QBaseMonitorStream::PermissionLiveView) != 0;
+        if (passes && needConfigured)
+            passes = stream->getConnectionStatus() != -1;
+        if (stream)
+            stream->listed = passes;
+        return passes;
+    });
 }
 
 void MainWin::bindTilesForPage(int page)
@@ -115,43 +151,31 @@ void MainWin::setLayoutTilesShown(bool shown)
     }
 }
 
-void MainWin::setVideoWinLayout(int layout, bool refresh)
+// Page and tile of a layout being entered; true when they were reset to 0.
+bool MainWin::choosePageOnEntry(int layout, int selectedPosition, int selectedChannel, int pages)
 {
-    if (layout < 0 || layout >= kLiveLayoutCount)
-        return;
-    if (autoSwitchTimer)
-        autoSwitchTimer->stop();
-    if (refresh)
-        updateNowChannelList();
-    const int pages = (nNowChannelCount + layoutTiles(layout) - 1) / layoutTiles(layout);
-    if (monitorSetting.bAutoSwitch && pages == 1)
-        monitorSetting.bAutoSwitch = false;
-
-    const int current = monitorSetting.nVideoWinLayout;
-    if (layout != current || refresh) {
-        setLayoutTilesShown(false);
-        const int selectedPosition = positionOfTile(monitorSetting.nSelectedPage[current], selectedTile());
-        const int selectedChannel = channelOfTile(monitorSetting.nSelectedPage[current], selectedTile());
-        monitorSetting.nPrevVideoWinLayout = current;
-        monitorSetting.nVideoWinLayout = layout;
-        QHttpMonitorStream* selected = streamOfChannel(selectedChannel);
-        if (layout == 0) {
-            nCurrentDecordThread = 0;
-            monitorSetting.nSelectedPage[0] = selected && selected->listed ? selectedPosition : 0;
-            monitorSetting.nSelectedChannel[0] = 0;
-        } else {
-            nCurrentDecordThread = 1;
-            const int page = monitorSetting.nSelectedPage[layout];
-            QHttpMonitorStream* kept =
-                page + 1 <= pages ? streamOfChannel(channelOfTile(page, selectedTile())) : nullptr;
-            if (!kept || !kept->listed) {
-                monitorSetting.nSelectedPage[layout] = 0;
-                monitorSetting.nSelectedChannel[layout] = 0;
-            }
-        }
+    if (layout == 0) {
+        // The single tile opens on the channel that was selected: the page of
+        // layout 0 whose slot holds that channel's position.
+        int page = 0;
+        if (isChannelShown(selectedChannel))
+            page = std::max(slotHoldingPosition(VideoWinChannelID.data() + getSelectedLayoutChannelIndex(0),
+                                                nMaxChannel[0], selectedPosition),
+                            0);
+        monitorSetting.nSelectedPage[0] = page;
+        monitorSetting.nSelectedChannel[0] = 0;
+        return true;
     }
-    restartMonitor();
+    const int page = monitorSetting.nSelectedPage[layout];
+    if (page >= 0 && page + 1 <= pages && isChannelShown(channelOfTile(page, selectedTile())))
+        return false;
+    monitorSetting.nSelectedPage[layout] = 0;
+    monitorSetting.nSelectedChannel[layout] = 0;
+    return true;
+}
 
+void MainWin::applyDisplayModes(int layout)
+{
     const int block = getSelectedLayoutChannelIndex(layout);
     for (int position = 0; position < nMaxChannel[layout] && position < nTotalChannel; ++position) {
         QHttpMonitorStream* stream = streamOfChannel(TotalNowChannelID[size_t(position)]);
@@ -161,9 +185,53 @@ void MainWin::setVideoWinLayout(int layout, bool refresh)
         stream->keepOriginalSize = mode == 1;
         stream->keepAspectRatio = mode == 2;
     }
+}
+
+void MainWin::setVideoWinLayout(int layout, bool refresh)
+{
+    if (layout < 0 || layout >= kLiveLayoutCount)
+        return;
+    if (autoSwitchTimer)
+        autoSwitchTimer->stop();
+    if (refresh)
+        updateNowChannelList();
+    const int pages = layoutPageCount(nNowChannelCount, layoutTiles(layout));
+    bool writeSettings = false;
+    bool pageReset = false;
+    if (monitorSetting.bAutoSwitch && pages == 1) {
+        monitorSetting.bAutoSwitch = false;
+        writeSettings = true;
+    }
+
+    const int current = monitorSetting.nVideoWinLayout;
+    if (layout != current || refresh) {
+        if (layout != current)
+            writeSettings = true;
+        setLayoutTilesShown(false);
+        const int selectedPosition = getSelectedLayoutChannel();
+        const int selectedChannel = selectedPosition < 0 ? nTotalChannel : TotalNowChannelID[size_t(selectedPosition)];
+        monitorSetting.nPrevVideoWinLayout = current;
+        monitorSetting.nVideoWinLayout = layout;
+        nCurrentDecordThread = layout == 0 ? 0 : 1;
+        pageReset = choosePageOnEntry(layout, selectedPosition, selectedChannel, pages);
+    }
+    restartMonitor();
+    applyDisplayModes(layout);
     setLayoutTilesShown(true);
-    if (monitorSetting.bAutoSwitch && autoSwitchTimer)
-        autoSwitchTimer->start(monitorSetting.nAutoSwitchTime * 1000);
+    if (monitorSetting.bAutoSwitch)
+        startAutoSwitchTimer();
+
+    if (writeSettings) {
+        MonitorSettingFile::writeInt("video_window_layout", layout);
+        MonitorSettingFile::writeBool("auto_switch", monitorSetting.bAutoSwitch);
+        if (pageReset) {
+            MonitorSettingFile::writeLayoutInt(layout, nDisplayFilter, "selected_page",
+                                               monitorSetting.nSelectedPage[layout]);
+            if (layout != 0)
+                MonitorSettingFile::writeLayoutInt(layout, nDisplayFilter, "selected_channel",
+                                                   monitorSetting.nSelectedChannel[layout]);
+        }
+    }
     if (vPanel && videoWin.size() > size_t(selectedTile()) && videoWin[size_t(selectedTile())])
         vPanel->setCameraTreeSelectedItem(videoWin[size_t(selectedTile())]->stream());
     callRepaint();
@@ -174,7 +242,8 @@ void MainWin::setVideoWinLayoutPage(int page, int tile)
     const int layout = monitorSetting.nVideoWinLayout;
     if (layout < 0 || layout >= kLiveLayoutCount)
         return;
-    if (page != monitorSetting.nSelectedPage[layout]) {
+    const bool pageChanged = page != monitorSetting.nSelectedPage[layout];
+    if (pageChanged) {
         for (const QPointer<QHttpMonitorStream>& stream : monitorStream) {
             if (stream)
                 stream->setEnable(false);
@@ -207,44 +276,11 @@ void MainWin::setVideoWinLayoutPage(int page, int tile)
         }
         window->updateVideoStatus(false);
     }
+    if (pageChanged)
+        MonitorSettingFile::writeLayoutInt(layout, nDisplayFilter, "selected_page", page);
     if (vPanel && videoWin[size_t(selectedTile())])
         vPanel->setCameraTreeSelectedItem(videoWin[size_t(selectedTile())]->stream());
     callRepaint();
-}
-
-void MainWin::doMonitorComboboxAction(int item)
-{
-    const int layout = monitorSetting.nVideoWinLayout;
-    if (layout >= 0 && layout < kLiveLayoutCount && item != monitorSetting.nSelectedPage[layout])
-        setVideoWinLayoutPage(item, 0);
-}
-
-void MainWin::setAutoSwitch(bool on)
-{
-    if (on == monitorSetting.bAutoSwitch)
-        return;
-    monitorSetting.bAutoSwitch = on;
-    if (on) {
-        if (pageCount() == 1) {
-            setVideoWinLayout(0, false);
-            return;
-        }
-        if (autoSwitchTimer)
-            autoSwitchTimer->start(monitorSetting.nAutoSwitchTime * 1000);
-        return;
-    }
-    if (autoSwitchTimer)
-        autoSwitchTimer->stop();
-    updateMonitorPanel();
-}
-
-void MainWin::autoSwitchTimeout()
-{
-    const int layout = monitorSetting.nVideoWinLayout;
-    if (layout < 0 || layout >= kLiveLayoutCount)
-        return;
-    const int next = monitorSetting.nSelectedPage[layout] + 1;
-    setVideoWinLayoutPage(next < pageCount() ? next : 0, 0);
 }
 
 void MainWin::setSelected(int tile, bool selected, bool redrawTitle)
@@ -254,8 +290,24 @@ void MainWin::setSelected(int tile, bool selected, bool redrawTitle)
         return;
     QVideoWindow* window = videoWin[size_t(tile)];
     window->setSelected(selected, redrawTitle);
-    if (selected && layout >= 0 && layout < kLiveLayoutCount)
-        monitorSetting.nSelectedChannel[layout] = tile;
+    if (selected && vPanel)
+        vPanel->setCameraTreeSelectedItem(window->stream());
     if (QBaseStream* stream = window->stream())
         stream->setAudioEnable(selected && monitorSetting.bAudioOn);
+    if (selected && layout >= 0 && layout < kLiveLayoutCount && tile != monitorSetting.nSelectedChannel[layout]) {
+        monitorSetting.nSelectedChannel[layout] = tile;
+        MonitorSettingFile::writeLayoutInt(layout, nDisplayFilter, "selected_channel", tile);
+    }
+}
+
+int MainWin::getSelectedLayoutTotalPageString(char (**labels)[kPageLabelSize]) const
+{
+    const int count = std::max(1, pageCount());
+    auto* block = static_cast<char(*)[kPageLabelSize]>(std::malloc(size_t(count) * kPageLabelSize));
+    if (!block)
+        return -1;
+    for (int k = 0; k < count; ++k)
+        std::snprintf(block[k], kPageLabelSize, "%d", k + 1);
+    *labels = block;
+    return count;
 }

@@ -20,6 +20,8 @@ struct MainWinTimers {
     int checkGuestMs = 1000;
     // Blink period of the alarm highlight.
     int highlightMs = 2000;
+    // Sequential mode: one second of its interval (nAutoSwitchTime seconds).
+    int autoSwitchMsPerSecond = 1000;
     // Frame-rate display while debugging.
     int profileMs = 5000;
     // Pointer, zoom, PTZ and CPU-load timers (started by the input, PTZ and

@@ -112,12 +112,35 @@ private slots:
         }
     }
 
+    // Another layout: the 10-tile layout's two large tiles and its last
+    // small tile show pictures.
+    void rendersAnotherLayout()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const Run run =
+            runScreenshots({"--out", dir.path(), "--screen", "live-window-10-tiles", "--size", "1920x1080"});
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
+        const QString file = dir.filePath(QStringLiteral("live-window-10-tiles_english_1920x1080.png"));
+        QCOMPARE(identifiedSize(file), QSize(1920, 1080));
+        const QImage shot(file);
+        for (QRect tile : {QRect(309, 54, 804, 512), QRect(1113, 54, 804, 512), QRect(1515, 822, 402, 256)}) {
+            QSet<QRgb> colours;
+            for (int y = tile.height() / 3; y < tile.height() - 8; y += 3)
+                for (int x = 8; x < tile.width() - 8; x += 3)
+                    colours.insert(shot.pixel(tile.topLeft() + QPoint(x, y)));
+            QVERIFY2(colours.size() > 8, qPrintable(QString::number(tile.x())));
+        }
+    }
+
     void listsItsScreens()
     {
         const Run run = runScreenshots({"--list"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.output.split('\n').contains("login"));
         QVERIFY(run.output.split('\n').contains("live-window"));
+        for (int tiles : {1, 4, 6, 8, 9, 10, 12})
+            QVERIFY(run.output.split('\n').contains(QStringLiteral("live-window-%1-tiles").arg(tiles)));
     }
 
     void refusesBadOptions_data()

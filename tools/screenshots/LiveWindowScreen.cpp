@@ -1,11 +1,14 @@
 // "live-window": the live view logged in to the recorder simulator with 16
-// channels, every tile showing its channel's pictures, with the control bar
-// and the side panel, in the language being rendered.
+// channels in the 16-tile layout, every tile showing its channel's pictures,
+// with the control bar and the side panel, in the language being rendered.
+// "live-window-<n>-tiles": the same in the layout of n tiles (1, 4, 6, 8, 9,
+// 10, 12), its first page shown.
 #include "ScreenMakers.h"
 
 #include "RecorderSim.h"
 #include "core/BoundedText.h"
 #include "core/SessionGlobals.h"
+#include "core/XmlConfig.h"
 #include "live/panels/HPanel.h"
 #include "live/window/MainWin.h"
 #include "media/decode/QCodecPool.h"
@@ -101,7 +104,7 @@ LiveShot& liveShot()
 
 bool everyTileDrawn(const MainWin* window)
 {
-    for (int i = 0; i < kChannels; ++i) {
+    for (int i = 0; i < window->currentLayoutTiles(); ++i) {
         const QBaseStream* stream = window->videoWin[size_t(i)]->stream();
         if (!stream || stream->framesDrawn.load() == 0)
             return false;
@@ -109,9 +112,11 @@ bool everyTileDrawn(const MainWin* window)
     return true;
 }
 
-QWidget* makeLiveWindow(QWidget* parent, QSize screen)
+QWidget* makeLiveWindow(QWidget* parent, QSize screen, int layout)
 {
     LiveShot& shot = liveShot();
+    // The window opens in the layout its settings name.
+    xmlcfg_set_int(xmlcfg_settings_file().constData(), layout, "monitor_setting", "video_window_layout");
     shot.endSession();
     if (!shot.start())
         return nullptr;
@@ -141,6 +146,20 @@ QWidget* makeLiveWindow(QWidget* parent, QSize screen)
     return everyTileDrawn(window) ? parent : nullptr;
 }
 
-[[maybe_unused]] const bool registered = ScreenMakers::add("live-window", makeLiveWindow);
+bool registerLayouts()
+{
+    bool registered = ScreenMakers::add("live-window", [](QWidget* parent, QSize screen) {
+        return makeLiveWindow(parent, screen, kSixteenTileLayout);
+    });
+    for (int layout = 0; layout < kSixteenTileLayout; ++layout) {
+        const QByteArray name = "live-window-" + QByteArray::number(winLayoutParm[layout].nWinCount) + "-tiles";
+        registered &= ScreenMakers::add(name.constData(), [layout](QWidget* parent, QSize screen) {
+            return makeLiveWindow(parent, screen, layout);
+        });
+    }
+    return registered;
+}
+
+[[maybe_unused]] const bool registered = registerLayouts();
 
 }  // namespace

@@ -6,6 +6,7 @@
 // and the agent runs with short protocol timers unless told otherwise.
 
 #include "RecorderSim.h"
+#include "core/XmlConfig.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/SessionSteps.h"
 #include "live/panels/HPanel.h"
@@ -82,10 +83,27 @@ struct CodecPoolHolder {
 
 class LiveWindowFixture {
 public:
-    explicit LiveWindowFixture(int channels, bool shortAgentTimers = true) : timers(shortAgentTimers)
+    // The window opens in `layout` (stored in the settings file; -1 leaves
+    // the file as it is).
+    explicit LiveWindowFixture(int channels, bool shortAgentTimers = true, int layout = kSixteenTileLayout)
+        : timers(shortAgentTimers)
     {
         simStarted = simfixture::startSim(sim, channels);
         useSmallStreams(sim, channels);
+        if (layout >= 0)
+            setSetting("video_window_layout", QByteArray::number(layout));
+    }
+
+    // A key of the live view's settings (no section), written to the file.
+    static void setSetting(const char* key, const QByteArray& value)
+    {
+        xmlcfg_set_str(xmlcfg_settings_file().constData(), value.constData(), "monitor_setting", key);
+    }
+    static QByteArray setting(const char* section, const char* key)
+    {
+        char value[4096];
+        xmlcfg_get_data(xmlcfg_settings_file().constData(), value, int(sizeof value), "monitor_setting", section, key);
+        return QByteArray(value);
     }
 
     // Fills the page's fields for the simulator and presses Login; true when

@@ -1,7 +1,8 @@
 // The live window's long waits and timers at their real lengths: the
 // agent's connection wait (10000 tests of 10 ms), an unreachable recorder
 // that ends the session after the agent's failed reconnections, and the
-// housekeeping and profiling ticks; and a minute of video on 16 tiles.
+// housekeeping and profiling ticks, sequential mode's interval; and a minute
+// of video on 16 tiles.
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
@@ -97,6 +98,32 @@ private slots:
         w->changeShowProfile();
         QVERIFY(!showDebugMode);
         QVERIFY(!w->profileTimer->isActive());
+    }
+
+    // Sequential mode at an interval of 3 s: each page change 3 s +- 0.3 s
+    // after the one before, wrapping to the first page.
+    void sequentialModeAtItsRealInterval()
+    {
+        LiveWindowFixture f(12, true, 1);
+        LiveWindowFixture::setSetting("auto_switch_time", "3");
+        QVERIFY(f.login());
+        MainWin* w = f.window;
+        QElapsedTimer clock;
+        QList<qint64> changes;
+        QList<int> pages;
+        connect(w->autoSwitchTimer, &QTimer::timeout, w, [&] {
+            changes << clock.elapsed();
+            pages << w->monitorSetting.nSelectedPage[1];
+        });
+        clock.start();
+        emit hPanel->controlHPanelButtonReleased(15, false, false);
+        QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 3, 12000);
+        QCOMPARE(pages.mid(0, 3), (QList<int>{1, 2, 0}));
+        qint64 previous = 0;
+        for (qint64 at : changes.mid(0, 3)) {
+            QVERIFY2(qAbs(at - previous - 3000) <= 300, qPrintable(QString::number(at - previous)));
+            previous = at;
+        }
     }
 };
 

@@ -1,0 +1,252 @@
+#include "live/model/MonitorSettingFile.h"
+
+#include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
+#include "core/XmlConfig.h"
+#include "live/model/ChannelListText.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace MonitorSettingFile {
+
+namespace {
+
+constexpr int kFirstReadSize = 512;
+constexpr int kLargestRead = 1 << 20;
+
+QByteArray settingsFile() { return xmlcfg_settings_file(); }
+
+bool validLayout(int layout) { return layout >= 0 && layout < kLiveLayoutCount; }
+
+int tilesOf(int layout) { return winLayoutParm[layout].nWinCount; }
+
+std::string readText(const char* section, const char* key)
+{
+    const QByteArray file = settingsFile();
+    std::vector<char> buffer(kFirstReadSize);
+    for (;;) {
+        const int length = xmlcfg_get_data(file.constData(), buffer.data(), int(buffer.size()), kGroup, section, key);
+        // A value that filled the buffer may have been cut: read it again in
+        // a larger one.
+        if (length < int(buffer.size()) - 1 || int(buffer.size()) >= kLargestRead)
+            return std::string(buffer.data(), size_t(length));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// Messages of a bad number followed by a comma, a bad last number and a
+// wrong count, for the two lists of a section.
+struct ListMessages {
+    const char* tableName;
+    const char* badFollowedByComma;
+    const char* badLast;
+    const char* wrongCount;
+};
+
+constexpr ListMessages kChannelIdMessages{"VideoWinChannelID", "Channel setting is wrong - 4\n",
+                                          "Channel setting is wrong - 3\n", "Channel setting is wrong - 5\n"};
+constexpr ListMessages kDisplayModeMessages{"DisplayMode", "Channel setting is wrong - 8\n",
+                                            "Channel setting is wrong - 7\n", "Channel setting is wrong - 9\n"};
+
+// Reads a list of the section into block (slotCount entries); false on a fault.
+bool readList(int layout, int filter, const char* key, int slotCount, int* block, const ListMessages& messages)
+{
+    const ChannelListScan scan = scanChannelList(readLayoutText(layout, filter, key), slotCount, slotCount);
+    std::copy(scan.values.begin(), scan.values.end(), block);
+    if (scan.fault == ChannelListScan::Fault::BadFollowedByComma)
+        DebugOutput("%s", messages.badFollowedByComma);
+    else if (scan.fault == ChannelListScan::Fault::BadLast)
+        DebugOutput("%s", messages.badLast);
+    const int count = int(scan.values.size());
+    DebugOutput("%s-subcount=%d, nMaxChannel[%d]=%d \n", messages.tableName, count, layout, slotCount);
+    if (count != 0 && count != slotCount) {
+        DebugOutput("%s", messages.wrongCount);
+        return false;
+    }
+    return scan.fault == ChannelListScan::Fault::None;
+}
+
+bool hasDuplicate(const int* block, int slotCount)
+{
+    std::set<int> seen;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (!seen.insert(block[slot]).second)
+            return true;
+    }
+    return false;
+}
+
+// A stored page or tile of a layout: a value at or above the slot count is a
+// fault (-1); a smaller one is brought into 0 .. limit - 1.
+int storedIndex(int layout, int filter, const char* key, int slotCount, int limit, const char* fault)
+{
+    const int value = xmlcfg_get_int(settingsFile().constData(), 0, kGroup, sectionName(layout, filter), key);
+    // Without channels a layout has no slots; page and tile 0 still stand.
+    if (value >= std::max(slotCount, 1)) {
+        DebugOutput("%s", fault);
+        return -1;
+    }
+    return std::clamp(value, 0, std::max(limit - 1, 0));
+}
+
+bool readLayout(const LayoutArrangement& tables, int layout, int filter)
+{
+    const int slotCount = tables.maxChannel[layout];
+    const int tiles = tilesOf(layout);
+    const int page =
+        storedIndex(layout, filter, "selected_page", slotCount, slotCount / tiles, "Channel setting is wrong - 1\n");
+    if (page < 0)
+        return false;
+    tables.selectedPage[layout] = page;
+    const int tile =
+        storedIndex(layout, filter, "selected_channel", slotCount, tiles, "Channel setting is wrong - 2\n");
+    if (tile < 0)
+        return false;
+    tables.selectedChannel[layout] = tile;
+
+    const int start = blockStart(tables.maxChannel, layout);
+    int* ids = tables.channelIds->data() + start;
+    if (!readList(layout, filter, "channelid", slotCount, ids, kChannelIdMessages))
+        return false;
+    if (hasDuplicate(ids, slotCount))
+        return false;
+    return readList(layout, filter, "display_mode", slotCount, tables.displayModes->data() + start,
+                    kDisplayModeMessages);
+}
+
+// The options kept as booleans (event_highlight, read by other threads, is
+// read apart).
+struct BoolOption {
+    const char* key;
+    bool byDefault;
+    bool MonitorSetting::*field;
+};
+
+constexpr BoolOption kBoolOptions[] = {
+    {"auto_switch", false, &MonitorSetting::bAutoSwitch},
+    {"ask_snapshot_path", false, &MonitorSetting::bAskSnapshotPath},
+    {"display_no_permission", true, &MonitorSetting::bDisplayNoPermission},
+    {"display_no_configuration", true, &MonitorSetting::bDisplayNoCofiguration},
+    {"event_notification", true, &MonitorSetting::bEventNotification},
+    {"audio_on", true, &MonitorSetting::bAudioOn},
+    {"microphone_on", false, &MonitorSetting::bMicrophoneOn},
+    {"event_buzzer", true, &MonitorSetting::bEventBuzzer},
+    {"cpu_display", true, &MonitorSetting::bCpuDisplay},
+    {"one_digital_zoom", true, &MonitorSetting::bOneDigitalZoom},
+    {"popout_error_dislog", false, &MonitorSetting::bPopOutDialog},
+};
+
+void writeDefaultSections(const LayoutArrangement& tables, int filter)
+{
+    for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
+        const int slotCount = tables.maxChannel[layout];
+        std::vector<int> identity(static_cast<size_t>(slotCount));
+        for (int slot = 0; slot < slotCount; ++slot)
+            identity[size_t(slot)] = slot;
+        const std::vector<int> zeros(static_cast<size_t>(slotCount), 0);
+        writeLayoutList(layout, filter, "channelid", identity.data(), slotCount);
+        writeLayoutList(layout, filter, "display_mode", zeros.data(), slotCount);
+        writeLayoutInt(layout, filter, "selected_page", 0);
+        writeLayoutInt(layout, filter, "selected_channel", 0);
+    }
+}
+
+}  // namespace
+
+const char* sectionName(int layout, int filter)
+{
+    if (!validLayout(layout))
+        layout = 0;
+    return winLayoutParm[layout].configName[std::clamp(filter, 0, 3)];
+}
+
+int blockStart(const int* maxChannel, int layout)
+{
+    int start = 0;
+    for (int l = 0; l < layout && l < kLiveLayoutCount; ++l)
+        start += maxChannel[l];
+    return start;
+}
+
+void readOptions(MonitorSetting& s)
+{
+    const QByteArray fileName = settingsFile();
+    const char* file = fileName.constData();
+    s.nAutoSwitchTime =
+        std::clamp(xmlcfg_get_int(file, 5, kGroup, "auto_switch_time"), kMinAutoSwitchSeconds, kMaxAutoSwitchSeconds);
+    s.nVideoWinLayout = std::clamp(xmlcfg_get_int(file, 0, kGroup, "video_window_layout"), 0, kLiveLayoutCount - 1);
+    s.nPrevVideoWinLayout = s.nVideoWinLayout;
+    s.nSnapshotType = xmlcfg_get_int(file, 0, kGroup, "snapshot_type");
+    s.szSnapshotPath = readText(nullptr, "snapshot_path");
+    if (s.szSnapshotPath.empty()) {
+        const std::unique_ptr<char[]> folder(get_nvr_rec_folder());  // the caller frees it
+        s.szSnapshotPath = std::string(folder.get()) + "/record_nvr";
+    }
+    for (const BoolOption& option : kBoolOptions)
+        s.*option.field = xmlcfg_get_bool(file, option.byDefault, kGroup, option.key);
+    s.bEventHighlight = xmlcfg_get_bool(file, false, kGroup, "event_highlight");
+}
+
+void resetArrangement(const LayoutArrangement& tables)
+{
+    for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
+        const int start = blockStart(tables.maxChannel, layout);
+        for (int slot = 0; slot < tables.maxChannel[layout]; ++slot) {
+            (*tables.channelIds)[size_t(start + slot)] = slot;
+            (*tables.displayModes)[size_t(start + slot)] = 0;
+        }
+        tables.selectedPage[layout] = 0;
+        tables.selectedChannel[layout] = 0;
+    }
+}
+
+bool readArrangement(const LayoutArrangement& tables, int filter)
+{
+    resetArrangement(tables);
+    bool good = true;
+    for (int layout = 0; layout < kLiveLayoutCount && good; ++layout)
+        good = readLayout(tables, layout, filter);
+    if (!good) {
+        DebugOutput("reset is 1\n");
+        resetArrangement(tables);
+        writeDefaultSections(tables, filter);
+    }
+    logArrangement(tables);
+    return good;
+}
+
+void logArrangement(const LayoutArrangement& tables)
+{
+    for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
+        const int slotCount = tables.maxChannel[layout];
+        DebugOutput("for layout%d_%d:", layout, slotCount);
+        const int start = blockStart(tables.maxChannel, layout);
+        for (int slot = 0; slot < slotCount; ++slot)
+            DebugOutput_NoTime(" %d", (*tables.channelIds)[size_t(start + slot)]);
+        DebugOutput_NoTime("\n");
+    }
+}
+
+bool writeInt(const char* key, int value) { return xmlcfg_set_int(settingsFile().constData(), value, kGroup, key); }
+
+bool writeBool(const char* key, bool value) { return xmlcfg_set_bool(settingsFile().constData(), value, kGroup, key); }
+
+bool writeLayoutInt(int layout, int filter, const char* key, int value)
+{
+    return xmlcfg_set_int(settingsFile().constData(), value, kGroup, sectionName(layout, filter), key);
+}
+
+bool writeLayoutList(int layout, int filter, const char* key, const int* values, int count)
+{
+    const std::string text = formatChannelList(values, count);
+    return xmlcfg_set_str(settingsFile().constData(), text.c_str(), kGroup, sectionName(layout, filter), key);
+}
+
+std::string readLayoutText(int layout, int filter, const char* key)
+{
+    return readText(sectionName(layout, filter), key);
+}
+
+}  // namespace MonitorSettingFile

@@ -1,0 +1,61 @@
+#pragma once
+// The live view's keys in the group monitor_setting of the settings file:
+// the options (one key each, no section) and, per layout and channel
+// filter, a section with the layout's channel order, display modes, page
+// and selected tile. Each call names the settings file anew and each write
+// saves it at once (atomically, see core/XmlConfig.h). GUI thread only.
+//
+// Reading is defensive: the options are clamped to the ranges the window
+// can use (layout 0..7, interval 3..3600 s), and a section whose lists do
+// not fit its layout resets every layout's arrangement and rewrites the
+// current filter's sections (the messages go to the debug log only). Lists
+// are read and written whole however long they are.
+
+#include "live/model/MonitorSetting.h"
+
+#include <string>
+#include <vector>
+
+// The layout tables the sections fill, held by the window. Each layout L has
+// maxChannel[L] slots; its blocks stand one after the other in channelIds
+// and displayModes.
+struct LayoutArrangement {
+    const int* maxChannel = nullptr;  // kLiveLayoutCount entries
+    std::vector<int>* channelIds = nullptr;
+    std::vector<int>* displayModes = nullptr;
+    int* selectedPage = nullptr;  // kLiveLayoutCount entries
+    int* selectedChannel = nullptr;
+};
+
+namespace MonitorSettingFile {
+
+constexpr const char* kGroup = "monitor_setting";
+constexpr int kMinAutoSwitchSeconds = 3;
+constexpr int kMaxAutoSwitchSeconds = 3600;
+
+// The section of a layout under a channel filter ("layout_4_unauth").
+const char* sectionName(int layout, int filter);
+// Start of a layout's block: the slots of the layouts before it.
+int blockStart(const int* maxChannel, int layout);
+
+// Every option key with its default, clamped.
+void readOptions(MonitorSetting& setting);
+
+// Identity order, modes 0, pages and tiles 0 in every layout.
+void resetArrangement(const LayoutArrangement& tables);
+// Fills the tables from the sections of `filter`; on a fault resets them,
+// rewrites that filter's sections and returns false.
+bool readArrangement(const LayoutArrangement& tables, int filter);
+// Logs each layout's channel order.
+void logArrangement(const LayoutArrangement& tables);
+
+// One key, saved at once; false when the file could not be saved.
+bool writeInt(const char* key, int value);
+bool writeBool(const char* key, bool value);
+bool writeLayoutInt(int layout, int filter, const char* key, int value);
+bool writeLayoutList(int layout, int filter, const char* key, const int* values, int count);
+
+// The whole value of a key of a layout's section, however long.
+std::string readLayoutText(int layout, int filter, const char* key);
+
+}  // namespace MonitorSettingFile
