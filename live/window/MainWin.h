@@ -15,6 +15,7 @@
 //   MainWinDrawing.cpp       video area, repaint pacing, painting, panels
 //   MainWinHousekeeping.cpp  clock, event-log indicator, highlight, profiling
 //   MainWinLayout.cpp        tile layouts and pages
+//   MainWinCameraTree.cpp    camera-tree records
 //
 // Nested event loops: the streams' setHost, setUser and reconnect waits and
 // the settling loop of doMonitorLogin serve events, and a status event that
@@ -24,6 +25,7 @@
 
 #include "live/model/MonitorSetting.h"
 #include "live/model/TileLayouts.h"
+#include "live/panels/CameraTreeData.h"
 #include "live/window/VideoArea.h"
 #include "video/EventHighlightHost.h"
 
@@ -120,6 +122,12 @@ public:
     // The stream of a channel, or null.
     QHttpMonitorStream* streamOfChannel(int channel) const;
     int selectedTile() const;
+
+    // ---- Camera trees ----
+    // The records of one kind of camera tree: the session's recorder with
+    // one camera per channel, in channel order. Empty without a session or
+    // when they cannot be built; the trees then keep their last content.
+    std::vector<CameraTreeNVRData> getCameraTreeNVRData(CameraTreeKind kind);
 
     // ---- State (read by the panels and the other concerns) ----
     KeloMultiAgent* masterAgent = nullptr;
