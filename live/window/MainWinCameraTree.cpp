@@ -56,12 +56,7 @@ std::vector<CameraTreeNVRData> MainWin::getCameraTreeNVRData(CameraTreeKind kind
                 facts.name = decodeRecorderText(QByteArray(name));
             record.cameras.push_back(makeCameraTreeCamera(kind, channel, facts));
         }
-        QByteArray serverName;
-        {
-            QMutexLocker guard(&agent->m_dataMutex);
-            serverName = QByteArray::fromStdString(agent->serverName());
-        }
-        record.text = decodeRecorderText(serverName);
+        record.text = decodeRecorderText(QByteArray::fromStdString(agent->serverName()));
         record.key = QString::fromUtf8(agent->address());
         return {std::move(record)};
     } catch (const std::bad_alloc&) {
