@@ -44,6 +44,8 @@ QCameraPage::~QCameraPage()
 
 int QCameraPage::init(QWidget* owner)
 {
+    if (m_tree)
+        return 0;
     m_tree = new (std::nothrow) QPanelTreeWidget(this);
     if (!m_tree)
         return -1;
