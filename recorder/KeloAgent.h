@@ -45,7 +45,8 @@ public:
     unsigned port() const { return m_nPort.load(); }
     std::string userName() const { return m_strUser; }
     std::string password() const { return m_strPassword; }
-    // Under the data mutex.
+    // Copies taken under the data mutex, which they lock themselves: never
+    // call them while holding it.
     std::string serverName() const;
     std::string modelName() const;
 

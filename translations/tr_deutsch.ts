@@ -161,6 +161,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. No Settings</source>
+        <translation>%1. Nicht konfiguriert</translation>
+    </message>
+    <message>
+        <source>%1. No Permission</source>
+        <translation>%1. Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+</context>
+<context>
     <name>QProgressBox</name>
     <message>
         <source>Cancel</source>
@@ -192,6 +207,17 @@
     <message>
         <source>The video format is not supported</source>
         <translation>Das Videoformat wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>cameraTree</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>Kameraname</translation>
+    </message>
+    <message>
+        <source>All cameras</source>
+        <translation>Alle Kameras</translation>
     </message>
 </context>
 </TS>

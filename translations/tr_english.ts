@@ -161,6 +161,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. No Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. No Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QProgressBox</name>
     <message>
         <source>Cancel</source>
@@ -191,6 +206,17 @@
     </message>
     <message>
         <source>The video format is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cameraTree</name>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All cameras</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,7 @@
 //   MainWinLayout.cpp        tile layouts, pages, filter and selected tile
 //   MainWinSequential.cpp    sequential mode
 //   MainWinSettings.cpp      live-view settings, display order, exchange
+//   MainWinCameraTree.cpp    camera-tree records
 //
 // Nested event loops: the streams' setHost, setUser and reconnect waits and
 // the settling loop of doMonitorLogin serve events, and a status event that
@@ -27,6 +28,7 @@
 #include "live/model/MonitorSetting.h"
 #include "live/model/MonitorSettingFile.h"
 #include "live/model/TileLayouts.h"
+#include "live/panels/CameraTreeData.h"
 #include "live/window/VideoArea.h"
 #include "video/EventHighlightHost.h"
 
@@ -157,6 +159,12 @@ public:
     // The channel has a stream that passed the filter.
     bool isChannelShown(int channel) const;
     int selectedTile() const;
+
+    // ---- Camera trees ----
+    // The records of one kind of camera tree: the session's recorder with
+    // one camera per channel, in channel order. Empty without a session or
+    // when they cannot be built; the trees then keep their last content.
+    std::vector<CameraTreeNVRData> getCameraTreeNVRData(CameraTreeKind kind);
 
     // ---- State (read by the panels and the other concerns) ----
     KeloMultiAgent* masterAgent = nullptr;

@@ -133,6 +133,22 @@ private slots:
         }
     }
 
+    // The camera tree alone, both forms, in German.
+    void rendersTheCameraTree()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const Run run = runScreenshots(
+            {"--out", dir.path(), "--screen", "camera-tree", "--language", "deutsch", "--size", "1920x1080"});
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
+        const QString file = dir.filePath(QStringLiteral("camera-tree_deutsch_1920x1080.png"));
+        QCOMPARE(identifiedSize(file), QSize(2 * 282 + 3 * 12, 420 + 2 * 12));
+        // The trees' white fields stand out of the dark sheet.
+        const QImage shot(file);
+        QCOMPARE(QColor(shot.pixel(150, 400)), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(450, 400)), QColor(Qt::white));
+    }
+
     void listsItsScreens()
     {
         const Run run = runScreenshots({"--list"});
@@ -141,6 +157,7 @@ private slots:
         QVERIFY(run.output.split('\n').contains("live-window"));
         for (int tiles : {1, 4, 6, 8, 9, 10, 12})
             QVERIFY(run.output.split('\n').contains(QStringLiteral("live-window-%1-tiles").arg(tiles)));
+        QVERIFY(run.output.split('\n').contains("camera-tree"));
     }
 
     void refusesBadOptions_data()

@@ -8,15 +8,31 @@
 
 namespace SharedStyles {
 
-QStyle* fusion()
+namespace {
+
+// Made on first use and parented to the application, so it goes with it; a
+// later application gets a new one.
+QStyle* madeOnce(QPointer<QStyle>& style, const char* name)
 {
-    // Goes with the application; a later application gets a new one.
-    static QPointer<QStyle> style;
     if (!style) {
-        style = createStyleByName("Fusion");
+        style = createStyleByName(name);
         style->setParent(qApp);
     }
     return style;
+}
+
+}  // namespace
+
+QStyle* fusion()
+{
+    static QPointer<QStyle> style;
+    return madeOnce(style, "Fusion");
+}
+
+QStyle* windows()
+{
+    static QPointer<QStyle> style;
+    return madeOnce(style, "Windows");
 }
 
 QStyle* noFocusRect() { return CDialogStyle::instance(); }

@@ -9,6 +9,8 @@ namespace SharedStyles {
 // Fusion: the toolkit's style for check boxes, progress bars and the
 // login page's language list.
 QStyle* fusion();
+// The built-in "Windows" style (Fusion where it is missing): the camera tree's.
+QStyle* windows();
 // The style with no focus rectangle (see CDialogStyle).
 QStyle* noFocusRect();
 }
