@@ -1,5 +1,6 @@
 // The tile's painter: colour order, destination and zoom rectangles, the
-// conversion buffer and the sizes it refuses.
+// conversion buffer, I420 pictures scaled before they become colour, and the
+// sizes it refuses.
 
 #include "media/frame/MediaFrameData.h"
 #include "video/QXvVideoEngine.h"
@@ -62,6 +63,7 @@ private slots:
     void conversionBufferIsKeptForTheSameSize();
     void i420MatchesTheBgrPicture_data();
     void i420MatchesTheBgrPicture();
+    void i420SizeChangeBetweenPictures();
     void otherPictureFormats();
     void zeroAndBadSizesAreRefused();
     void convertAndKeepThenPaint();
@@ -287,6 +289,34 @@ void TestTileRenderer::i420MatchesTheBgrPicture()
     }
     QCOMPARE(counted, inside.width() * inside.height() * 3);
     QVERIFY2(difference / counted < 3, qPrintable(QString::number(difference / counted)));
+}
+
+// A stream that switches resolution mid-stream: the next picture of the
+// new size fills the same destination wholly, with the new size's planes.
+void TestTileRenderer::i420SizeChangeBetweenPictures()
+{
+    const auto solid = [](int w, int h, uint8_t y, uint8_t u, uint8_t v) {
+        std::vector<unsigned char> picture(size_t(w) * h * 3 / 2, y);
+        std::fill(picture.begin() + w * h, picture.begin() + w * h + (w / 2) * (h / 2), u);
+        std::fill(picture.begin() + w * h + (w / 2) * (h / 2), picture.end(), v);
+        return picture;
+    };
+    const std::vector<unsigned char> large = solid(1280, 720, 81, 90, 240);  // red
+    const std::vector<unsigned char> small = solid(352, 240, 41, 240, 110);  // blue
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(4, 29);
+    engine.setDstSize(394, 223);
+    QImage canvas = blankCanvas();
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 1280, 720, large.data(), false), 0);
+    QVERIFY(canvas.pixelColor(200, 100).red() > 200);
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, small.data(), false), 0);
+    QCOMPARE(engine.sourceSize(), QSize(352, 240));
+    for (const QPoint& p : {QPoint(4, 29), QPoint(397, 29), QPoint(4, 251), QPoint(397, 251), QPoint(200, 140)}) {
+        const QColor c = canvas.pixelColor(p);
+        QVERIFY2(c.blue() > 200 && c.red() < 60, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+    QCOMPARE(canvas.pixelColor(398, 100), Background);
+    QCOMPARE(canvas.pixelColor(100, 252), Background);
 }
 
 void TestTileRenderer::otherPictureFormats()
