@@ -150,7 +150,11 @@ int QXvVideoEngine::display(unsigned format, unsigned width, unsigned height, co
 int QXvVideoEngine::display1(QImage* canvas, unsigned format, unsigned width, unsigned height,
                              const unsigned char* data, bool zoom)
 {
-    if (!canvas || canvas->isNull() || !preparePicture(format, width, height, data, zoom))
+    if (!canvas || canvas->isNull())
+        return -1;
+    if (int32_t(format) == MediaOutputFormat::I420 && YuvPictureScaler::canDrawInto(*canvas))
+        return drawI420(*canvas, width, height, data, zoom);
+    if (!preparePicture(format, width, height, data, zoom))
         return -1;
     const QRect target = destinationRect();
     const QRect source = sourceRect();
@@ -163,6 +167,30 @@ int QXvVideoEngine::display1(QImage* canvas, unsigned format, unsigned width, un
         }
     }
     // The picture points at the caller's data, which goes away after the call.
+    m_picture = QImage();
+    return 0;
+}
+
+// Planar pictures are scaled before they are turned into colour: no copy of
+// the whole picture is made.
+int QXvVideoEngine::drawI420(QImage& canvas, unsigned width, unsigned height, const unsigned char* data, bool zoom)
+{
+    if (!data || !PictureConversion::sizeValid(MediaOutputFormat::I420, width, height))
+        return -1;
+    m_colorFormat = unsigned(MediaOutputFormat::I420);
+    if (width != m_srcWidth || height != m_srcHeight) {
+        m_srcWidth = width;
+        m_srcHeight = height;
+        std::vector<unsigned char>().swap(m_buffer);
+    }
+    m_zoom = zoom;
+    const QRect picture(0, 0, int(width), int(height));
+    QRect source = picture;
+    if (m_zoom && m_zoomWidth > 0 && m_zoomHeight > 0)
+        source = QRect(m_zoomX, m_zoomY, m_zoomWidth, m_zoomHeight) & picture;
+    const QRect target = destinationRect();
+    if (!target.isEmpty() && !source.isEmpty())
+        m_yuvScaler.drawI420(data, int(width), int(height), source, canvas, target);
     m_picture = QImage();
     return 0;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The painter of a tile: turns one decoded picture into an image and draws it
 // scaled into the tile's canvas at the destination rectangle, either whole or
-// only its digital-zoom part. 24-bit BGR pictures (and I420 and YUY2, made
-// 24-bit BGR first) go straight into a 32-bit canvas by nearest pixel;
-// everything else is drawn with QPainter's own scaling. A plain object: it draws only into images, so
+// only its digital-zoom part. I420 pictures are scaled in YCbCr and turned
+// into colour at the size drawn; 24-bit BGR pictures (and YUY2, made 24-bit
+// BGR first) go straight into a 32-bit canvas by nearest pixel; everything
+// else is drawn with QPainter's own scaling. A plain object: it draws only into images, so
 // the decoding thread may use it while the tile's lock is held.
 
 #include "video/PictureScaler.h"
+#include "video/YuvPictureScaler.h"
 
 #include <QImage>
 #include <QRect>
@@ -54,10 +56,13 @@ public:
     bool zoomed() const { return m_zoom; }
     const unsigned char* conversionBuffer() const { return m_buffer.empty() ? nullptr : m_buffer.data(); }
     size_t conversionBufferBytes() const { return m_buffer.size(); }
+    // The I420 picture scaled to the destination size, kept between pictures.
+    size_t scaledPictureBytes() const { return m_yuvScaler.scratchBytes(); }
 
 private:
     bool preparePicture(unsigned format, unsigned width, unsigned height, const unsigned char* data, bool zoom);
     QRect sourceRect() const;
+    int drawI420(QImage& canvas, unsigned width, unsigned height, const unsigned char* data, bool zoom);
     unsigned char* conversionBufferFor(size_t bytes);
 
     unsigned m_colorFormat = 0;
@@ -76,5 +81,6 @@ private:
     std::vector<unsigned char> m_buffer;
     QImage m_picture;
     PictureScaler m_scaler;
+    YuvPictureScaler m_yuvScaler;
     bool m_zoom = false;
 };

@@ -4,8 +4,10 @@
 //     picture (three logins after one to warm up; target at most 2 s);
 //   - the whole client's CPU time (receiving, decoding, drawing, repaints)
 //     with 16 live 30 fps tiles, as a ratio to decoding the frames it
-//     decoded with libavcodec alone to BGR24, for 1280x720 (target at most
-//     1.2) and 352x240;
+//     decoded with libavcodec alone, each picture copied out in the form the
+//     video plug-in hands it over (I420), for 1280x720 (target at most 1.2)
+//     and 352x240; the ratios to decoding only and to decoding into BGR24
+//     are printed beside it;
 //   - the client's resident memory with 16 tiles of 1280x720 (target at most
 //     300 MB).
 //
@@ -32,11 +34,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -85,14 +89,13 @@ double decodingThreadSeconds()
     return seconds;
 }
 
+// The client's own event loop for that long: nothing but its timers and
+// sockets wakes the GUI thread.
 void serveFor(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The simulator as a child process with 16 channels of one stream each.
@@ -202,13 +205,11 @@ private:
     int m_port;
 };
 
-// libavcodec alone: one decoder a channel, each picture turned into BGR24
-// as the client's plug-in delivers it.
-double referenceSeconds(int width, int height, int framesPerChannel)
+// libavcodec alone: one decoder a channel, each picture handed over in the
+// given form; CPU seconds for framesPerChannel frames on every channel.
+double referenceSeconds(const std::vector<recsim::VideoClip>& clips, int width, int height, int framesPerChannel,
+                        DirectDecoder::Output output)
 {
-    std::vector<recsim::VideoClip> clips;
-    for (int ch = 0; ch < kChannels; ++ch)
-        clips.push_back(recsim::encodeVideoClip("h264", ch, width, height, kFps, kClipFrames, kFps));
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
     std::vector<uint8_t> padded;
@@ -216,7 +217,7 @@ double referenceSeconds(int width, int height, int framesPerChannel)
     for (const recsim::VideoClip& clip : clips) {
         if (clip.frames.isEmpty())
             continue;
-        DirectDecoder decoder(width, height);
+        DirectDecoder decoder(width, height, output);
         for (int n = 0; n < framesPerChannel; ++n) {
             const QByteArray& data = clip.frames[n % clip.frames.size()].data;
             padded.assign(size_t(data.size()) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
@@ -262,14 +263,24 @@ Steady measureSteady(int seconds)
 void reportSteady(const char* size, int width, int height, const Steady& s)
 {
     const int perChannel = s.decoded / kChannels;
-    const double reference = referenceSeconds(width, height, perChannel);
+    std::vector<recsim::VideoClip> clips;
+    for (int ch = 0; ch < kChannels; ++ch)
+        clips.push_back(recsim::encodeVideoClip("h264", ch, width, height, kFps, kClipFrames, kFps));
+    const double alone = referenceSeconds(clips, width, height, perChannel, DirectDecoder::Output::None);
+    const double handed = referenceSeconds(clips, width, height, perChannel, DirectDecoder::Output::I420);
+    const double bgr = referenceSeconds(clips, width, height, perChannel, DirectDecoder::Output::Bgr24);
+    const auto ratio = [&s](double reference) { return reference > 0 ? s.clientCpu / reference : 0.0; };
     std::printf("%d live tiles of %s at %d fps, %.1f s:\n", kChannels, size, kFps, s.wall);
     std::printf("  frames decoded: %d (%.1f a second a channel)\n", s.decoded, s.decoded / s.wall / kChannels);
     std::printf("  client CPU: %.2f s = %.1f%% of one core (decoding threads %.2f s, the rest %.2f s)\n", s.clientCpu,
                 100.0 * s.clientCpu / s.wall, s.decodingCpu, s.clientCpu - s.decodingCpu);
-    std::printf("  libavcodec alone, the same frames to BGR24: %.2f s\n", reference);
-    std::printf("  ratio client / libavcodec: %.2f%s\n", reference > 0 ? s.clientCpu / reference : 0.0,
+    std::printf("  libavcodec alone, the same frames: decoding only %.2f s; with each picture copied out as the\n"
+                "    plug-in hands it over (I420) %.2f s; with each picture turned into BGR24 %.2f s\n",
+                alone, handed, bgr);
+    std::printf("  ratio client / libavcodec with the hand-over: %.2f%s\n", ratio(handed),
                 width > 640 ? " (target <= 1.2)" : "");
+    std::printf("  ratio client / libavcodec decoding only: %.2f; client / libavcodec to BGR24: %.2f\n", ratio(alone),
+                ratio(bgr));
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #pragma once
-// The five rotating picture buffers a decoding thread decodes into, aligned
-// for the signal-processing code. Sizes are size_t from checked dimensions.
+// The rotating picture buffers a decoding thread decodes into, aligned for
+// the signal-processing code. Sizes are size_t from checked dimensions.
+// Every reader of a decoded picture but one (snapshot, export file, tile)
+// reads it in the decoding thread before the next decode; the one is a
+// redraw of the last shown picture, which the rotation keeps intact while
+// the next picture decodes into another buffer. Two would do; three leave
+// a spare, and with 16 high-definition streams every buffer more costs some
+// 22 MB of resident memory.
 
 #include <cstddef>
 
 class PictureBuffers {
 public:
-    static constexpr int Count = 5;
+    static constexpr int Count = 3;
     static constexpr size_t Alignment = 64;
 
     PictureBuffers() = default;

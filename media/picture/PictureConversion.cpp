@@ -15,20 +15,6 @@ namespace {
 
 bool isYuv(int32_t format) { return format == MediaOutputFormat::I420 || format == MediaOutputFormat::YUY2; }
 
-struct Planes {
-    const uint8_t* y;
-    const uint8_t* u;
-    const uint8_t* v;
-    int strideY;
-    int strideUV;
-};
-
-Planes i420Planes(const uint8_t* source, uint32_t width, uint32_t height)
-{
-    const size_t lumaBytes = size_t(width) * height;
-    return {source, source + lumaBytes, source + lumaBytes + lumaBytes / 4, int(width), int(width / 2)};
-}
-
 // YUY2 goes through a 32-bit row; the row buffer is one picture of ARGB.
 std::unique_ptr<uint8_t[]> yuy2ToArgb(const uint8_t* source, uint32_t width, uint32_t height)
 {
@@ -64,6 +50,12 @@ void clearTopBits(uint8_t* pixels, size_t count)
         pixels[i * 2 + 1] &= 0x7F;
 }
 
+}
+
+I420Planes i420Planes(const uint8_t* source, uint32_t width, uint32_t height)
+{
+    const size_t lumaBytes = size_t(width) * height;
+    return {source, source + lumaBytes, source + lumaBytes + lumaBytes / 4, int(width), int(width / 2)};
 }
 
 bool sizeValid(int32_t format, uint32_t width, uint32_t height)
@@ -123,7 +115,7 @@ bool toBgr24(int32_t format, const uint8_t* source, uint32_t width, uint32_t hei
     const int w = int(width);
     const int h = int(height);
     if (format == MediaOutputFormat::I420) {
-        const Planes p = i420Planes(source, width, height);
+        const I420Planes p = i420Planes(source, width, height);
         // libyuv's "RGB24" is B, G, R in memory.
         return libyuv::I420ToRGB24(p.y, p.strideY, p.u, p.strideUV, p.v, p.strideUV, destination, w * 3, w, h) == 0;
     }
@@ -139,7 +131,7 @@ bool toBgr555(int32_t format, const uint8_t* source, uint32_t width, uint32_t he
     const int h = int(height);
     bool converted = false;
     if (format == MediaOutputFormat::I420) {
-        const Planes p = i420Planes(source, width, height);
+        const I420Planes p = i420Planes(source, width, height);
         converted =
             libyuv::I420ToARGB1555(p.y, p.strideY, p.u, p.strideUV, p.v, p.strideUV, destination, w * 2, w, h) == 0;
     } else {

@@ -14,6 +14,16 @@ constexpr uint32_t MaxSide = 8192;
 // Positive, at most 8192 on each side; I420 and YUY2 need even sizes
 // (their chroma rows and planes are half as long).
 bool sizeValid(int32_t format, uint32_t width, uint32_t height);
+// The three planes of an I420 picture of that (even) size, rows without
+// padding: luma, then the quarter-size Cb and Cr planes.
+struct I420Planes {
+    const uint8_t* y;
+    const uint8_t* u;
+    const uint8_t* v;
+    int strideY;
+    int strideUV;
+};
+I420Planes i420Planes(const uint8_t* source, uint32_t width, uint32_t height);
 // Bytes a picture of that format occupies; 0 for a format without a known
 // layout or an invalid size.
 size_t pictureBytes(int32_t format, uint32_t width, uint32_t height);

@@ -2,7 +2,7 @@
 // The common part of every channel stream (live and playback). The derived
 // streams read frames in the GUI thread and hand each finished record to
 // queueMediaData; from there audio goes to the audio player and video into a
-// bounded queue, decoded by one thread per stream into five rotating picture
+// bounded queue, decoded by one thread per stream into three rotating picture
 // buffers, deinterlaced when asked, and drawn into the stream's tile. During
 // an export the pictures go to the export file instead. The stream also holds
 // the frame-rate reduction and the digital zoom of its channel.

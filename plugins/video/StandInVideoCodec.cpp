@@ -28,14 +28,16 @@ AVCodecID avCodecFor(int codecId)
     }
 }
 
+// Planar YCbCr unless asked otherwise: it is what the decoders make, so the
+// picture is handed over without a colour conversion.
 int requestedOutputFormat()
 {
     const char* value = std::getenv("POMIX_VIDEO_OUTPUT");
-    if (value && std::strcmp(value, "I420") == 0)
-        return MediaOutputFormat::I420;
+    if (value && std::strcmp(value, "BGR24") == 0)
+        return MediaOutputFormat::BGR24;
     if (value && std::strcmp(value, "YUY2") == 0)
         return MediaOutputFormat::YUY2;
-    return MediaOutputFormat::BGR24;
+    return MediaOutputFormat::I420;
 }
 
 }
@@ -80,8 +82,10 @@ int StandInVideoCodec::init(unsigned width, unsigned height, unsigned decoderThr
     m_width = width;
     m_height = height;
     m_outputFormat = requestedOutputFormat();
-    if (m_outputFormat == MediaOutputFormat::YUY2 && (width & 1))
-        m_outputFormat = MediaOutputFormat::BGR24;  // packed pairs need an even width
+    // Packed pairs need an even width, quarter-size chroma planes an even size.
+    if ((m_outputFormat == MediaOutputFormat::YUY2 && (width & 1))
+        || (m_outputFormat == MediaOutputFormat::I420 && ((width | height) & 1)))
+        m_outputFormat = MediaOutputFormat::BGR24;
     return 0;
 }
 
@@ -129,10 +133,27 @@ int StandInVideoCodec::decode(MediaFrameData* frame)
     return result;
 }
 
+// The decoder's own planes, row by row, into rows without padding.
+void StandInVideoCodec::copyPlanes(uint8_t* output) const
+{
+    const int w = int(m_width);
+    const int h = int(m_height);
+    uint8_t* planes[4] = {output, output + size_t(w) * h, output + size_t(w) * h + size_t(w / 2) * (h / 2), nullptr};
+    int strides[4] = {w, w / 2, w / 2, 0};
+    av_image_copy(planes, strides, const_cast<const uint8_t**>(m_frame->data), m_frame->linesize, AV_PIX_FMT_YUV420P, w,
+                  h);
+}
+
 int StandInVideoCodec::convert(MediaFrameData* frame)
 {
     if (m_frame->width <= 0 || m_frame->height <= 0)
         return VideoDecodeResult::Corrupt;
+    if (m_outputFormat == MediaOutputFormat::I420 && m_frame->format == AV_PIX_FMT_YUV420P
+        && unsigned(m_frame->width) == m_width && unsigned(m_frame->height) == m_height) {
+        copyPlanes(frame->output);
+        frame->outputFormat = m_outputFormat;
+        return VideoDecodeResult::Picture;
+    }
     AVPixelFormat target = AV_PIX_FMT_BGR24;
     if (m_outputFormat == MediaOutputFormat::I420)
         target = AV_PIX_FMT_YUV420P;

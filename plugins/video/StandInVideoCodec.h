@@ -1,8 +1,9 @@
 #pragma once
 // A video codec object on libavcodec: MJPEG for the codecs of independent
-// pictures, MPEG-4 Part 2, H.264. Writes BGR24 at the size given to init;
-// the environment variable POMIX_VIDEO_OUTPUT set to "I420" or "YUY2" asks
-// for planar or packed YCbCr instead.
+// pictures, MPEG-4 Part 2, H.264. Writes planar YCbCr (I420) at the size
+// given to init, or BGR24 where a side is odd; the environment variable
+// POMIX_VIDEO_OUTPUT set to "BGR24" or "YUY2" asks for BGR24 or packed YCbCr
+// instead.
 
 #include "media/decode/CodecPluginInterface.h"
 
@@ -35,6 +36,7 @@ public:
 private:
     void close();
     int convert(MediaFrameData* frame);
+    void copyPlanes(uint8_t* output) const;
 
     int m_codecId;
     unsigned m_width = 0;

@@ -1,6 +1,7 @@
 // The stand-in video decoder plug-in: loaded from the plug-in folder by the
 // pool, decodes real MJPEG, MPEG-4 and H.264 frames, keeps the result codes
-// of the decoder contract, writes BGR24 or (on request) I420 / YUY2, and
+// of the decoder contract, writes I420 (BGR24 for odd sizes) or, on request,
+// BGR24 / YUY2, and
 // exports only its four entry points.
 
 #include "media/decode/CodecPluginInterface.h"
@@ -21,10 +22,22 @@ namespace {
 
 struct Decoded {
     QList<int> results;
-    QList<QByteArray> pictures;  // BGR24 pictures of the successful decodes
+    QList<QByteArray> pictures;  // the successful decodes as BGR24 pictures
     int format = 0;
     QByteArray lastOutput;  // raw output of the last successful decode
 };
+
+// A decoded picture as BGR24, converted by libyuv where it is I420.
+QByteArray asBgr24(const QByteArray& output, int format, int w, int h)
+{
+    if (format != MediaOutputFormat::I420)
+        return output.left(w * h * 3);
+    QByteArray bgr(w * h * 3, '\0');
+    const uint8_t* y = reinterpret_cast<const uint8_t*>(output.constData());
+    libyuv::I420ToRGB24(y, w, y + w * h, w / 2, y + w * h + (w / 2) * (h / 2), w / 2,
+                        reinterpret_cast<uint8_t*>(bgr.data()), w * 3, w, h);
+    return bgr;
+}
 
 class Decoder {
 public:
@@ -69,7 +82,7 @@ public:
             const int result = decode(frame, clip.width, clip.height, output, &out.format);
             out.results << result;
             if (result == VideoDecodeResult::Picture) {
-                out.pictures << output.left(clip.width * clip.height * 3);
+                out.pictures << asBgr24(output, out.format, clip.width, clip.height);
                 out.lastOutput = output;
             }
         }
@@ -158,13 +171,13 @@ void TestVideoPlugin::decodesEachCodec()
     QCOMPARE(decoder->getCurrentFormat(), int(codecId));
     const Decoded decoded = decoder.decodeClip(clip);
     QCOMPARE(decoded.results, QList<int>(clip.frames.size(), VideoDecodeResult::Picture));
-    QCOMPARE(decoded.format, MediaOutputFormat::BGR24);
+    QCOMPARE(decoded.format, MediaOutputFormat::I420);
     for (int i = 0; i < decoded.pictures.size(); ++i) {
         const double difference = TestEncoder::meanDifference(decoded.pictures[i], clip.pictures[i]);
         QVERIFY2(difference < 12, qPrintable(QString("picture %1 differs by %2").arg(i).arg(difference)));
     }
     // Nothing is written past the picture.
-    QCOMPARE(decoded.lastOutput.mid(176 * 144 * 3), QByteArray(176 * 144, '\x77'));
+    QCOMPARE(decoded.lastOutput.mid(176 * 144 * 3 / 2), QByteArray(176 * 144 * 4 - 176 * 144 * 3 / 2, '\x77'));
 }
 
 void TestVideoPlugin::resultCodesInOrder()
@@ -217,46 +230,57 @@ void TestVideoPlugin::honoursInitAndReset()
 void TestVideoPlugin::yuvOutputs_data()
 {
     QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
     QTest::addColumn<int>("format");
-    QTest::newRow("I420") << QByteArray("I420") << MediaOutputFormat::I420;
-    QTest::newRow("YUY2") << QByteArray("YUY2") << MediaOutputFormat::YUY2;
+    QTest::newRow("I420 by default") << QByteArray() << 176 << 144 << MediaOutputFormat::I420;
+    QTest::newRow("YUY2 on request") << QByteArray("YUY2") << 176 << 144 << MediaOutputFormat::YUY2;
+    QTest::newRow("odd width: BGR24") << QByteArray() << 175 << 144 << MediaOutputFormat::BGR24;
+    QTest::newRow("odd height: BGR24") << QByteArray() << 176 << 143 << MediaOutputFormat::BGR24;
 }
 
+// Each output form, converted back by an independent reader, matches the
+// BGR24 picture asked for by name.
 void TestVideoPlugin::yuvOutputs()
 {
     QFETCH(QByteArray, request);
+    QFETCH(int, width);
+    QFETCH(int, height);
     QFETCH(int, format);
-    const int w = 176, h = 144;
-    const EncodedClip clip = TestEncoder::encode(TestEncoder::Codec::H264, w, h, 2, 10);
-    QByteArray bgr;
-    {
+    const int w = width, h = height;
+    // H.264 has even sizes: an odd size is the decoder's (init) size only.
+    const EncodedClip clip = TestEncoder::encode(TestEncoder::Codec::H264, (w + 1) & ~1, (h + 1) & ~1, 2, 10);
+    QVERIFY(clip.ok());
+    const auto decodeAs = [&](const QByteArray& asked, QByteArray& output, int* written) {
+        if (asked.isEmpty())
+            qunsetenv("POMIX_VIDEO_OUTPUT");
+        else
+            qputenv("POMIX_VIDEO_OUTPUT", asked);
         Decoder decoder(m_plugin, CodecId::Z264);
-        QCOMPARE(decoder->init(w, h, 1), 0);
-        QCOMPARE(decoder.decode(clip.frames[0], w, h, bgr), VideoDecodeResult::Picture);
-    }
-    qputenv("POMIX_VIDEO_OUTPUT", request);
-    Decoder decoder(m_plugin, CodecId::Z264);
-    const int initResult = decoder->init(w, h, 1);
-    qunsetenv("POMIX_VIDEO_OUTPUT");
-    QCOMPARE(initResult, 0);
-    QByteArray yuv;
+        const int initResult = decoder->init(unsigned(w), unsigned(h), 1);
+        qunsetenv("POMIX_VIDEO_OUTPUT");
+        return initResult == 0 ? decoder.decode(clip.frames[0], w, h, output, written) : initResult;
+    };
+    QByteArray bgr;
+    int bgrFormat = 0;
+    QCOMPARE(decodeAs("BGR24", bgr, &bgrFormat), VideoDecodeResult::Picture);
+    QCOMPARE(bgrFormat, MediaOutputFormat::BGR24);
+    QByteArray output;
     int written = 0;
-    QCOMPARE(decoder.decode(clip.frames[0], w, h, yuv, &written), VideoDecodeResult::Picture);
+    QCOMPARE(decodeAs(request, output, &written), VideoDecodeResult::Picture);
     QCOMPARE(written, format);
-    // Converted back by an independent reader, the picture matches the BGR24 one.
-    QByteArray converted(w * h * 3, '\0');
-    const uint8_t* y = reinterpret_cast<const uint8_t*>(yuv.constData());
-    uint8_t* out = reinterpret_cast<uint8_t*>(converted.data());
-    if (format == MediaOutputFormat::I420)
-        libyuv::I420ToRGB24(y, w, y + w * h, w / 2, y + w * h + (w / 2) * (h / 2), w / 2, out, w * 3, w, h);
-    else {
+    QByteArray converted;
+    if (format == MediaOutputFormat::YUY2) {
+        converted = QByteArray(w * h * 3, '\0');
         QByteArray argb(w * h * 4, '\0');
         uint8_t* packed = reinterpret_cast<uint8_t*>(argb.data());
-        libyuv::YUY2ToARGB(y, w * 2, packed, w * 4, w, h);
-        libyuv::ARGBToRGB24(packed, w * 4, out, w * 3, w, h);
+        libyuv::YUY2ToARGB(reinterpret_cast<const uint8_t*>(output.constData()), w * 2, packed, w * 4, w, h);
+        libyuv::ARGBToRGB24(packed, w * 4, reinterpret_cast<uint8_t*>(converted.data()), w * 3, w, h);
+    } else {
+        converted = asBgr24(output, format, w, h);
     }
-    QVERIFY2(TestEncoder::meanDifference(converted, bgr.left(w * h * 3)) < 4,
-             qPrintable(QString::number(TestEncoder::meanDifference(converted, bgr.left(w * h * 3)))));
+    const double difference = TestEncoder::meanDifference(converted, bgr.left(w * h * 3));
+    QVERIFY2(difference < 4, qPrintable(QString::number(difference)));
 }
 
 void TestVideoPlugin::exportsOnlyEntryPoints()

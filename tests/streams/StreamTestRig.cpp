@@ -2,6 +2,7 @@
 
 #include "FrameCode.h"
 #include "core/SessionGlobals.h"
+#include "media/frame/MediaFrameData.h"
 #include "recorder/KeloAgentAccess.h"
 #include "recorder/ProtocolTimers.h"
 
@@ -16,18 +17,22 @@ void CodeReadingTile::display(int format, int width, int height, const unsigned 
     seen.width = width;
     seen.height = height;
     seen.timeStamp = timeStamp;
-    if (format == 1 && picture && width > 0 && height > 0) {
+    QByteArray luma;
+    if (format == MediaOutputFormat::BGR24 && picture && width > 0 && height > 0) {
         // BGR24 rows: a luma plane good enough for the black and white band.
-        QByteArray luma(qsizetype(width) * height, '\0');
+        luma = QByteArray(qsizetype(width) * height, '\0');
         for (int i = 0; i < width * height; ++i) {
             const unsigned char* p = picture + size_t(i) * 3;
             luma[i] = char((p[0] + 2 * p[1] + p[2]) / 4);
         }
-        recsim::FrameCode code;
-        if (recsim::readFrameCode(reinterpret_cast<const quint8*>(luma.constData()), width, width, height, &code)) {
-            seen.channel = code.channel;
-            seen.frame = code.frame;
-        }
+    } else if (format == MediaOutputFormat::I420 && picture && width > 0 && height > 0) {
+        luma = QByteArray(reinterpret_cast<const char*>(picture), qsizetype(width) * height);  // the first plane
+    }
+    recsim::FrameCode code;
+    if (!luma.isEmpty()
+        && recsim::readFrameCode(reinterpret_cast<const quint8*>(luma.constData()), width, width, height, &code)) {
+        seen.channel = code.channel;
+        seen.frame = code.frame;
     }
     std::lock_guard<std::mutex> guard(m_lock);
     m_seen.push_back(seen);

@@ -1,11 +1,15 @@
 // The tile's painter: colour order, destination and zoom rectangles, the
-// conversion buffer and the sizes it refuses.
+// conversion buffer, I420 pictures scaled before they become colour, and the
+// sizes it refuses.
 
 #include "media/frame/MediaFrameData.h"
 #include "video/QXvVideoEngine.h"
 
 #include <QPainter>
 #include <QtTest>
+
+#include <libyuv/convert.h>
+#include <libyuv/convert_argb.h>
 
 #include <vector>
 
@@ -57,6 +61,9 @@ private slots:
     void zoomDrawsOnlyTheZoomRectangle();
     void shrinkingKeepsNearestPixels();
     void conversionBufferIsKeptForTheSameSize();
+    void i420MatchesTheBgrPicture_data();
+    void i420MatchesTheBgrPicture();
+    void i420SizeChangeBetweenPictures();
     void otherPictureFormats();
     void zeroAndBadSizesAreRefused();
     void convertAndKeepThenPaint();
@@ -172,23 +179,144 @@ void TestTileRenderer::conversionBufferIsKeptForTheSameSize()
     std::vector<unsigned char> i420(352 * 240 * 3 / 2, 128);
     QXvVideoEngine engine;
     engine.setDstStartPoint(0, 0);
-    engine.setDstSize(352, 240);
+    engine.setDstSize(176, 120);
     QImage canvas = blankCanvas();
+    // I420 is scaled before it becomes colour: no picture-sized copy, only
+    // the scaled picture, kept for the same destination.
     QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
-    const unsigned char* first = engine.conversionBuffer();
-    QVERIFY(first);
-    QCOMPARE(engine.conversionBufferBytes(), size_t(352 * 240 * 3));
+    QCOMPARE(engine.conversionBufferBytes(), size_t(0));
+    QCOMPARE(engine.scaledPictureBytes(), size_t(176 * 120 * 3 / 2));
+    QCOMPARE(engine.sourceSize(), QSize(352, 240));
     QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
-    QCOMPARE(engine.conversionBuffer(), first);
-
-    std::vector<unsigned char> small(176 * 120 * 3 / 2, 128);
-    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 176, 120, small.data(), false), 0);
-    QCOMPARE(engine.conversionBufferBytes(), size_t(176 * 120 * 3));
-    QCOMPARE(engine.sourceSize(), QSize(176, 120));
+    QCOMPARE(engine.scaledPictureBytes(), size_t(176 * 120 * 3 / 2));
+    engine.setDstSize(101, 61);  // odd sides: chroma rows and columns rounded up
+    canvas = blankCanvas();
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
+    QCOMPARE(engine.scaledPictureBytes(), size_t(101 * 61 + 2 * 51 * 31));
     // A grey I420 picture comes out grey.
     const QColor grey = canvas.pixelColor(10, 10);
     QVERIFY(qAbs(grey.red() - grey.green()) <= 2 && qAbs(grey.blue() - grey.green()) <= 2);
     QVERIFY(grey.green() > 110 && grey.green() < 150);
+    QCOMPARE(canvas.pixelColor(101, 10), Background);
+    QCOMPARE(canvas.pixelColor(10, 61), Background);
+
+    // Other canvases still take the conversion into a picture-sized buffer.
+    QImage other = blankCanvas(QImage::Format_RGB888);
+    QCOMPARE(engine.display1(&other, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
+    const unsigned char* first = engine.conversionBuffer();
+    QVERIFY(first);
+    QCOMPARE(engine.conversionBufferBytes(), size_t(352 * 240 * 3));
+    QCOMPARE(engine.display1(&other, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
+    QCOMPARE(engine.conversionBuffer(), first);
+    std::vector<unsigned char> small(176 * 120 * 3 / 2, 128);
+    QCOMPARE(engine.display1(&other, MediaOutputFormat::I420, 176, 120, small.data(), false), 0);
+    QCOMPARE(engine.conversionBufferBytes(), size_t(176 * 120 * 3));
+}
+
+void TestTileRenderer::i420MatchesTheBgrPicture_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("target");
+    QTest::addColumn<QRect>("zoom");  // null: the whole picture
+    QTest::newRow("720p shrunk into a 16-tile cell") << QSize(1280, 720) << QRect(4, 29, 394, 223) << QRect();
+    QTest::newRow("CIF enlarged") << QSize(352, 240) << QRect(4, 29, 472, 407) << QRect();
+    QTest::newRow("same size, no scaling") << QSize(352, 240) << QRect(10, 20, 352, 240) << QRect();
+    QTest::newRow("odd destination") << QSize(352, 240) << QRect(3, 5, 201, 133) << QRect();
+    QTest::newRow("zoom at odd offsets") << QSize(352, 240) << QRect(4, 29, 472, 407) << QRect(89, 61, 175, 119);
+    QTest::newRow("zoom, same size") << QSize(640, 480) << QRect(0, 0, 176, 120) << QRect(101, 77, 176, 120);
+    QTest::newRow("clipped at the canvas edge") << QSize(352, 240) << QRect(300, 300, 352, 240) << QRect();
+    QTest::newRow("clipped at the top left") << QSize(640, 360) << QRect(-50, -31, 320, 180) << QRect();
+}
+
+// Drawn from I420 (scaled in YCbCr, then made colour) the picture matches
+// the same picture drawn from BGR24, inside the destination, and nothing
+// outside it changes.
+void TestTileRenderer::i420MatchesTheBgrPicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, target);
+    QFETCH(QRect, zoom);
+    const int w = picture.width(), h = picture.height();
+    // A smooth picture: colours change slowly, as in a camera's.
+    std::vector<unsigned char> bgr(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &bgr[(size_t(y) * w + x) * 3];
+            p[0] = uchar(40 + 160 * x / w);
+            p[1] = uchar(30 + 180 * y / h);
+            p[2] = uchar(220 - 150 * (x + y) / (w + h));
+        }
+    }
+    std::vector<unsigned char> i420(size_t(w) * h * 3 / 2);
+    uint8_t* py = i420.data();
+    uint8_t* pu = py + w * h;
+    uint8_t* pv = pu + (w / 2) * (h / 2);
+    QCOMPARE(libyuv::RGB24ToI420(bgr.data(), w * 3, py, w, pu, w / 2, pv, w / 2, w, h), 0);
+    std::vector<unsigned char> back(bgr.size());
+    QCOMPARE(libyuv::I420ToRGB24(py, w, pu, w / 2, pv, w / 2, back.data(), w * 3, w, h), 0);
+
+    const auto draw = [&](int format, const unsigned char* data) {
+        QXvVideoEngine engine;
+        engine.setDstStartPoint(unsigned(target.x()), unsigned(target.y()));
+        engine.setDstSize(unsigned(target.width()), unsigned(target.height()));
+        if (!zoom.isNull()) {
+            engine.setSrcDZStartPoint(unsigned(zoom.x()), unsigned(zoom.y()));
+            engine.setSrcDZSize(unsigned(zoom.width()), unsigned(zoom.height()));
+        }
+        QImage canvas = blankCanvas();
+        const int result = engine.display1(&canvas, unsigned(format), unsigned(w), unsigned(h), data, !zoom.isNull());
+        return std::make_pair(result, canvas);
+    };
+    const auto [yuvResult, fromYuv] = draw(MediaOutputFormat::I420, i420.data());
+    const auto [bgrResult, fromBgr] = draw(MediaOutputFormat::BGR24, back.data());
+    QCOMPARE(yuvResult, 0);
+    QCOMPARE(bgrResult, 0);
+    const QRect inside = target & fromBgr.rect();
+    QVERIFY(!inside.isEmpty());
+    double difference = 0;
+    int counted = 0;
+    for (int y = 0; y < fromBgr.height(); ++y) {
+        for (int x = 0; x < fromBgr.width(); ++x) {
+            const QColor a = fromYuv.pixelColor(x, y);
+            const QColor b = fromBgr.pixelColor(x, y);
+            if (!inside.contains(x, y)) {
+                QCOMPARE(a, Background);
+                continue;
+            }
+            difference += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+            counted += 3;
+        }
+    }
+    QCOMPARE(counted, inside.width() * inside.height() * 3);
+    QVERIFY2(difference / counted < 3, qPrintable(QString::number(difference / counted)));
+}
+
+// A stream that switches resolution mid-stream: the next picture of the
+// new size fills the same destination wholly, with the new size's planes.
+void TestTileRenderer::i420SizeChangeBetweenPictures()
+{
+    const auto solid = [](int w, int h, uint8_t y, uint8_t u, uint8_t v) {
+        std::vector<unsigned char> picture(size_t(w) * h * 3 / 2, y);
+        std::fill(picture.begin() + w * h, picture.begin() + w * h + (w / 2) * (h / 2), u);
+        std::fill(picture.begin() + w * h + (w / 2) * (h / 2), picture.end(), v);
+        return picture;
+    };
+    const std::vector<unsigned char> large = solid(1280, 720, 81, 90, 240);  // red
+    const std::vector<unsigned char> small = solid(352, 240, 41, 240, 110);  // blue
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(4, 29);
+    engine.setDstSize(394, 223);
+    QImage canvas = blankCanvas();
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 1280, 720, large.data(), false), 0);
+    QVERIFY(canvas.pixelColor(200, 100).red() > 200);
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, small.data(), false), 0);
+    QCOMPARE(engine.sourceSize(), QSize(352, 240));
+    for (const QPoint& p : {QPoint(4, 29), QPoint(397, 29), QPoint(4, 251), QPoint(397, 251), QPoint(200, 140)}) {
+        const QColor c = canvas.pixelColor(p);
+        QVERIFY2(c.blue() > 200 && c.red() < 60, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+    QCOMPARE(canvas.pixelColor(398, 100), Background);
+    QCOMPARE(canvas.pixelColor(100, 252), Background);
 }
 
 void TestTileRenderer::otherPictureFormats()

@@ -1,0 +1,27 @@
+#pragma once
+// Scaling of a planar YCbCr 4:2:0 picture (I420, rows without padding)
+// straight into a 32-bit canvas (QImage::Format_RGB32): the source rectangle
+// is scaled in YCbCr to the target size first and only then turned into
+// colour (BT.601), so the work follows the size drawn, not the picture's.
+// The scratch picture is kept from one call to the next and changes only
+// with the target size.
+
+#include <QImage>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+class YuvPictureScaler {
+public:
+    static bool canDrawInto(const QImage& canvas);
+    // width and height even and positive; source lies within the picture;
+    // target may reach beyond the canvas (it is clipped there). False when
+    // nothing could be drawn.
+    bool drawI420(const unsigned char* picture, int width, int height, const QRect& source, QImage& canvas,
+                  const QRect& target);
+    size_t scratchBytes() const { return m_scaled.size(); }
+
+private:
+    std::vector<uint8_t> m_scaled;
+};
