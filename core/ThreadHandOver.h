@@ -6,7 +6,15 @@
 // the receiving side for a race. release(token) where the work is handed
 // over, acquire(token) where it is taken up, with the same token (the event,
 // the thread object). The marks compile to nothing outside the checker's
-// build.
+// build. Work is taken up where our code first reads it: for a posted event
+// that is an event filter of ours on the receiver, where it has one, before
+// the receiver's own handler.
+//
+// Waits on a QMutex use std::condition_variable_any, never QWaitCondition:
+// QMutex locks and unlocks inline, in our code, where the checker sees it,
+// but QWaitCondition lets go of the mutex and takes it again inside Qt,
+// unseen; the checker then takes the waiting thread for the mutex's holder
+// and reports the next lock by another thread as a double lock.
 
 #if defined(__SANITIZE_THREAD__)
 #define POMIX_THREAD_CHECKER 1

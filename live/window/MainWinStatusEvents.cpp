@@ -5,6 +5,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "live/panels/HPanel.h"
 #include "live/panels/VPanel.h"
 #include "live/window/MainWinTimers.h"
@@ -48,6 +49,7 @@ bool channelStatusChanged(const MyServerStatusUpdateEvent& event, int channel)
 
 void MainWin::customEvent(QEvent* event)
 {
+    ThreadHandOver::acquire(event);  // the status agent's, posted by its thread
     if (event->type() == MyServerSaveAndRestoreEvent::kType) {
         if (static_cast<MyServerSaveAndRestoreEvent*>(event)->hide())
             saveAndHide();

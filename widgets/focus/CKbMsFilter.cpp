@@ -1,6 +1,7 @@
 #include "widgets/focus/CKbMsFilter.h"
 
 #include "core/DebugLog.h"
+#include "core/ThreadHandOver.h"
 #include "widgets/focus/PointerLanding.h"
 #include "widgets/focus/TabKeys.h"
 
@@ -135,6 +136,10 @@ bool CKbMsFilter::sendAsSpace(QObject* watched, QKeyEvent* event)
 
 bool CKbMsFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The filter is the first of our code to see an event that another
+    // thread posted to the watched object (the status agent's events to the
+    // live window): the hand-over is taken up here, before the event is read.
+    ThreadHandOver::acquire(event);
     const int type = event->type();
     if (isGroupGatedEvent(type) && m_nCurrentGroupID != -1 && m_nCurrentGroupID != m_groupId)
         return true;

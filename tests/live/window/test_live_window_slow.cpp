@@ -1,8 +1,8 @@
 // The live window's long waits and timers at their real lengths: the
 // agent's connection wait (10000 tests of 10 ms), an unreachable recorder
 // that ends the session after the agent's failed reconnections, and the
-// housekeeping and profiling ticks, sequential mode's interval; and a minute
-// of video on 16 tiles.
+// housekeeping and profiling ticks, sequential mode's interval; and video
+// on 16 tiles for a minute.
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
@@ -14,6 +14,18 @@
 #include <vector>
 
 using livewindow::LiveWindowFixture;
+
+namespace {
+
+// Seconds of video the 16-tile run watches: POMIX_TEST_VIDEO_SECONDS, else a minute.
+int videoSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("POMIX_TEST_VIDEO_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 60;
+}
+
+}  // namespace
 
 class TestLiveWindowSlow : public QObject {
     Q_OBJECT
@@ -51,22 +63,27 @@ private slots:
         QVERIFY(f.window.isNull() || (!f.window->isVisible() && f.window->monitorStream.empty()));
     }
 
-    // A minute of video on 16 tiles, then the bar's Logout: the pictures
-    // keep coming on every tile, and afterwards nothing stays connected and
-    // the page's clean-up removes the session. (Also the run the address
-    // and thread checkers are pointed at.)
-    void minuteOfVideoThenLogout()
+    // Video on 16 tiles, then the bar's Logout: the pictures keep coming on
+    // every tile (at least 100 a minute), and afterwards nothing stays
+    // connected and the page's clean-up removes the session. A minute unless
+    // POMIX_TEST_VIDEO_SECONDS says otherwise: the thread checker's run
+    // (label threads) watches the same steps for a shorter time.
+    void videoOnSixteenTilesThenLogout()
     {
         constexpr int kChannels = 16;
+        const int seconds = videoSeconds();
         LiveWindowFixture f(kChannels);
         QVERIFY(f.login());
         QVERIFY(f.everyTileShowsPictures(kChannels, 60000));
         std::vector<int> drawn;
         for (int i = 0; i < kChannels; ++i)
             drawn.push_back(f.tileStream(i)->framesDrawn);
-        QTest::qWait(60000);
-        for (int i = 0; i < kChannels; ++i)
-            QVERIFY2(f.tileStream(i)->framesDrawn > drawn[size_t(i)] + 100, qPrintable(QString::number(i)));
+        QTest::qWait(seconds * 1000);
+        const int atLeast = seconds * 100 / 60;
+        for (int i = 0; i < kChannels; ++i) {
+            const int more = f.tileStream(i)->framesDrawn - drawn[size_t(i)];
+            QVERIFY2(more > atLeast, qPrintable(QStringLiteral("tile %1: %2").arg(i).arg(more)));
+        }
         emit hPanel->controlHPanelButtonReleased(26, false, false);
         QVERIFY(f.page.page->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 10000);
