@@ -5,6 +5,7 @@
 #include "live/dialogs/QMonitorSettingsDialog.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "live/events/QEventSequenceNum.h"
+#include "live/panels/AviExportDialog.h"
 #include "live/panels/Ui_QMonitorHPanelClass.h"
 #include "live/window/MainWin.h"
 #include "live/window/PlaybackScreen.h"
@@ -50,6 +51,9 @@ HPanel::HPanel(QWidget* parent, Qt::WindowFlags flags)
         eventSeq->setEventDialog(m_pEventDialog);
     m_pAboutDialog = new QAboutDialog(rootWidget, Qt::WindowFlags());
     m_pSettingsDialog = new QMonitorSettingsDialog(rootWidget);
+    m_pAviDialog = AviExportDialogs::make(rootWidget);
+    if (m_pAviDialog)
+        m_pAviDialog->box()->hide();
     m_pDiskErrorBox = new QMyMessageBox2(rootWidget, Qt::WindowFlags(), kDiskErrorBoxOkOnly);
     m_pSequentialDialog->hide();
     m_pSettingsDialog->hide();
@@ -74,6 +78,8 @@ HPanel::HPanel(QWidget* parent, Qt::WindowFlags flags)
     connect(m_pEventDialog, &QEventNotificationDialog::dialogClosed, this, &HPanel::dialogClosed);
     connect(m_pAboutDialog, &QAboutDialog::dialogClosed, this, &HPanel::dialogClosed);
     connect(m_pSettingsDialog, &QMonitorSettingsDialog::dialogClosed, this, &HPanel::dialogClosed);
+    if (m_pAviDialog)
+        connect(m_pAviDialog->box(), &QFramedBox::dialogClosed, this, &HPanel::dialogClosed);
     connect(m_pDiskErrorBox, &QMyMessageBox2::dialogClosed, this, &HPanel::dialogClosed);
     connect(m_pEventDialog, &QEventNotificationDialog::clearAllEventLog, this, &HPanel::clearAllEventLog);
     connect(m_pSettingsDialog, &QMonitorSettingsDialog::resetDisplayChannels, this, &HPanel::resetDisplayChannels);
@@ -94,6 +100,7 @@ HPanel::~HPanel()
     delete m_pDiskErrorBox;
     delete m_pEventDialog;
     delete m_pSequentialDialog;
+    m_pAviDialog.reset();
     delete m_pSettingsDialog;
     m_pUi.reset();
 }
@@ -122,6 +129,10 @@ int HPanel::adjustSize(int width, int height)
     m_pAboutDialog->hide();
     m_pSettingsDialog->adjustSize(width, height);
     m_pSettingsDialog->hide();
+    if (m_pAviDialog) {
+        m_pAviDialog->adjustSize(width, height);
+        m_pAviDialog->box()->hide();
+    }
     if (m_pDiskErrorBox->adjustSize(width, height, 0) == 0) {
         // Its texts come from the recorder: never read as markup.
         m_pDiskErrorBox->form()->textLabel_1->setTextFormat(Qt::PlainText);
@@ -152,8 +163,11 @@ void HPanel::saveAndHide()
 bool HPanel::canBeClosed() const
 {
     return m_pSequentialDialog->isHidden() && m_pEventDialog->isHidden() && m_pAboutDialog->isHidden()
-        && m_pSettingsDialog->isHidden() && m_pDiskErrorBox->isHidden();
+        && m_pSettingsDialog->isHidden() && m_pDiskErrorBox->isHidden()
+        && (!m_pAviDialog || m_pAviDialog->box()->isHidden());
 }
+
+bool HPanel::convertAviError(int error) { return m_pAviDialog && m_pAviDialog->convertAviError(error); }
 
 void HPanel::setCpuUsage(int percent) { m_pUi->setCpuUsage(percent); }
 
@@ -217,6 +231,8 @@ void HPanel::onButtonReleased()
             showAboutDialog();
             break;
         case ExportAviFileButton:
+            showConvertToAviFileDialog();
+            break;
         case MonitorOptionsButton:
         case HelpButton:
             break;

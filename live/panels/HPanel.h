@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <memory>
 
+class AviExportDialog;
 class QAboutDialog;
 class QEventNotificationDialog;
 class QMonitorSequentialSettingDialog;
@@ -59,6 +60,8 @@ public:
     // its texts change while it is open.
     void diskErrorEvent(const QString& text, int eventId);
     void showDiskErrorDialog(const QString& text, const QString& psText);
+    // Hands an export error code to the AVI export dialog; false without one.
+    bool convertAviError(int error);
     // Stores the CPU load figure (not shown).
     void setCpuUsage(int percent);
 
@@ -67,6 +70,7 @@ public:
     QMonitorSequentialSettingDialog* sequentialDialog() const { return m_pSequentialDialog; }
     QMonitorSettingsDialog* settingsDialog() const { return m_pSettingsDialog; }
     QAboutDialog* aboutDialog() const { return m_pAboutDialog; }
+    AviExportDialog* aviDialog() const { return m_pAviDialog.get(); }
     QMyMessageBox2* diskErrorBox() const { return m_pDiskErrorBox; }
     bool hasNewEvent() const { return m_bNewEvent; }
     bool hasEvent() const { return m_bHasEvent; }
@@ -121,6 +125,7 @@ private:
     void showEventNotificationDialog();
     void showMonitorSettingsDialog();
     void showAboutDialog();
+    void showConvertToAviFileDialog();
     void openDialog(QWidget* dialog);
     void closeDialog(QWidget* dialog);
     void applyMonitorSettings();
@@ -131,6 +136,7 @@ private:
     QEventNotificationDialog* m_pEventDialog = nullptr;
     QAboutDialog* m_pAboutDialog = nullptr;
     QMonitorSettingsDialog* m_pSettingsDialog = nullptr;
+    std::unique_ptr<AviExportDialog> m_pAviDialog;
     QMyMessageBox2* m_pDiskErrorBox = nullptr;
     int m_nCheckedLayoutButton = -1;
     int m_nPressedButton = -1;

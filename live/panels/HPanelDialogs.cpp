@@ -5,6 +5,7 @@
 #include "live/dialogs/QMonitorSequentialSettingDialog.h"
 #include "live/dialogs/QMonitorSettingsDialog.h"
 #include "live/events/QEventNotificationDialog.h"
+#include "live/panels/AviExportDialog.h"
 #include "live/window/MainWin.h"
 #include "live/window/PlaybackScreen.h"
 #include "widgets/boxes/QAboutDialog.h"
@@ -77,6 +78,20 @@ void HPanel::showAboutDialog()
     openDialog(m_pAboutDialog);
 }
 
+void HPanel::showConvertToAviFileDialog()
+{
+    if (!m_pAviDialog)
+        return;
+    if (mainWin) {
+        const std::vector<CameraTreeNVRData> records = mainWin->getCameraTreeNVRData(CameraTreeKind::Export);
+        if (!records.empty())
+            m_pAviDialog->updateCameraList(records);
+    }
+    m_pAviDialog->reset();
+    m_pAviDialog->startUsbStateTimer();
+    openDialog(m_pAviDialog->box());
+}
+
 void HPanel::showDiskErrorDialog(const QString& text, const QString& psText)
 {
     DebugOutput("HPanel::showDiskErrorDialog\n");
@@ -91,12 +106,15 @@ void HPanel::closeDialog(QWidget* dialog)
 {
     releasePointer(dialog);
     CKbMsFilter::m_nCurrentGroupID = -1;
+    const bool exportDialog = m_pAviDialog && dialog == m_pAviDialog->box();
+    if (exportDialog)
+        m_pAviDialog->stopUsbStateTimer();
     dialog->hide();
     dialog->clearFocus();
     setFocus(Qt::OtherFocusReason);
     if (nCurrentMode == 1) {
         if (PlaybackScreen* playback = PlaybackScreens::current())
-            playback->drawAllVideoWin(true, false);
+            playback->drawAllVideoWin(true, exportDialog);
     } else if (mainWin) {
         mainWin->drawAllVideoWin(true);
     }
@@ -122,6 +140,8 @@ void HPanel::dialogClosed(bool ok)
         setEventLogStatus(false);
     } else if (from == m_pAboutDialog) {
         closeDialog(m_pAboutDialog);
+    } else if (m_pAviDialog && from == m_pAviDialog->box()) {
+        closeDialog(m_pAviDialog->box());
     } else if (from == m_pSettingsDialog) {
         closeDialog(m_pSettingsDialog);
         if (ok)

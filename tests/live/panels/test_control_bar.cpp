@@ -4,8 +4,10 @@
 // beeps driven by the event poller's count, and the disk-error box.
 #include "ControlBarFixture.h"
 
+#include "live/dialogs/BarDialogStandIn.h"
 #include "live/dialogs/QMonitorSequentialSettingDialog.h"
 #include "live/dialogs/QMonitorSettingsDialog.h"
+#include "live/panels/AviExportDialog.h"
 #include "live/panels/DiskErrorText.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/boxes/QMyMessageBox2.h"
@@ -23,6 +25,39 @@ using controlbar::ControlBarFixture;
 namespace {
 
 using Spy = QSignalSpy;
+
+// The export dialog as the playback side would register it: counts what
+// the bar asks of it.
+class CountingAviDialog : public BarDialogStandIn, public AviExportDialog {
+public:
+    explicit CountingAviDialog(QWidget* parent) : BarDialogStandIn(parent, QStringLiteral("QConvertToAviFileDialog")) {}
+    QFramedBox* box() override { return this; }
+    int adjustSize(int w, int h) override { return BarDialogStandIn::adjustSize(w, h); }
+    void updateCameraList(const std::vector<CameraTreeNVRData>&) override { ++cameraLists; }
+    void reset() override { ++resets; }
+    void startUsbStateTimer() override { usbTimer = true; }
+    void stopUsbStateTimer() override { usbTimer = false; }
+    bool convertAviError(int error) override
+    {
+        errors << error;
+        return true;
+    }
+    int cameraLists = 0;
+    int resets = 0;
+    bool usbTimer = false;
+    QList<int> errors;
+};
+
+// Counts the wheel events a screen receives.
+class WheelCounter : public QObject {
+public:
+    int wheels = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        wheels += event->type() == QEvent::Wheel;
+        return false;
+    }
+};
 
 QList<QVariant> releaseOf(int index, bool checked) { return {index, false, checked}; }
 
@@ -71,6 +106,8 @@ private slots:
     void diskErrorTexts();
     void diskErrorPopsUpOnce();
     void barDialogsHandTheirValuesOn();
+    void exportDialogThroughItsFactory();
+    void wheelGoesToTheLiveWindow();
 };
 
 // x of every placed control at three widths (1024 runs in a process of its
@@ -427,6 +464,55 @@ void TestControlBar::barDialogsHandTheirValuesOn()
     QVERIFY(hPanel->aboutDialog()->isVisible() && !hPanel->canBeClosed());
     emit hPanel->aboutDialog()->dialogClosed(true);
     QVERIFY(hPanel->aboutDialog()->isHidden() && hPanel->canBeClosed());
+}
+
+// Without a registered export dialog the button opens nothing and export
+// errors are not handled; with one, the bar opens, prepares and closes it.
+void TestControlBar::exportDialogThroughItsFactory()
+{
+    {
+        ControlBarFixture f;
+        QVERIFY(!hPanel->aviDialog());
+        QVERIFY(!hPanel->convertAviError(112));
+        nCurrentMode = 1;
+        hPanel->updatePanel();
+        f.click(ExportAviFileButton);
+        QVERIFY(hPanel->canBeClosed());
+    }
+    CountingAviDialog* made = nullptr;
+    AviExportDialogs::setFactory([&made](QWidget* parent) {
+        auto dialog = std::make_unique<CountingAviDialog>(parent);
+        made = dialog.get();
+        return dialog;
+    });
+    ControlBarFixture f;
+    AviExportDialogs::setFactory(nullptr);
+    QVERIFY(made && hPanel->aviDialog() == made);
+    QVERIFY(made->isHidden());
+    QVERIFY(hPanel->convertAviError(112));
+    QCOMPARE(made->errors, QList<int>{112});
+    nCurrentMode = 1;
+    hPanel->updatePanel();
+    f.click(ExportAviFileButton);
+    QVERIFY(made->isVisible());
+    QVERIFY(made->usbTimer);
+    QVERIFY(!hPanel->canBeClosed());
+    QCOMPARE(made->resets, 1);
+    QCOMPARE(made->cameraLists, 0);  // a window without a session has no cameras
+    made->finish(true);
+    QVERIFY(made->isHidden() && !made->usbTimer && hPanel->canBeClosed());
+}
+
+// The wheel turned over the bar reaches the screen shown.
+void TestControlBar::wheelGoesToTheLiveWindow()
+{
+    ControlBarFixture f;
+    WheelCounter counter;
+    mainWin->installEventFilter(&counter);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(hPanel, &wheel);
+    QCOMPARE(counter.wheels, 1);
 }
 
 QTEST_MAIN(TestControlBar)
