@@ -108,6 +108,7 @@ private slots:
     void barDialogsHandTheirValuesOn();
     void exportDialogThroughItsFactory();
     void wheelGoesToTheLiveWindow();
+    void languageChangeRetranslatesTheTooltips();
 };
 
 // x of every placed control at three widths (1024 runs in a process of its
@@ -513,6 +514,21 @@ void TestControlBar::wheelGoesToTheLiveWindow()
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(hPanel, &wheel);
     QCOMPARE(counter.wheels, 1);
+}
+
+void TestControlBar::languageChangeRetranslatesTheTooltips()
+{
+    ControlBarFixture f;
+    TableTranslator translator;
+    translator.add("QMonitorHPanelClass", "Logout", QStringLiteral("Abmelden"));
+    translator.add("QMonitorHPanelClass", "Show Control Panel", QStringLiteral("Leiste zeigen"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.button(LogoutButton)->toolTip(), QStringLiteral("Abmelden"));
+    QCOMPARE(f.button(PanelButton)->toolTip(), QStringLiteral("Leiste zeigen"));  // checked: no side panel
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.button(LogoutButton)->toolTip(), QStringLiteral("Logout"));
 }
 
 QTEST_MAIN(TestControlBar)
