@@ -93,6 +93,7 @@ HPanel::HPanel(QWidget* parent, Qt::WindowFlags flags)
 
 HPanel::~HPanel()
 {
+    popupChanged(false);
     m_pEventTimer->stop();
     if (eventSeq)
         eventSeq->setEventDialog(nullptr);
@@ -289,8 +290,13 @@ void HPanel::onButtonToggled(bool checked)
 
 void HPanel::currentIndexChanged(int index) { emit controlPanelPageComboboxChanged(index); }
 
+// The arrow while the page list is open; only the cursor set here is
+// taken back.
 void HPanel::popupChanged(bool shown)
 {
+    if (shown == m_bPopupCursor)
+        return;
+    m_bPopupCursor = shown;
     if (shown)
         QApplication::setOverrideCursor(barArrowCursor());
     else

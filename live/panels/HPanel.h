@@ -144,6 +144,7 @@ private:
     QTimer* m_pEventTimer = nullptr;
     bool m_bNewEvent = false;
     bool m_bHasEvent = false;
+    bool m_bPopupCursor = false;
     int m_updates = 0;
     int m_eventLogChecks = 0;
     int m_resets = 0;

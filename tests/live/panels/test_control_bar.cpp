@@ -109,6 +109,7 @@ private slots:
     void exportDialogThroughItsFactory();
     void wheelGoesToTheLiveWindow();
     void languageChangeRetranslatesTheTooltips();
+    void pageListOpenShowsTheArrow();
 };
 
 // x of every placed control at three widths (1024 runs in a process of its
@@ -529,6 +530,27 @@ void TestControlBar::languageChangeRetranslatesTheTooltips()
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     QCOMPARE(f.button(LogoutButton)->toolTip(), QStringLiteral("Logout"));
+}
+
+// The page list's pick reaches the screen; while the list is open the
+// arrow is the override cursor, and closing takes back only that one.
+void TestControlBar::pageListOpenShowsTheArrow()
+{
+    ControlBarFixture f;
+    Spy picked(hPanel, &HPanel::controlPanelPageComboboxChanged);
+    QPanelComboBox* pages = f.ui()->pageComboBox();
+    emit pages->activated(0);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.takeFirst(), QList<QVariant>{0});
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    emit pages->popupChanged(false);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    emit pages->popupChanged(true);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+    emit pages->popupChanged(false);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestControlBar)
