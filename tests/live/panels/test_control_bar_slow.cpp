@@ -20,7 +20,8 @@ void TestControlBarSlow::eventBlinkAtItsRealPeriods()
     hPanel->checkEventLog();
     qint64 elapsed = 0;
     QCOMPARE(alarmStates(f, 5, elapsed, 10000), (QList<bool>{true, false, true, false, true}));
-    QVERIFY2(elapsed >= 5900 && elapsed < 8000, qPrintable(QString::number(elapsed)));
+    // Qt's coarse timers may fire up to 5 % early.
+    QVERIFY2(elapsed >= 5600 && elapsed < 8000, qPrintable(QString::number(elapsed)));
     QCOMPARE(f.beeps, 2);
 }
 
