@@ -1,53 +1,151 @@
 #pragma once
-#include <QWidget>
+// The control bar of a session: a strip 53 pixels high across the top of
+// the root window, shared by the live view and the playback screen. It
+// turns its buttons' presses and releases into two signals for the screen
+// shown, keeps its two radio groups (screen mode, tile layout) consistent,
+// opens the dialogs that belong to it and hands their values to the live
+// window, and shows new recorder events by blinking its event button and
+// beeping.
+//
+// Split by concern:
+//   HPanel.cpp         construction, sizing, buttons and radio groups
+//   HPanelUpdate.cpp   showing and updatePanel (live or playback look)
+//   HPanelDialogs.cpp  opening and closing the bar's dialogs
+//   HPanelEvents.cpp   event button, beeps and the disk-error box
+//
+// Everything runs in the GUI thread; the event poller's new-event count is
+// the only value shared with another thread (taken by atomic exchange).
 
-// The control bar of a session, a child of the root window, 53 pixels high
-// across the top of the screen. This minimal bar offers the operations and
-// signals the live and playback windows use until the bar itself is built:
-// it draws nothing and has no buttons; its signals are emitted by whoever
-// drives it.
+#include "live/panels/HPanelButtons.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class AviExportDialog;
+class QAboutDialog;
+class QEventNotificationDialog;
+class QMonitorSequentialSettingDialog;
+class QMonitorSettingsDialog;
+class QMyMessageBox2;
+class QTimer;
+class Ui_QMonitorHPanelClass;
+
 class HPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kBarHeight = 53;
+    static constexpr int kBarHeight = HPanelButtons::kBarHeight;
 
     HPanel(QWidget* parent, Qt::WindowFlags flags);
     ~HPanel() override;
 
-    // Lays the bar out for a screen of the given size; negative on failure.
+    // Lays the bar and its dialogs out for a screen of that size; negative
+    // when a widget could not be made.
     int adjustSize(int width, int height);
-    // Brings the bar in line with the screen shown (nothing while hidden).
+    // Brings the bar in line with the screen mode and the live window's
+    // state (nothing while the bar is hidden).
     void updatePanel();
     // Back to the state of a new session.
     void reset();
-    // Hides the bar (logout).
+    // Stops the blink and hides the bar (logout).
     void saveAndHide();
     // True when none of the bar's dialogs is open: only then may a screen
     // hide the bar for full screen.
-    bool canBeClosed() const { return m_openDialogs == 0; }
+    bool canBeClosed() const;
     // Turns the event poller's new-event count into the event button state.
     void checkEventLog();
+    // The event button's state machine: new events arrived, or none.
+    void setEventLogStatus(bool newEvents);
+    // A disk-error event of the recorder: the warning box pops up, or only
+    // its texts change while it is open.
+    void diskErrorEvent(const QString& text, int eventId);
+    void showDiskErrorDialog(const QString& text, const QString& psText);
+    // Hands an export error code to the AVI export dialog; false without one.
+    bool convertAviError(int error);
     // Stores the CPU load figure (not shown).
-    void setCpuUsage(int percent) { m_cpuUsage = percent; }
+    void setCpuUsage(int percent);
 
-    // What the stand-in has been asked, for the screens' tests.
-    int cpuUsage() const { return m_cpuUsage; }
+    Ui_QMonitorHPanelClass* form() const { return m_pUi.get(); }
+    QEventNotificationDialog* eventDialog() const { return m_pEventDialog; }
+    QMonitorSequentialSettingDialog* sequentialDialog() const { return m_pSequentialDialog; }
+    QMonitorSettingsDialog* settingsDialog() const { return m_pSettingsDialog; }
+    QAboutDialog* aboutDialog() const { return m_pAboutDialog; }
+    AviExportDialog* aviDialog() const { return m_pAviDialog.get(); }
+    QMyMessageBox2* diskErrorBox() const { return m_pDiskErrorBox; }
+    bool hasNewEvent() const { return m_bNewEvent; }
+    bool hasEvent() const { return m_bHasEvent; }
+    bool isEventTimerActive() const;
+    int cpuUsage() const;
+    // How often the screens asked, for their tests.
     int updateCount() const { return m_updates; }
     int eventLogChecks() const { return m_eventLogChecks; }
     int resetCount() const { return m_resets; }
-    // A bar dialog opens or closes (canBeClosed is false while one is open).
-    void dialogOpened() { ++m_openDialogs; }
-    void dialogClosed() { m_openDialogs = m_openDialogs > 0 ? m_openDialogs - 1 : 0; }
 
 signals:
     void controlHPanelButtonReleased(int index, bool clicked, bool checked);
     void controlHPanelButtonClicked(int index, bool clicked, bool checked);
     void controlPanelPageComboboxChanged(int item);
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void currentIndexChanged(int index);
+    void onButtonToggled(bool checked);
+    void onButtonReleased();
+    void onButtonClicked();
+    void eventTimeout();
+    void popupChanged(bool shown);
+    void dialogClosed(bool ok);
+    void clearAllEventLog();
+    void resetDisplayChannels();
+    void showProfileSignal();
+
 private:
-    int m_cpuUsage = 0;
+    int indexOfSender() const;
+    bool isButtonChecked(int index) const;
+    void report(int index);
+    void releaseLayoutButton(int index);
+    void releaseModeButton(int index);
+    void updateForPlayback();
+    void updateForMonitor();
+    void updateLayoutButtons(int layout);
+    void updatePageList();
+    bool eventNotificationOn() const;
+    bool eventBuzzerOn() const;
+    bool popOutDialogOn() const;
+    void startEventTimer(int intervalMs);
+    void showEventButtonIfHasEvent();
+
+    void showSequentialSettingDialog();
+    void showEventNotificationDialog();
+    void showMonitorSettingsDialog();
+    void showAboutDialog();
+    void showConvertToAviFileDialog();
+    void openDialog(QWidget* dialog);
+    void closeDialog(QWidget* dialog);
+    void applyMonitorSettings();
+    void updateIcon();
+
+    std::unique_ptr<Ui_QMonitorHPanelClass> m_pUi;
+    QMonitorSequentialSettingDialog* m_pSequentialDialog = nullptr;
+    QEventNotificationDialog* m_pEventDialog = nullptr;
+    QAboutDialog* m_pAboutDialog = nullptr;
+    QMonitorSettingsDialog* m_pSettingsDialog = nullptr;
+    std::unique_ptr<AviExportDialog> m_pAviDialog;
+    QMyMessageBox2* m_pDiskErrorBox = nullptr;
+    int m_nCheckedLayoutButton = -1;
+    int m_nPressedButton = -1;
+    bool m_bClickArmed = true;
+    QTimer* m_pEventTimer = nullptr;
+    bool m_bNewEvent = false;
+    bool m_bHasEvent = false;
+    bool m_bPopupCursor = false;
     int m_updates = 0;
     int m_eventLogChecks = 0;
     int m_resets = 0;
-    int m_openDialogs = 0;
 };

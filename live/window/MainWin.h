@@ -33,6 +33,7 @@
 #include "video/EventHighlightHost.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -55,8 +56,6 @@ public:
     // The status event's change arrays are indexed by channel id below this.
     static constexpr int kEventChannels = 128;
     static constexpr int kStreamActions = 6;
-    // Size of one page label of getSelectedLayoutTotalPageString.
-    static constexpr int kPageLabelSize = 128;
 
     MainWin(QWidget* parent, Qt::WindowFlags flags);
     ~MainWin() override;
@@ -112,10 +111,9 @@ public:
     void setAutoSwitch(bool on);
     // Sequential-mode interval in seconds (kept within 3..3600).
     void setSequentialValue(int seconds);
-    // Page labels "1", "2", ... for the bar's page list, at least one, in
-    // one malloc'ed block the caller frees; the count, or -1 when nothing
-    // could be allocated.
-    int getSelectedLayoutTotalPageString(char (**labels)[kPageLabelSize]) const;
+    // Page labels "1", "2", ... of the current layout for the bar's page
+    // list, at least one.
+    QStringList getSelectedLayoutTotalPageString() const;
     // Identity channel order in every layout, stored; the layout re-applied.
     void resetDisplayOrder();
     // New filter options (show channels without the live-view right /

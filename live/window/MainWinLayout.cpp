@@ -300,14 +300,12 @@ void MainWin::setSelected(int tile, bool selected, bool redrawTitle)
     }
 }
 
-int MainWin::getSelectedLayoutTotalPageString(char (**labels)[kPageLabelSize]) const
+QStringList MainWin::getSelectedLayoutTotalPageString() const
 {
     const int count = std::max(1, pageCount());
-    auto* block = static_cast<char(*)[kPageLabelSize]>(std::malloc(size_t(count) * kPageLabelSize));
-    if (!block)
-        return -1;
+    QStringList labels;
+    labels.reserve(count);
     for (int k = 0; k < count; ++k)
-        std::snprintf(block[k], kPageLabelSize, "%d", k + 1);
-    *labels = block;
-    return count;
+        labels << QString::number(k + 1);
+    return labels;
 }

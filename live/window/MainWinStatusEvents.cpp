@@ -19,18 +19,6 @@
 
 namespace {
 
-// Bar buttons the live view acts on (their release).
-enum BarButton {
-    PlaybackButton = 1,
-    ConfigurationButton = 2,
-    PanelButton = 3,
-    FullScreenButton = 4,
-    OneChannelButton = 5,
-    SixteenChannelsButton = 12,
-    SequentialModeButton = 15,
-    LogoutButton = 26,
-};
-
 bool sessionCredentialsSet() { return szLoginUser[0] != '\0' && szLoginPass[0] != '\0'; }
 
 // The change arrays hold one entry per channel id below their size.
@@ -180,7 +168,7 @@ void MainWin::doMonitorButtonActionH(int index, bool clicked, bool checked)
         return;
     }
     switch (index) {
-    case PlaybackButton:
+    case PlaybackModeButton:
         if (PlaybackScreen* playback = PlaybackScreens::current()) {
             nCurrentMode = 1;
             saveAndHide();

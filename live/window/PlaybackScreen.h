@@ -3,6 +3,8 @@
 // sits above the live view and implements this; it registers itself while it
 // exists, so the live code reaches it without including it. GUI thread.
 
+class QWidget;
+
 class PlaybackScreen {
 public:
     virtual ~PlaybackScreen() = default;
@@ -14,6 +16,12 @@ public:
     virtual void updatePlaybackPanel() = 0;
     // Ends the playback session (logout).
     virtual void doPlaybackLogout() = 0;
+    // The screen's widget (the bar sends it the wheel turned over the bar).
+    virtual QWidget* screenWidget() = 0;
+    // Whether the playback side panel is shown.
+    virtual bool isSidePanelShown() const = 0;
+    // Redraws the playback tiles; forExport after the export dialog closed.
+    virtual void drawAllVideoWin(bool force, bool forExport) = 0;
 };
 
 namespace PlaybackScreens {

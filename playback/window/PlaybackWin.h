@@ -25,6 +25,9 @@ public:
     void doPortChanged(int port) override;
     void updatePlaybackPanel() override;
     void doPlaybackLogout() override;
+    QWidget* screenWidget() override { return this; }
+    bool isSidePanelShown() const override { return false; }
+    void drawAllVideoWin(bool, bool) override { update(); }
 
     // Back to the live view: hides the window and disconnects the bar.
     void saveAndHide();

@@ -53,6 +53,17 @@ inline QList<int> streamChannels(const recsim::RecorderSim& sim)
 }
 
 // The timers in force while the fixture lives; reset when it goes.
+// The channel each tile of the current layout shows (-1: none).
+inline QList<int> tileChannels(const MainWin* w)
+{
+    QList<int> channels;
+    for (int i = 0; i < w->currentLayoutTiles(); ++i) {
+        const QBaseStream* stream = w->videoWin[size_t(i)]->stream();
+        channels << (stream ? stream->channelId() : -1);
+    }
+    return channels;
+}
+
 struct TimerOverrides {
     explicit TimerOverrides(bool shortAgentTimers)
     {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 using livewindow::LiveWindowFixture;
+using livewindow::tileChannels;
 
 namespace {
 
@@ -25,26 +26,7 @@ constexpr int kFourTilesButton = 6;
 constexpr int kSequentialButton = 15;
 constexpr int kLogoutButton = 26;
 
-QStringList pageLabels(const MainWin* w)
-{
-    char(*labels)[MainWin::kPageLabelSize] = nullptr;
-    const int count = w->getSelectedLayoutTotalPageString(&labels);
-    QStringList out;
-    for (int k = 0; k < count; ++k)
-        out << QString::fromLatin1(labels[k]);
-    std::free(labels);
-    return out;
-}
-
-QList<int> tileChannels(const MainWin* w)
-{
-    QList<int> channels;
-    for (int i = 0; i < w->currentLayoutTiles(); ++i) {
-        const QBaseStream* stream = w->videoWin[size_t(i)]->stream();
-        channels << (stream ? stream->channelId() : -1);
-    }
-    return channels;
-}
+QStringList pageLabels(const MainWin* w) { return w->getSelectedLayoutTotalPageString(); }
 
 QByteArray settingsBytes()
 {

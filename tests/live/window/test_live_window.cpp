@@ -8,9 +8,12 @@
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
+#include "live/panels/Ui_QMonitorHPanelClass.h"
 #include "media/stream/MediaServices.h"
 #include "playback/window/PlaybackWin.h"
 #include "recorder/MyServerStatusUpdateEvent.h"
+#include "widgets/boxes/QAboutDialog.h"
+#include "widgets/panel/QPanelButton_V2.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -240,14 +243,16 @@ void TestLiveWindow::refusedFullScreenChangesNothing()
     QVERIFY(f.login());
     MainWin* w = f.window;
     const QRect before = tileRect(f.tile(0));
-    hPanel->dialogOpened();
+    QTest::mouseClick(hPanel->form()->button(AboutButton), Qt::LeftButton);
+    QVERIFY(hPanel->aboutDialog()->isVisible());
     sendButton(4);
     QVERIFY(!w->bFullScreen);
     w->keepFullScreen();
     QVERIFY(!w->bFullScreen);
     QVERIFY(hPanel->isVisible() && w->vPanel->isVisible());
     QCOMPARE(tileRect(f.tile(0)), before);
-    hPanel->dialogClosed();
+    emit hPanel->aboutDialog()->dialogClosed(true);
+    QVERIFY(hPanel->aboutDialog()->isHidden());
     sendButton(4);
     QVERIFY(w->bFullScreen);
     QVERIFY(!hPanel->isVisible());

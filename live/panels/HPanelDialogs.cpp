@@ -1,0 +1,177 @@
+#include "live/panels/HPanel.h"
+
+#include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
+#include "live/dialogs/QMonitorSequentialSettingDialog.h"
+#include "live/dialogs/QMonitorSettingsDialog.h"
+#include "live/events/QEventNotificationDialog.h"
+#include "live/panels/AviExportDialog.h"
+#include "live/window/MainWin.h"
+#include "live/window/PlaybackScreen.h"
+#include "widgets/boxes/QAboutDialog.h"
+#include "widgets/boxes/QMyMessageBox2.h"
+#include "widgets/focus/CKbMsFilter.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int kBarDialogFocusGroup = 2;
+constexpr int kAppVersionSize = 64;
+
+void grabPointer(QWidget* dialog)
+{
+    if (auto* box = qobject_cast<QFramedBox*>(dialog))
+        box->myGrabMouse();
+}
+
+void releasePointer(QWidget* dialog)
+{
+    if (auto* box = qobject_cast<QFramedBox*>(dialog))
+        box->myReleaseMouse();
+}
+}  // namespace
+
+void HPanel::openDialog(QWidget* dialog)
+{
+    dialog->show();
+    CKbMsFilter::m_nCurrentGroupID = kBarDialogFocusGroup;
+    clearFocus();
+    dialog->setFocus(Qt::OtherFocusReason);
+    grabPointer(dialog);
+    dialog->raise();
+}
+
+void HPanel::showSequentialSettingDialog()
+{
+    if (mainWin)
+        m_pSequentialDialog->setValue(mainWin->monitorSetting.nAutoSwitchTime);
+    openDialog(m_pSequentialDialog);
+}
+
+void HPanel::showEventNotificationDialog()
+{
+    if (mainWin)
+        m_pEventDialog->setEventBuzzserEnabled(mainWin->monitorSetting.bEventBuzzer);
+    openDialog(m_pEventDialog);
+}
+
+void HPanel::showMonitorSettingsDialog()
+{
+    if (mainWin) {
+        const MonitorSetting& s = mainWin->monitorSetting;
+        m_pSettingsDialog->setEventNotificationEnabled(s.bEventNotification);
+        m_pSettingsDialog->setHighlightEnabled(s.bEventHighlight);
+        m_pSettingsDialog->setUnauthorizedEnabled(s.bDisplayNoPermission);
+        m_pSettingsDialog->setUnconfiguredEnabled(s.bDisplayNoCofiguration);
+        m_pSettingsDialog->setOneDigitalZoomEnabled(s.bOneDigitalZoom);
+        m_pSettingsDialog->setPopoutDialogEnabled(s.bPopOutDialog);
+    }
+    m_pSettingsDialog->setResetDisplayButtonEnable(true);
+    openDialog(m_pSettingsDialog);
+}
+
+void HPanel::showAboutDialog()
+{
+    char version[kAppVersionSize] = {};
+    Get_App_Version(version, sizeof version);
+    m_pAboutDialog->setAppVersion(QString::fromLatin1(version));
+    openDialog(m_pAboutDialog);
+}
+
+void HPanel::showConvertToAviFileDialog()
+{
+    if (!m_pAviDialog)
+        return;
+    if (mainWin) {
+        const std::vector<CameraTreeNVRData> records = mainWin->getCameraTreeNVRData(CameraTreeKind::Export);
+        if (!records.empty())
+            m_pAviDialog->updateCameraList(records);
+    }
+    m_pAviDialog->reset();
+    m_pAviDialog->startUsbStateTimer();
+    openDialog(m_pAviDialog->box());
+}
+
+void HPanel::showDiskErrorDialog(const QString& text, const QString& psText)
+{
+    DebugOutput("HPanel::showDiskErrorDialog\n");
+    m_pDiskErrorBox->setText(text);
+    m_pDiskErrorBox->setPsText(psText);
+    m_pDiskErrorBox->setcheckBoxText(
+        QCoreApplication::translate("HPanel", "Show all relevant events after closing this dialog."));
+    openDialog(m_pDiskErrorBox);
+}
+
+void HPanel::closeDialog(QWidget* dialog)
+{
+    releasePointer(dialog);
+    CKbMsFilter::m_nCurrentGroupID = -1;
+    const bool exportDialog = m_pAviDialog && dialog == m_pAviDialog->box();
+    if (exportDialog)
+        m_pAviDialog->stopUsbStateTimer();
+    dialog->hide();
+    dialog->clearFocus();
+    setFocus(Qt::OtherFocusReason);
+    if (nCurrentMode == 1) {
+        if (PlaybackScreen* playback = PlaybackScreens::current())
+            playback->drawAllVideoWin(true, exportDialog);
+    } else if (mainWin) {
+        mainWin->drawAllVideoWin(true);
+    }
+}
+
+void HPanel::dialogClosed(bool ok)
+{
+    QObject* from = sender();
+    if (from == m_pDiskErrorBox) {
+        DebugOutput("diskErrorMessageBox is close!!\n");
+        closeDialog(m_pDiskErrorBox);
+        if (m_pDiskErrorBox->isShowCheckBoxEnabled())
+            showEventNotificationDialog();
+    } else if (from == m_pSequentialDialog) {
+        closeDialog(m_pSequentialDialog);
+        if (ok && mainWin)
+            mainWin->setSequentialValue(m_pSequentialDialog->value());
+    } else if (from == m_pEventDialog) {
+        closeDialog(m_pEventDialog);
+        m_bNewEvent = false;
+        if (ok && mainWin)
+            mainWin->setEventBuzzserEnabled(m_pEventDialog->isEventBuzzserEnabled());
+        setEventLogStatus(false);
+    } else if (from == m_pAboutDialog) {
+        closeDialog(m_pAboutDialog);
+    } else if (m_pAviDialog && from == m_pAviDialog->box()) {
+        closeDialog(m_pAviDialog->box());
+    } else if (from == m_pSettingsDialog) {
+        closeDialog(m_pSettingsDialog);
+        if (ok)
+            applyMonitorSettings();
+    }
+}
+
+void HPanel::applyMonitorSettings()
+{
+    if (!mainWin)
+        return;
+    const QMonitorSettingsDialog* d = m_pSettingsDialog;
+    mainWin->setEventNotificationEnabled(d->isEventNotificationEnabled());
+    updateIcon();
+    mainWin->setEventHighlightEnabled(d->isHighlightEnabled());
+    mainWin->setDisplayEnabled(d->isUnauthorizedEnabled(), d->isUnconfiguredEnabled(), true);
+    mainWin->setOneDigitalZoomEnabled(d->isOneDigitalZoomEnabled());
+    mainWin->setPopOutDialogEnabled(d->isPopoutDialogEnabled());
+}
+
+void HPanel::resetDisplayChannels()
+{
+    DebugOutput("HPanel::resetDisplayChannels\n");
+    if (mainWin)
+        mainWin->resetDisplayOrder();
+    m_pSettingsDialog->showResetDisplayOrderSuccessDialog();
+}
+
+void HPanel::showProfileSignal()
+{
+    if (mainWin)
+        mainWin->changeShowProfile();
+}

@@ -1,0 +1,297 @@
+#include "live/panels/Ui_QMonitorHPanelClass.h"
+
+#include "core/DebugLog.h"
+#include "widgets/focus/CKbMsFilter.h"
+#include "widgets/panel/QPanelButton_V2.h"
+#include "widgets/panel/QPanelComboBox.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+constexpr int kBarKeyTableSize = 104;
+constexpr int kBarFocusGroup = 1;
+constexpr int kComboVisibleItems = 5;
+constexpr const char* kBarHandCursor = ":/res/res/Hand_32.png";
+constexpr int kBarHandHotX = 8;
+constexpr int kBarHandHotY = 3;
+const int kRingForwardKeys[] = {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down};
+const int kRingBackwardKeys[] = {Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Up};
+const int kRingArrowKeys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+
+QCursor barHandCursor() { return QCursor(QPixmap(QString::fromLatin1(kBarHandCursor)), kBarHandHotX, kBarHandHotY); }
+
+QString buttonTooltip(int index, bool checked)
+{
+    const HPanelButtonRow& row = HPanelButtons::row(index);
+    return QCoreApplication::translate(HPanelButtons::kTooltipContext,
+                                       checked ? row.checkedTooltip : row.normalTooltip);
+}
+
+}  // namespace
+
+Ui_QMonitorHPanelClass::Ui_QMonitorHPanelClass()
+{
+    picture(Background) = QPixmap(QString::fromLatin1(HPanelButtons::kBarImage));
+}
+
+Ui_QMonitorHPanelClass::~Ui_QMonitorHPanelClass()
+{
+    for (auto& filter : m_pKbFilter)
+        filter.reset();
+    for (QPanelButton_V2*& button : m_pButton) {
+        delete button;
+        button = nullptr;
+    }
+    for (QWidget*& line : m_pLine) {
+        delete line;
+        line = nullptr;
+    }
+    delete m_pPageComboBox;
+    m_pPageComboBox = nullptr;
+}
+
+int Ui_QMonitorHPanelClass::setupUi(QWidget* bar, const Wiring& wiring, int width, int height, int channels)
+{
+    DebugOutput("monitor resolution: %dx%d-%d ch\n", width, height, channels);
+    if (width <= HPanelButtons::kNarrowScreenWidth)
+        HPanelButtons::dropSixteenChannels();
+    m_nPanelWidth = width;
+    m_nPanelHeight = HPanelButtons::kBarHeight;
+    m_geometry = HPanelLayout::compute(width, HPanelButtons::isLaidOut(SixteenChannelsButton));
+    for (int i = ExportAviFileButton; i < HPanelButtons::kButtonCount; ++i)
+        DebugOutput("adjustLayout--button[%d].x = %d\n", i, m_geometry.button[i].x);
+    bar->setGeometry(0, 0, m_nPanelWidth, m_nPanelHeight);
+    DebugOutput("whole hapnel size: %d %d %d %d\n", 0, 0, width, HPanelButtons::kBarHeight);
+    if (!makeComboBox(bar, wiring) || !makeLines(bar) || !makeButtons(bar, wiring))
+        return -1;
+    const HPanelItemGeometry* b = m_geometry.button;
+    DebugOutput("doSpecialAdjustment(%s1024)-LOGOUT=%d, ABOUT=%d, line=%d, ALARM=%d, SYSSETTING=%d, "
+                "EXPORTAVIFILE=%d\n",
+                width <= HPanelButtons::kNarrowScreenWidth ? "<=" : ">", b[LogoutButton].x, b[AboutButton].x,
+                m_geometry.line[4].x, b[AlarmButton].x, b[SysSettingButton].x, b[ExportAviFileButton].x);
+    bar->setFocusProxy(m_pButton[MonitorButton]);
+    if (!makeKeyFilters())
+        return -1;
+    retranslateUi(bar);
+    return 0;
+}
+
+bool Ui_QMonitorHPanelClass::makeComboBox(QWidget* bar, const Wiring& wiring)
+{
+    if (!m_pPageComboBox) {
+        m_pPageComboBox = new QPanelComboBox(bar);
+        m_pPageComboBox->setObjectName(QString::fromLatin1(HPanelButtons::kComboName));
+        m_pPageComboBox->setFont(bar->font());
+        m_pPageComboBox->setCursor(barHandCursor());
+        if (QStyle* style = QStyleFactory::create(QStringLiteral("macintosh"))) {
+            style->setParent(m_pPageComboBox);
+            m_pPageComboBox->setStyle(style);
+        }
+        m_pPageComboBox->setMaxVisibleItems(kComboVisibleItems);
+        m_pPageComboBox->show();
+        if (wiring.pageList)
+            wiring.pageList(m_pPageComboBox);
+    }
+    const HPanelItemGeometry& g = m_geometry.combo;
+    m_pPageComboBox->setGeometry(g.x, g.y, g.width, g.height);
+    return true;
+}
+
+bool Ui_QMonitorHPanelClass::makeLines(QWidget* bar)
+{
+    for (int k = 0; k < HPanelButtons::kLineCount; ++k) {
+        const HPanelItemGeometry& g = m_geometry.line[k];
+        if (!m_pLine[size_t(k)]) {
+            auto* line = new QWidget(bar);
+            line->setStyleSheet(QStringLiteral("background-image: url(%1);").arg(QString::fromLatin1(g.image)));
+            line->show();
+            m_pLine[size_t(k)] = line;
+        }
+        m_pLine[size_t(k)]->setGeometry(g.x, g.y, g.width, g.height);
+        if (!m_geometry.lineShown[k])
+            m_pLine[size_t(k)]->hide();
+    }
+    return true;
+}
+
+bool Ui_QMonitorHPanelClass::makeButtons(QWidget* bar, const Wiring& wiring)
+{
+    for (int i = 0; i < HPanelButtons::kButtonCount; ++i) {
+        const HPanelItemGeometry& g = m_geometry.button[i];
+        QPanelButton_V2*& button = m_pButton[size_t(i)];
+        const bool laidOut = HPanelButtons::isLaidOut(i);
+        if (!button) {
+            button = new QPanelButton_V2(bar, this);
+            button->setObjectName(QString::fromLatin1(HPanelButtons::row(i).name));
+            button->setImagePath(g.image, g.width, g.height);
+            if (laidOut) {
+                const HPanelButtonRow& row = HPanelButtons::row(i);
+                button->setFont(bar->font());
+                button->setCheckable(row.checkable);
+                button->setVisible(row.shownAtStart);
+                if (i == CpuUsageButton) {
+                    button->setEnabled(false);
+                } else {
+                    button->setCursor(barHandCursor());
+                    if (wiring.button)
+                        wiring.button(button);
+                }
+            }
+        }
+        if (laidOut) {
+            button->setGeometry(g.x, g.y, g.width, g.height);
+        } else {
+            button->setGeometry(g.x, g.y, 0, 0);
+            button->hide();
+        }
+    }
+    m_pButton[MonitorButton]->setChecked(true);
+    return true;
+}
+
+bool Ui_QMonitorHPanelClass::makeKeyFilters()
+{
+    for (int k = 0; k < HPanelButtons::kControlCount; ++k) {
+        if (m_pKbFilter[size_t(k)])
+            continue;
+        QWidget* control = ringControl(k);
+        auto filter = std::make_unique<CKbMsFilter>(kBarKeyTableSize, false, kBarFocusGroup, control, true);
+        for (int key : kRingArrowKeys)
+            filter->RegisterKbAction(key, nullptr);
+        filter->RegisterKbAction(Qt::Key_Tab, ringControl((k + 1) % HPanelButtons::kControlCount));
+        control->installEventFilter(filter.get());
+        m_pKbFilter[size_t(k)] = std::move(filter);
+    }
+    return true;
+}
+
+QWidget* Ui_QMonitorHPanelClass::ringControl(int position) const
+{
+    if (position == HPanelButtons::kComboRingPosition)
+        return m_pPageComboBox;
+    return m_pButton[size_t(position < HPanelButtons::kComboRingPosition ? position : position - 1)];
+}
+
+void Ui_QMonitorHPanelClass::retranslateUi(QWidget*)
+{
+    for (int i = 0; i < HPanelButtons::kButtonCount; ++i) {
+        if (QPanelButton_V2* button = m_pButton[size_t(i)])
+            button->setToolTip(buttonTooltip(i, button->isCheckable() && button->isChecked()));
+    }
+}
+
+void Ui_QMonitorHPanelClass::paint(QWidget* bar)
+{
+    QPainter painter(bar);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPixmap& background = picture(Background);
+    painter.drawPixmap(QRect(0, 0, bar->width(), bar->height()), background, background.rect());
+}
+
+void Ui_QMonitorHPanelClass::setButtonVisible(int index, bool visible)
+{
+    if (!HPanelButtons::isLaidOut(index) || !m_pButton[size_t(index)])
+        return;
+    if (m_pButton[size_t(index)]->isHidden() == visible)
+        m_pButton[size_t(index)]->setVisible(visible);
+}
+
+void Ui_QMonitorHPanelClass::setButtonChecked(int index, bool checked)
+{
+    if (!HPanelButtons::isLaidOut(index) || !m_pButton[size_t(index)])
+        return;
+    if (m_pButton[size_t(index)]->isChecked() != checked)
+        m_pButton[size_t(index)]->setChecked(checked);
+}
+
+void Ui_QMonitorHPanelClass::setButtonTooltip(int index, bool checked)
+{
+    if (!HPanelButtons::isLaidOut(index) || !m_pButton[size_t(index)])
+        return;
+    m_pButton[size_t(index)]->setToolTip(buttonTooltip(index, checked));
+}
+
+void Ui_QMonitorHPanelClass::switchEventButtonStatus()
+{
+    if (QPanelButton_V2* alarm = m_pButton[AlarmButton])
+        setButtonVisible(AlarmButton, alarm->isHidden());
+    setKeyboardControlOrder();
+}
+
+void Ui_QMonitorHPanelClass::setKeyboardControlOrder()
+{
+    std::vector<CKbMsFilter*> ring;
+    for (auto& filter : m_pKbFilter) {
+        QWidget* control = filter ? filter->owner() : nullptr;
+        if (control && !control->isHidden() && control->isEnabled())
+            ring.push_back(filter.get());
+    }
+    const size_t n = ring.size();
+    if (n < 2)
+        return;
+    for (size_t i = 0; i < n; ++i) {
+        CKbMsFilter* filter = ring[i];
+        QWidget* next = ring[(i + 1) % n]->owner();
+        QWidget* previous = ring[(i + n - 1) % n]->owner();
+        for (int key : kRingForwardKeys) {
+            filter->UnRegisterKbAction(key, nullptr);
+            filter->RegisterKbAction(key, next);
+        }
+        for (int key : kRingBackwardKeys) {
+            filter->UnRegisterKbAction(key, nullptr);
+            filter->RegisterKbAction(key, previous);
+        }
+    }
+}
+
+void Ui_QMonitorHPanelClass::moveButton(int index, int x)
+{
+    QPanelButton_V2* button = m_pButton[size_t(index)];
+    if (button && button->x() != x)
+        button->move(x, m_geometry.button[index].y);
+}
+
+void Ui_QMonitorHPanelClass::adjustForMonitor()
+{
+    moveButton(PanelButton, m_geometry.button[PanelButton].x);
+    moveButton(FullScreenButton, m_geometry.button[FullScreenButton].x);
+}
+
+void Ui_QMonitorHPanelClass::adjustForPlayback()
+{
+    moveButton(PanelButton, m_geometry.button[PanelButton].x + HPanelLayout::kPlaybackShift);
+    moveButton(FullScreenButton, m_geometry.button[FullScreenButton].x + HPanelLayout::kPlaybackShift);
+}
+
+void Ui_QMonitorHPanelClass::setComboboxMaxVisibleItems(int count)
+{
+    if (m_pPageComboBox && m_pPageComboBox->maxVisibleItems() != count)
+        m_pPageComboBox->setMaxVisibleItems(count);
+}
+
+void Ui_QMonitorHPanelClass::setComboboxItems(const QStringList& labels, int current)
+{
+    if (!m_pPageComboBox || labels.isEmpty())
+        return;
+    m_pPageComboBox->clear();
+    m_pPageComboBox->addItems(labels);
+    m_pPageComboBox->setCurrentIndex(current);
+}
+
+void Ui_QMonitorHPanelClass::setComboboxVisible(bool visible)
+{
+    if (m_pPageComboBox && m_pPageComboBox->isHidden() == visible)
+        m_pPageComboBox->setVisible(visible);
+}
+
+void Ui_QMonitorHPanelClass::setLineVisible(int index, bool visible)
+{
+    QWidget* line = m_pLine[size_t(index)];
+    if (line && line->isHidden() == visible)
+        line->setVisible(visible);
+}

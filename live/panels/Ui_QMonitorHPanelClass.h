@@ -1,0 +1,84 @@
+#pragma once
+// The control bar's layout: it makes the bar's 27 buttons, its page list and
+// five separator lines once, places them for the screen width on every
+// setupUi, paints the bar's background, gives each control a key filter and
+// keeps the keyboard ring (Tab, Shift+Tab and the arrows move from control
+// to control over what is shown). The bar (HPanel) owns one.
+
+#include "live/panels/HPanelGeometry.h"
+#include "widgets/panel/QBaseControlPanel.h"
+
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+class CKbMsFilter;
+class QPanelButton_V2;
+class QPanelComboBox;
+class QWidget;
+
+class Ui_QMonitorHPanelClass : public QBaseControlPanel {
+public:
+    Ui_QMonitorHPanelClass();
+    ~Ui_QMonitorHPanelClass();
+
+    // How the bar hears its controls: called once for each control made
+    // (every laid-out button but the CPU slot, and the page list).
+    struct Wiring {
+        std::function<void(QPanelButton_V2*)> button;
+        std::function<void(QPanelComboBox*)> pageList;
+    };
+
+    // Builds or re-places everything for a screen of that size; 0, or -1
+    // when a widget could not be made (what was made stays). `channels` is
+    // only logged.
+    int setupUi(QWidget* bar, const Wiring& wiring, int width, int height, int channels);
+    // Every button's tool tip for its check state.
+    void retranslateUi(QWidget* bar);
+    void paint(QWidget* bar);
+
+    // These act on laid-out buttons only, and only on a change.
+    void setButtonVisible(int index, bool visible);
+    void setButtonChecked(int index, bool checked);
+    void setButtonTooltip(int index, bool checked);
+    // Shows or hides the event button, then rebuilds the keyboard ring.
+    void switchEventButtonStatus();
+    // Routes Tab, Shift+Tab and the arrows around the shown and enabled
+    // controls; with fewer than two the routes stay as they were.
+    void setKeyboardControlOrder();
+    // Panel and FullScreen at their live or playback place.
+    void adjustForMonitor();
+    void adjustForPlayback();
+    void setComboboxMaxVisibleItems(int count);
+    // Refills the page list; an empty list leaves it unchanged.
+    void setComboboxItems(const QStringList& labels, int current);
+    void setComboboxVisible(bool visible);
+    void setLineVisible(int index, bool visible);
+    void setCpuUsage(int percent) { m_nCpuUsage = percent; }
+    int cpuUsage() const { return m_nCpuUsage; }
+
+    QPanelButton_V2* button(int index) const { return m_pButton[size_t(index)]; }
+    QWidget* line(int index) const { return m_pLine[size_t(index)]; }
+    QPanelComboBox* pageComboBox() const { return m_pPageComboBox; }
+    // The control at a position of the keyboard ring (0..27).
+    QWidget* ringControl(int position) const;
+    CKbMsFilter* keyFilter(int position) const { return m_pKbFilter[size_t(position)].get(); }
+    const HPanelGeometry& geometry() const { return m_geometry; }
+
+private:
+    bool makeComboBox(QWidget* bar, const Wiring& wiring);
+    bool makeLines(QWidget* bar);
+    bool makeButtons(QWidget* bar, const Wiring& wiring);
+    bool makeKeyFilters();
+    void moveButton(int index, int x);
+
+    std::array<QPanelButton_V2*, HPanelButtons::kButtonCount> m_pButton{};
+    std::array<QWidget*, HPanelButtons::kLineCount> m_pLine{};
+    QPanelComboBox* m_pPageComboBox = nullptr;
+    std::array<std::unique_ptr<CKbMsFilter>, HPanelButtons::kControlCount> m_pKbFilter;
+    HPanelGeometry m_geometry;
+    int m_nPanelWidth = 0;
+    int m_nPanelHeight = HPanelButtons::kBarHeight;
+    int m_nCpuUsage = 0;
+};
