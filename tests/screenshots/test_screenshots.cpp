@@ -69,6 +69,33 @@ private slots:
         QCOMPARE(QDir(out).entryList(QDir::Files).size(), 4);
     }
 
+    // The bar in both looks, wide and narrow. The narrow size is asked for
+    // first but rendered last: after it the 16-tile button stays out for the
+    // rest of the run.
+    void rendersTheControlBarWideBeforeNarrow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const Run run = runScreenshots({"--out", dir.path(), "--screen", "control-bar-live", "--screen",
+                                        "control-bar-playback", "--size", "1024x768", "--size", "1920x1080"});
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
+        qsizetype lastWide = -1;
+        qsizetype firstNarrow = run.output.size();
+        for (const char* screen : {"control-bar-live", "control-bar-playback"}) {
+            for (const char* size : {"1920x1080", "1024x768"}) {
+                const QString file = dir.filePath(QStringLiteral("%1_english_%2.png").arg(screen, size));
+                QVERIFY2(QFile::exists(file), qPrintable(file));
+                const qsizetype at = run.output.indexOf(file.toUtf8());
+                QVERIFY(at >= 0);
+                if (QByteArray(size) == "1920x1080")
+                    lastWide = std::max(lastWide, at);
+                else
+                    firstNarrow = std::min(firstNarrow, at);
+            }
+        }
+        QVERIFY2(lastWide < firstNarrow, run.output.constData());
+    }
+
     void languageChangesThePicture()
     {
         QTemporaryDir dir;

@@ -7,12 +7,14 @@
 #include "core/LangSetting.h"
 #include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
+#include "live/panels/HPanelButtons.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -77,10 +79,15 @@ int main(int argc, char** argv)
     fillLanguageList();
     LoadLangSetting();
     ScreenMakers::setLanguage(options.language);
+    // Once a bar is laid out for a narrow screen, the program leaves the
+    // 16-tile button out for the rest of the process: narrow sizes go last.
+    QList<QSize> sizes = options.sizes;
+    std::stable_partition(sizes.begin(), sizes.end(),
+                          [](QSize size) { return size.width() > HPanelButtons::kNarrowScreenWidth; });
     int failures = 0;
-    for (const QString& name : options.screens) {
-        const ScreenMaker& maker = ScreenMakers::all().at(name);
-        for (QSize size : options.sizes) {
+    for (QSize size : sizes) {
+        for (const QString& name : options.screens) {
+            const ScreenMaker& maker = ScreenMakers::all().at(name);
             const QString file = render(name, maker, size, options);
             if (file.isEmpty()) {
                 std::fprintf(stderr, "screenshots: %s at %dx%d failed\n", qPrintable(name), size.width(),
