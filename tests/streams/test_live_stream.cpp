@@ -150,11 +150,31 @@ void TestLiveStream::recorderCloseReconnectsQuietly()
     QCOMPARE(lowest, int(QBaseStream::Connected));
 }
 
-void TestLiveStream::stallsMakeTheChannelDisconnected()
+namespace {
+// Streams whose watchdog gives up after 400 ms without a frame.
+void shortenLiveWatchdog()
 {
     StreamTimers timers;
     timers.liveWatchdogMs = 400;
     setStreamTimersForTest(timers);
+}
+
+// Counts the picture notices (event 3000) the stream's GUI side receives.
+class PictureNoticeCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == MyVideoUpdateEvent::EventType)
+            ++count;
+        return false;
+    }
+};
+}
+
+void TestLiveStream::stallsMakeTheChannelDisconnected()
+{
+    shortenLiveWatchdog();
     LiveRig live;
     QVERIFY(live.connect());
     auto& [rig, tile, stream] = live;
@@ -171,27 +191,11 @@ void TestLiveStream::stallsMakeTheChannelDisconnected()
     QCOMPARE(stream->reconnectCount(), 0);
 }
 
-namespace {
-// Counts the picture notices (event 3000) the stream's GUI side receives.
-class PictureNoticeCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == MyVideoUpdateEvent::EventType)
-            ++count;
-        return false;
-    }
-};
-}
-
 // A connected stream with no failed round counted is not told of each
 // picture; a failed round makes the next picture zero the count again.
 void TestLiveStream::pictureNoticesOnlyWhileTheStatusNeedsThem()
 {
-    StreamTimers timers;
-    timers.liveWatchdogMs = 400;
-    setStreamTimersForTest(timers);
+    shortenLiveWatchdog();
     LiveRig live;
     QVERIFY(live.connect());
     auto& [rig, tile, stream] = live;
