@@ -1,11 +1,12 @@
 #include "video/PictureScaler.h"
 
+#include "video/NearestPlaneScaler.h"
+
 namespace {
 
-// The source index whose pixel covers the centre of target pixel i.
 inline int sourceIndex(int i, int targetLength, int sourceLength)
 {
-    return int(((2LL * i + 1) * sourceLength) / (2LL * targetLength));
+    return NearestPlaneScaler::sourceIndex(i, targetLength, sourceLength);
 }
 
 }

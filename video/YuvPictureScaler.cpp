@@ -3,7 +3,6 @@
 #include "media/picture/PictureConversion.h"
 
 #include <libyuv/convert_argb.h>
-#include <libyuv/scale.h>
 
 #include <new>
 
@@ -55,10 +54,13 @@ bool YuvPictureScaler::drawI420(const unsigned char* picture, int width, int hei
         uint8_t* y = m_scaled.data();
         uint8_t* u = y + size_t(w) * size_t(h);
         uint8_t* v = u + chromaBytes;
-        if (libyuv::I420Scale(from.y, from.strideY, from.u, from.strideUV, from.v, from.strideUV, source.width(),
-                              source.height(), y, w, u, chromaW, v, chromaW, w, h, libyuv::kFilterNone)
-            != 0)
-            return false;
+        // Chroma planes of (size + 1) / 2, as for a picture of odd size.
+        const int chromaH = (h + 1) / 2;
+        const int sourceChromaW = (source.width() + 1) / 2;
+        const int sourceChromaH = (source.height() + 1) / 2;
+        m_luma.scale(from.y, from.strideY, source.width(), source.height(), y, w, w, h);
+        m_chroma.scale(from.u, from.strideUV, sourceChromaW, sourceChromaH, u, chromaW, chromaW, chromaH);
+        m_chroma.scale(from.v, from.strideUV, sourceChromaW, sourceChromaH, v, chromaW, chromaW, chromaH);
         from = {y, u, v, w, chromaW};
     }
     from = planesAt(from, fromX, fromY);

@@ -1,10 +1,13 @@
 #pragma once
 // Scaling of a planar YCbCr 4:2:0 picture (I420, rows without padding)
 // straight into a 32-bit canvas (QImage::Format_RGB32): the source rectangle
-// is scaled in YCbCr to the target size first and only then turned into
+// is scaled in YCbCr to the target size first, by nearest pixel (no
+// smoothing, as every other picture of a tile), and only then turned into
 // colour (BT.601), so the work follows the size drawn, not the picture's.
 // The scratch picture is kept from one call to the next and changes only
 // with the target size.
+
+#include "video/NearestPlaneScaler.h"
 
 #include <QImage>
 #include <QRect>
@@ -24,4 +27,6 @@ public:
 
 private:
     std::vector<uint8_t> m_scaled;
+    NearestPlaneScaler m_luma;
+    NearestPlaneScaler m_chroma;
 };

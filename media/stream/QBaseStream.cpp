@@ -101,6 +101,7 @@ void QBaseStream::setVideoWin(VideoTileSink* tile)
         std::lock_guard<std::mutex> locker(m_tileLock);
         previous = m_tile.exchange(tile);
     }
+    wantPictureNotice();
     if (previous && previous != tile)
         previous->streamUnbound(this);
 }
@@ -120,6 +121,7 @@ void QBaseStream::setEnable(bool enable)
     }
     m_firstFrames = 0;
     m_waitForKeyFrame = true;
+    wantPictureNotice();
     m_enabled = true;
 }
 
@@ -148,8 +150,10 @@ void QBaseStream::customEvent(QEvent* event)
     if (event->type() != MyVideoUpdateEvent::EventType)
         return;
     m_updatePosted = false;  // a picture shown from here on posts again
-    if (m_tile && m_enabled)
+    if (m_tile && m_enabled) {
         postDecode();
+        m_pictureNoticeWanted = pictureNoticeWanted();
+    }
 }
 
 const char* QBaseStream::getChannelName()
@@ -673,8 +677,10 @@ void QBaseStream::displayVideo(MediaFrameData* frame, QBaseStream*, bool redraw)
             drawOnTile(m_lastPicture);
     }
     // One update waiting in the GUI thread's queue serves every picture shown
-    // before it is handled.
-    if (!m_updatePosted.exchange(true)) {
+    // before it is handled; a connected stream with nothing left for
+    // postDecode to do is not told at all.
+    const bool wanted = m_pictureNoticeWanted || m_connectionStatus != Connected;
+    if (wanted && !m_updatePosted.exchange(true)) {
         auto* update = new MyVideoUpdateEvent(this);
         ThreadHandOver::release(update);
         QCoreApplication::postEvent(this, update);

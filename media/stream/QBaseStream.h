@@ -141,6 +141,13 @@ protected:
     void customEvent(QEvent* event) override;
     void run() override;
     void setConnectionStatus(int status) { m_connectionStatus = status; }
+    // Whether a shown picture of a connected stream must still reach
+    // postDecode (event 3000); asked in the GUI thread after each postDecode.
+    // A stream whose postDecode would change nothing more answers false and
+    // calls wantPictureNotice when that changes. A stream not connected is
+    // always told.
+    virtual bool pictureNoticeWanted() const { return true; }
+    void wantPictureNotice() { m_pictureNoticeWanted = true; }
     // A new data request starts: decoding waits for a key frame again, the
     // hidden-picture counter of codec 0x100000 restarts and no audio has been
     // seen yet.
@@ -225,5 +232,6 @@ private:
 
     DigitalZoom m_zoom;
     std::atomic<bool> m_snapshotRequested{false};
-    std::atomic<bool> m_updatePosted{false};  // a MyVideoUpdateEvent waits in the GUI thread's queue
+    std::atomic<bool> m_updatePosted{false};        // a MyVideoUpdateEvent waits in the GUI thread's queue
+    std::atomic<bool> m_pictureNoticeWanted{true};  // written in the GUI thread, read by the decoding thread
 };

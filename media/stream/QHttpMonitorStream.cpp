@@ -297,6 +297,7 @@ void QHttpMonitorStream::commandFinished(int id, bool error)
 void QHttpMonitorStream::countFailedRound()
 {
     ++m_reconnectCount;
+    wantPictureNotice();  // the next picture zeroes the count again
     if (m_reconnectCount >= 3 && connectionStatus() != Disconnected) {
         setConnectionStatus(Disconnected);
         updateVideoStatus();

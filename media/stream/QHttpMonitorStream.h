@@ -50,6 +50,10 @@ private slots:
     void myDone(bool error);
     int xConnectNotifyService(CHttpTran* tran, char* request, int length);
 
+protected:
+    // Connected with no failed round counted: postDecode would change nothing.
+    bool pictureNoticeWanted() const override { return connectionStatus() != Connected || m_reconnectCount != 0; }
+
 private:
     int queryKnownFCC(const char* tag) override;
     void frameReady(MediaFrameData*& record) override;

@@ -7,6 +7,7 @@
 #include "core/BoundedText.h"
 #include "core/SessionGlobals.h"
 #include "media/stream/MediaServices.h"
+#include "media/stream/MyVideoUpdateEvent.h"
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/support/LogCapture.h"
@@ -43,6 +44,7 @@ private slots:
     void dataConnectionsAlternate();
     void recorderCloseReconnectsQuietly();
     void stallsMakeTheChannelDisconnected();
+    void pictureNoticesOnlyWhileTheStatusNeedsThem();
     void capabilityWithPresetsQueriesPresets();
     void splitCommandRepliesAreReadWhole();
     void presetReplyFormats_data();
@@ -148,11 +150,31 @@ void TestLiveStream::recorderCloseReconnectsQuietly()
     QCOMPARE(lowest, int(QBaseStream::Connected));
 }
 
-void TestLiveStream::stallsMakeTheChannelDisconnected()
+namespace {
+// Streams whose watchdog gives up after 400 ms without a frame.
+void shortenLiveWatchdog()
 {
     StreamTimers timers;
     timers.liveWatchdogMs = 400;
     setStreamTimersForTest(timers);
+}
+
+// Counts the picture notices (event 3000) the stream's GUI side receives.
+class PictureNoticeCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == MyVideoUpdateEvent::EventType)
+            ++count;
+        return false;
+    }
+};
+}
+
+void TestLiveStream::stallsMakeTheChannelDisconnected()
+{
+    shortenLiveWatchdog();
     LiveRig live;
     QVERIFY(live.connect());
     auto& [rig, tile, stream] = live;
@@ -167,6 +189,28 @@ void TestLiveStream::stallsMakeTheChannelDisconnected()
     rig.sim.clearStreamFaults();
     QVERIFY(waitConnected(*stream, 5000));
     QCOMPARE(stream->reconnectCount(), 0);
+}
+
+// A connected stream with no failed round counted is not told of each
+// picture; a failed round makes the next picture zero the count again.
+void TestLiveStream::pictureNoticesOnlyWhileTheStatusNeedsThem()
+{
+    shortenLiveWatchdog();
+    LiveRig live;
+    QVERIFY(live.connect());
+    auto& [rig, tile, stream] = live;
+    PictureNoticeCounter notices;
+    stream->installEventFilter(&notices);
+    const int before = tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() > before + 10; }, 5000));
+    QVERIFY2(notices.count <= 1, qPrintable(QString::number(notices.count)));
+    live.stall();
+    QVERIFY(QTest::qWaitFor([&] { return stream->reconnectCount() >= 1; }, 5000));
+    rig.sim.clearStreamFaults();
+    QVERIFY(QTest::qWaitFor([&] { return stream->reconnectCount() == 0; }, 5000));
+    QVERIFY(waitConnected(*stream, 5000));
+    QVERIFY(notices.count >= 1);
+    stream->removeEventFilter(&notices);
 }
 
 void TestLiveStream::capabilityWithPresetsQueriesPresets()

@@ -3,6 +3,7 @@
 // sizes it refuses.
 
 #include "media/frame/MediaFrameData.h"
+#include "video/NearestPlaneScaler.h"
 #include "video/QXvVideoEngine.h"
 
 #include <QPainter>
@@ -63,6 +64,8 @@ private slots:
     void conversionBufferIsKeptForTheSameSize();
     void i420MatchesTheBgrPicture_data();
     void i420MatchesTheBgrPicture();
+    void i420PicksTheNearestPixels_data();
+    void i420PicksTheNearestPixels();
     void i420SizeChangeBetweenPictures();
     void otherPictureFormats();
     void zeroAndBadSizesAreRefused();
@@ -289,6 +292,55 @@ void TestTileRenderer::i420MatchesTheBgrPicture()
     }
     QCOMPARE(counted, inside.width() * inside.height() * 3);
     QVERIFY2(difference / counted < 3, qPrintable(QString::number(difference / counted)));
+}
+
+void TestTileRenderer::i420PicksTheNearestPixels_data() { i420MatchesTheBgrPicture_data(); }
+
+// Every drawn pixel is exactly the picture's pixel under its centre: a grey
+// picture whose luma differs from each neighbour shows any pixel taken one
+// off (a smoothed or shifted pick) or a row or column left out.
+void TestTileRenderer::i420PicksTheNearestPixels()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, target);
+    QFETCH(QRect, zoom);
+    const int w = picture.width(), h = picture.height();
+    std::vector<unsigned char> i420(size_t(w) * h * 3 / 2, 128);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            i420[size_t(y) * w + x] = uchar(16 + (x * 7 + y * 13) % 220);
+    const uint8_t* py = i420.data();
+    const uint8_t* pu = py + w * h;
+    const uint8_t* pv = pu + (w / 2) * (h / 2);
+    QImage whole(w, h, QImage::Format_RGB32);
+    QCOMPARE(libyuv::I420ToARGB(py, w, pu, w / 2, pv, w / 2, whole.bits(), int(whole.bytesPerLine()), w, h), 0);
+
+    QXvVideoEngine engine;
+    engine.setDstStartPoint(unsigned(target.x()), unsigned(target.y()));
+    engine.setDstSize(unsigned(target.width()), unsigned(target.height()));
+    const QRect source = zoom.isNull() ? QRect(0, 0, w, h) : zoom;
+    if (!zoom.isNull()) {
+        engine.setSrcDZStartPoint(unsigned(zoom.x()), unsigned(zoom.y()));
+        engine.setSrcDZSize(unsigned(zoom.width()), unsigned(zoom.height()));
+    }
+    QImage canvas = blankCanvas();
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, unsigned(w), unsigned(h), i420.data(), !zoom.isNull()),
+             0);
+    // Twice: the second picture goes through the kept tables and scratch.
+    QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, unsigned(w), unsigned(h), i420.data(), !zoom.isNull()),
+             0);
+    const QRect inside = target & canvas.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const int fromY =
+            source.y() + NearestPlaneScaler::sourceIndex(y - target.y(), target.height(), source.height());
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int fromX =
+                source.x() + NearestPlaneScaler::sourceIndex(x - target.x(), target.width(), source.width());
+            if (canvas.pixel(x, y) != whole.pixel(fromX, fromY))
+                QFAIL(qPrintable(
+                    QStringLiteral("(%1,%2) is not the picture's (%3,%4)").arg(x).arg(y).arg(fromX).arg(fromY)));
+        }
+    }
 }
 
 // A stream that switches resolution mid-stream: the next picture of the
