@@ -6,6 +6,7 @@
 #include "LiveStreamFixture.h"
 #include "core/BoundedText.h"
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "media/stream/MediaServices.h"
 #include "media/stream/MyVideoUpdateEvent.h"
 #include "recorder/ProtocolTimersTestHook.h"
@@ -165,6 +166,8 @@ public:
     int count = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // The first reader of an event the decoding thread posted.
+        ThreadHandOver::acquire(event);
         if (event->type() == MyVideoUpdateEvent::EventType)
             ++count;
         return false;
