@@ -102,7 +102,10 @@ void TestTileThreads::guiChangesWhileDecodingThreadDraws()
     QElapsedTimer clock;
     clock.start();
     int turn = 0;
-    while (clock.elapsed() < RunMs) {
+    // At least RunMs, and on until both threads have drawn a few pictures:
+    // a loaded machine under the thread checker can be slow to schedule them.
+    const auto enoughDrawn = [&] { return liveDecoder.drawn() >= 10 && playbackDecoder.drawn() >= 10; };
+    while (clock.elapsed() < RunMs || (!enoughDrawn() && clock.elapsed() < 30000)) {
         for (QVideoWindow* tile : {&live, &playback}) {
             const int width = turn % 3 == 0 ? 402 : 480;
             tile->setGeometry(tile == &live ? 0 : 480, turn % 2 * 10, width, 256 + turn % 4 * 40);
