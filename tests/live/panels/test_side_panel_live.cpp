@@ -170,6 +170,26 @@ private slots:
         QCOMPARE(s.ptzCommands().size(), 1);
     }
 
+    // A zoom command that waits (the wheel's) returns only after the
+    // recorder's reply, and the next command finds the connection free.
+    void waitingCommandReturnsAfterTheReply()
+    {
+        SidePanelSession s;
+        QVERIFY(s.start());
+        s.select(2);
+        s.sim.setPtzDelay(400);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(s.stream(2)->sendPTZCommand(8, nullptr, true), 0);
+        QVERIFY(clock.elapsed() >= 350);
+        QCOMPARE(s.ptzCommands(), QList<QByteArray>{"ch=2&command=8"});
+        s.sim.setPtzDelay(0);
+        s.press(ZoomOutButton);
+        s.release(ZoomOutButton);
+        QVERIFY(s.waitForPtzCommands(2));
+        QCOMPARE(s.ptzCommands().last(), QByteArray("ch=2&command=9"));
+    }
+
     // Manual recording follows the recorder's status: on, then off once
     // the status shows it on. The sound option is written at once and only
     // the selected tile's stream plays.
