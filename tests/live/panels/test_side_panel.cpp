@@ -279,6 +279,30 @@ private slots:
         f.panel->updateMonitorPanel();
         QVERIFY(f.button(AudioButton)->isChecked());
     }
+
+    // A language change retranslates the tool tips by check state, the
+    // preset list's "None" and the default preset names.
+    void languageChangeRetranslates()
+    {
+        SidePanelFixture f;
+        mainWin->monitorSetting.bAudioOn = true;
+        f.panel->updateMonitorPanel();
+        TableTranslator translator;
+        translator.add("QMonitorPanelClass", "Mute", QStringLiteral("Stumm"));
+        translator.add("QMonitorPanelClass", "Enable digital zoom", QStringLiteral("Digitalzoom"));
+        translator.add("QMonitorPanelClass", "Preset 2", QStringLiteral("Position 2"));
+        translator.add("QObject", "None", QStringLiteral("Keine"));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.button(AudioButton)->toolTip(), QStringLiteral("Stumm"));
+        QCOMPARE(f.button(DigitalZoomButton)->toolTip(), QStringLiteral("Digitalzoom"));
+        QCOMPARE(f.ui()->presetComboBox()->itemText(0), QStringLiteral("Keine"));
+        const char* names[] = {"Gate", nullptr};
+        QCOMPARE(PresetListText::items(names, 2, "", 0), (QStringList{"Gate", "Position 2"}));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.button(AudioButton)->toolTip(), QStringLiteral("Mute"));
+    }
 };
 
 QTEST_MAIN(TestSidePanel)
