@@ -2,7 +2,6 @@
 
 #include "core/DebugLog.h"
 #include "live/panels/QCameraPage.h"
-#include "live/panels/VPanel.h"
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/focus/ControlRing.h"
 #include "widgets/panel/PanelCursors.h"
@@ -62,12 +61,12 @@ void Ui_QMonitorPanelClass::adjustLayout(int, int height)
     m_geometry = VPanelLayout::compute(height);
 }
 
-int Ui_QMonitorPanelClass::setupUi(VPanel* panel, int width, int height)
+int Ui_QMonitorPanelClass::setupUi(QWidget* panel, const Wiring& wiring, int width, int height)
 {
     adjustLayout(width, height);
     panel->setGeometry(m_geometry.panel);
     DebugOutput("whole vapnel size: %d %d %d %d\n", 0, VPanelLayout::kPanelTop, width, height);
-    if (!createPages(panel) || !makeComboBox(panel) || !makeButtons(panel))
+    if (!createPages(panel) || !makeComboBox(panel, wiring) || !makeButtons(panel, wiring))
         return -1;
     panel->setFocusProxy(m_pControlPages);
     if (!makeKeyFilters())
@@ -76,7 +75,7 @@ int Ui_QMonitorPanelClass::setupUi(VPanel* panel, int width, int height)
     return 0;
 }
 
-bool Ui_QMonitorPanelClass::createPages(VPanel* panel)
+bool Ui_QMonitorPanelClass::createPages(QWidget* panel)
 {
     if (!m_pControlPages) {
         m_pControlPages = new (std::nothrow) QStackedWidget(panel);
@@ -102,7 +101,7 @@ bool Ui_QMonitorPanelClass::createPages(VPanel* panel)
     return true;
 }
 
-bool Ui_QMonitorPanelClass::makeComboBox(VPanel* panel)
+bool Ui_QMonitorPanelClass::makeComboBox(QWidget* panel, const Wiring& wiring)
 {
     if (!m_pPresetComboBox) {
         m_pPresetComboBox = new (std::nothrow) QPanelComboBox(panel);
@@ -118,13 +117,14 @@ bool Ui_QMonitorPanelClass::makeComboBox(VPanel* panel)
         }
         m_pPresetComboBox->setMaxVisibleItems(kSidePresetVisibleItems);
         m_pPresetComboBox->show();
-        panel->wirePresetList(m_pPresetComboBox);
+        if (wiring.presetList)
+            wiring.presetList(m_pPresetComboBox);
     }
     m_pPresetComboBox->setGeometry(m_geometry.combo);
     return true;
 }
 
-bool Ui_QMonitorPanelClass::makeButtons(VPanel* panel)
+bool Ui_QMonitorPanelClass::makeButtons(QWidget* panel, const Wiring& wiring)
 {
     const QRect& pad = m_geometry.pad;
     for (int i = 0; i < VPanelButtons::kButtonCount; ++i) {
@@ -141,7 +141,8 @@ bool Ui_QMonitorPanelClass::makeButtons(VPanel* panel)
                 button->setCheckable(row.checkable);
                 button->setFocusPolicy(Qt::StrongFocus);
                 button->setVisible(row.shownAtStart);
-                panel->wireButton(button);
+                if (wiring.button)
+                    wiring.button(button);
             } else {
                 button->setOffset(pad.x(), pad.y());
                 button->setGeometry(pad.x() + row.x, pad.y() + row.y, 0, 0);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,17 +23,23 @@ class QPanelButton;
 class QPanelComboBox;
 class QStackedWidget;
 class QWidget;
-class VPanel;
 
 class Ui_QMonitorPanelClass : public QBaseControlPanel {
 public:
     Ui_QMonitorPanelClass();
     ~Ui_QMonitorPanelClass();
 
-    // Builds or re-places everything for a live window of that size and
-    // connects what it makes to the panel; 0, or -1 when a widget could
+    // How the panel hears its controls: called once for each control made
+    // (every laid-out button, and the preset list).
+    struct Wiring {
+        std::function<void(QPanelButton*)> button;
+        std::function<void(QPanelComboBox*)> presetList;
+    };
+
+    // Builds or re-places everything for a live window of that size; the
+    // camera page connects itself to the panel. 0, or -1 when a widget could
     // not be made (what was made stays).
-    int setupUi(VPanel* panel, int width, int height);
+    int setupUi(QWidget* panel, const Wiring& wiring, int width, int height);
     // The geometry for that size (the width is not used).
     void adjustLayout(int width, int height);
     void retranslateUi(QWidget* panel);
@@ -66,9 +73,9 @@ public:
     const QString& timeText() const { return m_strTime; }
 
 private:
-    bool createPages(VPanel* panel);
-    bool makeComboBox(VPanel* panel);
-    bool makeButtons(VPanel* panel);
+    bool createPages(QWidget* panel);
+    bool makeComboBox(QWidget* panel, const Wiring& wiring);
+    bool makeButtons(QWidget* panel, const Wiring& wiring);
     bool makeKeyFilters();
 
     std::array<QPanelButton*, VPanelButtons::kButtonCount> m_pButton{};

@@ -1,8 +1,7 @@
 #include "live/panels/VPanel.h"
 
-#include "core/SessionGlobals.h"
+#include "live/panels/SidePanelHost.h"
 #include "live/panels/Ui_QMonitorPanelClass.h"
-#include "live/window/MainWin.h"
 #include "widgets/boxes/FramedBoxLook.h"
 #include "widgets/focus/LeftButtonState.h"
 #include "widgets/panel/QPanelButton.h"
@@ -43,26 +42,23 @@ int VPanel::adjustSize(int width, int height)
 {
     if (height <= 0)
         return -1;
-    return m_pUi->setupUi(this, width, height);
+    Ui_QMonitorPanelClass::Wiring wiring;
+    wiring.button = [this](QPanelButton* button) {
+        connect(button, &QAbstractButton::released, this, &VPanel::onButtonReleased);
+        connect(button, &QAbstractButton::pressed, this, &VPanel::onButtonClicked);
+        connect(button, &QAbstractButton::toggled, this, &VPanel::onButtonToggled);
+    };
+    wiring.presetList = [this](QPanelComboBox* list) {
+        connect(list, &QComboBox::activated, this, &VPanel::currentIndexChanged);
+        connect(list, &QPanelComboBox::popupChanged, this, &VPanel::popupChanged);
+    };
+    return m_pUi->setupUi(this, wiring, width, height);
 }
 
 void VPanel::reset()
 {
     m_nPressedButton = -1;
     m_bClickArmed = true;
-}
-
-void VPanel::wireButton(QPanelButton* button)
-{
-    connect(button, &QAbstractButton::released, this, &VPanel::onButtonReleased);
-    connect(button, &QAbstractButton::pressed, this, &VPanel::onButtonClicked);
-    connect(button, &QAbstractButton::toggled, this, &VPanel::onButtonToggled);
-}
-
-void VPanel::wirePresetList(QPanelComboBox* list)
-{
-    connect(list, &QComboBox::activated, this, &VPanel::currentIndexChanged);
-    connect(list, &QPanelComboBox::popupChanged, this, &VPanel::popupChanged);
 }
 
 void* VPanel::getDragAndDropParam() const { return m_pUi->getCameraTreeCurrentParam(); }
@@ -154,8 +150,8 @@ void VPanel::cameraTreePressed(void* stream, bool doubleclicked)
 // The wheel over the panel zooms the selected tile.
 void VPanel::wheelEvent(QWheelEvent* event)
 {
-    if (mainWin)
-        QApplication::sendEvent(mainWin, event);
+    if (QWidget* target = m_pHost ? m_pHost->wheelTarget() : nullptr)
+        QApplication::sendEvent(target, event);
 }
 
 void VPanel::paintEvent(QPaintEvent*) { m_pUi->paint(this); }

@@ -17,8 +17,7 @@
 #include <QWidget>
 #include <memory>
 
-class QPanelButton;
-class QPanelComboBox;
+class SidePanelHost;
 class Ui_QMonitorPanelClass;
 
 class VPanel : public QWidget {
@@ -30,6 +29,9 @@ public:
     // Lays the panel out for a live window of that size: (0, 53) and
     // 307 x (height - 53); 0, or -1 when a widget cannot be made.
     int adjustSize(int width, int height);
+    // The live window the panel asks and sends the wheel to (may be null:
+    // the refresh then does nothing).
+    void setHost(SidePanelHost* host) { m_pHost = host; }
     // Refreshes the controls and the camera tree for the live window's
     // selected tile (nothing while hidden).
     void updateMonitorPanel();
@@ -45,10 +47,6 @@ public:
     void setCameraTreeSelectedItem(void* stream);
     // The clock texts at the bottom; repainted at once.
     void setDateTimeText(const QString& date, const QString& time);
-
-    // Connects a control the layout made to the panel.
-    void wireButton(QPanelButton* button);
-    void wirePresetList(QPanelComboBox* list);
 
     Ui_QMonitorPanelClass* form() const { return m_pUi.get(); }
     const QString& dateText() const;
@@ -97,6 +95,7 @@ private:
     void refreshCameraTree();
 
     std::unique_ptr<Ui_QMonitorPanelClass> m_pUi;
+    SidePanelHost* m_pHost = nullptr;
     int m_nPressedButton = -1;
     bool m_bClickArmed = true;
     bool m_bPopupCursor = false;

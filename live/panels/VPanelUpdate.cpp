@@ -3,10 +3,9 @@
 #include "live/panels/VPanel.h"
 
 #include "core/LangSetting.h"
-#include "core/SessionGlobals.h"
 #include "live/panels/PresetListText.h"
+#include "live/panels/SidePanelHost.h"
 #include "live/panels/Ui_QMonitorPanelClass.h"
-#include "live/window/MainWin.h"
 
 namespace {
 constexpr int kUmsidBufferBytes = 32;
@@ -14,12 +13,12 @@ constexpr int kUmsidBufferBytes = 32;
 
 void VPanel::updateMonitorPanel()
 {
-    if (isHidden() || !mainWin)
+    if (isHidden() || !m_pHost)
         return;
     ++m_updates;
     Ui_QMonitorPanelClass& ui = *m_pUi;
-    ui.setButtonChecked(AudioButton, mainWin->monitorSetting.bAudioOn);
-    if (!mainWin->isSelectedChannelControlEnabled()) {
+    ui.setButtonChecked(AudioButton, m_pHost->isAudioOn());
+    if (!m_pHost->isSelectedChannelControlEnabled()) {
         for (int i = 0; i < VPanelButtons::kButtonCount; ++i) {
             if (i != AudioButton)
                 ui.setButtonVisible(i, false);
@@ -27,7 +26,7 @@ void VPanel::updateMonitorPanel()
         emptyPresetList();
     } else {
         refreshManualRecording();
-        const bool ptzUsable = mainWin->isSelectedChannelPTZEnabled() && mainWin->isSelectedChannelPTZPermission();
+        const bool ptzUsable = m_pHost->isSelectedChannelPTZEnabled() && m_pHost->isSelectedChannelPTZPermission();
         refreshPtzControls(ptzUsable);
         if (ptzUsable)
             refreshPresetList();
@@ -40,15 +39,15 @@ void VPanel::updateMonitorPanel()
 
 void VPanel::refreshManualRecording()
 {
-    const bool enabled = mainWin->isSelectedChannelManualRecordingEnabled();
+    const bool enabled = m_pHost->isSelectedChannelManualRecordingEnabled();
     m_pUi->setButtonVisible(ManualRecordingButton, enabled);
     if (enabled)
-        m_pUi->setButtonChecked(ManualRecordingButton, mainWin->isSelectedChannelManualRecordingOn());
+        m_pUi->setButtonChecked(ManualRecordingButton, m_pHost->isSelectedChannelManualRecordingOn());
 }
 
 void VPanel::refreshPtzControls(bool ptzUsable)
 {
-    if (mainWin->isSelectedChannelDigitalZoomEnabled()) {
+    if (m_pHost->isSelectedChannelDigitalZoomEnabled()) {
         refreshDigitalZoomControls();
         return;
     }
@@ -62,10 +61,10 @@ void VPanel::refreshPtzControls(bool ptzUsable)
         }
         return;
     }
-    const bool pan = mainWin->isSelectedChannelPTZPanEnabled();
-    const bool tilt = mainWin->isSelectedChannelPTZTiltEnabled();
-    const bool zoom = mainWin->isSelectedChannelPTZZoomEnabled();
-    const bool focus = mainWin->isSelectedChannelPTZFocusEnabled();
+    const bool pan = m_pHost->isSelectedChannelPTZPanEnabled();
+    const bool tilt = m_pHost->isSelectedChannelPTZTiltEnabled();
+    const bool zoom = m_pHost->isSelectedChannelPTZZoomEnabled();
+    const bool focus = m_pHost->isSelectedChannelPTZFocusEnabled();
     ui.setButtonVisible(PtzLeftButton, pan);
     ui.setButtonVisible(PtzRightButton, pan);
     ui.setButtonVisible(PtzUpButton, tilt);
@@ -76,7 +75,7 @@ void VPanel::refreshPtzControls(bool ptzUsable)
     ui.setButtonVisible(ZoomOutButton, zoom);
     ui.setButtonVisible(FocusFarButton, focus);
     ui.setButtonVisible(FocusNearButton, focus);
-    ui.setButtonVisible(PtzHomeButton, mainWin->isSelectedChannelPTZHomeEnabled());
+    ui.setButtonVisible(PtzHomeButton, m_pHost->isSelectedChannelPTZHomeEnabled());
 }
 
 // Digital zoom on: the eight moves and home only while zoomed in, never
@@ -84,7 +83,7 @@ void VPanel::refreshPtzControls(bool ptzUsable)
 void VPanel::refreshDigitalZoomControls()
 {
     Ui_QMonitorPanelClass& ui = *m_pUi;
-    const bool zoomedIn = mainWin->isSelectedChannelDigitalZoomIn();
+    const bool zoomedIn = m_pHost->isSelectedChannelDigitalZoomIn();
     for (int i = PtzLeftUpButton; i <= PtzRightDownButton; ++i)
         ui.setButtonVisible(i, zoomedIn);
     ui.setButtonVisible(FocusNearButton, false);
@@ -98,13 +97,13 @@ void VPanel::refreshDigitalZoomControls()
 void VPanel::refreshPresetList()
 {
     const char* names[VPanelButtons::kPresetCount] = {};
-    const int count = mainWin->getSelectedChannelPTZPresetString(names);
+    const int count = m_pHost->getSelectedChannelPTZPresetString(names);
     if (count <= 0) {
         emptyPresetList();
         return;
     }
     char umsid[kUmsidBufferBytes] = {};
-    mainWin->getSelectedChannelUmsid(umsid);
+    m_pHost->getSelectedChannelUmsid(umsid);
     m_pUi->setComboboxMaxVisibleItems(count);
     m_pUi->setComboboxItems(PresetListText::items(names, count, umsid, getIntByLanguageName()), 0);
 }
@@ -118,7 +117,7 @@ void VPanel::emptyPresetList()
 // With no records the tree keeps its content.
 void VPanel::refreshCameraTree()
 {
-    const std::vector<CameraTreeNVRData> records = mainWin->getCameraTreeNVRData(CameraTreeKind::Live);
+    const std::vector<CameraTreeNVRData> records = m_pHost->getCameraTreeNVRData(CameraTreeKind::Live);
     if (!records.empty())
         m_pUi->setCameraTreeNVRData(records);
 }

@@ -32,6 +32,7 @@
 #include "live/model/MonitorSettingFile.h"
 #include "live/model/TileLayouts.h"
 #include "live/panels/CameraTreeData.h"
+#include "live/panels/SidePanelHost.h"
 #include "live/window/VideoArea.h"
 #include "video/EventHighlightHost.h"
 
@@ -53,7 +54,7 @@ class QTimer;
 class QVideoWindow;
 class VPanel;
 
-class MainWin : public QWidget, public EventHighlightHost {
+class MainWin : public QWidget, public EventHighlightHost, public SidePanelHost {
     Q_OBJECT
 public:
     static constexpr int kTileCount = kMaxLayoutTiles;
@@ -170,31 +171,33 @@ public:
     // The option audio_on; the selected tile's stream follows it.
     void setAudio(bool on);
     // Questions about the selected tile, all false without a stream.
-    bool isSelectedChannelControlEnabled() const;
-    bool isSelectedChannelManualRecordingEnabled() const;
-    bool isSelectedChannelManualRecordingOn() const;
-    bool isSelectedChannelPTZEnabled() const;
-    bool isSelectedChannelPTZPermission() const;
-    bool isSelectedChannelPTZPanEnabled() const;
-    bool isSelectedChannelPTZTiltEnabled() const;
-    bool isSelectedChannelPTZZoomEnabled() const;
-    bool isSelectedChannelPTZFocusEnabled() const;
-    bool isSelectedChannelPTZHomeEnabled() const;
+    bool isSelectedChannelControlEnabled() const override;
+    bool isSelectedChannelManualRecordingEnabled() const override;
+    bool isSelectedChannelManualRecordingOn() const override;
+    bool isSelectedChannelPTZEnabled() const override;
+    bool isSelectedChannelPTZPermission() const override;
+    bool isSelectedChannelPTZPanEnabled() const override;
+    bool isSelectedChannelPTZTiltEnabled() const override;
+    bool isSelectedChannelPTZZoomEnabled() const override;
+    bool isSelectedChannelPTZFocusEnabled() const override;
+    bool isSelectedChannelPTZHomeEnabled() const override;
     bool isSelectedChannelPTZSetPosEnabled() const;
-    bool isSelectedChannelDigitalZoomEnabled() const;
-    bool isSelectedChannelDigitalZoomIn() const;
+    bool isSelectedChannelDigitalZoomEnabled() const override;
+    bool isSelectedChannelDigitalZoomIn() const override;
     // The selected channel's preset count (at most 10) with its names in
     // names[0 .. n-1] (owned by the stream); 0 without a stream.
-    int getSelectedChannelPTZPresetString(const char** names) const;
+    int getSelectedChannelPTZPresetString(const char** names) const override;
     // The selected channel's camera identifier into id, a zero-filled
     // buffer of 32 bytes (at most 31 characters); false without one.
-    bool getSelectedChannelUmsid(char* id) const;
+    bool getSelectedChannelUmsid(char* id) const override;
+    bool isAudioOn() const override { return monitorSetting.bAudioOn; }
+    QWidget* wheelTarget() override { return this; }
 
     // ---- Camera trees ----
     // The records of one kind of camera tree: the session's recorder with
     // one camera per channel, in channel order. Empty without a session or
     // when they cannot be built; the trees then keep their last content.
-    std::vector<CameraTreeNVRData> getCameraTreeNVRData(CameraTreeKind kind);
+    std::vector<CameraTreeNVRData> getCameraTreeNVRData(CameraTreeKind kind) override;
 
     // ---- State (read by the panels and the other concerns) ----
     KeloMultiAgent* masterAgent = nullptr;

@@ -186,6 +186,7 @@ void MainWin::createSidePanel()
         vPanel = nullptr;
         return;
     }
+    vPanel->setHost(this);
     connectSidePanel();
 }
 

@@ -30,6 +30,7 @@ struct SidePanelFixture {
         nCurrentMode = 0;
         mainWin = new MainWin(root.widget(), Qt::WindowFlags());
         panel = std::make_unique<VPanel>(root.widget());
+        panel->setHost(mainWin);
         result = panel->adjustSize(1920, height);
         panel->show();
         root.activate();
