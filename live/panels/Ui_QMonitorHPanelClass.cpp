@@ -2,6 +2,8 @@
 
 #include "core/DebugLog.h"
 #include "widgets/focus/CKbMsFilter.h"
+#include "widgets/focus/ControlRing.h"
+#include "widgets/panel/PanelCursors.h"
 #include "widgets/panel/QPanelButton_V2.h"
 #include "widgets/panel/QPanelComboBox.h"
 
@@ -13,17 +15,8 @@
 
 namespace {
 
-constexpr int kBarKeyTableSize = 104;
 constexpr int kBarFocusGroup = 1;
 constexpr int kComboVisibleItems = 5;
-constexpr const char* kBarHandCursor = ":/res/res/Hand_32.png";
-constexpr int kBarHandHotX = 8;
-constexpr int kBarHandHotY = 3;
-const int kRingForwardKeys[] = {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down};
-const int kRingBackwardKeys[] = {Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Up};
-const int kRingArrowKeys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
-
-QCursor barHandCursor() { return QCursor(QPixmap(QString::fromLatin1(kBarHandCursor)), kBarHandHotX, kBarHandHotY); }
 
 QString buttonTooltip(int index, bool checked)
 {
@@ -87,7 +80,7 @@ bool Ui_QMonitorHPanelClass::makeComboBox(QWidget* bar, const Wiring& wiring)
         m_pPageComboBox = new QPanelComboBox(bar);
         m_pPageComboBox->setObjectName(QString::fromLatin1(HPanelButtons::kComboName));
         m_pPageComboBox->setFont(bar->font());
-        m_pPageComboBox->setCursor(barHandCursor());
+        m_pPageComboBox->setCursor(PanelCursors::hand());
         if (QStyle* style = QStyleFactory::create(QStringLiteral("macintosh"))) {
             style->setParent(m_pPageComboBox);
             m_pPageComboBox->setStyle(style);
@@ -137,7 +130,7 @@ bool Ui_QMonitorHPanelClass::makeButtons(QWidget* bar, const Wiring& wiring)
                 if (i == CpuUsageButton) {
                     button->setEnabled(false);
                 } else {
-                    button->setCursor(barHandCursor());
+                    button->setCursor(PanelCursors::hand());
                     if (wiring.button)
                         wiring.button(button);
                 }
@@ -159,13 +152,8 @@ bool Ui_QMonitorHPanelClass::makeKeyFilters()
     for (int k = 0; k < HPanelButtons::kControlCount; ++k) {
         if (m_pKbFilter[size_t(k)])
             continue;
-        QWidget* control = ringControl(k);
-        auto filter = std::make_unique<CKbMsFilter>(kBarKeyTableSize, false, kBarFocusGroup, control, true);
-        for (int key : kRingArrowKeys)
-            filter->RegisterKbAction(key, nullptr);
-        filter->RegisterKbAction(Qt::Key_Tab, ringControl((k + 1) % HPanelButtons::kControlCount));
-        control->installEventFilter(filter.get());
-        m_pKbFilter[size_t(k)] = std::move(filter);
+        m_pKbFilter[size_t(k)] = ControlRing::makeFilter(
+            ringControl(k), ringControl((k + 1) % HPanelButtons::kControlCount), kBarFocusGroup);
     }
     return true;
 }
@@ -225,28 +213,10 @@ void Ui_QMonitorHPanelClass::switchEventButtonStatus()
 
 void Ui_QMonitorHPanelClass::setKeyboardControlOrder()
 {
-    std::vector<CKbMsFilter*> ring;
-    for (auto& filter : m_pKbFilter) {
-        QWidget* control = filter ? filter->owner() : nullptr;
-        if (control && !control->isHidden() && control->isEnabled())
-            ring.push_back(filter.get());
-    }
-    const size_t n = ring.size();
-    if (n < 2)
-        return;
-    for (size_t i = 0; i < n; ++i) {
-        CKbMsFilter* filter = ring[i];
-        QWidget* next = ring[(i + 1) % n]->owner();
-        QWidget* previous = ring[(i + n - 1) % n]->owner();
-        for (int key : kRingForwardKeys) {
-            filter->UnRegisterKbAction(key, nullptr);
-            filter->RegisterKbAction(key, next);
-        }
-        for (int key : kRingBackwardKeys) {
-            filter->UnRegisterKbAction(key, nullptr);
-            filter->RegisterKbAction(key, previous);
-        }
-    }
+    std::vector<CKbMsFilter*> filters;
+    for (auto& filter : m_pKbFilter)
+        filters.push_back(filter.get());
+    ControlRing::link(filters);
 }
 
 void Ui_QMonitorHPanelClass::moveButton(int index, int x)

@@ -18,6 +18,9 @@
 //   MainWinSequential.cpp    sequential mode
 //   MainWinSettings.cpp      live-view settings, display order, exchange
 //   MainWinCameraTree.cpp    camera-tree records
+//   MainWinPtz.cpp           side-panel buttons, presets, PTZ and zoom timers
+//   MainWinPtzQueries.cpp    what the side panel asks about the selected tile
+//   MainWinDigitalZoom.cpp   digital zoom on and off, one zoomed tile, sound
 //
 // Nested event loops: the streams' setHost, setUser and reconnect waits and
 // the settling loop of doMonitorLogin serve events, and a status event that
@@ -29,9 +32,11 @@
 #include "live/model/MonitorSettingFile.h"
 #include "live/model/TileLayouts.h"
 #include "live/panels/CameraTreeData.h"
+#include "live/panels/SidePanelHost.h"
 #include "live/window/VideoArea.h"
 #include "video/EventHighlightHost.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -49,7 +54,7 @@ class QTimer;
 class QVideoWindow;
 class VPanel;
 
-class MainWin : public QWidget, public EventHighlightHost {
+class MainWin : public QWidget, public EventHighlightHost, public SidePanelHost {
     Q_OBJECT
 public:
     static constexpr int kTileCount = kMaxLayoutTiles;
@@ -137,6 +142,7 @@ public:
     void setEventNotificationEnabled(bool on);
     void setEventBuzzserEnabled(bool on);
     void setEventHighlightEnabled(bool on);
+    // Keeps at most one zoomed stream while on (the option one_digital_zoom).
     void setOneDigitalZoomEnabled(bool on);
     // Selects or deselects a tile of the current layout; the selected tile
     // alone plays its sound.
@@ -158,11 +164,40 @@ public:
     bool isChannelShown(int channel) const;
     int selectedTile() const;
 
+    // ---- Side panel: PTZ, presets, digital zoom, sound ----
+    // Digital zoom of the selected tile; with one_digital_zoom on, switching
+    // it on first switches it off everywhere else.
+    void enableDigitalZoom(bool on);
+    // The option audio_on; the selected tile's stream follows it.
+    void setAudio(bool on);
+    // Questions about the selected tile, all false without a stream.
+    bool isSelectedChannelControlEnabled() const override;
+    bool isSelectedChannelManualRecordingEnabled() const override;
+    bool isSelectedChannelManualRecordingOn() const override;
+    bool isSelectedChannelPTZEnabled() const override;
+    bool isSelectedChannelPTZPermission() const override;
+    bool isSelectedChannelPTZPanEnabled() const override;
+    bool isSelectedChannelPTZTiltEnabled() const override;
+    bool isSelectedChannelPTZZoomEnabled() const override;
+    bool isSelectedChannelPTZFocusEnabled() const override;
+    bool isSelectedChannelPTZHomeEnabled() const override;
+    bool isSelectedChannelPTZSetPosEnabled() const;
+    bool isSelectedChannelDigitalZoomEnabled() const override;
+    bool isSelectedChannelDigitalZoomIn() const override;
+    // The selected channel's preset count (at most 10) with its names in
+    // names[0 .. n-1] (owned by the stream); 0 without a stream.
+    int getSelectedChannelPTZPresetString(const char** names) const override;
+    // The selected channel's camera identifier into id, a zero-filled
+    // buffer of 32 bytes (at most 31 characters); false without one.
+    bool getSelectedChannelUmsid(char* id) const override;
+    bool isAudioOn() const override { return monitorSetting.bAudioOn; }
+    QWidget* wheelTarget() override { return this; }
+
     // ---- Camera trees ----
     // The records of one kind of camera tree: the session's recorder with
     // one camera per channel, in channel order. Empty without a session or
     // when they cannot be built; the trees then keep their last content.
-    std::vector<CameraTreeNVRData> getCameraTreeNVRData(CameraTreeKind kind);
+    std::vector<CameraTreeNVRData> getCameraTreeNVRData(CameraTreeKind kind) override;
 
     // ---- State (read by the panels and the other concerns) ----
     KeloMultiAgent* masterAgent = nullptr;
@@ -218,6 +253,17 @@ public:
     QTimer* highlightTimer = nullptr;
     QTimer* repaintTimer = nullptr;
 
+    // The PTZ command or digital-zoom move a held button repeats (-1 none),
+    // and the zoom result that ends the move's repetition.
+    int nPTZCommand = -1;
+    int nDZStopCode = 0;
+    // Zoom by holding the pointer on the picture (pointer input): the hold,
+    // a zoom-in step awaited, a zoom made by the hold, the pressed point.
+    bool bDZLeftPressed = false;
+    bool bDZZoomInPending = false;
+    bool bDZZoomedByHold = false;
+    QPoint dzPressPicPos;
+
 public slots:
     void doMonitorButtonActionH(int index, bool clicked, bool checked);
     void doMonitorComboboxAction(int item);
@@ -228,6 +274,13 @@ public slots:
     void keepFullScreen();
     void highlightTimeout();
     void repaintTimeout();
+    // Side panel: a button pressed (clicked) or released, a preset chosen.
+    void doMonitorButtonActionV(int index, bool clicked, bool checked);
+    void doMonitorPresetComboboxAction(int item);
+    void ptzTimeout();
+    void touchAndGoTimeout();
+    void zoomInTimeout();
+    void zoomOutTimeout();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -261,6 +314,20 @@ private:
     bool refreshChangedTiles(const MyServerStatusUpdateEvent& event);
     void connectBar();
     void disconnectBar();
+
+    // Side panel: its signals, the PTZ and zoom timers' slots.
+    void connectSidePanel();
+    void connectPtzTimers();
+    QVideoWindow* selectedTileWindow() const;
+    QHttpMonitorStream* selectedMonitorStream() const;
+    int selectedCapability() const;
+    void ptzPress(int command);
+    void movePress(int move, int stopCode);
+    void endRepetition();
+    void stopPtzRepetition();
+    void refreshPanelsAfterZoom();
+    // Switches digital zoom off on every tile and stream.
+    void switchDigitalZoomOffEverywhere();
 
     // Streams: retire (deleteLater) every stream and empty the list.
     void retireStreams();

@@ -184,7 +184,10 @@ void MainWin::createSidePanel()
     if (vPanel->adjustSize(width(), height()) < 0) {
         delete vPanel;
         vPanel = nullptr;
+        return;
     }
+    vPanel->setHost(this);
+    connectSidePanel();
 }
 
 bool MainWin::createTimers()
@@ -219,6 +222,7 @@ bool MainWin::createTimers()
     connect(checkGuestTimer, &QTimer::timeout, this, &MainWin::checkGuestTimeout);
     connect(highlightTimer, &QTimer::timeout, this, &MainWin::highlightTimeout);
     connect(repaintTimer, &QTimer::timeout, this, &MainWin::repaintTimeout);
+    connectPtzTimers();
     return true;
 }
 
@@ -259,6 +263,7 @@ int MainWin::doMonitorLogin()
         hPanel->reset();
     bFullScreen = false;
     bShowVPanel = true;
+    nPTZCommand = -1;
 
     if (!createStreams())
         return 0;

@@ -83,8 +83,6 @@ void MainWin::setEventHighlightEnabled(bool on)
     MonitorSettingFile::writeBool("event_highlight", on);
 }
 
-void MainWin::setOneDigitalZoomEnabled(bool on) { storeOption(monitorSetting.bOneDigitalZoom, on, "one_digital_zoom"); }
-
 void MainWin::resetDisplayOrder()
 {
     for (int layout = 0; layout < kLiveLayoutCount; ++layout) {

@@ -3,6 +3,9 @@
 // with the control bar and the side panel, in the language being rendered.
 // "live-window-<n>-tiles": the same in the layout of n tiles (1, 4, 6, 8, 9,
 // 10, 12), its first page shown.
+// "live-side-panel": the side panel of "live-window" alone. The selected
+// tile's camera (channel 1) can pan, tilt, zoom, focus and go home and has
+// presets, so the whole pad is shown.
 #include "ScreenMakers.h"
 
 #include "RecorderSim.h"
@@ -10,6 +13,7 @@
 #include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
 #include "live/panels/HPanel.h"
+#include "live/panels/VPanel.h"
 #include "live/window/MainWin.h"
 #include "media/decode/QCodecPool.h"
 #include "media/stream/AgentChannelNames.h"
@@ -57,6 +61,15 @@ public:
             info.resolution = 2;
             m_sim.setStreams(ch, {info});
         }
+        m_sim.updateChannel(0, [](recsim::ChannelState& channel) {
+            channel.ptzCapability = 0x3F;
+            channel.ptzPresets = "003"
+                                 "08"
+                + QByteArray("Entrance").toHex()
+                + "xx"
+                  "04"
+                + QByteArray("Yard").toHex();
+        });
         if (!m_sim.start(0) || !m_sim.prepareMedia())
             return false;
         codecPool = new QCodecPool(QStringLiteral(POMIX_PLUGIN_DIR));
@@ -143,13 +156,26 @@ QWidget* makeLiveWindow(QWidget* parent, QSize screen, int layout)
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }
-    return everyTileDrawn(window) ? parent : nullptr;
+    if (!everyTileDrawn(window))
+        return nullptr;
+    // The pad of the selected tile once its camera's capability is known.
+    while (!window->isSelectedChannelPTZEnabled() && clock.elapsed() < kPictureWaitMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    window->updateMonitorPanel();
+    return parent;
 }
 
 bool registerLayouts()
 {
     bool registered = ScreenMakers::add("live-window", [](QWidget* parent, QSize screen) {
         return makeLiveWindow(parent, screen, kSixteenTileLayout);
+    });
+    registered &= ScreenMakers::add("live-side-panel", [](QWidget* parent, QSize screen) -> QWidget* {
+        if (!makeLiveWindow(parent, screen, kSixteenTileLayout))
+            return nullptr;
+        return mainWin ? static_cast<QWidget*>(mainWin->vPanel) : nullptr;
     });
     for (int layout = 0; layout < kSixteenTileLayout; ++layout) {
         const QByteArray name = "live-window-" + QByteArray::number(winLayoutParm[layout].nWinCount) + "-tiles";
