@@ -82,6 +82,9 @@ void PlaybackWin::repaintTimeout()
 
 void PlaybackWin::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(58, 63, 72));
+    painter.end();
     if (videoWin && videoWin->isShown())
         videoWin->paint(this);
 }
