@@ -23,6 +23,9 @@
 #include "live/window/PlaybackScreen.h"
 #include "media/stream/PlaybackInfo.h"
 #include "media/stream/QHttpPlaybackStream.h"
+#include "playback/panels/PHPanel.h"
+#include "playback/panels/PVPanel.h"
+#include "widgets/boxes/QMyMessageBox.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,9 +33,6 @@
 class CKbMsFilter;
 class CKLFileList;
 class CKelomarkFindFileData;
-class PHPanel;
-class PVPanel;
-class QMyMessageBox;
 class QTimer;
 class QVideoWindow;
 
@@ -130,9 +130,11 @@ private:
     void clearPlayRange();
     void openFoundRange(int channel, const tm& start, const tm& end);
 
-    QMyMessageBox* msgBox = nullptr;
-    PVPanel* pvPanel = nullptr;
-    PHPanel* phPanel = nullptr;
+    // Children of the root window: held by QPointer, since the root may
+    // delete them before this window when it goes first.
+    QPointer<QMyMessageBox> msgBox;
+    QPointer<PVPanel> pvPanel;
+    QPointer<PHPanel> phPanel;
     CKLFileList* klFileList = nullptr;
     QVideoWindow* videoWin = nullptr;
     QPointer<QHttpPlaybackStream> m_stream;
