@@ -134,6 +134,22 @@ public:
             timeoutMs);
     }
 
+    // One recording of channel 0 from 10:00 to 10:59:59 on 2024-05-01,
+    // playing after a search from 09:00 to 12:00; the request log is then
+    // cleared. True when it plays.
+    bool enterPlaybackAndPlayOneHour()
+    {
+        sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
+        if (!enterPlayback())
+            return false;
+        checkCamera(0);
+        setRange("09:00", "12:00");
+        window->doSearch();
+        const bool playing = isPlaying();
+        sim.clearRequestLog();
+        return playing;
+    }
+
     livewindow::LiveWindowFixture live;
     recsim::RecorderSim& sim = live.sim;
     QPointer<PlaybackWin> window;

@@ -159,13 +159,7 @@ void TestPlaybackWindow::searchesThatSendNothing()
 void TestPlaybackWindow::searchWhilePlayingClosesFirstThenReportsNothingFound()
 {
     PlaybackWindowFixture f;
-    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
-    QVERIFY(f.enterPlayback());
-    f.checkCamera(0);
-    f.setRange("09:00", "12:00");
-    f.window->doSearch();
-    QVERIFY(f.isPlaying());
-    f.sim.clearRequestLog();
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
 
     f.setRange("09:00", "12:00", kDay.addDays(1));
     f.window->doSearch();

@@ -34,13 +34,7 @@ void TestPlaybackWindowSlow::searchAfterPlaybackWaitsBeforeListing()
 {
     PlaybackWindowFixture f;
     resetPlaybackWinTimersForTest();
-    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
-    QVERIFY(f.enterPlayback());
-    f.checkCamera(0);
-    f.setRange("09:00", "12:00");
-    f.window->doSearch();
-    QVERIFY(f.isPlaying());
-    f.sim.clearRequestLog();
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
 
     f.setRange("10:10", "10:20");
     f.window->doSearch();
