@@ -1,69 +1,172 @@
 #include "playback/window/PlaybackWin.h"
 
+#include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
-#include "live/panels/HPanel.h"
-#include "live/window/MainWin.h"
+#include "core/XmlConfig.h"
+#include "media/stream/QHttpPlaybackStream.h"
+#include "playback/panels/PHPanel.h"
+#include "playback/panels/PVPanel.h"
+#include "playback/search/CKLFileList.h"
+#include "recorder/CKelomarkCgi.h"
+#include "video/QVideoWindow.h"
+#include "widgets/boxes/QMyMessageBox.h"
+#include "widgets/focus/CKbMsFilter.h"
+#include "widgets/focus/MyServerSaveAndRestoreEvent.h"
+
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
-constexpr int kMonitorButton = 0;
+
+constexpr const char* kPlaybackSettingGroup = "playback_setting";
+constexpr int kWarningBoxWidth = 540;
+constexpr int kPlaybackKeyTableSize = 104;
+
+const char* const kPlaybackWinStyleSheet =
+    "QWidget {background-color: rgb(58, 63, 72);} QMenu {background-color: rgb(180,220,246);border-color: "
+    "darkslategray;border-width: 1px;border-style: solid;padding: 1px;font-size: 12pt;font-family: Arial;}";
+
 }
 
 PlaybackWin::PlaybackWin(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
     if (parent)
-        setGeometry(parent->rect());
+        setGeometry(0, 0, parent->width(), parent->height());
+    setCursor(QCursor(QPixmap(QStringLiteral(":/res/res/Arrow_48.png")), 3, 3));
+    setStyleSheet(QLatin1String(kPlaybackWinStyleSheet));
     hide();
     PlaybackScreens::setCurrent(this);
 }
 
-PlaybackWin::~PlaybackWin() { PlaybackScreens::withdraw(this); }
-
-bool PlaybackWin::init() { return true; }
-
-int PlaybackWin::doPlaybackLogin()
+PlaybackWin::~PlaybackWin()
 {
-    hide();
-    return 0;
-}
-
-void PlaybackWin::restoreAndShow()
-{
-    if (!isHidden())
-        return;
-    show();
-    if (hPanel) {
-        connect(hPanel, &HPanel::controlHPanelButtonReleased, this, &PlaybackWin::doPlaybackButtonActionH);
-        connect(hPanel, &HPanel::controlHPanelButtonClicked, this, &PlaybackWin::doPlaybackButtonActionH);
+    DebugOutput("~PlaybackWin--start\n");
+    PlaybackScreens::withdraw(this);
+    m_stopFlag = 1;
+    delete kbFilter;
+    for (QTimer* timer : {oneSecTimer, repaintTimer}) {
+        if (timer)
+            timer->stop();
     }
-    setFocus(Qt::OtherFocusReason);
+    if (m_stream) {
+        disconnect(m_stream, nullptr, this, nullptr);
+        m_stream->setEnable(false);
+        if (m_stream->nStatus != QHttpPlaybackStream::Closed)
+            m_stream->doClose(true);
+    }
+    nPlayMode = kPlayClosed;
+    if (klFileList)
+        klFileList->Reset();
+    if (kmFindFileList)
+        kmFindFileList->RemoveAll();
+    if (videoWin)
+        videoWin->setStream(nullptr);
+    delete m_stream.data();
+    delete phPanel;
+    delete pvPanel;
+    delete videoWin;
+    delete klFileList;
+    delete kmFindFileList;
+    delete msgBox;
+    DebugOutput("~PlaybackWin--end\n");
 }
 
-void PlaybackWin::saveAndHide()
+bool PlaybackWin::init()
 {
-    if (isHidden())
+    QWidget* root = rootWidget ? rootWidget : parentWidget();
+    msgBox = new QMyMessageBox(root, Qt::WindowFlags(), 0);
+    if (msgBox->adjustSize(width(), height(), kWarningBoxWidth) != 0)
+        return false;
+    msgBox->hide();
+    connect(msgBox, &QMyMessageBox::dialogClosed, this, &PlaybackWin::dialogClosed);
+
+    loadPlaybackSettingFromFile();
+    klFileList = new CKLFileList;
+    kmFindFileList = new CKelomarkFindFileData;
+
+    videoWin = new QVideoWindow(this, QVideoWindow::PlaybackMode);
+    connect(videoWin, &QVideoWindow::updatePlaybackPanel, this, &PlaybackWin::updatePlaybackPanel);
+    connect(videoWin, &QVideoWindow::displayPlaybackOneFrameDone, this, &PlaybackWin::displayPlaybackOneFrameDone);
+
+    phPanel = new PHPanel(root);
+    if (phPanel->adjustSize(width(), height()) != 0) {
+        DebugOutput("Fatal error while creating ph panel...\n");
+        return false;
+    }
+    phPanel->hide();
+    connect(phPanel, &PHPanel::controlPHPanelButtonReleased, this, &PlaybackWin::doPlaybackButtonActionPH);
+    connect(phPanel, &PHPanel::controlPHPanelButtonClicked, this, &PlaybackWin::doPlaybackButtonActionPH);
+
+    pvPanel = new PVPanel(root);
+    if (pvPanel->adjustSize(width(), height()) != 0) {
+        DebugOutput("Fatal error while creating pv panel...\n");
+        delete pvPanel;
+        pvPanel = nullptr;
+        return false;
+    }
+    pvPanel->hide();
+    connect(pvPanel, &PVPanel::controlPanelButtonReleased, this, &PlaybackWin::doPlaybackButtonActionPV);
+    connect(pvPanel, &PVPanel::controlPanelButtonClicked, this, &PlaybackWin::doPlaybackButtonActionPV);
+
+    repaintTimer = new QTimer(this);
+    connect(repaintTimer, &QTimer::timeout, this, &PlaybackWin::repaintTimeout);
+    if (videoWin->init() != 0) {
+        DebugOutput("playback-Fatal error while initializing video window...\n");
+        return false;
+    }
+    videoWin->hide();
+    oneSecTimer = new QTimer(this);
+    connect(oneSecTimer, &QTimer::timeout, this, &PlaybackWin::oneSecTimeout);
+
+    kbFilter = new CKbMsFilter(kPlaybackKeyTableSize, false, 0, this, true);
+    for (int key : {int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Tab)})
+        kbFilter->RegisterKbAction(key, nullptr);
+    installEventFilter(kbFilter);
+    return true;
+}
+
+void PlaybackWin::loadPlaybackSettingFromFile()
+{
+    const QByteArray file = xmlcfg_settings_file();
+    char* folder = get_nvr_rec_folder();
+    char fallback[sizeof szSnapshotPath];
+    std::snprintf(fallback, sizeof fallback, "%s/record_nvr", folder);
+    delete[] folder;
+    nSnapshotType = xmlcfg_get_int(file.constData(), 0, kPlaybackSettingGroup, "snapshot_type");
+    xmlcfg_get_str(file.constData(), fallback, szSnapshotPath, int(sizeof szSnapshotPath), kPlaybackSettingGroup,
+                   "snapshot_path");
+    bAskSnapshotPath = xmlcfg_get_bool(file.constData(), false, kPlaybackSettingGroup, "ask_snapshot_path");
+    bAudioOn = xmlcfg_get_bool(file.constData(), true, kPlaybackSettingGroup, "audio_on");
+}
+
+int PlaybackWin::getSelectedChannelPlaySpeed() const { return m_stream ? m_stream->speed.load() : 0; }
+
+int PlaybackWin::getSelectedChannelPlayDirection() const { return m_stream ? m_stream->direction.load() : 0; }
+
+bool PlaybackWin::isSelectedChannelPlayable() const
+{
+    return std::memcmp(&m_playRange.firstTime, &m_playRange.secondTime, sizeof(date_st)) != 0;
+}
+
+bool PlaybackWin::isSelectedChannelDigitalZoomEnabled() const { return videoWin && videoWin->isDigitalZoomEnable(); }
+
+void PlaybackWin::customEvent(QEvent* event)
+{
+    if (event->type() != MyServerSaveAndRestoreEvent::kType)
         return;
-    if (hPanel)
-        hPanel->disconnect(this);
-    clearFocus();
-    hide();
+    if (static_cast<MyServerSaveAndRestoreEvent*>(event)->hide())
+        saveAndHide();
+    else
+        restoreAndShow();
 }
 
-void PlaybackWin::doPortChanged(int port) { m_port = port; }
-
-void PlaybackWin::updatePlaybackPanel()
+void PlaybackWin::changeEvent(QEvent* event)
 {
-    if (nCurrentMode == 1 && hPanel)
-        hPanel->updatePanel();
-}
-
-void PlaybackWin::doPlaybackLogout() { saveAndHide(); }
-
-void PlaybackWin::doPlaybackButtonActionH(int index, bool clicked, bool)
-{
-    if (clicked || index != kMonitorButton)
-        return;
-    nCurrentMode = 0;
-    saveAndHide();
-    if (mainWin)
-        mainWin->restoreAndShow();
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        bClockDirty = true;
 }

@@ -1,24 +1,58 @@
 #pragma once
-#include "live/window/PlaybackScreen.h"
+// The playback screen of a session, a child of the root window covering it.
+// It holds one tile bound to one playback session, the search panel on the
+// left (PVPanel), the control bar along the bottom (PHPanel) and, while it
+// is shown, the shared bar along the top. The user checks a camera, picks a
+// range and presses Search; the window lists the recordings, fixes the play
+// range and opens the session (doSearch). It registers itself as the
+// session's playback screen while it exists. GUI thread only.
+//
+// Nested event loops: the session's setHost, setUser, open and close waits,
+// the recording listings and the settling wait of a search serve events, so
+// a logout or a switch back to live view may run inside them. The stream is
+// held by QPointer and every step after such a wait re-checks it and the
+// stop flag, which leaving the screen sets.
+//
+// Split by concern:
+//   PlaybackWin.cpp           construction, init, settings, destruction
+//   PlaybackWinSession.cpp    login, reset, show and hide, logout, bar buttons
+//   PlaybackWinSearch.cpp     the search and the play range
+//   PlaybackWinClock.cpp      clock and warning box
+//   PlaybackWinView.cpp       tile placement and painting
 
+#include "live/window/PlaybackScreen.h"
+#include "media/stream/PlaybackInfo.h"
+#include "media/stream/QHttpPlaybackStream.h"
+#include "playback/panels/PHPanel.h"
+#include "playback/panels/PVPanel.h"
+#include "widgets/boxes/QMyMessageBox.h"
+
+#include <QPointer>
 #include <QWidget>
 
-// The playback window of a session, a child of the root window. This
-// minimal window holds its place in the login (shown, init, logged in, which
-// leaves it hidden) and in the switch between live view and playback until
-// the playback screen itself is built: it is shown in place of the live
-// view, and its bar button 0 (Monitor) returns to the live view. It
-// registers itself as the session's playback screen while it exists.
+class CKbMsFilter;
+class CKLFileList;
+class CKelomarkFindFileData;
+class QTimer;
+class QVideoWindow;
+
 class PlaybackWin : public QWidget, public PlaybackScreen {
     Q_OBJECT
 public:
+    // Play states of the tile.
+    static constexpr int kPlayClosed = 0;
+    static constexpr int kPlayPaused = 1;
+    static constexpr int kPlayPlaying = 2;
+
     PlaybackWin(QWidget* parent, Qt::WindowFlags flags);
     ~PlaybackWin() override;
 
-    // True when ready.
+    // Builds the window's parts; false when one cannot be made.
     bool init();
-    // Prepares the playback session and hides the window; 0 on success.
-    int doPlaybackLogin();
+    // Creates and connects the session, binds it to the tile and hides the
+    // window; false when the session cannot be made.
+    bool doPlaybackLogin();
+    void reset();
 
     // PlaybackScreen.
     void restoreAndShow() override;
@@ -26,19 +60,105 @@ public:
     void updatePlaybackPanel() override;
     void doPlaybackLogout() override;
     QWidget* screenWidget() override { return this; }
-    bool isSidePanelShown() const override { return false; }
-    void drawAllVideoWin(bool, bool) override { update(); }
+    bool isSidePanelShown() const override { return bShowPVPanel; }
+    void drawAllVideoWin(bool force, bool forExport) override;
 
-    // Back to the live view: hides the window and disconnects the bar.
+    // Back to the live view: closes a running playback without waiting and
+    // hides the screen.
     void saveAndHide();
+    void doLogout();
+    void doSearch();
+    void warning(const QString& text);
+    void showControlPanel();
+
+    int getSelectedChannelPlayMode() const { return nPlayMode; }
+    int getSelectedChannelPlaySpeed() const;
+    int getSelectedChannelPlayDirection() const;
+    bool isSelectedChannelPlayable() const;
+    bool isSelectedChannelDigitalZoomEnabled() const;
+
+    // Parts, for the panels, the export and tests.
+    QHttpPlaybackStream* playbackStream() const { return m_stream.data(); }
+    QVideoWindow* tile() const { return videoWin; }
+    PVPanel* sidePanel() const { return pvPanel; }
+    PHPanel* bar() const { return phPanel; }
+    QMyMessageBox* warningBox() const { return msgBox; }
+    const PlaybackInfo& storedPlayRange() const { return m_playRange; }
+    const CKelomarkFindFileData* searchResults() const { return kmFindFileList; }
+    bool isSliderFollowing() const { return bSliderFollows; }
+    bool isAudioOn() const { return bAudioOn; }
+    bool isSearching() const { return m_searching; }
     // The web port the session was last re-targeted to (0: never).
     int sessionPort() const { return m_port; }
 
+    bool bFullScreen = false;
+    bool bShowPVPanel = true;
+    // An export playback ran since the last search (set by the export).
+    bool bExportRan = false;
+
 public slots:
-    // The bar's button signals while playback is shown: the release of
-    // button 0 (Monitor) returns to the live view; presses are ignored.
     void doPlaybackButtonActionH(int index, bool clicked, bool checked);
+    void doPlaybackButtonActionPH(int index, bool clicked, bool checked);
+    void doPlaybackButtonActionPV(int index, bool clicked, bool checked);
+    void playbackClosed();
+    void displayPlaybackOneFrameDone(long long now);
+    void dialogClosed(bool ok);
+    void oneSecTimeout();
+    void repaintTimeout();
+
+protected:
+    void customEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void loadPlaybackSettingFromFile();
+    void setVideoWinLayout();
+    void drawVideoWin(bool force);
+    void updateDateTime();
+    void disconnectBar();
+    // Hides the panels and the window and lets the bar, pointer and focus go.
+    void leaveScreen();
+    // Ends a running or open session before a new search; false when the
+    // window was left meanwhile.
+    bool closeForSearch();
+    // Serves events for up to ms, ending early on the stop flag; false
+    // when the stop flag ended it or the stream went.
+    bool settle(int ms);
+    bool searchAbandoned() const;
+    // Every field of the stored play range 0.
+    void clearPlayRange();
+    void openFoundRange(int channel, const tm& start, const tm& end);
+
+    // Children of the root window: held by QPointer, since the root may
+    // delete them before this window when it goes first.
+    QPointer<QMyMessageBox> msgBox;
+    QPointer<PVPanel> pvPanel;
+    QPointer<PHPanel> phPanel;
+    CKLFileList* klFileList = nullptr;
+    QVideoWindow* videoWin = nullptr;
+    QPointer<QHttpPlaybackStream> m_stream;
+    CKelomarkFindFileData* kmFindFileList = nullptr;
+    CKbMsFilter* kbFilter = nullptr;
+
+    char szSnapshotPath[256] = {};
+    int nSnapshotType = 0;
+    bool bAskSnapshotPath = false;
+    bool bAudioOn = true;
+
+    int nPlayMode = kPlayClosed;
+    PlaybackInfo m_playRange{};
+    bool bSliderFollows = true;
+
+    QTimer* oneSecTimer = nullptr;
+    QTimer* repaintTimer = nullptr;
+    int nOneSecTick = 0;
+    int nShownMonth = 0, nShownDay = 0, nShownHour = 0, nShownMinute = 0;
+    bool bClockDirty = false;
+
+    // Set by leaving the screen and the logout; read by the waits of a
+    // search and handed to the recording listing as its abort flag.
+    int m_stopFlag = 0;
+    bool m_searching = false;
     int m_port = 0;
 };

@@ -1,0 +1,95 @@
+// The clock at the bottom of the search panel and the warning box.
+#include "playback/window/PlaybackWin.h"
+
+#include "core/LangSetting.h"
+#include "playback/panels/PVPanel.h"
+#include "playback/window/PlaybackWinTimers.h"
+#include "video/QVideoWindow.h"
+#include "widgets/boxes/QMyMessageBox.h"
+#include "widgets/focus/CKbMsFilter.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+constexpr int kClockDigits = 14;
+
+int digitsAt(const char* digits, int at, int count)
+{
+    int value = 0;
+    for (int i = at; i < at + count; ++i)
+        value = value * 10 + (digits[i] - '0');
+    return value;
+}
+
+bool usesJapaneseMonthNames(int codePage) { return codePage == 1 || codePage == 2 || codePage == 4; }
+
+}
+
+void PlaybackWin::oneSecTimeout()
+{
+    if (nOneSecTick % kPlaybackClockTicks == 0) {
+        nOneSecTick = 0;
+        updateDateTime();
+    }
+    ++nOneSecTick;
+}
+
+// The month name is read from a locale of its own: the process default
+// stays as it is.
+void PlaybackWin::updateDateTime()
+{
+    char digits[kClockDigits + 2] = {};
+    playbackWinDateTimeSource()(digits);
+    for (int i = 0; i < kClockDigits; ++i) {
+        if (digits[i] < '0' || digits[i] > '9')
+            return;
+    }
+    const int month = digitsAt(digits, 0, 2);
+    const int day = digitsAt(digits, 2, 2);
+    const int hour = digitsAt(digits, 8, 2);
+    const int minute = digitsAt(digits, 10, 2);
+    if (month == nShownMonth && day == nShownDay && hour == nShownHour && minute == nShownMinute && !bClockDirty)
+        return;
+    bClockDirty = false;
+    const bool japanese = usesJapaneseMonthNames(getIntByLanguageName());
+    const QLocale locale = japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : getLocaleByLanguageName();
+    const QString suffix = japanese ? QCoreApplication::translate("PlaybackClass", "day_") : QString();
+    const QString date =
+        locale.standaloneMonthName(month, QLocale::ShortFormat) + QString::asprintf(" %02u", unsigned(day)) + suffix;
+    const QString time = QString::asprintf("%02u : %02u", unsigned(hour), unsigned(minute));
+    if (pvPanel)
+        pvPanel->setDateTimeText(date, time);
+    nShownMonth = month;
+    nShownDay = day;
+    nShownHour = hour;
+    nShownMinute = minute;
+}
+
+void PlaybackWin::warning(const QString& text)
+{
+    if (!msgBox)
+        return;
+    msgBox->setText(text);
+    msgBox->show();
+    CKbMsFilter::m_nCurrentGroupID = 2;
+    if (pvPanel)
+        pvPanel->clearFocus();
+    msgBox->setFocus();
+    msgBox->myGrabMouse();
+    msgBox->raise();
+}
+
+void PlaybackWin::dialogClosed(bool)
+{
+    if (sender() != msgBox || !msgBox)
+        return;
+    msgBox->myReleaseMouse();
+    CKbMsFilter::m_nCurrentGroupID = -1;
+    msgBox->hide();
+    msgBox->clearFocus();
+    if (pvPanel)
+        pvPanel->setFocus();
+    drawVideoWin(true);
+}

@@ -1,0 +1,215 @@
+// The search: from the panel's From and To to a running playback of the
+// part of that range the recordings cover.
+#include "playback/window/PlaybackWin.h"
+
+#include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
+#include "media/audio/AudioPlay.h"
+#include "media/stream/QHttpPlaybackStream.h"
+#include "playback/panels/PHPanel.h"
+#include "playback/panels/PVPanel.h"
+#include "playback/search/PlayRangeStamps.h"
+#include "playback/search/RecordingSearch.h"
+#include "playback/window/PlaybackWinTimers.h"
+#include "recorder/CKelomarkCgi.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSlider>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr int kSpeedSliderMaximum = 4;
+
+tm searchTime(const QDate& date, const QTime& time)
+{
+    tm t{};
+    t.tm_year = date.year() - 1900;
+    t.tm_mon = date.month() - 1;
+    t.tm_mday = date.day();
+    t.tm_hour = time.hour();
+    t.tm_min = time.minute();
+    t.tm_sec = 0;
+    t.tm_isdst = 0;
+    return t;
+}
+
+bool sameMinute(const tm& a, const tm& b)
+{
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour
+        && a.tm_min == b.tm_min;
+}
+
+date_st searchDate(const tm& t)
+{
+    date_st date{};
+    date.year = t.tm_year + 1900;
+    date.month = t.tm_mon + 1;
+    date.day = t.tm_mday;
+    date.hour = t.tm_hour;
+    date.minute = t.tm_min;
+    return date;
+}
+
+void logDate(const char* label, const date_st& d)
+{
+    DebugOutput("%s: %d %d %d %d %d %d -%d\n", label, d.year, d.month, d.day, d.hour, d.minute, d.second, d.isDst);
+}
+
+// Re-enables Search when a search ends without a session.
+struct SearchButtonRelease {
+    PVPanel* panel;
+    bool enable = true;
+    ~SearchButtonRelease()
+    {
+        if (enable && panel)
+            panel->form().setButtonEnable(Ui_QPlaybackPanelClass::kSearchButton, true);
+    }
+};
+
+}
+
+bool PlaybackWin::searchAbandoned() const { return m_stopFlag != 0 || m_stream.isNull(); }
+
+bool PlaybackWin::settle(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired() && !searchAbandoned())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(std::max<qint64>(1, deadline.remainingTime())));
+    return !searchAbandoned();
+}
+
+bool PlaybackWin::closeForSearch()
+{
+    const bool open = m_stream->nStatus != QHttpPlaybackStream::Closed;
+    if (nPlayMode == kPlayClosed && !open)
+        return true;
+    nPlayMode = kPlayClosed;
+    if (open)
+        m_stream->doClose(true);
+    bSliderFollows = false;
+    if (searchAbandoned())
+        return false;
+    m_stream->setEnable(false);
+    updatePlaybackPanel();
+    return settle(playbackWinTimers().searchSettleMs);
+}
+
+void PlaybackWin::doSearch()
+{
+    if (m_searching || !pvPanel)
+        return;
+    const Ui_QPlaybackPanelClass& form = pvPanel->form();
+    pvPanel->form().setButtonEnable(Ui_QPlaybackPanelClass::kSearchButton, false);
+    SearchButtonRelease release{pvPanel};
+    if (!m_stream)
+        return;
+    const QDate startDate = form.getStartDate();
+    const QDate endDate = form.getEndDate();
+    const QTime startTime = form.getStartTime();
+    const QTime endTime = form.getEndTime();
+    if (endDate < startDate || (endDate == startDate && !(startTime < endTime)))
+        return;
+    const tm start = searchTime(startDate, startTime);
+    const tm end = searchTime(endDate, endTime);
+    DebugOutput("startTime0-%d %d %d %d %d -%d\n", start.tm_year, start.tm_mon, start.tm_mday, start.tm_hour,
+                start.tm_min, 0);
+    DebugOutput("endTime0-%d %d %d %d %d -%d\n", end.tm_year, end.tm_mon, end.tm_mday, end.tm_hour, end.tm_min, 0);
+    if (sameMinute(start, end))
+        return;
+
+    m_searching = true;
+    m_stopFlag = 0;
+    bExportRan = false;
+    const bool closed = closeForSearch();
+    if (closed) {
+        const int channel = pvPanel->getCurrentChannelIndex();
+        kmFindFileList->RemoveAll();
+        RecordingSearch::QueryPlaybackFileListByHttp(kmFindFileList, unsigned(channel), &start, &end,
+                                                     RecordingSearch::kAllRecordings, &m_stopFlag);
+        DebugOutput("doSearch-uChannelIndex=%d,count=[%d] \n", channel, int(kmFindFileList->m_list.size()));
+        if (!searchAbandoned()) {
+            if (kmFindFileList->m_list.isEmpty()) {
+                warning(QCoreApplication::translate("PlaybackClass", "No recording files were found."));
+            } else {
+                openFoundRange(channel, start, end);
+                release.enable = nPlayMode == kPlayClosed;
+            }
+        }
+    }
+    m_searching = false;
+}
+
+void PlaybackWin::openFoundRange(int channel, const tm& start, const tm& end)
+{
+    QList<KELOMARK_FIND_DATA*>& found = kmFindFileList->m_list;
+    std::sort(found.begin(), found.end(), findDataCaseInsensitiveLessThan);
+    for (int i = 0; i < found.size(); ++i)
+        DebugOutput("doSearch--pFindData[%d]=[%s]\n", i, found[i]->cFileName);
+
+    clearPlayRange();
+    updatePlaybackPanel();
+    if (searchAbandoned())
+        return;
+    m_playRange.firstTime = searchDate(start);
+    m_playRange.secondTime = searchDate(end);
+    m_playRange.nDataType = 1;
+    m_playRange.nQueryType = 2;
+    PlayRange range;
+    if (!playRangeOf(m_playRange.firstTime, m_playRange.secondTime, found.first()->cFileName, found.last()->cFileName,
+                     &range)) {
+        DebugOutput("doSearch--not a recording name: [%s] [%s]\n", found.first()->cFileName, found.last()->cFileName);
+        return;
+    }
+    m_playRange.realStart = range.realStart;
+    m_playRange.realEnd = range.realEnd;
+    m_playRange.realStartStamp = range.realStartStamp;
+    m_playRange.realEndStamp = range.realEndStamp;
+    DebugOutput("search start: %lld, search end: %lld, file start: %lld, file end: %lld, real start: %lld, real end: "
+                "%lld\n",
+                range.searchStartStamp, range.searchEndStamp, range.fileStartStamp, range.fileEndStamp,
+                range.realStartStamp, range.realEndStamp);
+    logDate("real start", range.realStart);
+    logDate("real end", range.realEnd);
+
+    m_stream->setPlaybackInfo(&m_playRange);
+    m_stream->setChannelId(channel);
+    m_stream->resetCount();
+    if (aplay)
+        aplay->clearQueue();
+    int result = m_stream->doOpen(true);
+    if (result != 0 && !searchAbandoned()) {
+        DebugOutput("doSearch-doOpen--1\n");
+        if (m_stream->nStatus != QHttpPlaybackStream::Closed)
+            m_stream->doClose(true);
+        if (!searchAbandoned())
+            result = m_stream->doOpen(true);
+    }
+    if (searchAbandoned()) {
+        // The screen was left while the session opened: it must not run on.
+        if (m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed)
+            m_stream->doClose(false);
+        nPlayMode = kPlayClosed;
+        return;
+    }
+    if (result != 0) {
+        DebugOutput("doSearch--error-doOpen fail\n");
+        nPlayMode = kPlayClosed;
+        return;
+    }
+    nPlayMode = kPlayPlaying;
+    if (phPanel && phPanel->timeSlider())
+        phPanel->timeSlider()->setRange(0, int(m_playRange.realEndStamp - m_playRange.realStartStamp));
+    m_stream->setEnable(true);
+    if (phPanel && phPanel->speedSlider())
+        phPanel->speedSlider()->setRange(0, kSpeedSliderMaximum);
+    m_stream->setAudioEnable(bAudioOn);
+    bSliderFollows = true;
+    updatePlaybackPanel();
+    convertAviVideoProcessStop = false;
+    convertAviAudioProcessStop = false;
+}

@@ -1,0 +1,304 @@
+// Login, reset, showing and hiding, logout and the bar's buttons.
+#include "playback/window/PlaybackWin.h"
+
+#include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
+#include "live/login/FramePwdInputKb.h"
+#include "live/panels/HPanel.h"
+#include "live/window/MainWin.h"
+#include "media/stream/QHttpPlaybackStream.h"
+#include "playback/panels/PHPanel.h"
+#include "playback/panels/PVPanel.h"
+#include "playback/search/CKLFileList.h"
+#include "playback/window/PlaybackWinTimers.h"
+#include "recorder/CKelomarkCgi.h"
+#include "video/QVideoWindow.h"
+
+#include <QApplication>
+#include <QSlider>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+namespace PlaybackBarButton {
+enum : int { Monitor = 0, Configuration = 2, Panel = 3, FullScreen = 4, Logout = 26 };
+}
+
+}
+
+bool PlaybackWin::doPlaybackLogin()
+{
+    reset();
+    auto* stream = new QHttpPlaybackStream(this, codecPool, 0);
+    m_stream = stream;
+    connect(stream, &QHttpPlaybackStream::playbackClosed, this, &PlaybackWin::playbackClosed);
+    if (stream->init() != 0) {
+        DebugOutput("Fatal error while initializing playback...\n");
+        return false;
+    }
+    const RecorderLogin login;
+    stream->setHost(QString::fromLatin1(login.address), login.port);
+    if (!m_stream)
+        return false;
+    stream->setUser(QString::fromLatin1(login.user), QString::fromLatin1(login.password));
+    if (!m_stream)
+        return false;
+    setVideoWinLayout();
+    saveAndHide();
+    DebugOutput("doPlaybackLogin--end\n");
+    return true;
+}
+
+void PlaybackWin::reset()
+{
+    if (pvPanel)
+        pvPanel->reset();
+    if (phPanel)
+        phPanel->reset();
+    bFullScreen = false;
+    bShowPVPanel = true;
+    if (klFileList)
+        klFileList->Reset();
+    if (kmFindFileList)
+        kmFindFileList->RemoveAll();
+    nPlayMode = kPlayClosed;
+    clearPlayRange();
+    bSliderFollows = true;
+}
+
+void PlaybackWin::clearPlayRange()
+{
+    m_playRange = PlaybackInfo{};
+    m_playRange.nDataType = 0;
+}
+
+void PlaybackWin::restoreAndShow()
+{
+    if (!isHidden())
+        return;
+    m_stopFlag = 0;
+    show();
+    setMouseTracking(true);
+    nCurrentDecordThread = 0;
+    if (!bFullScreen) {
+        if (phPanel)
+            phPanel->restoreAndShow();
+        if (bShowPVPanel && pvPanel)
+            pvPanel->restoreAndShow();
+    }
+    if (hPanel) {
+        connect(hPanel, &HPanel::controlHPanelButtonReleased, this, &PlaybackWin::doPlaybackButtonActionH,
+                Qt::UniqueConnection);
+        connect(hPanel, &HPanel::controlHPanelButtonClicked, this, &PlaybackWin::doPlaybackButtonActionH,
+                Qt::UniqueConnection);
+    }
+    setFocus(Qt::OtherFocusReason);
+    if (m_stream)
+        m_stream->setEnable(true);
+    if (videoWin) {
+        videoWin->show();
+        drawVideoWin(true);
+    }
+    if (oneSecTimer && !oneSecTimer->isActive()) {
+        oneSecTimer->start(playbackWinTimers().oneSecondMs);
+        updateDateTime();
+    }
+    if (repaintTimer && !repaintTimer->isActive())
+        repaintTimer->start(playbackWinTimers().repaintMs);
+    updatePlaybackPanel();
+}
+
+void PlaybackWin::saveAndHide()
+{
+    if (isHidden())
+        return;
+    m_stopFlag = 1;
+    if (m_stream) {
+        if (videoWin && videoWin->isDigitalZoomEnable()) {
+            videoWin->enableDigitalZoom(false);
+            videoWin->updateVideoStatus(true);
+        }
+        if (nPlayMode != kPlayClosed) {
+            nPlayMode = kPlayClosed;
+            if (m_stream->nStatus != QHttpPlaybackStream::Closed)
+                m_stream->doClose(false);
+            bSliderFollows = false;
+        }
+        if (klFileList)
+            klFileList->Reset();
+        if (kmFindFileList)
+            kmFindFileList->RemoveAll();
+    }
+    if (oneSecTimer)
+        oneSecTimer->stop();
+    if (m_stream)
+        m_stream->setEnable(false);
+    if (videoWin)
+        videoWin->hide();
+    leaveScreen();
+}
+
+void PlaybackWin::doPlaybackLogout()
+{
+    m_stopFlag = 1;
+    if (oneSecTimer) {
+        oneSecTimer->stop();
+        if (pvPanel)
+            pvPanel->setDateTimeText(QString(), QString());
+        nShownMonth = nShownDay = nShownHour = nShownMinute = 0;
+    }
+    if (m_stream) {
+        disconnect(m_stream, &QHttpPlaybackStream::playbackClosed, this, &PlaybackWin::playbackClosed);
+        if (!isHidden()) {
+            m_stream->setEnable(false);
+            if (nPlayMode != kPlayClosed && m_stream->nStatus != QHttpPlaybackStream::Closed)
+                m_stream->doClose(true);
+            if (videoWin)
+                videoWin->hide();
+        }
+    }
+    nPlayMode = kPlayClosed;
+    if (videoWin)
+        videoWin->setStream(nullptr);
+    // The close above may have served a logout that already retired it.
+    if (m_stream)
+        m_stream->deleteLater();
+    m_stream = nullptr;
+    leaveScreen();
+}
+
+void PlaybackWin::leaveScreen()
+{
+    if (!bFullScreen) {
+        if (phPanel) {
+            phPanel->saveAndHide();
+            phPanel->clearFocus();
+        }
+        if (bShowPVPanel && pvPanel) {
+            pvPanel->saveAndHide();
+            pvPanel->clearFocus();
+        }
+    }
+    if (repaintTimer)
+        repaintTimer->stop();
+    clearFocus();
+    setMouseTracking(false);
+    disconnectBar();
+    hide();
+}
+
+void PlaybackWin::doLogout()
+{
+    if (szLoginUser[0] == '\0' || szLoginPass[0] == '\0')
+        return;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    bNoLogin = false;
+    std::memset(szLoginUser, 0, sizeof szLoginUser);
+    std::memset(szLoginPass, 0, sizeof szLoginPass);
+    nCurrentMode = 0;
+    const QPointer<PlaybackWin> self(this);
+    DebugOutput("playback doLogout: monitor logout\n");
+    if (mainWin)
+        mainWin->doMonitorLogout();
+    if (self.isNull())
+        return;
+    DebugOutput("playback doLogout: playback logout\n");
+    doPlaybackLogout();
+    disconnectBar();
+    if (hPanel) {
+        hPanel->saveAndHide();
+        hPanel->clearFocus();
+    }
+    if (loginWin) {
+        DebugOutput("playback doLogout: loginWin show\n");
+        loginWin->show();
+    }
+    QApplication::restoreOverrideCursor();
+    DebugOutput("playback doLogout end\n");
+}
+
+void PlaybackWin::doPortChanged(int port)
+{
+    m_port = port;
+    if (m_stream)
+        m_stream->setHost(QString::fromLatin1(szNvrIpAddr), unsigned(port));
+}
+
+void PlaybackWin::updatePlaybackPanel()
+{
+    if (nCurrentMode != 1 || bFullScreen)
+        return;
+    if (hPanel)
+        hPanel->updatePanel();
+    if (phPanel)
+        phPanel->updatePlaybackPanel();
+    if (bShowPVPanel && pvPanel)
+        pvPanel->updatePlaybackPanel();
+}
+
+void PlaybackWin::disconnectBar()
+{
+    if (hPanel)
+        hPanel->disconnect(this);
+}
+
+void PlaybackWin::doPlaybackButtonActionH(int index, bool clicked, bool checked)
+{
+    if (clicked)
+        return;
+    DebugOutput("PlaybackWin--button %d is released and %s!\n", index, checked ? "checked" : "unchecked");
+    switch (index) {
+    case PlaybackBarButton::Monitor:
+        nCurrentMode = 0;
+        saveAndHide();
+        if (mainWin)
+            mainWin->restoreAndShow();
+        break;
+    case PlaybackBarButton::Configuration:
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        DebugOutput("send hup signal to basicsetting from playback\n");
+        QApplication::restoreOverrideCursor();
+        break;
+    case PlaybackBarButton::Panel:
+        bShowPVPanel = !bShowPVPanel;
+        showControlPanel();
+        break;
+    case PlaybackBarButton::FullScreen:
+        bFullScreen = true;
+        showControlPanel();
+        break;
+    case PlaybackBarButton::Logout:
+        doLogout();
+        break;
+    default:
+        break;
+    }
+}
+
+// The play controls come with the bar's buttons.
+void PlaybackWin::doPlaybackButtonActionPH(int, bool, bool) {}
+
+void PlaybackWin::doPlaybackButtonActionPV(int index, bool clicked, bool)
+{
+    if (clicked || index != Ui_QPlaybackPanelClass::kSearchButton)
+        return;
+    doSearch();
+}
+
+// The recorder ended the session.
+void PlaybackWin::playbackClosed()
+{
+    nPlayMode = kPlayClosed;
+    bSliderFollows = false;
+    updatePlaybackPanel();
+}
+
+void PlaybackWin::displayPlaybackOneFrameDone(long long now)
+{
+    if (!bSliderFollows || bFullScreen || !phPanel || !phPanel->timeSlider())
+        return;
+    const long long position = now / 1000 - m_playRange.realStartStamp;
+    phPanel->timeSlider()->setValue(int(position));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The playback window's timers and waits, in one place. The program always
+// runs with the values below; tests may change them through
+// PlaybackWinTimersTestHook.h only.
+
+struct PlaybackWinTimers {
+    // The clock's one-second tick; the clock is looked at every
+    // kPlaybackClockTicks ticks.
+    int oneSecondMs = 1000;
+    // Video repaint pacing while the screen is shown.
+    int repaintMs = 50;
+    // A search that ended a session waits this long before it lists the
+    // recordings, so the recorder has let the session go.
+    int searchSettleMs = 1000;
+};
+
+constexpr int kPlaybackClockTicks = 10;
+
+const PlaybackWinTimers& playbackWinTimers();
+
+// The window's source of the local date and time as the 14 digits
+// "MMDDYYYYhhmmss" (Get_Current_Date_Time unless a test replaced it).
+using PlaybackDateTimeSource = int (*)(char* buffer);
+PlaybackDateTimeSource playbackWinDateTimeSource();

@@ -1,0 +1,170 @@
+// The search panel on its own (no recorder): where its parts lie for a
+// window's height, how From, To and the calendar follow each other, and the
+// clock texts.
+#include "playback/panels/PVPanel.h"
+#include "playback/panels/PlaybackPanelLayout.h"
+#include "tests/widgets/WidgetTestRoot.h"
+#include "widgets/panel/QPanelButton_V2.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeEdit>
+
+class TestSearchPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void partsLieWhereTheWindowHeightPutsThem_data();
+    void partsLieWhereTheWindowHeightPutsThem();
+    void fieldsFollowEachOther();
+    void resetGivesTodayFromMidnightToNow();
+    void searchButtonReportsPressAndRelease();
+    void clockTextsAreDrawnCentredAtOnce();
+};
+
+void TestSearchPanel::partsLieWhereTheWindowHeightPutsThem_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    for (int h : {1080, 768}) {
+        const QByteArray at = " at " + QByteArray::number(h);
+        QTest::newRow("panel" + at) << h << "QPlaybackPanelClass" << QRect(0, 53, 351, h - 53);
+        QTest::newRow("pages" + at) << h << "ControlPages" << QRect(6, 12, 338, h - 377);
+        QTest::newRow("calendar" + at) << h << "StartCalendar" << QRect(7, h - 352, 336, 168);
+        QTest::newRow("from date" + at) << h << "StartDate" << QRect(107, h - 175, 115, 24);
+        QTest::newRow("from time" + at) << h << "StartTime" << QRect(226, h - 175, 75, 24);
+        QTest::newRow("to date" + at) << h << "EndDate" << QRect(107, h - 143, 115, 24);
+        QTest::newRow("to time" + at) << h << "EndTime" << QRect(226, h - 143, 75, 24);
+        QTest::newRow("search" + at) << h << "Search" << QRect(305, h - 166, 41, 38);
+    }
+}
+
+void TestSearchPanel::partsLieWhereTheWindowHeightPutsThem()
+{
+    QFETCH(int, height);
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    WidgetTestRoot root;
+    PVPanel panel(root.widget());
+    QCOMPARE(panel.adjustSize(1920, 1080), 0);
+    QCOMPARE(panel.adjustSize(1024, height), 0);  // placed again, not made again
+    QWidget* part = panel.objectName() == name ? &panel : panel.findChild<QWidget*>(name);
+    QVERIFY(part);
+    QCOMPARE(part->geometry(), rect);
+    QCOMPARE(panel.findChildren<QCalendarWidget*>().size(), 1);
+}
+
+void TestSearchPanel::fieldsFollowEachOther()
+{
+    WidgetTestRoot root;
+    PVPanel panel(root.widget());
+    QCOMPARE(panel.adjustSize(1920, 1080), 0);
+    Ui_QPlaybackPanelClass& ui = panel.form();
+
+    ui.startTimeEdit()->setTime(QTime(8, 15));
+    ui.startDateEdit()->setDate(QDate(2024, 5, 1));
+    // To moves to the next day at the From time; the calendar shows From.
+    QCOMPARE(ui.getEndDate(), QDate(2024, 5, 2));
+    QCOMPARE(ui.getEndTime(), QTime(8, 15));
+    QCOMPARE(ui.getCalendarDate(), QDate(2024, 5, 1));
+    QCOMPARE(panel.activeDateField(), int(PVPanel::kFromField));
+
+    ui.startTimeEdit()->setTime(QTime(9, 40));
+    QCOMPARE(ui.getEndDate(), QDate(2024, 5, 2));
+    QCOMPARE(ui.getEndTime(), QTime(9, 40));
+
+    // Editing To makes it the field the calendar fills.
+    ui.endDateEdit()->setDate(QDate(2024, 5, 3));
+    QCOMPARE(panel.activeDateField(), int(PVPanel::kToField));
+    QCOMPARE(ui.getCalendarDate(), QDate(2024, 5, 3));
+    QCOMPARE(ui.getStartDate(), QDate(2024, 5, 1));
+    ui.calendar()->setSelectedDate(QDate(2024, 5, 2));
+    QCOMPARE(ui.getEndDate(), QDate(2024, 5, 2));
+    QCOMPARE(ui.getStartDate(), QDate(2024, 5, 1));
+
+    // A page turn keeps the day of the month; a day the month lacks stays put.
+    ui.calendar()->setCurrentPage(2024, 6);
+    QCOMPARE(ui.getCalendarDate(), QDate(2024, 6, 2));
+    ui.calendar()->setSelectedDate(QDate(2024, 1, 31));
+    ui.calendar()->setCurrentPage(2024, 2);
+    QCOMPARE(ui.getCalendarDate(), QDate(2024, 1, 31));
+
+    // Without a checked camera Search stays disabled whatever the range.
+    QVERIFY(!ui.isButtonEnabled(Ui_QPlaybackPanelClass::kSearchButton));
+}
+
+void TestSearchPanel::resetGivesTodayFromMidnightToNow()
+{
+    WidgetTestRoot root;
+    PVPanel panel(root.widget());
+    QCOMPARE(panel.adjustSize(1920, 1080), 0);
+    Ui_QPlaybackPanelClass& ui = panel.form();
+    ui.startDateEdit()->setDate(QDate(2020, 1, 1));
+    ui.endDateEdit()->setDate(QDate(2020, 1, 2));
+    const QTime before = QTime::currentTime();
+    panel.restoreAndShow();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(ui.getStartDate(), today);
+    QCOMPARE(ui.getEndDate(), today);
+    QCOMPARE(ui.getCalendarDate(), today);
+    QCOMPARE(ui.getStartTime(), QTime(0, 0));
+    QVERIFY(qAbs(ui.getEndTime().secsTo(before)) <= 120);
+    QCOMPARE(panel.activeDateField(), int(PVPanel::kFromField));
+}
+
+// A press reports once; the release reports after it; a release on the
+// panel elsewhere re-arms the press.
+void TestSearchPanel::searchButtonReportsPressAndRelease()
+{
+    WidgetTestRoot root;
+    QVERIFY(root.activate());
+    PVPanel panel(root.widget());
+    QCOMPARE(panel.adjustSize(1920, 1080), 0);
+    panel.show();
+    QSignalSpy pressed(&panel, &PVPanel::controlPanelButtonClicked);
+    QSignalSpy released(&panel, &PVPanel::controlPanelButtonReleased);
+    QPanelButton_V2* search = panel.form().searchButton();
+    search->setEnabled(true);
+    emit search->pressed();
+    emit search->pressed();
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(pressed.first(), (QVariantList{0, true, false}));
+    emit search->released();
+    QCOMPARE(released.size(), 1);
+    QCOMPARE(released.first(), (QVariantList{0, false, false}));
+    emit search->pressed();
+    QCOMPARE(pressed.size(), 2);
+    QTest::mouseRelease(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    emit search->pressed();
+    QCOMPARE(pressed.size(), 3);
+}
+
+void TestSearchPanel::clockTextsAreDrawnCentredAtOnce()
+{
+    WidgetTestRoot root;
+    PVPanel panel(root.widget());
+    QCOMPARE(panel.adjustSize(1920, 1080), 0);
+    panel.show();
+    const QImage empty = panel.grab().toImage();
+    const QString date = QStringLiteral("May 01");
+    const QString time = QStringLiteral("10 : 05");
+    panel.setDateTimeText(date, time);
+    QCOMPARE(panel.form().dateText(), date);
+    QCOMPARE(panel.form().timeText(), time);
+    const QImage drawn = panel.grab().toImage();
+    // Only the two text boxes changed (a few pixels of slack for the glyphs).
+    const QRect dateBox = playbackPanelRect(PlaybackPanelPart::DateText, 1080);
+    const QRect timeBox = playbackPanelRect(PlaybackPanelPart::TimeText, 1080);
+    QRect changed;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != empty.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY((dateBox | timeBox).adjusted(-4, -2, 4, 2).contains(changed));
+}
+
+QTEST_MAIN(TestSearchPanel)
+#include "test_search_panel.moc"

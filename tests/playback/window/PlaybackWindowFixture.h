@@ -1,0 +1,158 @@
+#pragma once
+// A session logged in through the login page to the recorder simulator with
+// the program's own session steps, switched to the playback screen through
+// the bar. The simulator holds recordings of 2024-05-01 unless a test adds
+// others; playback frames come as fast as the socket takes them.
+
+#include "live/panels/QCameraPage.h"
+#include "playback/panels/PHPanel.h"
+#include "playback/panels/PVPanel.h"
+#include "playback/window/PlaybackWin.h"
+#include "playback/window/PlaybackWinTimersTestHook.h"
+#include "tests/live/window/LiveWindowFixture.h"
+#include "widgets/panel/QPanelTreeWidget.h"
+
+#include <QDateEdit>
+#include <QTimeEdit>
+
+namespace playbackwindow {
+
+// "YYYY-MM-DD hh:mm:ss" of the recorder's wall clock, as the simulator takes it.
+inline QDateTime wallClock(const char* text)
+{
+    QDateTime time = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    time.setTimeSpec(Qt::UTC);
+    return time;
+}
+
+inline recsim::Recording recording(int channel, const char* start, const char* end, bool alarm = false)
+{
+    recsim::Recording r;
+    r.channel = channel;
+    r.start = wallClock(start);
+    r.end = wallClock(end);
+    r.alarm = alarm;
+    return r;
+}
+
+inline void sendBarButton(int index) { emit hPanel->controlHPanelButtonReleased(index, false, false); }
+
+// The cmd= value of every zplay.cgi request, in order.
+inline QList<QByteArray> verbs(const recsim::RecorderSim& sim)
+{
+    QList<QByteArray> out;
+    for (const recsim::LoggedRequest& request : sim.requests("/cgi-bin/zplay.cgi")) {
+        const int at = request.target.indexOf("cmd=");
+        out << (at < 0 ? QByteArray() : request.target.mid(at + 4).split('&').first());
+    }
+    return out;
+}
+
+inline QList<recsim::LoggedRequest> requestsTo(const recsim::RecorderSim& sim, recsim::Endpoint endpoint)
+{
+    QList<recsim::LoggedRequest> out;
+    for (const recsim::LoggedRequest& request : sim.requestLog()) {
+        if (request.endpoint == endpoint)
+            out << request;
+    }
+    return out;
+}
+
+class PlaybackWindowFixture {
+public:
+    explicit PlaybackWindowFixture(int channels = 4) : live(channels)
+    {
+        PlaybackWinTimers timers;
+        timers.searchSettleMs = 20;
+        setPlaybackWinTimersForTest(timers);
+        live.sim.setPlaybackTurbo(true);
+    }
+    ~PlaybackWindowFixture() { resetPlaybackWinTimersForTest(); }
+
+    // Logs in and switches to playback; true when the playback screen shows
+    // its search panel with the recorder's cameras.
+    bool enterPlayback()
+    {
+        if (!live.login())
+            return false;
+        sendBarButton(1);
+        window = playbackWin;
+        return window && window->isVisible() && panel()->isVisible() && cameraItem(0) != nullptr;
+    }
+
+    PVPanel* panel() const { return window->sidePanel(); }
+    Ui_QPlaybackPanelClass& form() const { return panel()->form(); }
+    QPanelTreeWidget* tree() const { return form().cameraPage()->tree(); }
+    QTreeWidgetItem* cameraItem(int channel) const
+    {
+        QTreeWidgetItem* root = tree() ? tree()->topLevelItem(0) : nullptr;
+        QTreeWidgetItem* recorder = root && root->childCount() > 0 ? root->child(0) : nullptr;
+        return recorder && channel < recorder->childCount() ? recorder->child(channel) : nullptr;
+    }
+    // Checks the camera of that channel the way the pointer does: it
+    // becomes the current item, and a click on its box checks it when the
+    // tree's first fill left it current but unchecked.
+    void checkCamera(int channel) const
+    {
+        QTreeWidgetItem* item = cameraItem(channel);
+        tree()->setCurrentItem(item);
+        if (item->checkState(0) != Qt::Checked) {
+            item->setCheckState(0, Qt::Checked);
+            emit tree()->itemClicked(item, 0);
+        }
+        emit tree()->mouseRelease(nullptr);
+    }
+    void uncheckCamera(int channel) const
+    {
+        QTreeWidgetItem* item = cameraItem(channel);
+        item->setCheckState(0, Qt::Unchecked);
+        emit tree()->itemClicked(item, 0);
+        emit tree()->mouseRelease(nullptr);
+    }
+
+    // Fills From and To the way a user does, From first.
+    void setRange(const QDate& fromDate, const QTime& fromTime, const QDate& toDate, const QTime& toTime) const
+    {
+        form().startDateEdit()->setDate(fromDate);
+        form().startTimeEdit()->setTime(fromTime);
+        form().endDateEdit()->setDate(toDate);
+        form().endTimeEdit()->setTime(toTime);
+    }
+    void setRange(const char* fromTime, const char* toTime, const QDate& day = QDate(2024, 5, 1)) const
+    {
+        setRange(day, QTime::fromString(QLatin1String(fromTime), QStringLiteral("HH:mm")), day,
+                 QTime::fromString(QLatin1String(toTime), QStringLiteral("HH:mm")));
+    }
+
+    bool isPlaying(int timeoutMs = 15000) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QHttpPlaybackStream* stream = window->playbackStream();
+                return stream && stream->nStatus == QBasePlaybackStream::Playing;
+            },
+            timeoutMs);
+    }
+
+    // One recording of channel 0 from 10:00 to 10:59:59 on 2024-05-01,
+    // playing after a search from 09:00 to 12:00; the request log is then
+    // cleared. True when it plays.
+    bool enterPlaybackAndPlayOneHour()
+    {
+        sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
+        if (!enterPlayback())
+            return false;
+        checkCamera(0);
+        setRange("09:00", "12:00");
+        window->doSearch();
+        const bool playing = isPlaying();
+        sim.clearRequestLog();
+        return playing;
+    }
+
+    livewindow::LiveWindowFixture live;
+    recsim::RecorderSim& sim = live.sim;
+    QPointer<PlaybackWin> window;
+};
+
+}  // namespace playbackwindow
