@@ -18,6 +18,7 @@
 //   MainWinSequential.cpp    sequential mode
 //   MainWinSettings.cpp      live-view settings, display order, exchange
 //   MainWinCameraTree.cpp    camera-tree records
+//   MainWinCpuGovernor.cpp   processor-load governor and its limit slider
 //
 // Nested event loops: the streams' setHost, setUser and reconnect waits and
 // the settling loop of doMonitorLogin serve events, and a status event that
@@ -25,6 +26,7 @@
 // retired with deleteLater, and every loop over them re-checks the session
 // (sessionEnded) after each call that may serve events.
 
+#include "live/model/CpuLoadGovernor.h"
 #include "live/model/MonitorSetting.h"
 #include "live/model/MonitorSettingFile.h"
 #include "live/model/TileLayouts.h"
@@ -218,6 +220,13 @@ public:
     QTimer* highlightTimer = nullptr;
     QTimer* repaintTimer = nullptr;
 
+    // ---- Processor-load governor ----
+    CpuLoadGovernor cpuGovernor = CpuLoadGovernor::forThisProcess();
+    // Arms the governor's first tick, measuring from now.
+    void startCpuGovernor();
+    // The limit for the recorder's model and the connected channels.
+    void checkMaxCpuUsage();
+
 public slots:
     void doMonitorButtonActionH(int index, bool clicked, bool checked);
     void doMonitorComboboxAction(int item);
@@ -228,6 +237,12 @@ public slots:
     void keepFullScreen();
     void highlightTimeout();
     void repaintTimeout();
+    void cpuTimeout();
+    void cpuSliderPressed();
+    void cpuSliderMoved(int position);
+    void cpuSliderActionTriggered(int action);
+    void cpuSliderReleased();
+    void cpuSliderTimeout();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -246,6 +261,7 @@ private:
     bool createTimers();
     bool initTiles();
     void installKeyFilter();
+    void connectCpuGovernor();
     void failInit();
     // doMonitorLogin's parts; false when the session ended meanwhile.
     bool createStreams();

@@ -219,6 +219,7 @@ bool MainWin::createTimers()
     connect(checkGuestTimer, &QTimer::timeout, this, &MainWin::checkGuestTimeout);
     connect(highlightTimer, &QTimer::timeout, this, &MainWin::highlightTimeout);
     connect(repaintTimer, &QTimer::timeout, this, &MainWin::repaintTimeout);
+    connectCpuGovernor();
     return true;
 }
 
@@ -307,6 +308,7 @@ int MainWin::doMonitorLogin()
     bShowDateTime = true;
     updateDateTime();
     connectBar();
+    startCpuGovernor();
     DebugOutput("doMonitorLogin----end\n");
     return 1;
 }
