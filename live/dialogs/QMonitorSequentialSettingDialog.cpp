@@ -34,10 +34,13 @@ void QMonitorSequentialSettingDialog::setRange(int minimum, int maximum)
         m_pUi->spinBox->setRange(minimum, maximum);
 }
 
+// OK and the routes follow the value shown, whatever was reported before.
 void QMonitorSequentialSettingDialog::setValue(int seconds)
 {
-    if (m_pUi->spinBox)
-        m_pUi->spinBox->setValue(seconds);
+    if (!m_pUi->spinBox)
+        return;
+    m_pUi->spinBox->setValue(seconds);
+    valueChanged(m_pUi->spinBox->value());
 }
 
 int QMonitorSequentialSettingDialog::value() const { return m_pUi->spinBox ? m_pUi->spinBox->value() : 0; }

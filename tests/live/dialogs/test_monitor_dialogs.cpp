@@ -201,6 +201,11 @@ void TestMonitorDialogs::invalidIntervalLeavesOkOut()
         f.seqUi()->cancelButton->setFocus();
         QCOMPARE(focusWalk(Qt::Key_Left, 1), (QStringList{"cancelButton", "okButton"}));
     }
+    // The owner's value on opening brings OK back even when the spin box
+    // already showed it.
+    emit f.seqUi()->spinBox->valueChanged(0);
+    f.sequential->setValue(f.seqUi()->spinBox->value());
+    QVERIFY(ok->isEnabled());
 }
 
 // Outside the controls the dialog holds the pointer; over the spin box, a
