@@ -81,6 +81,7 @@ void CpuLoadGovernor::readProcessStat()
     // Unsigned: a counter that went back (a new process image) wraps
     // rather than traps, and the next reading is sound again.
     m_ticksInLastReading = ticks->user + ticks->system - m_saved.user - m_saved.system;
+    m_ticksSinceCheck += m_ticksInLastReading;
     m_saved = *ticks;
 }
 
@@ -88,13 +89,14 @@ void CpuLoadGovernor::restart(std::uint32_t nowMs)
 {
     readProcessStat();
     m_ticksInLastReading = 0;
+    m_ticksSinceCheck = 0;
     m_checkTimeMs = nowMs;
 }
 
 double CpuLoadGovernor::loadOver(std::uint32_t elapsedMs) const
 {
     const double divisor = double(elapsedMs) * double(m_machine.clockTicksPerSecond) * m_machine.loadDivisor;
-    return double(m_ticksInLastReading) * kPercentMilliseconds / divisor;
+    return double(m_ticksSinceCheck) * kPercentMilliseconds / divisor;
 }
 
 CpuLoadDecision CpuLoadGovernor::tick(std::uint32_t nowMs, std::span<const CpuStreamSample> shown)
@@ -123,6 +125,7 @@ CpuLoadDecision CpuLoadGovernor::tick(std::uint32_t nowMs, std::span<const CpuSt
         decision.framesPerSecond = unsigned(std::uint64_t(frames) * 1000u / elapsedMs);
     }
     m_checkTimeMs = nowMs;
+    m_ticksSinceCheck = 0;
     return decision;
 }
 

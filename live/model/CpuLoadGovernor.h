@@ -68,10 +68,9 @@ public:
     void setSliderOffset(int steps) { m_sliderOffset = steps; }
     int sliderOffset() const { return m_sliderOffset; }
 
-    // Takes a new baseline: the process times read now, measured from now.
+    // Measuring starts again from now (at the login, and when the streams'
+    // counts are reset): the process times read now are the new baseline.
     void restart(std::uint32_t nowMs);
-    // Measuring starts again from now (the streams' counts were reset).
-    void setCheckTime(std::uint32_t nowMs) { m_checkTimeMs = nowMs; }
     std::uint32_t checkTimeMs() const { return m_checkTimeMs; }
 
     // Reads the process times: the ticks used since the previous reading.
@@ -79,6 +78,10 @@ public:
     // keeps the previous times for the next reading.
     void readProcessStat();
     std::uint64_t ticksInLastReading() const { return m_ticksInLastReading; }
+    // Ticks used since the check time: the load's measure. A tick within
+    // the band keeps the check time, so the next one measures both
+    // intervals' ticks over both intervals' time.
+    std::uint64_t ticksSinceCheck() const { return m_ticksSinceCheck; }
 
     // One tick at nowMs against the current limit: reads the process times
     // and decides. The check time moves to now when a band was left.
@@ -99,6 +102,7 @@ private:
     Machine m_machine;
     ProcessCpuTicks m_saved;
     std::uint64_t m_ticksInLastReading = 0;
+    std::uint64_t m_ticksSinceCheck = 0;
     std::uint32_t m_checkTimeMs = 0;
     int m_maxCpuUsage = kInitialCpuLimitPercent;
     int m_sliderOffset = kInitialCpuSliderOffset;

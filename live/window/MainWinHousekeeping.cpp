@@ -144,7 +144,7 @@ void MainWin::changeShowProfile()
 void MainWin::resetProfiling()
 {
     profileStartTime = GetTimerMS();
-    cpuGovernor.setCheckTime(profileStartTime);
+    cpuGovernor.restart(profileStartTime);
     for (const QPointer<QHttpMonitorStream>& stream : monitorStream) {
         if (stream)
             stream->resetCount();

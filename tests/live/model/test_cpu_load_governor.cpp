@@ -59,6 +59,7 @@ private slots:
     void streamChosen();
     void oneTick_data();
     void oneTick();
+    void withinTheBandMeasuresOnFromTheSameStart();
     void missingOrBadStatisticsMeanNoLoad();
     void zeroTimeStepAndWrappingClock();
     void readsThisProcess();
@@ -217,6 +218,31 @@ void TestCpuLoadGovernor::oneTick()
     QTEST(d.shortInterval, "shortInterval");
     QCOMPARE(governor.ticksInLastReading(), qulonglong(busyTicks));
     QCOMPARE(governor.checkTimeMs(), band == int(CpuLoadBand::Within) ? 50000u : 50000u + uint(elapsedMs));
+}
+
+// Within the band the measure keeps its start: the next tick counts the
+// ticks of both intervals over both intervals' time, so a steady load stays
+// within the band rather than reading as half of it. A restart (the
+// streams' counts reset) measures from then on only.
+void TestCpuLoadGovernor::withinTheBandMeasuresOnFromTheSameStart()
+{
+    StatLines lines;
+    for (unsigned long long ticks : {0ull, 380ull, 760ull, 800ull, 1180ull})
+        lines.pushTicks(ticks);
+    CpuLoadGovernor governor = governorOn(lines);
+    governor.restart(0);
+    governor.checkMaxCpuUsage(false, 10);
+    const Samples shown{{100, 0, 1}};
+    for (std::uint32_t now : {10000u, 20000u}) {
+        const CpuLoadDecision d = governor.tick(now, shown);
+        QCOMPARE(d.loadPercent, 38.0);
+        QCOMPARE(d.band, CpuLoadBand::Within);
+        QCOMPARE(governor.checkTimeMs(), 0u);
+    }
+    QCOMPARE(governor.ticksSinceCheck(), 760ull);
+    governor.restart(25000);
+    QCOMPARE(governor.ticksSinceCheck(), 0ull);
+    QCOMPARE(governor.tick(35000, shown).loadPercent, 38.0);
 }
 
 // Without the statistics file the load is 0 at every tick, also after a
