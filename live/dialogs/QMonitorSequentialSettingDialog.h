@@ -1,21 +1,44 @@
 #pragma once
-#include "live/dialogs/BarDialogStandIn.h"
+// The sequential-interval dialog of the control bar: the number of seconds
+// sequential mode shows each page, 3 to 3600. It stores nothing: the bar
+// fills the spin box when it opens the dialog and reads it back when the
+// dialog closes with OK. While the value is out of range OK is disabled
+// and Tab goes from the spin box to Cancel. Escape reports Cancel.
 
-// The sequential-mode interval dialog: until it is built, it holds the
-// interval its spin box would show, kept within the spin box's range.
-class QMonitorSequentialSettingDialog : public BarDialogStandIn {
+#include "widgets/boxes/QFramedBox.h"
+
+class Ui_QSequentialSettingDialog;
+
+class QMonitorSequentialSettingDialog : public QFramedBox {
     Q_OBJECT
 public:
-    explicit QMonitorSequentialSettingDialog(QWidget* parent);
+    QMonitorSequentialSettingDialog(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~QMonitorSequentialSettingDialog() override;
 
+    // Centred on a screen of that size, widgets made the first time; the
+    // spin box becomes the focus proxy. 0, or -1 when a widget could not be
+    // made.
+    int adjustSize(int screenWidth, int screenHeight);
+    Ui_QSequentialSettingDialog* form() const { return m_pUi; }
+
+    // The spin box's range and value; nothing (0) before the first adjustSize.
     void setRange(int minimum, int maximum);
     void setValue(int seconds);
-    int value() const { return m_value; }
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
+    int value() const;
+
+public slots:
+    void accept();
+    void reject();
+    // Keeps OK and the key routes in step with the spin box's value.
+    void valueChanged(int seconds);
+
+protected:
+    QList<QWidget*> pointerZoneControls() const override;
+    void retranslate() override;
+    void escapePressed() override;
 
 private:
-    int m_minimum = 0;
-    int m_maximum = 99;
-    int m_value = 0;
+    void finish(bool ok);
+
+    Ui_QSequentialSettingDialog* m_pUi;
 };

@@ -1,46 +1,76 @@
 #pragma once
-#include "live/dialogs/BarDialogStandIn.h"
+// The monitor options dialog of the control bar: a General tab (alerts for
+// events and for disk errors, the Reset button of the channel display
+// order) and a Video tab (highlighting, unauthorized and unconfigured
+// channels, digital zoom on one channel only). It stores nothing: the bar
+// fills the check boxes when it opens the dialog and reads them back when
+// it closes with OK. Five F5 presses within 2 s switch the tiles' profile
+// display (showProfileSignal). Escape reports Cancel.
 
-// The live-view options dialog: until it is built, it holds the options
-// its check boxes would show and offers its Reset button and its profile
-// switch as operations.
-class QMonitorSettingsDialog : public BarDialogStandIn {
+#include "widgets/boxes/QFramedBox.h"
+
+class QMyMessageBox;
+class QTimer;
+class Ui_QMonitorSettingsDialog;
+
+class QMonitorSettingsDialog : public QFramedBox {
     Q_OBJECT
 public:
-    explicit QMonitorSettingsDialog(QWidget* parent);
+    static constexpr int kProfileKeyPresses = 5;
+    static constexpr int kMessageBoxWidth = 380;
 
-    void setEventNotificationEnabled(bool on) { m_eventNotification = on; }
-    void setHighlightEnabled(bool on) { m_highlight = on; }
-    void setUnauthorizedEnabled(bool on) { m_unauthorized = on; }
-    void setUnconfiguredEnabled(bool on) { m_unconfigured = on; }
-    void setOneDigitalZoomEnabled(bool on) { m_oneDigitalZoom = on; }
-    void setPopoutDialogEnabled(bool on) { m_popout = on; }
-    void setResetDisplayButtonEnable(bool on) { m_resetEnabled = on; }
-    bool isEventNotificationEnabled() const { return m_eventNotification; }
-    bool isHighlightEnabled() const { return m_highlight; }
-    bool isUnauthorizedEnabled() const { return m_unauthorized; }
-    bool isUnconfiguredEnabled() const { return m_unconfigured; }
-    bool isOneDigitalZoomEnabled() const { return m_oneDigitalZoom; }
-    bool isPopoutDialogEnabled() const { return m_popout; }
-    bool isResetDisplayButtonEnabled() const { return m_resetEnabled; }
-    // Confirms a reset of the display order; counted.
-    void showResetDisplayOrderSuccessDialog() { ++m_resetConfirmations; }
-    int resetConfirmations() const { return m_resetConfirmations; }
-    // The Reset button and the profile switch.
-    void pressReset() { emit resetDisplayChannels(); }
-    void switchProfile() { emit showProfileSignal(); }
+    QMonitorSettingsDialog(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~QMonitorSettingsDialog() override;
+
+    // Centred on a screen of that size, widgets made the first time, the
+    // message box laid out and hidden; OK becomes the focus proxy. 0, or -1
+    // when a widget could not be made.
+    int adjustSize(int screenWidth, int screenHeight);
+    Ui_QMonitorSettingsDialog* form() const { return m_pUi; }
+    QMyMessageBox* messageBox() const { return m_pMsgBox; }
+
+    // The check boxes (false, and nothing set, before the first adjustSize).
+    bool isEventNotificationEnabled() const;
+    void setEventNotificationEnabled(bool on);
+    bool isPopoutDialogEnabled() const;
+    void setPopoutDialogEnabled(bool on);
+    bool isHighlightEnabled() const;
+    void setHighlightEnabled(bool on);
+    bool isUnauthorizedEnabled() const;
+    void setUnauthorizedEnabled(bool on);
+    bool isUnconfiguredEnabled() const;
+    void setUnconfiguredEnabled(bool on);
+    bool isOneDigitalZoomEnabled() const;
+    void setOneDigitalZoomEnabled(bool on);
+    void setResetDisplayButtonEnable(bool enable);
+    bool isResetDisplayButtonEnabled() const;
+
+    // "The display order has been reset." in the message box, which takes
+    // the focus and the pointer.
+    void showResetDisplayOrderSuccessDialog();
 
 signals:
     void resetDisplayChannels();
     void showProfileSignal();
 
+public slots:
+    void accept();
+    void reject();
+    void resetDisplay();
+    void msgDialogClosed(bool ok);
+    void showProfileTimeout();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    QList<QWidget*> pointerZoneControls() const override;
+    void retranslate() override;
+
 private:
-    bool m_eventNotification = false;
-    bool m_highlight = false;
-    bool m_unauthorized = false;
-    bool m_unconfigured = false;
-    bool m_oneDigitalZoom = false;
-    bool m_popout = false;
-    bool m_resetEnabled = false;
-    int m_resetConfirmations = 0;
+    void finish(bool ok);
+    void countProfileKey();
+
+    Ui_QMonitorSettingsDialog* m_pUi;
+    QMyMessageBox* m_pMsgBox;
+    QTimer* m_pProfileTimer;
+    int m_nF5Count = 0;
 };

@@ -21,6 +21,7 @@
 //   MainWinPtz.cpp           side-panel buttons, presets, PTZ and zoom timers
 //   MainWinPtzQueries.cpp    what the side panel asks about the selected tile
 //   MainWinDigitalZoom.cpp   digital zoom on and off, one zoomed tile, sound
+//   MainWinCpuGovernor.cpp   processor-load governor and its limit slider
 //
 // Nested event loops: the streams' setHost, setUser and reconnect waits and
 // the settling loop of doMonitorLogin serve events, and a status event that
@@ -28,6 +29,7 @@
 // retired with deleteLater, and every loop over them re-checks the session
 // (sessionEnded) after each call that may serve events.
 
+#include "live/model/CpuLoadGovernor.h"
 #include "live/model/MonitorSetting.h"
 #include "live/model/MonitorSettingFile.h"
 #include "live/model/TileLayouts.h"
@@ -264,6 +266,13 @@ public:
     bool bDZZoomedByHold = false;
     QPoint dzPressPicPos;
 
+    // ---- Processor-load governor ----
+    CpuLoadGovernor cpuGovernor = CpuLoadGovernor::forThisProcess();
+    // Arms the governor's first tick, measuring from now.
+    void startCpuGovernor();
+    // The limit for the recorder's model and the connected channels.
+    void checkMaxCpuUsage();
+
 public slots:
     void doMonitorButtonActionH(int index, bool clicked, bool checked);
     void doMonitorComboboxAction(int item);
@@ -281,6 +290,12 @@ public slots:
     void touchAndGoTimeout();
     void zoomInTimeout();
     void zoomOutTimeout();
+    void cpuTimeout();
+    void cpuSliderPressed();
+    void cpuSliderMoved(int position);
+    void cpuSliderActionTriggered(int action);
+    void cpuSliderReleased();
+    void cpuSliderTimeout();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -299,6 +314,7 @@ private:
     bool createTimers();
     bool initTiles();
     void installKeyFilter();
+    void connectCpuGovernor();
     void failInit();
     // doMonitorLogin's parts; false when the session ended meanwhile.
     bool createStreams();

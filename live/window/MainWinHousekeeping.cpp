@@ -144,6 +144,7 @@ void MainWin::changeShowProfile()
 void MainWin::resetProfiling()
 {
     profileStartTime = GetTimerMS();
+    cpuGovernor.restart(profileStartTime);
     for (const QPointer<QHttpMonitorStream>& stream : monitorStream) {
         if (stream)
             stream->resetCount();

@@ -223,6 +223,7 @@ bool MainWin::createTimers()
     connect(highlightTimer, &QTimer::timeout, this, &MainWin::highlightTimeout);
     connect(repaintTimer, &QTimer::timeout, this, &MainWin::repaintTimeout);
     connectPtzTimers();
+    connectCpuGovernor();
     return true;
 }
 
@@ -312,6 +313,7 @@ int MainWin::doMonitorLogin()
     bShowDateTime = true;
     updateDateTime();
     connectBar();
+    startCpuGovernor();
     DebugOutput("doMonitorLogin----end\n");
     return 1;
 }

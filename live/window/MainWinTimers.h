@@ -31,6 +31,10 @@ struct MainWinTimers {
     int zoomRepeatMs = 30;
     int ptzMs = 1000;
     int cpuMs = 5000;
+    // CPU-load governor: its first tick after a login, and the tick after
+    // one that changed nothing.
+    int cpuFirstMs = 10000;
+    int cpuCalmMs = 10000;
     int contextMenuMs = 450;
     int cpuSliderMs = 100;
 };

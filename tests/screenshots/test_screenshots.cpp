@@ -176,6 +176,31 @@ private slots:
         QCOMPARE(QColor(shot.pixel(450, 400)), QColor(Qt::white));
     }
 
+    // The monitor dialogs keep their design size on every screen, on their
+    // grey background.
+    void rendersTheMonitorDialogs()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const Run run =
+            runScreenshots({"--out", dir.path(), "--screen", "monitor-options", "--screen", "monitor-options-video",
+                            "--screen", "sequential-interval", "--size", "1920x1080", "--size", "1024x768"});
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
+        const struct {
+            const char* screen;
+            QSize size;
+        } shots[] = {{"monitor-options", {840, 390}},
+                     {"monitor-options-video", {840, 390}},
+                     {"sequential-interval", {550, 200}}};
+        for (const auto& shot : shots) {
+            for (const char* size : {"1920x1080", "1024x768"}) {
+                const QString file = dir.filePath(QStringLiteral("%1_english_%2.png").arg(shot.screen, size));
+                QCOMPARE(identifiedSize(file), shot.size);
+                QCOMPARE(QColor(QImage(file).pixel(12, 12)), QColor(214, 214, 214));
+            }
+        }
+    }
+
     void listsItsScreens()
     {
         const Run run = runScreenshots({"--list"});

@@ -7,11 +7,13 @@
 #include "live/dialogs/BarDialogStandIn.h"
 #include "live/dialogs/QMonitorSequentialSettingDialog.h"
 #include "live/dialogs/QMonitorSettingsDialog.h"
+#include "live/dialogs/Ui_QSequentialSettingDialog.h"
 #include "live/panels/AviExportDialog.h"
 #include "live/panels/DiskErrorText.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/boxes/QMyMessageBox2Ui.h"
+#include "widgets/panel/QPanelSpinBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -445,10 +447,11 @@ void TestControlBar::barDialogsHandTheirValuesOn()
     QMonitorSequentialSettingDialog* sequential = hPanel->sequentialDialog();
     QVERIFY(sequential->isVisible());
     QCOMPARE(sequential->value(), 9);
-    QCOMPARE(sequential->minimum(), 3);
-    QCOMPARE(sequential->maximum(), 3600);
-    sequential->setValue(30);
-    sequential->finish(false);
+    QPanelSpinBox* spin = sequential->form()->spinBox;
+    QCOMPARE(spin->minimum(), 3);
+    QCOMPARE(spin->maximum(), 3600);
+    spin->setValue(30);
+    sendKey(sequential->form()->cancelButton, Qt::Key_Escape);
     QVERIFY(sequential->isHidden());
     QCOMPARE(mainWin->monitorSetting.nAutoSwitchTime, 9);
 
@@ -458,7 +461,7 @@ void TestControlBar::barDialogsHandTheirValuesOn()
     QVERIFY(options->isEventNotificationEnabled());
     options->setOneDigitalZoomEnabled(false);
     options->setPopoutDialogEnabled(true);
-    options->finish(true);
+    options->accept();
     QVERIFY(!mainWin->monitorSetting.bOneDigitalZoom);
     QVERIFY(mainWin->monitorSetting.bPopOutDialog);
 
