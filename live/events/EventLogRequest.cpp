@@ -31,21 +31,22 @@ int requestResult(int result, const char* statusLine)
     return result;
 }
 
-// Reads the header up to its empty line; the Content-Length it gives, or -1.
-long long skipHeader(CHttpTran& tran)
+// Reads the header up to its empty line: false when no line came before it;
+// contentLength becomes the length the header gives, or -1.
+bool skipHeader(CHttpTran& tran, long long& contentLength)
 {
-    long long length = -1;
+    contentLength = -1;
     std::vector<char> buffer(kEventLogHeaderLineMaximum + 1);
     char* line = buffer.data();
     for (;;) {
         unsigned long budget = EventLogTimers::current().headerLineBudgetMs;
         if (tran.ReadLine(line, kEventLogHeaderLineMaximum, &budget, nullptr) == 0)
-            return length;
+            return false;
         if (line[0] == '\r' || line[0] == '\n')
-            return length;
+            return true;
         const long long given = contentLengthOfHeaderLine(line);
         if (given >= 0)
-            length = given;
+            contentLength = given;
     }
 }
 
@@ -119,8 +120,10 @@ int fetchEventLog(int seconds, int* abortFlag, std::string& body)
                                    timers.requestBudgetMs, statusLine, kEventLogStatusLineMaximum);
     std::fill(request.begin(), request.end(), '\0');
     result = requestResult(result, statusLine);
-    if (result == NotifyOk)
-        readBody(tran, skipHeader(tran), body);
+    long long contentLength = -1;
+    // A header cut short: the recorder went quiet or closed; nothing follows.
+    if (result == NotifyOk && skipHeader(tran, contentLength))
+        readBody(tran, contentLength, body);
     tran.SpeedClose(kEventLogClosePauseUs);
     return result;
 }

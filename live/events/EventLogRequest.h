@@ -2,7 +2,8 @@
 // One event-log request (nvrlog_xml.cgi) to the logged-in recorder, with the
 // session's address, port and credentials read at the call.
 //
-// The reply's header is read up to its empty line (CR LF or LF alone); the
+// The reply's header is read up to its empty line (CR LF or LF alone; a
+// header that stops before it ends the reply with an empty body); the
 // body is read up to its Content-Length when the header gives one, else
 // until the recorder closes the connection or stays quiet for the body
 // budget; never more than EventLogLimits::kBodyMaximum bytes. The

@@ -14,8 +14,9 @@ struct EventLogTimers {
     // Each wait for more of the reply's body.
     unsigned long bodyBudgetMs = 30000;
     // Wall-clock bound of a whole reply, from the connect to the last body
-    // byte, so that a recorder that trickles bytes cannot hold a poll.
-    unsigned long replyLimitMs = 90000;
+    // byte, so that a recorder that trickles bytes cannot hold a poll: the
+    // request budget and one body budget.
+    unsigned long replyLimitMs = 60000;
 
     static const EventLogTimers& current();
     // Seconds since 1970 by the system clock (a test may set another clock).
