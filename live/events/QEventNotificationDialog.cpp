@@ -106,8 +106,7 @@ void QEventNotificationDialog::addPolledRows(const std::vector<EventLogEntry>& e
     m_rowsAdded = 0;
     for (const EventLogEntry& event : events)
         addEventLog(event);
-    if (isVisible())
-        updateClearAll(m_rowsAdded > 0);
+    updateClearAll(m_rowsAdded > 0);
     if (m_rowsAdded > 0)
         emit rowsAddedByPoller(m_rowsAdded);
 }
