@@ -1,23 +1,172 @@
 #include "live/events/QEventNotificationDialog.h"
 
+#include "core/ThreadHandOver.h"
+#include "live/events/EventDialogForm.h"
+#include "live/events/EventLogPoll.h"
+#include "live/events/EventLogTimers.h"
+#include "live/events/EventTableRows.h"
+
+#include <QCheckBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTableWidget>
+
 QEventNotificationDialog::QEventNotificationDialog(QWidget* parent)
-    : BarDialogStandIn(parent, QStringLiteral("QEventNotificationDialog"))
+    : QFramedBox(parent, Qt::WindowFlags(), QStringLiteral("QEventNotificationDialogClass"), 1),
+      m_ui(std::make_unique<Ui_QEventNotificationDialog>())
 {
+    setProperty("sizeGripEnabled", false);
+    setStyleSheet(QStringLiteral("background-color: rgb(214,214,214);"));
+    hide();
 }
 
-void QEventNotificationDialog::reset()
+QEventNotificationDialog::~QEventNotificationDialog()
 {
-    m_realPopoutSeq = 0;
-    m_lastPopoutSeq = 0;
-    m_diskErrorEventId = 0;
-    m_diskErrorMsg.clear();
+    // A poll under way in the poller thread holds the mutex; its owner stops
+    // it before the dialog goes, this only makes sure.
+    QMutexLocker wait(&m_pollMutex);
 }
 
-void QEventNotificationDialog::setDiskErrorEvent(int seq, int eventId, const QString& message)
+int QEventNotificationDialog::adjustSize(int width, int height)
 {
-    m_realPopoutSeq = seq;
-    m_diskErrorEventId = eventId;
-    m_diskErrorMsg = message;
+    const bool firstTime = !m_ui->tableWidget;
+    if (m_ui->setupUi(this, width, height) < 0)
+        return -1;
+    if (firstTime) {
+        m_ui->buzzerCheckbox->setChecked(m_buzzerBeforeForm);
+        connect(m_ui->pushButton, &QPushButton::clicked, this, &QEventNotificationDialog::clear);
+        connect(m_ui->pushButton_2, &QPushButton::clicked, this, &QEventNotificationDialog::clearall);
+        connect(m_ui->pushButton_3, &QPushButton::clicked, this, &QEventNotificationDialog::close);
+    }
+    setFocusProxy(m_ui->tableWidget);
+    return 0;
 }
 
-void QEventNotificationDialog::updateEventLog(int, bool) { ++m_updates; }
+void QEventNotificationDialog::reset() { m_pollState.reset(); }
+
+QString QEventNotificationDialog::getDiskErrorMsg() const
+{
+    const std::string text = m_pollState.diskErrorMsg();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+bool QEventNotificationDialog::isEventBuzzserEnabled() const
+{
+    return m_ui->buzzerCheckbox ? m_ui->buzzerCheckbox->isChecked() : m_buzzerBeforeForm;
+}
+
+void QEventNotificationDialog::setEventBuzzserEnabled(bool on)
+{
+    m_buzzerBeforeForm = on;
+    if (m_ui->buzzerCheckbox && m_ui->buzzerCheckbox->isChecked() != on)
+        m_ui->buzzerCheckbox->setChecked(on);
+}
+
+int QEventNotificationDialog::updateEventLog(int seconds, bool)
+{
+    m_rowsAdded = 0;
+    int localAbort = 0;
+    EventLogPollResult result;
+    // A poller's poll under way answers for this one: its rows follow.
+    if (m_pollMutex.tryLock()) {
+        result = pollEventLog(m_pollState, seconds, EventLogCounts::kGuiPollMaximumSeconds, &localAbort);
+        m_pollMutex.unlock();
+    }
+    for (const EventLogEntry& event : result.fresh)
+        addEventLog(event);
+    updateClearAll(m_rowsAdded > 0);
+    return m_rowsAdded;
+}
+
+int QEventNotificationDialog::pollFromPoller(int* abortFlag)
+{
+    if (!m_pollMutex.tryLock())
+        return -1;
+    EventLogPollResult result = pollEventLog(m_pollState, -1, 0, abortFlag);
+    m_pollMutex.unlock();
+    if (result.failed)
+        return -1;
+    const int found = int(result.fresh.size());
+    if (found == 0)
+        return 0;
+    auto events = std::make_shared<std::vector<EventLogEntry>>(std::move(result.fresh));
+    ThreadHandOver::release(events.get());
+    QMetaObject::invokeMethod(
+        this,
+        [this, events] {
+            ThreadHandOver::acquire(events.get());
+            addPolledRows(*events);
+        },
+        Qt::QueuedConnection);
+    return found;
+}
+
+void QEventNotificationDialog::addPolledRows(const std::vector<EventLogEntry>& events)
+{
+    m_rowsAdded = 0;
+    for (const EventLogEntry& event : events)
+        addEventLog(event);
+    updateClearAll(m_rowsAdded > 0);
+    if (m_rowsAdded > 0)
+        emit rowsAddedByPoller(m_rowsAdded);
+}
+
+void QEventNotificationDialog::addEventLog(const EventLogEntry& event)
+{
+    QTableWidget* table = m_ui->tableWidget;
+    if (!table)
+        return;
+    if (table->rowCount() >= kMaximumRows) {
+        table->removeRow(table->rowCount() - 1);
+        --m_rowsAdded;
+    }
+    EventTableRows::append(table, event);
+    ++m_rowsAdded;
+}
+
+void QEventNotificationDialog::updateClearAll(bool rowsAddedNow)
+{
+    QPushButton* clearAll = m_ui->pushButton_2;
+    if (!clearAll)
+        return;
+    const bool enable = rowsAddedNow || m_ui->tableWidget->rowCount() > 0;
+    if (clearAll->isEnabled() == enable)
+        return;
+    clearAll->setEnabled(enable);
+    m_ui->setKeyboardControlOrder();
+}
+
+void QEventNotificationDialog::clear() {}
+
+void QEventNotificationDialog::clearall()
+{
+    QTableWidget* table = m_ui->tableWidget;
+    if (!table)
+        return;
+    for (int row = table->rowCount() - 1; row >= 0; --row)
+        table->removeRow(row);
+    m_ui->pushButton_2->setEnabled(false);
+    m_ui->setKeyboardControlOrder();
+    emit clearAllEventLog();
+}
+
+void QEventNotificationDialog::close() { closeWith(true); }
+
+QList<QWidget*> QEventNotificationDialog::pointerZoneControls() const
+{
+    return {m_ui->tableWidget, m_ui->pushButton, m_ui->pushButton_2, m_ui->pushButton_3, m_ui->buzzerCheckbox};
+}
+
+void QEventNotificationDialog::retranslate() { m_ui->retranslateUi(this); }
+
+void QEventNotificationDialog::setVisible(bool visible)
+{
+    m_shown.store(visible);
+    QFramedBox::setVisible(visible);
+}
+
+void QEventNotificationDialog::showEvent(QShowEvent* event)
+{
+    QFramedBox::showEvent(event);
+    m_ui->setKeyboardControlOrder();
+}

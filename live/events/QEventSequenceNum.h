@@ -1,14 +1,21 @@
 #pragma once
-#include <QObject>
+// The event-log poller of a session: a thread that, while the event dialog
+// is hidden, polls the recorder's event log at once and then about every
+// 20 seconds after the end of the previous poll, and counts the polls whose
+// rows were added (in the GUI thread). The control bar takes that count.
+//
+// Stopping (destructor, stopProcess) raises the stop flag and the abort
+// flag of the poll under way, so it ends within a wait slice; binding
+// another dialog waits for the poll under way the same way.
+
+#include <QThread>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class QEventNotificationDialog;
 
-// The event-log poller of a session. This minimal object holds its place in
-// the login's order (made, init, started at the end of a login) and the
-// count of new events the control bar turns into its event button, until
-// the poller itself is built.
-class QEventSequenceNum : public QObject {
+class QEventSequenceNum : public QThread {
     Q_OBJECT
 public:
     explicit QEventSequenceNum(QObject* parent = nullptr);
@@ -16,21 +23,38 @@ public:
 
     // 0 when ready.
     int init();
-    // Starts polling; until the poller is built, nothing to start.
+    // Starts the thread unless it runs.
     void startProcess();
-    bool isStarted() const { return m_started; }
+    // Stops the thread and waits for it.
+    void stopProcess();
+    bool isStarted() const { return isRunning(); }
 
-    // The dialog whose list the poller fills (the bar's; null when gone).
-    void setEventDialog(QEventNotificationDialog* dialog) { m_eventDialog = dialog; }
+    // The dialog whose log is polled (null: none). GUI thread.
+    void setEventDialog(QEventNotificationDialog* dialog);
     QEventNotificationDialog* eventDialog() const { return m_eventDialog; }
     // New events found since the count was last taken; any thread.
     void addNewEvents(int count) { m_newEventCount.fetch_add(count); }
     int newEventCount() const { return m_newEventCount.load(); }
     // The count, set to 0 in the same step so that none is lost.
     int takeNewEventCount() { return m_newEventCount.exchange(0); }
+    // Polls made by the thread so far (failed ones included).
+    int pollCount() const { return m_polls.load(); }
+
+protected:
+    void run() override;
 
 private:
-    bool m_started = false;
+    // Waits one slice of the pause; true when stopped.
+    bool pauseSlice(int ms);
+
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopCondition;
+    std::atomic<bool> m_stop{false};
+    // The abort flag of the poll under way (an int, as the HTTP client takes).
+    int m_abort = 0;
+    // Held by the thread for a poll and by setEventDialog to change the dialog.
+    std::mutex m_dialogMutex;
     QEventNotificationDialog* m_eventDialog = nullptr;
     std::atomic<int> m_newEventCount{0};
+    std::atomic<int> m_polls{0};
 };

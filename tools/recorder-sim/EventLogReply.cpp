@@ -11,7 +11,9 @@ QByteArray eventLogEntry(const LogEvent& event)
         + QByteArray::number(event.seqNum) + "</seq_num>\n</info>\n";
 }
 
-Reply eventLogReply(const SimState& state, qint64 seconds, const QDateTime& now)
+namespace {
+
+Reply eventLogBody(const SimState& state, qint64 seconds, const QDateTime& now)
 {
     Reply reply = Reply::xml(QByteArray());
     if (!state.eventLogBody.isEmpty()) {
@@ -31,6 +33,19 @@ Reply eventLogReply(const SimState& state, qint64 seconds, const QDateTime& now)
     for (const LogEvent& e : state.events)
         if (e.dateTime >= from)
             reply.body += eventLogEntry(e);
+    return reply;
+}
+
+}  // namespace
+
+Reply eventLogReply(const SimState& state, qint64 seconds, const QDateTime& now)
+{
+    Reply reply = eventLogBody(state, seconds, now);
+    if (state.eventLogKeepAlive) {
+        reply.headers =
+            "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+        reply.after = Reply::After::KeepAlive;
+    }
     return reply;
 }
 

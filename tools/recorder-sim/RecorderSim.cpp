@@ -220,6 +220,11 @@ void RecorderSim::setEventLogBody(const QByteArray& body)
     m_core->change([&](SimState& s) { s.eventLogBody = body; });
 }
 
+void RecorderSim::setEventLogKeepAlive(bool on)
+{
+    m_core->change([&](SimState& s) { s.eventLogKeepAlive = on; });
+}
+
 void RecorderSim::setPtzDelay(int ms)
 {
     m_core->change([&](SimState& s) { s.ptzDelayMs = ms; });

@@ -108,6 +108,9 @@ public:
     void setMaxSeqNum(int max);  // -1 = highest seq_num of the events
     // Raw body override (for malformed logs); empty = built from events.
     void setEventLogBody(const QByteArray& body);
+    // Replies with a Content-Length and keeps the connection open for the
+    // next request, as a keep-alive web server does (default: closes).
+    void setEventLogKeepAlive(bool on);
 
     // ---- PTZ and manual recording --------------------------------------------
     void setPtzDelay(int ms);

@@ -34,6 +34,7 @@ struct SimState {
     QList<LogEvent> events;
     int maxSeqNum = -1;
     QByteArray eventLogBody;
+    bool eventLogKeepAlive = false;
 
     int ptzDelayMs = 0;
     QByteArray manualRecordingReply = "OK";

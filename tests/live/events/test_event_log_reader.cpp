@@ -1,0 +1,202 @@
+// The event log's reply reader and the poll state both polls share: a table
+// of reply bodies with the events each gives, the cuts at UTF-8 boundaries,
+// and what a reply carries over to the next poll.
+#include "live/events/EventLogParser.h"
+#include "live/events/EventLogPollState.h"
+
+#include <QtTest>
+
+namespace {
+
+std::string eventText(int seq, int id = 1, const std::string& msg = "Motion detected",
+                      const std::string& date = "2026/12/14 10:00:00")
+{
+    return "<info>\n<event_ID>" + std::to_string(id)
+        + "</event_ID><type>Motion</type>\n<camera>3</camera><level>2</level>\n<date_time>" + date
+        + "</date_time>\n<msg>" + msg + "</msg>\n<seq_num>" + std::to_string(seq) + "</seq_num>\n</info>\n";
+}
+
+QList<int> seqsOf(const EventLogReply& reply)
+{
+    QList<int> seqs;
+    for (const EventLogEntry& e : reply.events)
+        seqs << e.seqNum;
+    return seqs;
+}
+
+EventLogReply replyOf(int max, QList<std::pair<int, int>> seqAndId)
+{
+    EventLogReply reply;
+    reply.hasMaxSeqNum = max >= 0;
+    reply.maxSeqNum = max;
+    for (auto [seq, id] : seqAndId) {
+        EventLogEntry e;
+        e.seqNum = seq;
+        e.eventId = id;
+        e.msg = "event " + std::to_string(seq);
+        reply.events.push_back(e);
+    }
+    return reply;
+}
+
+}  // namespace
+
+class TestEventLogReader : public QObject {
+    Q_OBJECT
+private slots:
+    void bodies_data();
+    void bodies();
+    void valuesAsRead();
+    void textsCutAtCharacterBoundaries();
+    void secondsBack();
+    void replyTakenIn();
+    void diskErrorKeptEvenWhenNotAdded();
+};
+
+void TestEventLogReader::bodies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QList<int>>("seqs");
+    QTest::addColumn<int>("maxSeqNum");  // -1: none given
+    const std::string two = eventText(5) + eventText(6);
+    QTest::newRow("as the recorder sends it")
+        << QByteArray::fromStdString("<max_seq_num>6</max_seq_num>\n" + two) << QList<int>{5, 6} << 6;
+    QTest::newRow("CR LF lines") << QByteArray::fromStdString("<max_seq_num>6</max_seq_num>\r\n" + eventText(6))
+                                 << QList<int>{6} << 6;
+    QTest::newRow("out of order, one line")
+        << QByteArray("<max_seq_num>9</max_seq_num><info><seq_num>9</seq_num><msg>m</msg><date_time>d</date_time>"
+                      "<level>1</level><camera>2</camera><type>t</type><event_ID>7</event_ID></info>")
+        << QList<int>{9} << 9;
+    QTest::newRow("blank line between events")
+        << QByteArray::fromStdString("<max_seq_num>6</max_seq_num>\n" + eventText(5) + "\n\n" + eventText(6))
+        << QList<int>{5, 6} << 6;
+    QTest::newRow("stray line between events")
+        << QByteArray::fromStdString("<max_seq_num>6</max_seq_num>\n" + eventText(5) + "garbage\n" + eventText(6))
+        << QList<int>{5, 6} << 6;
+    std::string missing = eventText(5);
+    missing.erase(missing.find("<level>"), std::string("<level>2</level>").size());
+    QTest::newRow("a missing field drops the event")
+        << QByteArray::fromStdString("<max_seq_num>6</max_seq_num>\n" + missing + eventText(6)) << QList<int>{6} << 6;
+    std::string unclosed = eventText(5);
+    unclosed.replace(unclosed.find("</msg>"), 6, "");
+    QTest::newRow("an unclosed text drops the event")
+        << QByteArray::fromStdString(unclosed + eventText(6)) << QList<int>{6} << -1;
+    std::string noEnd = eventText(5);
+    noEnd.erase(noEnd.find("</info>"));
+    QTest::newRow("next block begins before the end")
+        << QByteArray::fromStdString(noEnd + eventText(6)) << QList<int>{5, 6} << -1;
+    QTest::newRow("reply cut inside the last event")
+        << QByteArray::fromStdString(eventText(5) + eventText(6).substr(0, 40)) << QList<int>{5} << -1;
+    QTest::newRow("number out of range") << QByteArray::fromStdString(
+        eventText(5) + eventText(6).replace(eventText(6).find("<seq_num>6"), 10, "<seq_num>99999999999"))
+                                         << QList<int>{5} << -1;
+    QTest::newRow("number with text") << QByteArray::fromStdString(
+        eventText(5).replace(eventText(5).find("<camera>3"), 9, "<camera>3x"))
+                                      << QList<int>{} << -1;
+    QTest::newRow("max inside a block is not the reply's")
+        << QByteArray("<info><max_seq_num>50</max_seq_num></info><max_seq_num>7</max_seq_num>") << QList<int>{} << 7;
+    QTest::newRow("empty") << QByteArray() << QList<int>{} << -1;
+}
+
+void TestEventLogReader::bodies()
+{
+    QFETCH(QByteArray, body);
+    const EventLogReply reply = parseEventLog(std::string_view(body.constData(), size_t(body.size())));
+    QTEST(seqsOf(reply), "seqs");
+    QFETCH(int, maxSeqNum);
+    QCOMPARE(reply.hasMaxSeqNum, maxSeqNum >= 0);
+    if (maxSeqNum >= 0)
+        QCOMPARE(reply.maxSeqNum, maxSeqNum);
+}
+
+void TestEventLogReader::valuesAsRead()
+{
+    const EventLogReply reply = parseEventLog(
+        "<info><event_ID> 8193 </event_ID><type>Disk</type><camera>-1</camera><level>+1</level>"
+        "<date_time>2026/12/14 10:00:00</date_time><msg><b>HDD</b> full &amp; more</msg><seq_num>12</seq_num></info>");
+    QCOMPARE(reply.events.size(), size_t(1));
+    const EventLogEntry& e = reply.events.front();
+    QCOMPARE(e.eventId, 8193);
+    QCOMPARE(e.camera, -1);
+    QCOMPARE(e.level, 1);
+    QCOMPARE(e.type, std::string("Disk"));
+    QCOMPARE(e.dateTime, std::string("2026/12/14 10:00:00"));
+    // Markup stays as sent: the table shows it as text.
+    QCOMPARE(e.msg, std::string("<b>HDD</b> full &amp; more"));
+    QVERIFY(isDiskErrorEvent(8192) && isDiskErrorEvent(8193) && isDiskErrorEvent(8195) && !isDiskErrorEvent(8194));
+}
+
+void TestEventLogReader::textsCutAtCharacterBoundaries()
+{
+    // 510 ASCII bytes and a three-byte character: the character does not fit
+    // whole in 511 bytes and goes.
+    const std::string longMsg = std::string(510, 'a') + "\xE2\x82\xAC" + "tail";
+    const std::string longType = std::string(62, 't') + "\xC3\xA9";
+    const EventLogReply reply =
+        parseEventLog(eventText(1, 1, longMsg).replace(eventText(1).find("Motion"), 6, longType));
+    QCOMPARE(reply.events.size(), size_t(1));
+    QCOMPARE(reply.events.front().msg, std::string(510, 'a'));
+    QCOMPARE(reply.events.front().type, std::string(62, 't'));
+    QCOMPARE(cutAtUtf8Boundary("ab\xC3\xA9", 4), std::string("ab\xC3\xA9"));
+    QCOMPARE(cutAtUtf8Boundary("ab\xC3\xA9", 3), std::string("ab"));
+    QCOMPARE(cutAtUtf8Boundary(std::string(600, 'x'), EventLogLimits::kMsgMaximum).size(), size_t(511));
+}
+
+// First poll 30 s; then the span since the last success; a cap for the GUI
+// poll only; a clock set back asks for the first span again.
+void TestEventLogReader::secondsBack()
+{
+    EventLogPollState state;
+    QCOMPARE(state.secondsBack(1000, 0), 30);
+    QCOMPARE(state.secondsBack(1100, 1800), 30);
+    state.noteSuccess(1000);
+    QCOMPARE(state.secondsBack(1045, 0), 45);
+    QCOMPARE(state.secondsBack(1000 + 7200, 0), 7200);
+    QCOMPARE(state.secondsBack(1000 + 7200, 1800), 1800);
+    QCOMPARE(state.secondsBack(900, 0), 30);
+    QCOMPARE(state.secondsBack(1000 + (1LL << 40), 0), INT_MAX);
+    state.reset();
+    QCOMPARE(state.secondsBack(5000, 0), 30);
+}
+
+void TestEventLogReader::replyTakenIn()
+{
+    EventLogPollState state;
+    // After reset every event counts, whatever its number.
+    QCOMPARE(state.takeReply(replyOf(56, {{3, 1}, {56, 1}}), nullptr).size(), size_t(2));
+    QCOMPARE(state.lastMaxSeqNum(), 56);
+    const std::vector<EventLogEntry> fresh = state.takeReply(replyOf(57, {{55, 1}, {56, 1}, {57, 1}}), nullptr);
+    QCOMPARE(fresh.size(), size_t(1));
+    QCOMPARE(fresh.front().seqNum, 57);
+    // No maximum given: the last one stays, raised to what came.
+    QCOMPARE(state.takeReply(replyOf(-1, {{58, 1}}), nullptr).size(), size_t(1));
+    QCOMPARE(state.lastMaxSeqNum(), 58);
+    QCOMPARE(state.takeReply(replyOf(-1, {{58, 1}}), nullptr).size(), size_t(0));
+    // A recorder whose log started again: its lower maximum is taken.
+    state.takeReply(replyOf(2, {}), nullptr);
+    QCOMPARE(state.takeReply(replyOf(3, {{3, 1}}), nullptr).size(), size_t(1));
+    state.reset();
+    QCOMPARE(state.takeReply(replyOf(3, {{1, 1}}), nullptr).size(), size_t(1));
+}
+
+void TestEventLogReader::diskErrorKeptEvenWhenNotAdded()
+{
+    EventLogPollState state;
+    state.takeReply(replyOf(20, {{10, 8192}}), nullptr);
+    QCOMPARE(state.realPopoutSeq(), 10);
+    QList<std::pair<int, int>> seen;
+    const auto fresh =
+        state.takeReply(replyOf(20, {{12, 8193}, {11, 8195}, {13, 1}}), [&](const EventLogEntry& e, int before) {
+            seen << std::pair{e.seqNum, before};
+        });
+    QVERIFY(fresh.empty());
+    QCOMPARE(state.realPopoutSeq(), 12);
+    QCOMPARE(state.diskErrorEventId(), 8193);
+    QCOMPARE(state.diskErrorMsg(), std::string("event 12"));
+    QCOMPARE(seen, (QList<std::pair<int, int>>{{12, 10}, {11, 12}}));
+    state.setLastPopoutSeq(12);
+    QCOMPARE(state.lastPopoutSeq(), 12);
+}
+
+QTEST_APPLESS_MAIN(TestEventLogReader)
+#include "test_event_log_reader.moc"
