@@ -106,6 +106,12 @@ HPanel::~HPanel()
     m_pUi.reset();
 }
 
+QEventNotificationDialog* HPanel::eventDialog() const { return m_pEventDialog; }
+QMonitorSequentialSettingDialog* HPanel::sequentialDialog() const { return m_pSequentialDialog; }
+QMonitorSettingsDialog* HPanel::settingsDialog() const { return m_pSettingsDialog; }
+QAboutDialog* HPanel::aboutDialog() const { return m_pAboutDialog; }
+QMyMessageBox2* HPanel::diskErrorBox() const { return m_pDiskErrorBox; }
+
 int HPanel::adjustSize(int width, int height)
 {
     Ui_QMonitorHPanelClass::Wiring wiring;

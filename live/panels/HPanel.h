@@ -18,6 +18,7 @@
 
 #include "live/panels/HPanelButtons.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -66,12 +67,12 @@ public:
     void setCpuUsage(int percent);
 
     Ui_QMonitorHPanelClass* form() const { return m_pUi.get(); }
-    QEventNotificationDialog* eventDialog() const { return m_pEventDialog; }
-    QMonitorSequentialSettingDialog* sequentialDialog() const { return m_pSequentialDialog; }
-    QMonitorSettingsDialog* settingsDialog() const { return m_pSettingsDialog; }
-    QAboutDialog* aboutDialog() const { return m_pAboutDialog; }
+    QEventNotificationDialog* eventDialog() const;
+    QMonitorSequentialSettingDialog* sequentialDialog() const;
+    QMonitorSettingsDialog* settingsDialog() const;
+    QAboutDialog* aboutDialog() const;
     AviExportDialog* aviDialog() const { return m_pAviDialog.get(); }
-    QMyMessageBox2* diskErrorBox() const { return m_pDiskErrorBox; }
+    QMyMessageBox2* diskErrorBox() const;
     bool hasNewEvent() const { return m_bNewEvent; }
     bool hasEvent() const { return m_bHasEvent; }
     bool isEventTimerActive() const;
@@ -132,12 +133,15 @@ private:
     void updateIcon();
 
     std::unique_ptr<Ui_QMonitorHPanelClass> m_pUi;
-    QMonitorSequentialSettingDialog* m_pSequentialDialog = nullptr;
-    QEventNotificationDialog* m_pEventDialog = nullptr;
-    QAboutDialog* m_pAboutDialog = nullptr;
-    QMonitorSettingsDialog* m_pSettingsDialog = nullptr;
+    // The dialogs are children of the root window, which may delete them
+    // before the bar (a raised bar comes last among its children): held so
+    // that the bar's destructor deletes only those still there.
+    QPointer<QMonitorSequentialSettingDialog> m_pSequentialDialog;
+    QPointer<QEventNotificationDialog> m_pEventDialog;
+    QPointer<QAboutDialog> m_pAboutDialog;
+    QPointer<QMonitorSettingsDialog> m_pSettingsDialog;
     std::unique_ptr<AviExportDialog> m_pAviDialog;
-    QMyMessageBox2* m_pDiskErrorBox = nullptr;
+    QPointer<QMyMessageBox2> m_pDiskErrorBox;
     int m_nCheckedLayoutButton = -1;
     int m_nPressedButton = -1;
     bool m_bClickArmed = true;

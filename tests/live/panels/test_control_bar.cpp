@@ -122,6 +122,7 @@ private slots:
     void diskErrorPopsUpOnce();
     void barDialogsHandTheirValuesOn();
     void exportDialogThroughItsFactory();
+    void raisedBarGoesWithItsRoot();
     void wheelGoesToTheLiveWindow();
     void languageChangeRetranslatesTheTooltips();
     void pageListOpenShowsTheArrow();
@@ -565,6 +566,23 @@ void TestControlBar::pageListOpenShowsTheArrow()
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
     QApplication::restoreOverrideCursor();
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// A bar raised above its dialogs comes after them among the root's children,
+// so the root deletes the dialogs first: the bar must not delete them again.
+void TestControlBar::raisedBarGoesWithItsRoot()
+{
+    auto root = std::make_unique<QWidget>();
+    QWidget* const previousRoot = rootWidget;
+    rootWidget = root.get();
+    auto* bar = new HPanel(root.get(), Qt::WindowFlags());
+    bar->raise();
+    QCOMPARE(root->children().last(), bar);
+    QPointer<QWidget> eventDialog = bar->eventDialog();
+    QVERIFY(eventDialog);
+    root.reset();
+    QVERIFY(!eventDialog);
+    rootWidget = previousRoot;
 }
 
 QTEST_MAIN(TestControlBar)
