@@ -94,9 +94,11 @@ struct LiveInputSession : livewindow::LiveWindowFixture {
     static MenuSeen menuDuring(const std::function<void()>& act, const std::function<void(QMenu*)>& choose = nullptr)
     {
         MenuSeen seen;
-        QTimer::singleShot(0, [&] {
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu || seen.opened)
                 return;
             seen.opened = true;
             for (QAction* action : menu->actions()) {
@@ -114,13 +116,12 @@ struct LiveInputSession : livewindow::LiveWindowFixture {
                 choose(menu);
             menu->close();
         });
+        watch.start();
         act();
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        QTest::qWait(20);
         return seen;
     }
 
-    // The ptz.cgi commands the simulator received (not the queries).
     QList<QByteArray> ptzCommands() const { return livewindow::ptzCommands(sim); }
 
     void selectTile(int i) const

@@ -96,13 +96,9 @@ void TestLiveInput::secondClickPositionsTheCamera()
     s.selectTile(3);
     const QRect picture = s.tile(0)->pictureRect();
     QVERIFY(picture.width() > 0);
-    // The exact centre of an even-sized picture.
-    const QPoint centre = picture.topLeft() + QPoint(picture.width() / 2, picture.height() / 2);
-    const QByteArray expected = "ch=0&command=14&arg=" + QByteArray::number(picture.width() / 2 * 640 / picture.width())
-        + "%20" + QByteArray::number(picture.height() / 2 * 480 / picture.height());
-    if (picture.width() % 2 == 0 && picture.height() % 2 == 0)
-        QCOMPARE(expected, QByteArray("ch=0&command=14&arg=320%20240"));
-
+    // The middle of the picture (rounded up) is the middle of the grid.
+    const QPoint centre = picture.topLeft() + QPoint((picture.width() + 1) / 2, (picture.height() + 1) / 2);
+    const QByteArray expected = "ch=0&command=14&arg=320%20240";
     s.click(centre);
     QCOMPARE(w->selectedTile(), 0);
     QTest::qWait(200);
