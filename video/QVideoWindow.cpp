@@ -145,6 +145,12 @@ QRect QVideoWindow::titleRect() const
     return m_titleRect;
 }
 
+QRect QVideoWindow::tileRect() const
+{
+    QMutexLocker locker(&m_mutex);
+    return QRect(m_x, m_y, m_width, m_height);
+}
+
 QRect QVideoWindow::videoRect() const
 {
     QMutexLocker locker(&m_mutex);

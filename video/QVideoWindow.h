@@ -80,6 +80,8 @@ public:
     QImage canvasCopy() const;
     QRect titleRect() const;
     QRect videoRect() const;
+    // The whole tile in the owner's coordinates.
+    QRect tileRect() const;
     int titleFontSize() const { return m_titleFontSize; }
     int statusFontSize() const;
     bool hasTitleDetails() const;

@@ -40,10 +40,11 @@ MainWin::MainWin(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags
     connect(fullScreenAction, &QAction::triggered, this, &MainWin::keepFullScreen);
     deinterlaceAction = checkable(tr("Deinterlace"));
     keepAspectRatioAction = checkable(tr("Keep aspect ratio"));
-    keepOriginalSizeAction = checkable(tr("Original size"));
+    keepOriginalSizeAction = checkable(tr("Keep original size"));
     streamAutoAction = checkable(tr("Auto"));
     for (QAction*& action : streamAction)
         action = checkable(QString());
+    connectInputActions();
     hide();
 }
 

@@ -22,6 +22,11 @@
 //   MainWinPtzQueries.cpp    what the side panel asks about the selected tile
 //   MainWinDigitalZoom.cpp   digital zoom on and off, one zoomed tile, sound
 //   MainWinCpuGovernor.cpp   processor-load governor and its limit slider
+//   MainWinPointer.cpp       pointer presses, moves, releases, double clicks
+//   MainWinZoomGesture.cpp   the held pointer's digital zoom on a zoomed tile
+//   MainWinWheelKeys.cpp     wheel and keys
+//   MainWinContextMenu.cpp   the right button's menu and its actions
+//   MainWinDragDrop.cpp      tile drags, drops and camera-tree presses
 //
 // Nested event loops: the streams' setHost, setUser and reconnect waits and
 // the settling loop of doMonitorLogin serve events, and a status event that
@@ -51,6 +56,7 @@ class KeloAgent;
 class KeloMultiAgent;
 class MyServerStatusUpdateEvent;
 class QAction;
+class QMenu;
 class QHttpMonitorStream;
 class QTimer;
 class QVideoWindow;
@@ -265,6 +271,21 @@ public:
     bool bDZZoomInPending = false;
     bool bDZZoomedByHold = false;
     QPoint dzPressPicPos;
+    // Since that press the pointer has panned the picture; when and where
+    // the press was.
+    bool bDZDragged = false;
+    unsigned nDZPressTime = 0;
+    QPoint dzPressPos;
+
+    // ---- Pointer and key input ----
+    // Last pointer position seen by a move, in the window's coordinates.
+    QPoint lastMousePos;
+    // The window shows the hand cursor.
+    bool bHandCursor = false;
+    // Tile whose title bar is being dragged, -1 when none.
+    int nDragSourceWin = -1;
+    // The tile of the current layout under a point, or -1.
+    int tileAt(const QPoint& point) const;
 
     // ---- Processor-load governor ----
     CpuLoadGovernor cpuGovernor = CpuLoadGovernor::forThisProcess();
@@ -296,8 +317,31 @@ public slots:
     void cpuSliderActionTriggered(int action);
     void cpuSliderReleased();
     void cpuSliderTimeout();
+    // Pointer input: the right button's menu and its actions, the side
+    // panel's camera tree.
+    void contextMenuTimeout();
+    void keepOriginalSize();
+    void keepAspectRatio();
+    void doDeinterlace();
+    void selectStreamAuto();
+    void selectStream0() { selectStreamNumber(0); }
+    void selectStream1() { selectStreamNumber(1); }
+    void selectStream2() { selectStreamNumber(2); }
+    void selectStream3() { selectStreamNumber(3); }
+    void selectStream4() { selectStreamNumber(4); }
+    void selectStream5() { selectStreamNumber(5); }
+    void doMonitorCameraTreePressed(void* stream, bool doubleClicked);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void customEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -344,6 +388,30 @@ private:
     void refreshPanelsAfterZoom();
     // Switches digital zoom off on every tile and stream.
     void switchDigitalZoomOffEverywhere();
+
+    // Pointer and key input.
+    void connectInputActions();
+    void moveSelection(int tile);
+    void pressSelectedTile(int tile, const QPoint& point, Qt::MouseButton button);
+    // The selected tile has digital zoom on or can be positioned by PTZ.
+    bool canZoomOrPositionSelected() const;
+    // Channel of a live stream named by an untyped pointer, or -1.
+    int channelOfStreamParam(const void* stream) const;
+    void setHandCursor(bool hand);
+    void followPointerWithCursor(const QPoint& point);
+    void startTitleBarDrag(int tile, const QPoint& point);
+    void sendPositionCommand(const QRect& picture, const QPoint& point);
+    void wheelStep(int step);
+    void startZoomGesture();
+    void moveZoomGesture();
+    void endZoomGesture();
+    void showContextMenu(const QPoint& globalPos);
+    void addStreamChoice(QMenu& menu, QMenu& streamMenu, QVideoWindow* tile);
+    void selectStreamNumber(int index);
+    void changePage(int step);
+    void toggleDisplayMode(bool originalSize);
+    // A waiting PTZ zoom command from the wheel is in flight.
+    bool m_wheelCommandBusy = false;
 
     // Streams: retire (deleteLater) every stream and empty the list.
     void retireStreams();

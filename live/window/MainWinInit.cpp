@@ -65,6 +65,7 @@ bool MainWin::init()
         failInit();
         return false;
     }
+    bHandCursor = false;
     installKeyFilter();
     return true;
 }
@@ -188,6 +189,7 @@ void MainWin::createSidePanel()
     }
     vPanel->setHost(this);
     connectSidePanel();
+    connect(vPanel, &VPanel::controlPanelCameraTreePressed, this, &MainWin::doMonitorCameraTreePressed);
 }
 
 bool MainWin::createTimers()
@@ -222,6 +224,7 @@ bool MainWin::createTimers()
     connect(checkGuestTimer, &QTimer::timeout, this, &MainWin::checkGuestTimeout);
     connect(highlightTimer, &QTimer::timeout, this, &MainWin::highlightTimeout);
     connect(repaintTimer, &QTimer::timeout, this, &MainWin::repaintTimeout);
+    connect(contextMenuTimer, &QTimer::timeout, this, &MainWin::contextMenuTimeout);
     connectPtzTimers();
     connectCpuGovernor();
     return true;
@@ -241,7 +244,9 @@ bool MainWin::initTiles()
 
 void MainWin::installKeyFilter()
 {
-    kbFilter = new CKbMsFilter(kKeyTableSize, false, 0, this, true);
+    // Return and Enter stay themselves: the window's keys switch the layout
+    // with them, and it has no buttons that Space would press.
+    kbFilter = new CKbMsFilter(kKeyTableSize, false, 0, this, false);
     for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
         kbFilter->RegisterKbAction(key, nullptr);
     installEventFilter(kbFilter);
@@ -265,6 +270,8 @@ int MainWin::doMonitorLogin()
     bFullScreen = false;
     bShowVPanel = true;
     nPTZCommand = -1;
+    bDZLeftPressed = bDZDragged = bDZZoomInPending = bDZZoomedByHold = false;
+    nDZPressTime = 0;
 
     if (!createStreams())
         return 0;

@@ -36,6 +36,9 @@ struct MainWinTimers {
     int cpuFirstMs = 10000;
     int cpuCalmMs = 10000;
     int contextMenuMs = 450;
+    // A held left button on a zoomed picture pans rather than zooms once
+    // the pointer moves this long after the press.
+    int zoomPanAfterMs = 200;
     int cpuSliderMs = 100;
 };
 

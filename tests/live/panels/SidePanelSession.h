@@ -41,18 +41,13 @@ struct SidePanelSession : livewindow::LiveWindowFixture {
         MainWinTimers timers;
         timers.ptzMs = ptzMs;
         setMainWinTimersForTest(timers);
-        for (int ch = 0; ch < kChannels; ++ch)
-            sim.updateChannel(ch, [ch](recsim::ChannelState& s) { s.ptzCapability = kCapabilities[ch]; });
+        livewindow::setPtzChannels(sim, kCapabilities, kChannels, kNoPtzRightChannel);
         recsim::StreamFault silent;
         silent.stall = true;
         sim.setStreamFault(kUnconnectedChannel, silent);
         sim.updateChannel(kPresetChannel, [](recsim::ChannelState& s) {
             s.ptzPresets = presetReply({"Entrance", "", "Yard"});
         });
-        recsim::Rights rights = sim.rights();
-        rights.ptz = QByteArray(kChannels, '1');
-        rights.ptz[kNoPtzRightChannel] = '0';
-        sim.setRights(rights);
         setLeftButtonHeldForTest(false);
     }
     ~SidePanelSession() { resetLeftButtonHeldForTest(); }
@@ -107,16 +102,7 @@ struct SidePanelSession : livewindow::LiveWindowFixture {
     }
 
     // The ptz.cgi commands the simulator received (not the queries).
-    QList<QByteArray> ptzCommands() const
-    {
-        QList<QByteArray> commands;
-        for (const recsim::LoggedRequest& request : sim.requests("/cgi-bin/ptz.cgi")) {
-            const QByteArray query = request.target.mid(request.target.indexOf('?') + 1);
-            if (!query.contains("command=15") && !query.contains("command=16"))
-                commands << query;
-        }
-        return commands;
-    }
+    QList<QByteArray> ptzCommands() const { return livewindow::ptzCommands(sim); }
 };
 
 }  // namespace sidepanel

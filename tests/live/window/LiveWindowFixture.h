@@ -52,7 +52,34 @@ inline QList<int> streamChannels(const recsim::RecorderSim& sim)
     return channels;
 }
 
-// The timers in force while the fixture lives; reset when it goes.
+// Gives channel i the PTZ capability capabilities[i] and every channel the
+// PTZ right but one (-1: none).
+inline void setPtzChannels(recsim::RecorderSim& sim, const int* capabilities, int channels, int withoutRight)
+{
+    for (int ch = 0; ch < channels; ++ch) {
+        const int capability = capabilities[ch];
+        sim.updateChannel(ch, [capability](recsim::ChannelState& s) { s.ptzCapability = capability; });
+    }
+    recsim::Rights rights = sim.rights();
+    rights.ptz = QByteArray(channels, '1');
+    if (withoutRight >= 0)
+        rights.ptz[withoutRight] = '0';
+    sim.setRights(rights);
+}
+
+// The ptz.cgi commands the simulator received (not the capability and
+// preset queries), as their query strings.
+inline QList<QByteArray> ptzCommands(const recsim::RecorderSim& sim)
+{
+    QList<QByteArray> commands;
+    for (const recsim::LoggedRequest& request : sim.requests("/cgi-bin/ptz.cgi")) {
+        const QByteArray query = request.target.mid(request.target.indexOf('?') + 1);
+        if (!query.contains("command=15") && !query.contains("command=16"))
+            commands << query;
+    }
+    return commands;
+}
+
 // The channel each tile of the current layout shows (-1: none).
 inline QList<int> tileChannels(const MainWin* w)
 {

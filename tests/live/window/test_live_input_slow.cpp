@@ -1,0 +1,91 @@
+// The pointer's timers at their real lengths: the 450 ms of the right
+// button's menu, and on a digitally zoomed tile the 500 ms hold that zooms
+// in (then every 30 ms), the 200 ms after which a move pans, the click that
+// re-centres, and the right-button hold that zooms out instead of opening
+// the menu.
+#include "tests/live/window/LiveInputSession.h"
+
+using namespace liveinput;
+
+class TestLiveInputSlow : public QObject {
+    Q_OBJECT
+private slots:
+    void menuTimerAtItsRealLength()
+    {
+        LiveInputSession s;
+        QVERIFY(s.start());
+        s.selectTile(1);
+        const QPoint at = s.pictureCentre(1);
+        QVERIFY(LiveInputSession::menuDuring([&] {
+                    s.press(Qt::RightButton, at);
+                    QTest::qWait(350);
+                    s.release(Qt::RightButton, at);
+                }).opened);
+        QVERIFY(!LiveInputSession::menuDuring([&] {
+                     s.press(Qt::RightButton, at);
+                     QTest::qWait(550);
+                     s.release(Qt::RightButton, at);
+                 }).opened);
+    }
+
+    void zoomGestureOnAZoomedTile()
+    {
+        LiveInputSession s;
+        QVERIFY(s.start());
+        MainWin* w = s.window;
+        QVERIFY(s.everyTileShowsPictures(4));
+        s.selectTile(0);
+        w->enableDigitalZoom(true);
+        QVideoWindow* tile = s.tile(0);
+        const QPoint centre = s.pictureCentre(0);
+
+        // Held still: zooms in after 500 ms, and again every 30 ms.
+        setLeftButtonHeldForTest(true);
+        s.moveTo(centre);
+        s.press(Qt::LeftButton, centre);
+        QTest::qWait(400);
+        QVERIFY(!tile->isDigitalZoomIn());
+        QTRY_VERIFY_WITH_TIMEOUT(tile->isDigitalZoomIn(), 1000);
+        QTest::qWait(100);
+        setLeftButtonHeldForTest(false);
+        s.release(Qt::LeftButton, centre);
+        QVERIFY(w->bDZZoomedByHold);
+        QVERIFY(!w->zoomInTimer->isActive());
+
+        // A short click re-centres the zoomed picture on the clicked point.
+        const QPoint offCentre = centre + QPoint(-60, -40);
+        const QPoint before = tile->getPicPosViaViewPos(centre);
+        s.moveTo(offCentre);
+        s.click(offCentre);
+        const QPoint recentred = tile->getPicPosViaViewPos(centre);
+        QVERIFY(recentred != before);
+
+        // Moving later than 200 ms after the press pans; the release then
+        // does not re-centre.
+        setLeftButtonHeldForTest(true);
+        s.moveTo(centre);
+        s.press(Qt::LeftButton, centre);
+        QTest::qWait(250);
+        s.moveTo(centre - QPoint(30, 0));
+        s.moveTo(centre - QPoint(60, 0));
+        QVERIFY(w->bDZDragged);
+        const QPoint panned = tile->getPicPosViaViewPos(centre);
+        QVERIFY(panned != recentred);
+        setLeftButtonHeldForTest(false);
+        s.release(Qt::LeftButton, centre - QPoint(60, 0));
+        QCOMPARE(tile->getPicPosViaViewPos(centre), panned);
+
+        // The right button held zooms out back to the whole picture, and no
+        // menu opens.
+        const MenuSeen menu = LiveInputSession::menuDuring([&] {
+            s.press(Qt::RightButton, centre);
+            QTRY_VERIFY_WITH_TIMEOUT(!tile->isDigitalZoomIn(), 3000);
+            s.release(Qt::RightButton, centre);
+        });
+        QVERIFY(!menu.opened);
+        QVERIFY(!w->zoomOutTimer->isActive());
+    }
+};
+
+QTEST_MAIN(TestLiveInputSlow)
+#include "test_live_input_slow.moc"

@@ -1,0 +1,62 @@
+#pragma once
+// An X server of its own (Xvfb, 1920x1080) on a free display for one test,
+// and xdotool run against it.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+class VirtualDisplay {
+public:
+    bool start()
+    {
+        m_server.setProgram(QStringLiteral("Xvfb"));
+        // -displayfd: the server picks a free display and writes its number.
+        m_server.setArguments({"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+        m_server.start();
+        if (!m_server.waitForStarted(10000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (m_number.isEmpty() && clock.elapsed() < 20000) {
+            m_server.waitForReadyRead(200);
+            m_number += m_server.readAllStandardOutput().trimmed();
+        }
+        return !m_number.isEmpty();
+    }
+
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+
+    QString name() const { return QStringLiteral(":") + QString::fromLatin1(m_number); }
+
+    // Runs xdotool on the display; its standard output.
+    QByteArray xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", name());
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(30000);
+        return tool.readAllStandardOutput();
+    }
+
+    // The environment of a program shown on this display by Qt's xcb platform.
+    QProcessEnvironment programEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", name());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("QT_QPA_PLATFORM_PLUGIN_PATH");
+        return env;
+    }
+
+private:
+    QProcess m_server;
+    QByteArray m_number;
+};
