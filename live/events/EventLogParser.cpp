@@ -122,15 +122,17 @@ EventLogReply parseEventLog(std::string_view body)
         if (open == std::string_view::npos)
             break;
         const size_t from = open + kInfoOpen.size();
-        const size_t close = body.find(kInfoClose, from);
-        const size_t nextOpen = body.find(kInfoOpen, from);
-        size_t end = close < nextOpen ? close : nextOpen;
-        if (end == std::string_view::npos)
-            end = body.size();
+        // The closing tag is looked for only up to the next block, so that a
+        // reply of unclosed blocks is read in one pass, not once per block.
+        size_t nextOpen = body.find(kInfoOpen, from);
+        if (nextOpen == std::string_view::npos)
+            nextOpen = body.size();
+        const std::string_view block = body.substr(from, nextOpen - from);
+        const size_t close = block.find(kInfoClose);
         EventLogEntry event;
-        if (readEvent(body.substr(from, end - from), event))
+        if (readEvent(block.substr(0, close), event))
             reply.events.push_back(std::move(event));
-        at = end == close ? close + kInfoClose.size() : end;
+        at = close == std::string_view::npos ? nextOpen : from + close + kInfoClose.size();
     }
     return reply;
 }

@@ -96,6 +96,12 @@ void TestEventLogReader::bodies_data()
     QTest::newRow("max inside a block is not the reply's")
         << QByteArray("<info><max_seq_num>50</max_seq_num></info><max_seq_num>7</max_seq_num>") << QList<int>{} << 7;
     QTest::newRow("empty") << QByteArray() << QList<int>{} << -1;
+    // Read in one pass: looking for each block's end through the rest of
+    // the reply would take minutes here.
+    QTest::newRow("a whole reply of unclosed blocks")
+        << QByteArray("<info>").repeated(int(EventLogLimits::kBodyMaximum / 6))
+            + QByteArray::fromStdString(eventText(6))
+        << QList<int>{} << -1;
 }
 
 void TestEventLogReader::bodies()
