@@ -126,7 +126,8 @@ void PlaybackWin::playOrPause()
             setSpeedSliderRange(m_stream->direction ? PHPanelButtons::kBackwardSpeedSteps
                                                     : PHPanelButtons::kForwardSpeedSteps);
     } else {
-        if (!hasPlaybackRight())
+        // Nothing to reopen once a session ended without frames.
+        if (!hasPlaybackRight() || !isSelectedChannelPlayable())
             return;
         if (bExportRan) {
             doSearch();
