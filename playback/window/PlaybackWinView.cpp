@@ -134,17 +134,14 @@ void PlaybackWin::repaintTimeout()
 
 void PlaybackWin::paintEvent(QPaintEvent* event)
 {
-    const QRect panel = videoPanelRect();
-    // The window fills its own background; updates that miss the video
-    // panel's corner leave the tile alone.
-    if (nCurrentMode == 0 || !event->rect().contains(panel.topLeft()))
-        return;
+    // The window's own background (its style sheet does not reach a plain
+    // widget's fill), then the tile only when the update reaches the video
+    // panel's corner.
     QPainter painter(this);
-    painter.fillRect(QRect(panel.x(), panel.y() - 1, panel.width(), 1), kPlaybackWindowBackground);
-    painter.fillRect(QRect(panel.x(), panel.bottom() + 1, panel.width(), 1), kPlaybackWindowBackground);
-    painter.fillRect(QRect(panel.x() - 2, panel.y() - 1, 2, panel.height() + 2), kPlaybackWindowBackground);
-    painter.fillRect(QRect(panel.right() + 1, panel.y() - 1, 2, panel.height() + 2), kPlaybackWindowBackground);
+    painter.fillRect(event->rect(), kPlaybackWindowBackground);
     painter.end();
+    if (nCurrentMode == 0 || !event->rect().contains(videoPanelRect().topLeft()))
+        return;
     if (videoWin && videoWin->isShown())
         videoWin->paint(this);
 }
