@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -58,6 +59,7 @@ private slots:
     void wheelZoomsOneStepForAFullNotch();
     void optionKeysAndTheMenuEntries();
     void movedRightPressOpensNoMenu();
+    void heldLeftPressZoomsInUntilReleased();
 };
 
 void TestPlaybackView::tileFillsTheSpaceBetweenThePanels_data()
@@ -222,6 +224,35 @@ void TestPlaybackView::movedRightPressOpensNoMenu()
     QTest::qWait(450);
     QTest::mouseRelease(window, Qt::RightButton, {}, centre);
     QVERIFY(!window->contextMenu());
+}
+
+void TestPlaybackView::heldLeftPressZoomsInUntilReleased()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    PlaybackWinTimers timers;
+    timers.zoomHoldMs = 60;
+    timers.zoomStepMs = 10;
+    setPlaybackWinTimersForTest(timers);
+    PlaybackWin* window = f.window;
+    QVideoWindow* tile = window->tile();
+    QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
+    QVERIFY(frames.wait(5000));
+    QTest::keyClick(window, Qt::Key_Z);
+    const QPoint centre = tile->geometry().center();
+    QTest::mouseMove(window, centre);
+    QVERIFY(tile->isCursorInValidArea(centre.x(), centre.y()));
+    QTest::mousePress(window, Qt::LeftButton, {}, centre);
+    QTest::qWait(30);
+    QVERIFY(!tile->isDigitalZoomIn());  // not held long enough yet
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isDigitalZoomIn(), 2000);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    // The release ends the hold: the zoomed view stays as it is.
+    const QPoint corner = tile->geometry().topLeft() + QPoint(40, 40);
+    const QPoint shownAtRelease = tile->getPicPosViaViewPos(corner);
+    QTest::qWait(150);
+    QCOMPARE(tile->getPicPosViaViewPos(corner), shownAtRelease);
+    resetPlaybackWinTimersForTest();
 }
 
 QTEST_MAIN(TestPlaybackView)
