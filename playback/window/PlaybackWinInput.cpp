@@ -8,10 +8,10 @@
 #include "live/window/MainWin.h"
 #include "playback/window/PlaybackWinTimers.h"
 #include "video/QVideoWindow.h"
+#include "widgets/focus/LeftButtonState.h"
 #include "widgets/style/StyleByName.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -65,6 +65,9 @@ void PlaybackWin::mousePressEvent(QMouseEvent* event)
 {
     if (!videoWin || !videoWin->isShown() || !videoPanelRect().contains(event->position().toPoint()))
         return;
+    // A press where no move was reported first (the pointer came back to
+    // where it last was) still acts where it is.
+    m_lastPointer = event->position().toPoint();
     if (event->button() == Qt::RightButton)
         startTimerIfIdle(contextMenuTimer, playbackWinTimers().contextMenuMs);
     // The window holds one tile, always the selected one.
@@ -124,7 +127,7 @@ void PlaybackWin::zoomInTimeout()
 {
     if (zoomInTimer)
         zoomInTimer->stop();
-    if (!videoWin || !(QApplication::mouseButtons() & Qt::LeftButton) || !m_zoomInHeld)
+    if (!videoWin || !LeftButtonState::isHeld() || !m_zoomInHeld)
         return;
     if (m_dragArmed)
         m_zoomInRan = true;
@@ -183,18 +186,21 @@ void PlaybackWin::openContextMenu()
         void (PlaybackWin::*action)();
     };
     const Entry entries[] = {
-        {QT_TR_NOOP("Full screen"), bFullScreen, &PlaybackWin::keepFullScreen},
+        {QT_TRANSLATE_NOOP("PlaybackClass", "Full screen"), bFullScreen, &PlaybackWin::keepFullScreen},
         {nullptr, false, nullptr},
-        {QT_TR_NOOP("Keep aspect ratio"), videoWin->isAspectRatioEnable(), &PlaybackWin::keepAspectRatio},
-        {QT_TR_NOOP("Deinterlace"), videoWin->isDeinterlaceEnable(), &PlaybackWin::doDeinterlace},
-        {QT_TR_NOOP("Keep original size"), videoWin->isOriginalSizeEnable(), &PlaybackWin::keepOriginalSize},
+        {QT_TRANSLATE_NOOP("PlaybackClass", "Keep aspect ratio"), videoWin->isAspectRatioEnable(),
+         &PlaybackWin::keepAspectRatio},
+        {QT_TRANSLATE_NOOP("PlaybackClass", "Deinterlace"), videoWin->isDeinterlaceEnable(),
+         &PlaybackWin::doDeinterlace},
+        {QT_TRANSLATE_NOOP("PlaybackClass", "Keep original size"), videoWin->isOriginalSizeEnable(),
+         &PlaybackWin::keepOriginalSize},
     };
     for (const Entry& entry : entries) {
         if (!entry.text) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(tr(entry.text));
+        QAction* action = menu->addAction(QCoreApplication::translate("PlaybackClass", entry.text));
         action->setCheckable(true);
         action->setChecked(entry.checked);
         connect(action, &QAction::triggered, this, entry.action);

@@ -230,9 +230,14 @@ void TestPlaybackControls::noFrameOlderThanTheSeekIsShownAfterIt()
     QCOMPARE(targetsWith(f.sim, "seek").size(), 1);
     frames.clear();
     QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, 5000);
+    // The recorder starts at the key frame at or before the seek time, at
+    // most one key-frame interval (1 s here) earlier; frames of the old
+    // position, queued before the seek, are all older than that.
     const qint64 seekTime = wallClock("2024-05-01 10:30:00").toMSecsSinceEpoch();
+    const qint64 keyFrameInterval = 1000;
     for (const QList<QVariant>& frame : frames)
-        QVERIFY2(frame.at(0).toLongLong() >= seekTime, QByteArray::number(frame.at(0).toLongLong() - seekTime));
+        QVERIFY2(frame.at(0).toLongLong() >= seekTime - keyFrameInterval,
+                 QByteArray::number(frame.at(0).toLongLong() - seekTime));
     QTRY_VERIFY(bar->timeSlider()->value() >= 1800);
 }
 

@@ -7,6 +7,7 @@
 #include "live/panels/HPanel.h"
 #include "video/QVideoWindow.h"
 #include "widgets/boxes/QAboutDialog.h"
+#include "widgets/focus/LeftButtonStateTestHook.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QAction>
@@ -207,6 +208,7 @@ void TestPlaybackView::optionKeysAndTheMenuEntries()
     QVERIFY(menuEntry(menu, "Keep aspect ratio")->isChecked());
     QVERIFY(!menuEntry(menu, "Keep original size")->isChecked());
     QVERIFY(!menuEntry(menu, "Full screen")->isChecked());
+    menu->close();
 }
 
 void TestPlaybackView::movedRightPressOpensNoMenu()
@@ -238,21 +240,26 @@ void TestPlaybackView::heldLeftPressZoomsInUntilReleased()
     QVideoWindow* tile = window->tile();
     QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
     QVERIFY(frames.wait(5000));
+    // The picture scaled to the tile, whatever the settings gave the stream.
+    tile->setOriginalSize(false);
+    tile->setAspectRatio(false);
     QTest::keyClick(window, Qt::Key_Z);
     const QPoint centre = tile->geometry().center();
     QTest::mouseMove(window, centre);
     QVERIFY(tile->isCursorInValidArea(centre.x(), centre.y()));
+    setLeftButtonHeldForTest(true);
     QTest::mousePress(window, Qt::LeftButton, {}, centre);
     QTest::qWait(30);
     QVERIFY(!tile->isDigitalZoomIn());  // not held long enough yet
     QTRY_VERIFY_WITH_TIMEOUT(tile->isDigitalZoomIn(), 2000);
     QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    setLeftButtonHeldForTest(false);
     // The release ends the hold: the zoomed view stays as it is.
     const QPoint corner = tile->geometry().topLeft() + QPoint(40, 40);
     const QPoint shownAtRelease = tile->getPicPosViaViewPos(corner);
     QTest::qWait(150);
     QCOMPARE(tile->getPicPosViaViewPos(corner), shownAtRelease);
-    resetPlaybackWinTimersForTest();
+    resetLeftButtonHeldForTest();
 }
 
 QTEST_MAIN(TestPlaybackView)
