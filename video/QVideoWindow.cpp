@@ -139,6 +139,12 @@ QRect QVideoWindow::pictureRect() const
     return m_pictureRect;
 }
 
+QRect QVideoWindow::geometry() const
+{
+    QMutexLocker locker(&m_mutex);
+    return QRect(m_x, m_y, m_width, m_height);
+}
+
 QRect QVideoWindow::titleRect() const
 {
     QMutexLocker locker(&m_mutex);

@@ -78,6 +78,8 @@ public:
     bool isHighlightRed() const;
     // A copy of the canvas (tests and snapshots of the tile).
     QImage canvasCopy() const;
+    // The tile's whole rectangle in its owner, as last set.
+    QRect geometry() const;
     QRect titleRect() const;
     QRect videoRect() const;
     // The whole tile in the owner's coordinates.

@@ -1,36 +1,43 @@
 #pragma once
 // The playback screen's control bar along the bottom, a child of the root
-// window made and owned by the playback window. This first form holds the
-// time slider (seconds from the start of the play range) and the speed
-// slider, and reports its button and slider signals; its buttons and their
-// layout come with the play controls.
+// window made and owned by the playback window: the time slider (seconds
+// from the start of the play range) across its top, the play buttons, the
+// speed slider with its caption and the zoom and sound buttons. It turns
+// presses, releases and slider actions into its signals and, on request,
+// brings its controls in line with the play state its host reports.
+
+#include "playback/panels/PlaybackBarHost.h"
+#include "playback/panels/Ui_QPlaybackHPanelClass.h"
 
 #include <QWidget>
+#include <memory>
 
 class QSlider;
 
 class PHPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kBarHeight = 58;
-
     PHPanel(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PHPanel() override;
 
-    // Along the bottom of a window of that size, right of the search panel
-    // when it is shown; 0, or -1 when the sliders cannot be made.
+    void setHost(PlaybackBarHost* host) { m_host = host; }
+    // Lays the bar out for a window of that size; 0, or -1 when a widget
+    // could not be made.
     int adjustSize(int width, int height);
     void adjustWithVPanel();
     void adjustWithoutVPanel();
-    void updatePlaybackPanel() { ++m_updates; }
+    // Brings the controls in line with the host's play state; nothing while
+    // the bar is hidden.
+    void updatePlaybackPanel();
     void saveAndHide() { hide(); }
     void restoreAndShow() { show(); }
-    void reset() {}
+    // Forgets a reported press.
+    void reset();
     bool canBeClosed() const { return true; }
 
-    QSlider* timeSlider() const { return m_timeSlider; }
-    QSlider* speedSlider() const { return m_speedSlider; }
-    int updateCount() const { return m_updates; }
+    Ui_QPlaybackHPanelClass& form() const { return *m_ui; }
+    QSlider* timeSlider() const { return m_ui->timeSlider(); }
+    QSlider* speedSlider() const { return m_ui->speedSlider(); }
 
 signals:
     void controlPHPanelButtonReleased(int index, bool clicked, bool checked);
@@ -44,15 +51,23 @@ signals:
     void controlPHPanelSpeedSliderActionTriggered(int action);
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void onButtonToggled(bool checked);
+    void onButtonReleased();
+    void onButtonClicked();
 
 private:
-    void place();
+    int indexOfSender() const;
+    bool isButtonChecked(int index) const;
+    void applyPlayState(const PlaybackBarState& state);
 
-    QSlider* m_timeSlider = nullptr;
-    QSlider* m_speedSlider = nullptr;
-    int m_windowWidth = 0;
-    int m_windowHeight = 0;
-    bool m_besidePanel = true;
-    int m_updates = 0;
+    std::unique_ptr<Ui_QPlaybackHPanelClass> m_ui;
+    PlaybackBarHost* m_host = nullptr;
+    int m_nPressedButton = -1;
+    bool m_bPressArmed = true;
 };

@@ -48,7 +48,8 @@ PlaybackWin::~PlaybackWin()
     PlaybackScreens::withdraw(this);
     m_stopFlag = 1;
     delete kbFilter;
-    for (QTimer* timer : {oneSecTimer, repaintTimer}) {
+    for (QTimer* timer :
+         {oneSecTimer, repaintTimer, speedSliderTimer, timeSliderTimer, zoomInTimer, zoomOutTimer, contextMenuTimer}) {
         if (timer)
             timer->stop();
     }
@@ -95,11 +96,22 @@ bool PlaybackWin::init()
     phPanel = new PHPanel(root);
     if (phPanel->adjustSize(width(), height()) != 0) {
         DebugOutput("Fatal error while creating ph panel...\n");
+        delete phPanel;
+        phPanel = nullptr;
         return false;
     }
     phPanel->hide();
     connect(phPanel, &PHPanel::controlPHPanelButtonReleased, this, &PlaybackWin::doPlaybackButtonActionPH);
     connect(phPanel, &PHPanel::controlPHPanelButtonClicked, this, &PlaybackWin::doPlaybackButtonActionPH);
+    connect(phPanel, &PHPanel::controlPHPanelTimeSliderPressed, this, &PlaybackWin::timeSliderPressed);
+    connect(phPanel, &PHPanel::controlPHPanelTimeSliderReleased, this, &PlaybackWin::timeSliderReleased);
+    connect(phPanel, &PHPanel::controlPHPanelTimeSliderMoved, this, &PlaybackWin::timeSliderMoved);
+    connect(phPanel, &PHPanel::controlPHPanelTimeSliderActionTriggered, this, &PlaybackWin::timeSliderActionTriggered);
+    connect(phPanel, &PHPanel::controlPHPanelSpeedSliderPressed, this, &PlaybackWin::speedSliderPressed);
+    connect(phPanel, &PHPanel::controlPHPanelSpeedSliderReleased, this, &PlaybackWin::speedSliderReleased);
+    connect(phPanel, &PHPanel::controlPHPanelSpeedSliderActionTriggered, this,
+            &PlaybackWin::speedSliderActionTriggered);
+    phPanel->setHost(this);
 
     pvPanel = new PVPanel(root);
     if (pvPanel->adjustSize(width(), height()) != 0) {
@@ -121,12 +133,26 @@ bool PlaybackWin::init()
     videoWin->hide();
     oneSecTimer = new QTimer(this);
     connect(oneSecTimer, &QTimer::timeout, this, &PlaybackWin::oneSecTimeout);
+    makeControlTimers();
 
     kbFilter = new CKbMsFilter(kPlaybackKeyTableSize, false, 0, this, true);
     for (int key : {int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Left), int(Qt::Key_Right), int(Qt::Key_Tab)})
         kbFilter->RegisterKbAction(key, nullptr);
     installEventFilter(kbFilter);
     return true;
+}
+
+void PlaybackWin::makeControlTimers()
+{
+    const std::pair<QTimer**, void (PlaybackWin::*)()> timers[] = {
+        {&speedSliderTimer, &PlaybackWin::speedSliderTimeout}, {&timeSliderTimer, &PlaybackWin::timeSliderTimeout},
+        {&zoomInTimer, &PlaybackWin::zoomInTimeout},           {&zoomOutTimer, &PlaybackWin::zoomOutTimeout},
+        {&contextMenuTimer, &PlaybackWin::contextMenuTimeout},
+    };
+    for (const auto& [timer, slot] : timers) {
+        *timer = new QTimer(this);
+        connect(*timer, &QTimer::timeout, this, slot);
+    }
 }
 
 void PlaybackWin::loadPlaybackSettingFromFile()

@@ -18,15 +18,20 @@
 //   PlaybackWinSession.cpp    login, reset, show and hide, logout, bar buttons
 //   PlaybackWinSearch.cpp     the search and the play range
 //   PlaybackWinClock.cpp      clock and warning box
-//   PlaybackWinView.cpp       tile placement and painting
+//   PlaybackWinView.cpp       tile placement, panels and painting
+//   PlaybackWinControls.cpp   the bar's play buttons, sound, rights, session end
+//   PlaybackWinSliders.cpp    the speed and time sliders and the seek
+//   PlaybackWinInput.cpp      pointer, wheel, keys, context menu, held zoom
 
 #include "live/window/PlaybackScreen.h"
 #include "media/stream/PlaybackInfo.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "playback/panels/PHPanel.h"
 #include "playback/panels/PVPanel.h"
+#include "playback/panels/PlaybackBarHost.h"
 #include "widgets/boxes/QMyMessageBox.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -36,7 +41,7 @@ class CKelomarkFindFileData;
 class QTimer;
 class QVideoWindow;
 
-class PlaybackWin : public QWidget, public PlaybackScreen {
+class PlaybackWin : public QWidget, public PlaybackScreen, public PlaybackBarHost {
     Q_OBJECT
 public:
     // Play states of the tile.
@@ -76,6 +81,19 @@ public:
     int getSelectedChannelPlayDirection() const;
     bool isSelectedChannelPlayable() const;
     bool isSelectedChannelDigitalZoomEnabled() const;
+    // PlaybackBarHost.
+    PlaybackBarState playbackBarState() const override;
+
+    // Sound of the tile; written to the settings file on a change.
+    void setAudio(bool on);
+    // Ends the session when the user has no playback right for its channel.
+    void setAllPermission();
+    // The part of the window between the panels, and the area repainted
+    // around it (window coordinates).
+    QRect videoPanelRect() const;
+    QRect repaintArea() const;
+    // The open context menu, or null.
+    QMenu* contextMenu() const { return m_contextMenu.data(); }
 
     // Parts, for the panels, the export and tests.
     QHttpPlaybackStream* playbackStream() const { return m_stream.data(); }
@@ -105,16 +123,38 @@ public slots:
     void dialogClosed(bool ok);
     void oneSecTimeout();
     void repaintTimeout();
+    void speedSliderPressed();
+    void speedSliderReleased();
+    void speedSliderActionTriggered(int action);
+    void speedSliderTimeout();
+    void timeSliderPressed();
+    void timeSliderReleased();
+    void timeSliderMoved(int pos);
+    void timeSliderActionTriggered(int action);
+    void timeSliderTimeout();
+    void zoomInTimeout();
+    void zoomOutTimeout();
+    void contextMenuTimeout();
+    void keepFullScreen();
+    void keepAspectRatio();
+    void keepOriginalSize();
+    void doDeinterlace();
 
 protected:
     void customEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void loadPlaybackSettingFromFile();
+    void makeControlTimers();
     void setVideoWinLayout();
-    void drawVideoWin(bool force);
+    void drawVideoWin(bool clear);
     void updateDateTime();
     void disconnectBar();
     // Hides the panels and the window and lets the bar, pointer and focus go.
@@ -129,6 +169,26 @@ private:
     // Every field of the stored play range 0.
     void clearPlayRange();
     void openFoundRange(int channel, const tm& start, const tm& end);
+    bool hasPlaybackRight() const;
+    void playOrPause();
+    void stopPlayback();
+    // Resumes a paused session before a file or direction step.
+    void resumeIfPaused(bool refresh);
+    void reverseDirection();
+    void toggleDigitalZoom();
+    // Sends the speed the slider asks for unless the stream has it; a
+    // refused speed is sent again by the speed-slider timer.
+    void applySliderSpeed(const char* forwardResend, const char* backwardResend);
+    void seekToSlider(bool fromRelease);
+    void setSpeedSliderRange(int maximum);
+    void startTimerIfIdle(QTimer* timer, int ms);
+    void setHandPointer(bool hand);
+    void openContextMenu();
+    void placeTile();
+    void callRepaint();
+    void zoomInPress();
+    void zoomInRelease();
+    void zoomOutPress();
 
     // Children of the root window: held by QPointer, since the root may
     // delete them before this window when it goes first.
@@ -152,6 +212,23 @@ private:
 
     QTimer* oneSecTimer = nullptr;
     QTimer* repaintTimer = nullptr;
+    QTimer* speedSliderTimer = nullptr;
+    QTimer* timeSliderTimer = nullptr;
+    QTimer* zoomInTimer = nullptr;
+    QTimer* zoomOutTimer = nullptr;
+    QTimer* contextMenuTimer = nullptr;
+    QPointer<QMenu> m_contextMenu;
+
+    // Pointer state of the held zoom and the drag.
+    unsigned m_pressTimeMs = 0;
+    QPoint m_lastPointer;
+    QPoint m_pressPicturePos;
+    QPoint m_pressPointer;
+    bool m_dragArmed = false;
+    bool m_dragged = false;
+    bool m_zoomInHeld = false;
+    bool m_zoomInRan = false;
+    bool m_handPointer = false;
     int nOneSecTick = 0;
     int nShownMonth = 0, nShownDay = 0, nShownHour = 0, nShownMinute = 0;
     bool bClockDirty = false;

@@ -91,5 +91,5 @@ void PlaybackWin::dialogClosed(bool)
     msgBox->clearFocus();
     if (pvPanel)
         pvPanel->setFocus();
-    drawVideoWin(true);
+    drawVideoWin(false);
 }

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kSpeedSliderMaximum = 4;
-
 tm searchTime(const QDate& date, const QTime& time)
 {
     tm t{};
@@ -206,7 +204,7 @@ void PlaybackWin::openFoundRange(int channel, const tm& start, const tm& end)
         phPanel->timeSlider()->setRange(0, int(m_playRange.realEndStamp - m_playRange.realStartStamp));
     m_stream->setEnable(true);
     if (phPanel && phPanel->speedSlider())
-        phPanel->speedSlider()->setRange(0, kSpeedSliderMaximum);
+        phPanel->speedSlider()->setRange(0, PHPanelButtons::kForwardSpeedSteps);
     m_stream->setAudioEnable(bAudioOn);
     bSliderFollows = true;
     updatePlaybackPanel();

@@ -46,6 +46,7 @@ bool PlaybackWin::doPlaybackLogin()
     if (!m_stream)
         return false;
     setVideoWinLayout();
+    setAllPermission();
     saveAndHide();
     DebugOutput("doPlaybackLogin--end\n");
     return true;
@@ -99,7 +100,7 @@ void PlaybackWin::restoreAndShow()
         m_stream->setEnable(true);
     if (videoWin) {
         videoWin->show();
-        drawVideoWin(true);
+        drawVideoWin(false);
     }
     if (oneSecTimer && !oneSecTimer->isActive()) {
         oneSecTimer->start(playbackWinTimers().oneSecondMs);
@@ -277,28 +278,9 @@ void PlaybackWin::doPlaybackButtonActionH(int index, bool clicked, bool checked)
     }
 }
 
-// The play controls come with the bar's buttons.
-void PlaybackWin::doPlaybackButtonActionPH(int, bool, bool) {}
-
 void PlaybackWin::doPlaybackButtonActionPV(int index, bool clicked, bool)
 {
     if (clicked || index != Ui_QPlaybackPanelClass::kSearchButton)
         return;
     doSearch();
-}
-
-// The recorder ended the session.
-void PlaybackWin::playbackClosed()
-{
-    nPlayMode = kPlayClosed;
-    bSliderFollows = false;
-    updatePlaybackPanel();
-}
-
-void PlaybackWin::displayPlaybackOneFrameDone(long long now)
-{
-    if (!bSliderFollows || bFullScreen || !phPanel || !phPanel->timeSlider())
-        return;
-    const long long position = now / 1000 - m_playRange.realStartStamp;
-    phPanel->timeSlider()->setValue(int(position));
 }

@@ -12,6 +12,22 @@ struct PlaybackWinTimers {
     // A search that ended a session waits this long before it lists the
     // recordings, so the recorder has let the session go.
     int searchSettleMs = 1000;
+    // A speed the recorder refused is sent again after this long; speed
+    // slider steps are gathered as long.
+    int speedResendMs = 1000;
+    // Time slider steps are gathered this long into one seek.
+    int timeSliderSettleMs = 200;
+    // After a seek the stream stays disabled this long, so frames decoded
+    // before it are dropped.
+    int seekSettleMs = 500;
+    // A right press shorter than this opens the context menu.
+    int contextMenuMs = 400;
+    // A press held this long on the zoomed picture starts the held zoom.
+    int zoomHoldMs = 500;
+    // One held zoom step every this long.
+    int zoomStepMs = 30;
+    // Repaint pacing once the first repaint ran.
+    int repaintAgainMs = 33;
 };
 
 constexpr int kPlaybackClockTicks = 10;

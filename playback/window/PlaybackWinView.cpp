@@ -1,90 +1,147 @@
-// Where the tile lies and how it is drawn. The tile takes the window's area
-// right of the search panel (when shown) and above the bar, or the whole
-// window in full screen.
+// Where the tile lies, which panels show, and how the video area is drawn.
+// The tile takes the part of the window between the panels (the video
+// panel), or the whole window less a thin frame in full screen.
 #include "playback/window/PlaybackWin.h"
 
+#include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
 #include "live/panels/HPanel.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "playback/panels/PHPanel.h"
 #include "playback/panels/PVPanel.h"
-#include "playback/panels/PlaybackPanelLayout.h"
+#include "playback/window/PlaybackWinTimers.h"
 #include "video/QVideoWindow.h"
 
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+
+namespace {
+const QColor kPlaybackWindowBackground(58, 63, 72);
+
+int widthOf(const QWidget* widget) { return widget ? widget->width() : 0; }
+int heightOf(const QWidget* widget) { return widget ? widget->height() : 0; }
+}  // namespace
+
+QRect PlaybackWin::videoPanelRect() const
+{
+    if (bFullScreen)
+        return QRect(2, 1, width() - 4, height() - 2);
+    const int side = bShowPVPanel ? widthOf(pvPanel) : 0;
+    const int top = heightOf(hPanel);
+    return QRect(side + 2, top + 1, width() - 4 - side, height() - 2 - top - heightOf(phPanel));
+}
+
+QRect PlaybackWin::repaintArea() const
+{
+    if (bFullScreen)
+        return rect();
+    const int side = bShowPVPanel ? widthOf(pvPanel) : 0;
+    const int top = heightOf(hPanel);
+    return QRect(side, top, width() - side, height() - top - heightOf(phPanel));
+}
+
+void PlaybackWin::placeTile()
+{
+    if (!videoWin)
+        return;
+    // One column and one row: the tile takes the whole video panel.
+    const QRect panel = videoPanelRect();
+    videoWin->setGeometry(panel.x(), panel.y(), panel.width(), panel.height());
+    videoWin->setLayoutIndex(0);
+    videoWin->setStream(m_stream.data());
+}
 
 void PlaybackWin::setVideoWinLayout()
 {
     if (!videoWin)
         return;
-    QRect area = rect();
-    if (!bFullScreen) {
-        area.setTop(kPlaybackPanelTop);
-        area.setBottom(height() - PHPanel::kBarHeight - 1);
-        if (bShowPVPanel)
-            area.setLeft(kPlaybackPanelWidth);
-    }
-    videoWin->setGeometry(area.x(), area.y(), area.width(), area.height());
-    videoWin->setLayoutIndex(0);
-    videoWin->setStream(m_stream.data());
-    videoWin->setSelected(true, false);
-    if (m_stream)
+    placeTile();
+    if (m_stream) {
+        DebugOutput("setVideoWinLayout for channel %d\n", m_stream->channelId());
         m_stream->setEnable(true);
+    }
     videoWin->show();
+    drawVideoWin(false);
 }
 
 void PlaybackWin::showControlPanel()
 {
+    if (!pvPanel || !phPanel || !hPanel || isHidden())
+        return;
     if (bFullScreen) {
-        if (phPanel)
-            phPanel->saveAndHide();
-        if (pvPanel)
-            pvPanel->saveAndHide();
-        if (hPanel)
-            hPanel->hide();
-    } else {
-        if (phPanel) {
-            if (bShowPVPanel)
-                phPanel->adjustWithVPanel();
-            else
-                phPanel->adjustWithoutVPanel();
-            phPanel->restoreAndShow();
+        if (!pvPanel->canBeClosed() || !phPanel->canBeClosed() || !hPanel->canBeClosed()) {
+            // A bar dialog is open: the panels stay, and so does the flag.
+            bFullScreen = false;
+            return;
         }
-        if (pvPanel) {
-            if (bShowPVPanel)
-                pvPanel->restoreAndShow();
-            else
-                pvPanel->saveAndHide();
+        pvPanel->saveAndHide();
+        phPanel->saveAndHide();
+        hPanel->hide();
+    } else {
+        hPanel->show();
+        phPanel->restoreAndShow();
+        if (bShowPVPanel) {
+            phPanel->adjustWithVPanel();
+            pvPanel->restoreAndShow();
+        } else if (pvPanel->canBeClosed()) {
+            pvPanel->saveAndHide();
+            phPanel->adjustWithoutVPanel();
+        } else {
+            bShowPVPanel = true;
         }
     }
-    setVideoWinLayout();
-    if (isHidden() && m_stream)
-        m_stream->setEnable(false);
-    drawVideoWin(true);
+    QCoreApplication::processEvents();
+    placeTile();
+    drawVideoWin(false);
+    hPanel->clearFocus();
+    phPanel->clearFocus();
+    pvPanel->clearFocus();
+    setFocus(Qt::OtherFocusReason);
+    callRepaint();
     updatePlaybackPanel();
 }
 
-void PlaybackWin::drawVideoWin(bool force)
+void PlaybackWin::callRepaint() { repaint(repaintArea()); }
+
+void PlaybackWin::drawVideoWin(bool clear)
 {
-    if (!videoWin || !videoWin->isShown())
+    if (!videoWin)
         return;
-    videoWin->updateVideoStatus(force);
-    update();
+    if (clear)
+        videoWin->clearLayoutPending();
+    videoWin->drawBorder();
+    videoWin->setSelected(true, false);
+    if (m_stream)
+        m_stream->setAudioEnable(bAudioOn);
+    DebugOutput("PlaybackWin::drawVideoWin: %d, %d, %d\n", 0, 1, int(clear));
+    videoWin->updateVideoStatus(true);
+    update(repaintArea());
 }
 
-void PlaybackWin::drawAllVideoWin(bool force, bool) { drawVideoWin(force); }
+void PlaybackWin::drawAllVideoWin(bool, bool clear) { drawVideoWin(clear); }
 
 void PlaybackWin::repaintTimeout()
 {
+    if (repaintTimer)
+        repaintTimer->stop();
     if (videoWin && videoWin->hasNewFrame())
-        update();
+        repaint(repaintArea());
+    if (repaintTimer && !repaintTimer->isActive() && !isHidden())
+        repaintTimer->start(playbackWinTimers().repaintAgainMs);
 }
 
-void PlaybackWin::paintEvent(QPaintEvent*)
+void PlaybackWin::paintEvent(QPaintEvent* event)
 {
+    // The window's own background (its style sheet does not reach a plain
+    // widget's fill), then the tile only when the update reaches the video
+    // panel's corner.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(58, 63, 72));
+    painter.fillRect(event->rect(), kPlaybackWindowBackground);
     painter.end();
+    if (nCurrentMode == 0 || !event->rect().contains(videoPanelRect().topLeft()))
+        return;
     if (videoWin && videoWin->isShown())
         videoWin->paint(this);
 }

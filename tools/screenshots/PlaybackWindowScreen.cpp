@@ -1,4 +1,5 @@
-// "playback-window": the playback screen with its bar, search panel and
+// "playback-window": the playback screen with its control bar (no session:
+// Play and the sliders disabled, the sound on), search panel and
 // calendar, without a session: a recorder of 16 cameras in the tree, the
 // calendar on 2024-03-15 with the days that hold recordings marked, a
 // search range From 09:00 to 12:00 and a fixed clock. In the language being

@@ -1,0 +1,239 @@
+// The bar's play buttons, the sound switch, the playback right and the end
+// of a session by the recorder. The play state follows the user's requests;
+// the recorder's replies to pause, resume, reopen, stop, file steps and
+// direction are not examined.
+#include "playback/window/PlaybackWin.h"
+
+#include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
+#include "core/XmlConfig.h"
+#include "media/avi/AviFileLock.h"
+#include "media/stream/QHttpPlaybackStream.h"
+#include "playback/panels/PHPanel.h"
+#include "recorder/ProtocolTimers.h"
+#include "video/QVideoWindow.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QSlider>
+
+namespace {
+
+bool isExportFileOpen()
+{
+    QMutexLocker guard(&aviFileLock());
+    return m_pAviFile != nullptr;
+}
+}  // namespace
+
+PlaybackBarState PlaybackWin::playbackBarState() const
+{
+    PlaybackBarState state;
+    state.playMode = nPlayMode;
+    state.speed = getSelectedChannelPlaySpeed();
+    state.backward = getSelectedChannelPlayDirection() != 0;
+    state.digitalZoom = isSelectedChannelDigitalZoomEnabled();
+    state.playable = isSelectedChannelPlayable();
+    state.audioOn = bAudioOn;
+    return state;
+}
+
+bool PlaybackWin::hasPlaybackRight() const
+{
+    if (!m_stream)
+        return false;
+    const int channel = m_stream->channelId();
+    if (channel < 0 || channel >= ProtocolCounts::kMaxChannels)
+        return false;
+    QMutexLocker guard(&rightsListLock());
+    return playback_auth_list && playback_auth_list[channel] != 0;
+}
+
+void PlaybackWin::setSpeedSliderRange(int maximum)
+{
+    if (phPanel && phPanel->speedSlider())
+        phPanel->speedSlider()->setRange(0, maximum);
+}
+
+void PlaybackWin::doPlaybackButtonActionPH(int index, bool clicked, bool checked)
+{
+    if (!videoWin || !m_stream)
+        return;
+    if (convertAviVideoProcessStop || convertAviAudioProcessStop) {
+        convertAviVideoProcessStop = false;
+        convertAviAudioProcessStop = false;
+    }
+    if (clicked) {
+        if (!isSelectedChannelDigitalZoomEnabled())
+            return;
+        if (index == PHPanelButton::ZoomIn)
+            zoomInPress();
+        else if (index == PHPanelButton::ZoomOut)
+            zoomOutPress();
+        return;
+    }
+    DebugOutput("PlaybackWin--play button %d is released and %s!\n", index, checked ? "checked" : "unchecked");
+    switch (index) {
+    case PHPanelButton::Play:
+        playOrPause();
+        break;
+    case PHPanelButton::Stop:
+        stopPlayback();
+        break;
+    case PHPanelButton::PrevFile:
+    case PHPanelButton::NextFile:
+        resumeIfPaused(true);
+        // Sent without waiting; the play state follows the request.
+        if (m_stream && index == PHPanelButton::PrevFile)
+            m_stream->doPrevFile(false);
+        else if (m_stream)
+            m_stream->doNextFile(false);
+        break;
+    case PHPanelButton::Reverse:
+        reverseDirection();
+        break;
+    case PHPanelButton::DigitalZoom:
+        toggleDigitalZoom();
+        break;
+    case PHPanelButton::ZoomIn:
+        zoomInRelease();
+        break;
+    case PHPanelButton::ZoomOut:
+        if (zoomOutTimer)
+            zoomOutTimer->stop();
+        break;
+    case PHPanelButton::Audio:
+        setAudio(!bAudioOn);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlaybackWin::playOrPause()
+{
+    if (nPlayMode == kPlayPlaying) {
+        m_stream->doPause(true);
+        nPlayMode = kPlayPaused;
+    } else if (nPlayMode == kPlayPaused) {
+        if (bExportRan) {
+            doSearch();
+            return;
+        }
+        m_stream->doPlay(true);
+        nPlayMode = kPlayPlaying;
+        if (m_stream)
+            setSpeedSliderRange(m_stream->direction ? PHPanelButtons::kBackwardSpeedSteps
+                                                    : PHPanelButtons::kForwardSpeedSteps);
+    } else {
+        // Nothing to reopen once a session ended without frames.
+        if (!hasPlaybackRight() || !isSelectedChannelPlayable())
+            return;
+        if (bExportRan) {
+            doSearch();
+            return;
+        }
+        // A reopen keeps the stream's frame counters: a session that ends
+        // without frames then keeps the stored range and shows nothing.
+        m_stream->doOpen(true);
+        nPlayMode = kPlayPlaying;
+        if (phPanel && phPanel->timeSlider())
+            phPanel->timeSlider()->setRange(0, int(m_playRange.realEndStamp - m_playRange.realStartStamp));
+        if (m_stream) {
+            m_stream->setEnable(true);
+            m_stream->setAudioEnable(bAudioOn);
+        }
+        bSliderFollows = true;
+    }
+    updatePlaybackPanel();
+}
+
+void PlaybackWin::stopPlayback()
+{
+    if (nPlayMode == kPlayClosed)
+        return;
+    nPlayMode = kPlayClosed;
+    if (m_stream->nStatus != QHttpPlaybackStream::Closed)
+        m_stream->doClose(true);
+    bSliderFollows = false;
+    if (m_stream)
+        m_stream->setEnable(false);
+    setSpeedSliderRange(PHPanelButtons::kForwardSpeedSteps);
+    updatePlaybackPanel();
+}
+
+void PlaybackWin::resumeIfPaused(bool refresh)
+{
+    if (nPlayMode != kPlayPaused || !m_stream)
+        return;
+    m_stream->doPlay(true);
+    nPlayMode = kPlayPlaying;
+    if (refresh)
+        updatePlaybackPanel();
+}
+
+void PlaybackWin::reverseDirection()
+{
+    resumeIfPaused(false);
+    if (!m_stream)
+        return;
+    if (m_stream->direction) {
+        m_stream->doForward(true);
+        setSpeedSliderRange(PHPanelButtons::kForwardSpeedSteps);
+    } else {
+        m_stream->doBackward(true);
+        setSpeedSliderRange(PHPanelButtons::kBackwardSpeedSteps);
+    }
+    updatePlaybackPanel();
+}
+
+void PlaybackWin::toggleDigitalZoom()
+{
+    if (!videoWin)
+        return;
+    videoWin->enableDigitalZoom(!videoWin->isDigitalZoomEnable());
+    videoWin->updateVideoStatus(false);
+}
+
+void PlaybackWin::setAudio(bool on)
+{
+    if (on == bAudioOn)
+        return;
+    bAudioOn = on;
+    if (m_stream)
+        m_stream->setAudioEnable(on);
+    xmlcfg_set_bool(xmlcfg_settings_file().constData(), on, "playback_setting", "audio_on");
+    updatePlaybackPanel();
+}
+
+void PlaybackWin::setAllPermission()
+{
+    if (m_stream && !hasPlaybackRight() && nPlayMode != kPlayClosed) {
+        nPlayMode = kPlayClosed;
+        if (m_stream->nStatus != QHttpPlaybackStream::Closed)
+            m_stream->doClose(true);
+        bSliderFollows = false;
+        if (m_stream)
+            m_stream->setEnable(false);
+    }
+    updatePlaybackPanel();
+}
+
+// The recorder ended the session.
+void PlaybackWin::playbackClosed()
+{
+    if (sender() != m_stream.data() || nPlayMode == kPlayClosed)
+        return;
+    nPlayMode = kPlayClosed;
+    const bool noFrame = m_stream->framesReceived == 0;
+    if (noFrame) {
+        clearPlayRange();
+        DebugOutput("No recording files were found!!\n");
+    }
+    bSliderFollows = false;
+    m_stream->setEnable(false);
+    setSpeedSliderRange(PHPanelButtons::kForwardSpeedSteps);
+    updatePlaybackPanel();
+    if (noFrame && !isExportFileOpen())
+        warning(QCoreApplication::translate("PlaybackClass", "No recording files were found."));
+}

@@ -1,0 +1,266 @@
+// The playback screen's view against the recorder simulator: where the tile
+// lies for the three panel states and two screen sizes, the way back from
+// full screen, a dialog that keeps the panels, the wheel's zoom steps, the
+// display-option keys and the context menu.
+#include "PlaybackWindowFixture.h"
+
+#include "live/panels/HPanel.h"
+#include "video/QVideoWindow.h"
+#include "widgets/boxes/QAboutDialog.h"
+#include "widgets/focus/LeftButtonStateTestHook.h"
+#include "widgets/panel/QPanelButton_V2.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace playbackwindow;
+
+namespace {
+
+constexpr int kPanelButton = 3;
+constexpr int kFullScreenButton = 4;
+
+void sendWheel(QWidget* window, QPoint at, QPoint angle)
+{
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(window, &wheel);
+}
+
+QAction* menuEntry(QMenu* menu, const char* text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QLatin1String(text))
+            return action;
+    }
+    return nullptr;
+}
+
+// Opens the context menu with a short right click on the tile.
+QMenu* openMenu(PlaybackWin* window)
+{
+    const QPoint centre = window->tile()->geometry().center();
+    QTest::mouseMove(window, centre);
+    QTest::mousePress(window, Qt::RightButton, {}, centre);
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre);
+    return window->contextMenu();
+}
+
+}  // namespace
+
+class TestPlaybackView : public QObject {
+    Q_OBJECT
+private slots:
+    void tileFillsTheSpaceBetweenThePanels_data();
+    void tileFillsTheSpaceBetweenThePanels();
+    void openDialogKeepsThePanelsAndTheFlag();
+    void wheelZoomsOneStepForAFullNotch();
+    void optionKeysAndTheMenuEntries();
+    void movedRightPressOpensNoMenu();
+    void heldLeftPressZoomsInUntilReleased();
+};
+
+void TestPlaybackView::tileFillsTheSpaceBetweenThePanels_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("beside");
+    QTest::addColumn<QRect>("without");
+    QTest::addColumn<QRect>("full");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QRect(353, 54, 1565, 947) << QRect(2, 54, 1916, 947)
+                               << QRect(2, 1, 1916, 1078);
+    QTest::newRow("1024x768") << QSize(1024, 768) << QRect(353, 54, 669, 635) << QRect(2, 54, 1020, 635)
+                              << QRect(2, 1, 1020, 766);
+}
+
+void TestPlaybackView::tileFillsTheSpaceBetweenThePanels()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QRect, beside);
+    QFETCH(QRect, without);
+    QFETCH(QRect, full);
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    PlaybackWin* window = f.window;
+    window->resize(screen);
+    QCOMPARE(window->bar()->adjustSize(screen.width(), screen.height()), 0);
+    QCOMPARE(f.panel()->adjustSize(screen.width(), screen.height()), 0);
+    window->showControlPanel();
+    QCOMPARE(window->tile()->geometry(), beside);
+    QCOMPARE(window->bar()->geometry(), QRect(351, screen.height() - 78, screen.width() - 351, 78));
+
+    sendBarButton(kPanelButton);
+    QVERIFY(!window->isSidePanelShown());
+    QVERIFY(f.panel()->isHidden());
+    QCOMPARE(window->tile()->geometry(), without);
+    QCOMPARE(window->bar()->geometry(), QRect(0, screen.height() - 78, screen.width(), 78));
+
+    // Full screen from the menu, and back with Esc.
+    QMenu* menu = openMenu(window);
+    QVERIFY(menu);
+    menuEntry(menu, "Full screen")->trigger();
+    QVERIFY(window->bFullScreen);
+    QVERIFY(window->bar()->isHidden());
+    QVERIFY(hPanel->isHidden());
+    QCOMPARE(window->tile()->geometry(), full);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->bFullScreen);
+    QVERIFY(window->bar()->isVisible());
+    QVERIFY(hPanel->isVisible());
+    QVERIFY(f.panel()->isHidden());  // the side panel as its flag says
+    QCOMPARE(window->tile()->geometry(), without);
+
+    sendBarButton(kPanelButton);
+    sendBarButton(kFullScreenButton);
+    QCOMPARE(window->tile()->geometry(), full);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(f.panel()->isVisible());
+    QCOMPARE(window->tile()->geometry(), beside);
+    // Esc without full screen shows what its flags say and moves nothing.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(window->tile()->geometry(), beside);
+}
+
+void TestPlaybackView::openDialogKeepsThePanelsAndTheFlag()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    PlaybackWin* window = f.window;
+    const QRect before = window->tile()->geometry();
+    hPanel->aboutDialog()->show();
+    QVERIFY(!hPanel->canBeClosed());
+    sendBarButton(kFullScreenButton);
+    QVERIFY(!window->bFullScreen);
+    QVERIFY(window->bar()->isVisible());
+    QVERIFY(f.panel()->isVisible());
+    QCOMPARE(window->tile()->geometry(), before);
+    hPanel->aboutDialog()->hide();
+    sendBarButton(kFullScreenButton);
+    QVERIFY(window->bFullScreen);
+    QVERIFY(window->bar()->isHidden());
+}
+
+void TestPlaybackView::wheelZoomsOneStepForAFullNotch()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    PlaybackWin* window = f.window;
+    QVideoWindow* tile = window->tile();
+    const QPoint centre = tile->geometry().center();
+    sendWheel(window, centre, QPoint(0, 240));
+    QVERIFY(!tile->isDigitalZoomIn());  // digital zoom off: nothing
+    QTest::keyClick(window, Qt::Key_Z);
+    QVERIFY(tile->isDigitalZoomEnable());
+    QVERIFY(window->bar()->form().button(PHPanelButton::ZoomIn)->isVisible());
+    sendWheel(window, centre, QPoint(0, 60));
+    QVERIFY(!tile->isDigitalZoomIn());
+    sendWheel(window, centre, QPoint(240, 0));
+    QVERIFY(!tile->isDigitalZoomIn());
+    sendWheel(window, centre, QPoint(0, 240));
+    QVERIFY(tile->isDigitalZoomIn());
+    // One step out for any notch size brings the single step back.
+    sendWheel(window, centre, QPoint(0, -480));
+    QVERIFY(!tile->isDigitalZoomIn());
+    QTest::keyClick(window, Qt::Key_Z);
+    QVERIFY(!tile->isDigitalZoomEnable());
+    QVERIFY(window->bar()->form().button(PHPanelButton::ZoomIn)->isHidden());
+}
+
+void TestPlaybackView::optionKeysAndTheMenuEntries()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    PlaybackWin* window = f.window;
+    QVideoWindow* tile = window->tile();
+    // The keys leave the other option as it is.
+    // The window starts with the options the settings gave the stream.
+    tile->setOriginalSize(false);
+    tile->setAspectRatio(false);
+    QTest::keyClick(window, Qt::Key_O);
+    QTest::keyClick(window, Qt::Key_R);
+    QVERIFY(tile->isOriginalSizeEnable());
+    QVERIFY(tile->isAspectRatioEnable());
+    // The menu keeps at most one of the two.
+    struct Step {
+        const char* entry;
+        bool original;
+        bool aspect;
+    };
+    const Step steps[] = {{"Keep aspect ratio", false, false},
+                          {"Keep original size", true, false},
+                          {"Keep aspect ratio", false, true},
+                          {"Deinterlace", false, true}};
+    for (const Step& step : steps) {
+        QMenu* menu = openMenu(window);
+        QVERIFY(menu);
+        QAction* action = menuEntry(menu, step.entry);
+        QVERIFY2(action, step.entry);
+        action->trigger();
+        menu->close();
+        QCOMPARE(tile->isOriginalSizeEnable(), step.original);
+        QCOMPARE(tile->isAspectRatioEnable(), step.aspect);
+    }
+    QVERIFY(tile->isDeinterlaceEnable());
+    QMenu* menu = openMenu(window);
+    QVERIFY(menuEntry(menu, "Deinterlace")->isChecked());
+    QVERIFY(menuEntry(menu, "Keep aspect ratio")->isChecked());
+    QVERIFY(!menuEntry(menu, "Keep original size")->isChecked());
+    QVERIFY(!menuEntry(menu, "Full screen")->isChecked());
+    menu->close();
+}
+
+void TestPlaybackView::movedRightPressOpensNoMenu()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    PlaybackWin* window = f.window;
+    const QPoint centre = window->tile()->geometry().center();
+    QTest::mousePress(window, Qt::RightButton, {}, centre);
+    QTest::mouseMove(window, centre + QPoint(5, 5));
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre + QPoint(5, 5));
+    QVERIFY(!window->contextMenu());
+    // A press held past the menu time opens none either.
+    QTest::mousePress(window, Qt::RightButton, {}, centre);
+    QTest::qWait(450);
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre);
+    QVERIFY(!window->contextMenu());
+}
+
+void TestPlaybackView::heldLeftPressZoomsInUntilReleased()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    PlaybackWinTimers timers;
+    timers.zoomHoldMs = 60;
+    timers.zoomStepMs = 10;
+    setPlaybackWinTimersForTest(timers);
+    PlaybackWin* window = f.window;
+    QVideoWindow* tile = window->tile();
+    QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
+    QVERIFY(frames.wait(5000));
+    // The picture scaled to the tile, whatever the settings gave the stream.
+    tile->setOriginalSize(false);
+    tile->setAspectRatio(false);
+    QTest::keyClick(window, Qt::Key_Z);
+    const QPoint centre = tile->geometry().center();
+    QTest::mouseMove(window, centre);
+    QVERIFY(tile->isCursorInValidArea(centre.x(), centre.y()));
+    setLeftButtonHeldForTest(true);
+    QTest::mousePress(window, Qt::LeftButton, {}, centre);
+    QTest::qWait(30);
+    QVERIFY(!tile->isDigitalZoomIn());  // not held long enough yet
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isDigitalZoomIn(), 2000);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    setLeftButtonHeldForTest(false);
+    // The release ends the hold: the zoomed view stays as it is.
+    const QPoint corner = tile->geometry().topLeft() + QPoint(40, 40);
+    const QPoint shownAtRelease = tile->getPicPosViaViewPos(corner);
+    QTest::qWait(150);
+    QCOMPARE(tile->getPicPosViaViewPos(corner), shownAtRelease);
+    resetLeftButtonHeldForTest();
+}
+
+QTEST_MAIN(TestPlaybackView)
+#include "test_playback_view.moc"
