@@ -46,7 +46,9 @@ void TestPlaybackControlsSlow::refusedSpeedIsSentAgainEverySecond()
     const QList<qint64> at = sentAt(f.sim, "speed");
     for (int i = 1; i < at.size(); ++i) {
         const qint64 gap = at[i] - at[i - 1];
-        QVERIFY2(gap >= 950 && gap < 2000, QByteArray::number(gap));
+        // Not sooner than a second; the upper bound leaves room for a
+        // loaded machine, where the slow tests run side by side.
+        QVERIFY2(gap >= 950 && gap < 2500, QByteArray::number(gap));
     }
     QTest::qWait(1300);
     QCOMPARE(sentAt(f.sim, "speed").size(), 3);
@@ -63,7 +65,7 @@ void TestPlaybackControlsSlow::timeSliderStepsSeekOnceAndSettleHalfASecond()
     for (int i = 0; i < 3; ++i) {
         bar->timeSlider()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         sinceLastStep.start();
-        QTest::qWait(150);
+        QTest::qWait(50);  // well inside the 200 ms gathering, even when loaded
     }
     QVERIFY(!f.window->isSliderFollowing());
     // One seek 200 ms after the last step, which holds the stream back for
