@@ -7,9 +7,25 @@
 #include "live/events/EventTableRows.h"
 
 #include <QCheckBox>
-#include <QMetaObject>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTableWidget>
+
+namespace {
+
+// The rows a poll of the poller thread found, for the GUI thread.
+class PolledRowsEvent : public QEvent {
+public:
+    explicit PolledRowsEvent(std::vector<EventLogEntry> found) : QEvent(type()), rows(std::move(found)) {}
+    static QEvent::Type type()
+    {
+        static const auto registered = QEvent::Type(QEvent::registerEventType());
+        return registered;
+    }
+    std::vector<EventLogEntry> rows;
+};
+
+}  // namespace
 
 QEventNotificationDialog::QEventNotificationDialog(QWidget* parent)
     : QFramedBox(parent, Qt::WindowFlags(), QStringLiteral("QEventNotificationDialogClass"), 1),
@@ -89,16 +105,22 @@ int QEventNotificationDialog::pollFromPoller(int* abortFlag)
     const int found = int(result.fresh.size());
     if (found == 0)
         return 0;
-    auto events = std::make_shared<std::vector<EventLogEntry>>(std::move(result.fresh));
-    ThreadHandOver::release(events.get());
-    QMetaObject::invokeMethod(
-        this,
-        [this, events] {
-            ThreadHandOver::acquire(events.get());
-            addPolledRows(*events);
-        },
-        Qt::QueuedConnection);
+    // Posted as an event of ours, so that the thread checker sees the rows
+    // handed over where the GUI thread first reads the event.
+    auto* posted = new PolledRowsEvent(std::move(result.fresh));
+    ThreadHandOver::release(posted);
+    QCoreApplication::postEvent(this, posted);
     return found;
+}
+
+bool QEventNotificationDialog::event(QEvent* event)
+{
+    ThreadHandOver::acquire(event);  // the poller's rows, posted by its thread
+    if (event->type() == PolledRowsEvent::type()) {
+        addPolledRows(static_cast<PolledRowsEvent*>(event)->rows);
+        return true;
+    }
+    return QFramedBox::event(event);
 }
 
 void QEventNotificationDialog::addPolledRows(const std::vector<EventLogEntry>& events)

@@ -82,6 +82,7 @@ protected:
     QList<QWidget*> pointerZoneControls() const override;
     void retranslate() override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void addPolledRows(const std::vector<EventLogEntry>& events);
