@@ -210,7 +210,10 @@ bool FramePwdInputKb::buildSession()
         rootWidget->installEventFilter(m_hotKey);
     if (aplay)
         aplay->startProcess();
-    steps.startEventSeq();
+    // A session the recorder ended while the login waited (its logout
+    // cleared the credentials) gets no event poller.
+    if (szLoginUser[0] != '\0')
+        steps.startEventSeq();
     QApplication::restoreOverrideCursor();
     return true;
 }

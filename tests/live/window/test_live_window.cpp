@@ -8,6 +8,7 @@
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
+#include "live/events/QEventSequenceNum.h"
 #include "live/panels/Ui_QMonitorHPanelClass.h"
 #include "media/stream/MediaServices.h"
 #include "playback/window/PlaybackWin.h"
@@ -502,6 +503,9 @@ void TestLiveWindow::logoutWhileTheLoginWaits()
     QVERIFY(!f.window->repaintTimer->isActive());
     QVERIFY(!f.window->checkGuestTimer->isActive());
     QVERIFY(!f.page.log->text().contains("doMonitorLogin----end\n"));
+    // The ended session starts no event poller, which would ask the recorder
+    // with the credentials the logout cleared.
+    QVERIFY(!eventSeq || !eventSeq->isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 5000);
 }
 
