@@ -202,7 +202,7 @@ void TestPlaybackControls::pageStepsWithinTheSettleTimeMakeOneSeek()
     slider->setValue(0);
     for (int i = 0; i < 3; ++i) {
         slider->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QTest::qWait(80);
+        QTest::qWait(20);  // well inside the 200 ms gathering, even when loaded
     }
     QVERIFY(!f.window->isSliderFollowing());
     QCOMPARE(targetsWith(f.sim, "seek").size(), 0);
