@@ -1,5 +1,7 @@
 #include "media/http/HttpConnection.h"
 
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -159,6 +161,12 @@ void HttpConnection::startGet()
 
 void HttpConnection::onConnected()
 {
+    enterSocketHandler();
+    const QPointer<HttpConnection> alive(this);
+    const auto leave = qScopeGuard([this, alive] {
+        if (alive)
+            leaveSocketHandler();
+    });
     if (m_current && m_current->kind == Kind::Get)
         sendRequest();
     else
@@ -197,6 +205,12 @@ QByteArray HttpConnection::readAll()
 
 void HttpConnection::onReadyRead()
 {
+    enterSocketHandler();
+    const QPointer<HttpConnection> alive(this);
+    const auto leave = qScopeGuard([this, alive] {
+        if (alive)
+            leaveSocketHandler();
+    });
     if (!m_socket)
         return;
     const QByteArray data = m_socket->readAll();
@@ -247,9 +261,25 @@ void HttpConnection::onReadyRead()
 
 void HttpConnection::onDisconnected()
 {
+    enterSocketHandler();
+    const QPointer<HttpConnection> alive(this);
+    const auto leave = qScopeGuard([this, alive] {
+        if (alive)
+            leaveSocketHandler();
+    });
     if (!m_current || m_current->kind != Kind::Get) {
         dropSocket();
         return;
+    }
+    if (m_socket && m_socket->bytesAvailable() > 0) {
+        // Bytes that came in while a handler of ours ran the event loop got
+        // no readyRead of their own: they are read before the close ends the
+        // request.
+        const int id = m_current->id;
+        QPointer<HttpConnection> self(this);
+        onReadyRead();
+        if (!self || !m_current || m_current->id != id || !m_socket)
+            return;
     }
     if (m_socketReused && !m_headerSeen && m_body.isEmpty() && m_parser.bodyBytes() == 0 && !m_parser.headerDone()) {
         // The peer closed an idle kept-alive connection as the request went
@@ -268,6 +298,12 @@ void HttpConnection::onDisconnected()
 
 void HttpConnection::onSocketError()
 {
+    enterSocketHandler();
+    const QPointer<HttpConnection> alive(this);
+    const auto leave = qScopeGuard([this, alive] {
+        if (alive)
+            leaveSocketHandler();
+    });
     if (!m_socket)
         return;
     const QAbstractSocket::SocketError socketError = m_socket->error();
@@ -324,9 +360,23 @@ void HttpConnection::dropSocket()
         m_socket = nullptr;
         socket->disconnect(this);
         socket->abort();
-        socket->deleteLater();
+        if (m_socketHandlers > 0)
+            m_retiredSockets.append(socket);
+        else
+            socket->deleteLater();
     }
     setState(Unconnected);
+}
+
+void HttpConnection::enterSocketHandler() { ++m_socketHandlers; }
+
+void HttpConnection::leaveSocketHandler()
+{
+    if (--m_socketHandlers > 0)
+        return;
+    for (QTcpSocket* socket : std::as_const(m_retiredSockets))
+        socket->deleteLater();
+    m_retiredSockets.clear();
 }
 
 void HttpConnection::setState(State state)

@@ -90,9 +90,15 @@ private:
     void onDisconnected();
     void onSocketError();
     void dropSocket();
+    void enterSocketHandler();
+    void leaveSocketHandler();
     static int nextId();
 
     QTcpSocket* m_socket = nullptr;
+    // Handlers of socket signals on the stack. A socket dropped meanwhile may
+    // still be emitting: it is kept until the outermost handler returns.
+    int m_socketHandlers = 0;
+    QList<QTcpSocket*> m_retiredSockets;
     QString m_host;
     quint16 m_port = 80;
     QByteArray m_authorization;  // "Basic ..." or empty

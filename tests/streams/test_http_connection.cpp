@@ -4,6 +4,7 @@
 
 #include "HttpConnectionRunner.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -79,6 +80,7 @@ private slots:
     void refusedConnection();
     void truncatedBodyIsAnError();
     void controlCharactersAreRefused();
+    void bodyAndCloseDuringAHandlerAreKept();
 };
 
 void TestHttpConnection::framing_data()
@@ -266,6 +268,37 @@ void TestHttpConnection::controlCharactersAreRefused()
     QVERIFY(runner.errorOf(id));
     QTest::qWait(50);
     QVERIFY(server.requests.isEmpty());
+}
+
+// A handler of the header that runs the event loop (as a stream's waits do)
+// keeps the socket from announcing what comes next: the rest of the body and
+// the close arrive together, and the body must not be lost with the socket.
+void TestHttpConnection::bodyAndCloseDuringAHandlerAreKept()
+{
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> peer;
+    connect(&listener, &QTcpServer::newConnection, this, [&] {
+        peer = listener.nextPendingConnection();
+        connect(peer, &QTcpSocket::readyRead, peer, [&] {
+            if (peer->readAll().contains("\r\n\r\n"))
+                peer->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        });
+    });
+    HttpConnection http;
+    Runner runner(http);
+    QObject::connect(&http, &HttpConnection::responseHeaderReceived, &http, [&peer] {
+        if (!peer)
+            return;
+        peer->write("\n0\n");
+        peer->disconnectFromHost();
+        QTest::qWait(200);
+    });
+    http.setHost("127.0.0.1", listener.serverPort());
+    const int id = http.get("/x");
+    QVERIFY(runner.waitFor(id));
+    QVERIFY(!runner.errorOf(id));
+    QCOMPARE(runner.body + http.readAll(), QByteArray("\n0\n"));
 }
 
 QTEST_GUILESS_MAIN(TestHttpConnection)

@@ -133,7 +133,8 @@ void TestPlaybackControls::buttonsSendTheirCommands()
     }
     for (int index : buttons)
         release(f.window, index);
-    QTRY_COMPARE_WITH_TIMEOUT(commandVerbs(f.sim), expected, 5000);
+    // Compared as text, so a failure shows which commands went out.
+    QTRY_COMPARE_WITH_TIMEOUT(commandVerbs(f.sim).join(' '), expected.join(' '), 5000);
     QCOMPARE(f.window->getSelectedChannelPlayMode(), playMode);
     QSlider* speed = f.window->bar()->speedSlider();
     QCOMPARE(speed->maximum(), speedMaximum);
