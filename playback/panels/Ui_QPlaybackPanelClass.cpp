@@ -11,8 +11,10 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QTimeEdit>
 
@@ -40,6 +42,15 @@ const QColor kCalendarFrame(65, 115, 174);
 const QColor kWeekdayBackground(137, 168, 208);
 const QColor kWeekendText(254, 226, 66);
 const QColor kRecordingDayBackground(0, 208, 232);
+
+// The month's table keeps all six week rows inside the calendar's design
+// height: its rows share the height left under the navigation bar instead of
+// keeping the font's row height and cutting off the last week.
+void fitMonthIntoCalendar(QCalendarWidget* calendar)
+{
+    if (auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        view->verticalHeader()->setMinimumSectionSize(0);
+}
 
 QRect rectOf(int part, int windowHeight) { return playbackPanelRect(part, windowHeight); }
 
@@ -153,6 +164,7 @@ bool Ui_QPlaybackPanelClass::createCalendar(QWidget* panel)
         m_calendar->setWeekdayTextFormat(day, weekday);
     for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
         m_calendar->setWeekdayTextFormat(day, weekend);
+    fitMonthIntoCalendar(m_calendar);
     m_calendar->show();
     return true;
 }

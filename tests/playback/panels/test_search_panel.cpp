@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -17,6 +18,7 @@ class TestSearchPanel : public QObject {
 private slots:
     void partsLieWhereTheWindowHeightPutsThem_data();
     void partsLieWhereTheWindowHeightPutsThem();
+    void allSixWeeksOfAMonthAreShown();
     void fieldsFollowEachOther();
     void resetGivesTodayFromMidnightToNow();
     void searchButtonReportsPressAndRelease();
@@ -54,6 +56,30 @@ void TestSearchPanel::partsLieWhereTheWindowHeightPutsThem()
     QVERIFY(part);
     QCOMPARE(part->geometry(), rect);
     QCOMPARE(panel.findChildren<QCalendarWidget*>().size(), 1);
+}
+
+// A month that spans six weeks keeps its last week inside the calendar's
+// design height.
+void TestSearchPanel::allSixWeeksOfAMonthAreShown()
+{
+    WidgetTestRoot root;
+    PVPanel panel(root.widget());
+    QCOMPARE(panel.adjustSize(1920, 1080), 0);
+    auto* calendar = panel.findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    calendar->setCurrentPage(2024, 3);  // March 2024: Sunday 31 starts a sixth week
+    panel.show();
+    root.widget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(root.widget()));
+    QVERIFY(calendar->isVisible());
+    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(view);
+    const int lastRow = view->model()->rowCount() - 1;
+    QCOMPARE(lastRow, 6);  // the day names and six weeks
+    const QRect lastWeek = view->visualRect(view->model()->index(lastRow, 0));
+    QVERIFY2(lastWeek.bottom() < view->viewport()->height(),
+             qPrintable(QStringLiteral("%1 of %2").arg(lastWeek.bottom()).arg(view->viewport()->height())));
+    QVERIFY(view->mapTo(calendar, view->viewport()->rect().bottomLeft()).y() < calendar->height());
 }
 
 void TestSearchPanel::fieldsFollowEachOther()
