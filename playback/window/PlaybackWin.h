@@ -22,6 +22,7 @@
 //   PlaybackWinControls.cpp   the bar's play buttons, sound, rights, session end
 //   PlaybackWinSliders.cpp    the speed and time sliders and the seek
 //   PlaybackWinInput.cpp      pointer, wheel, keys, context menu, held zoom
+//   PlaybackWinExport.cpp     the AVI export run: search, files and pacing
 
 #include "live/window/PlaybackScreen.h"
 #include "media/stream/PlaybackInfo.h"
@@ -31,8 +32,10 @@
 #include "playback/panels/PlaybackBarHost.h"
 #include "widgets/boxes/QMyMessageBox.h"
 
+#include <QDate>
 #include <QMenu>
 #include <QPointer>
+#include <QTime>
 #include <QWidget>
 
 class CKbMsFilter;
@@ -67,6 +70,21 @@ public:
     QWidget* screenWidget() override { return this; }
     bool isSidePanelShown() const override { return bShowPVPanel; }
     void drawAllVideoWin(bool force, bool forExport) override;
+
+    // The AVI export run (GUI thread). doConvertSearch lists the range's
+    // recordings, opens the session and creates the export file: 0, or -1
+    // failure, -2 no recordings, -3 the file exists, -4 it cannot be created.
+    int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
+                        QTime endTime, int maxSizeMB, const char* path);
+    // With a path: creates the export file (0, -1, -2 exists, -3 cannot be
+    // created); with null: finishes and closes it.
+    int EnableTranscoding(const char* path, bool resetCount, int width, int height, int maxSizeMB, bool flag);
+    // The next continuation file; true when it is open.
+    bool restartAviFile(int width, int height);
+    void convertAviPause();
+    void convertAviPlay();
+    bool convertAviError(int code);
+    void stopConvertPlayback();
 
     // Back to the live view: closes a running playback without waiting and
     // hides the screen.
