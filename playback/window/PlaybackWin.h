@@ -85,6 +85,9 @@ public:
     void convertAviPlay();
     bool convertAviError(int code);
     void stopConvertPlayback();
+    // True once a continuation file could not be made in the current export:
+    // no export file is open while the export is still under way.
+    bool isExportFileLost() const { return m_exportFileLost; }
 
     // Back to the live view: closes a running playback without waiting and
     // hides the screen.
@@ -256,4 +259,5 @@ private:
     int m_stopFlag = 0;
     bool m_searching = false;
     int m_port = 0;
+    bool m_exportFileLost = false;
 };
