@@ -8,6 +8,7 @@
 #include "live/window/MainWin.h"
 #include "media/stream/AgentChannelNames.h"
 #include "media/stream/MediaServices.h"
+#include "playback/export/ExportDialogHandle.h"
 #include "playback/window/PlaybackWin.h"
 
 SessionSteps programSessionSteps()
@@ -27,8 +28,10 @@ SessionSteps programSessionSteps()
         mainWin = new MainWin(rootWidget, Qt::WindowFlags());
         return true;
     };
+    // The bar made next holds the playback side's export dialog.
     s.createPlaybackWin = [] {
         playbackWin = new PlaybackWin(rootWidget, Qt::WindowFlags());
+        registerExportDialogWithBar();
         return true;
     };
     s.createHPanel = [] {

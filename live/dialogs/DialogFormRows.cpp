@@ -1,15 +1,18 @@
 #include "live/dialogs/DialogFormRows.h"
 
+#include "widgets/panel/QPanelComboBox.h"
 #include "widgets/panel/QPanelSpinBox.h"
 #include "widgets/style/SharedStyles.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimeEdit>
 
 #include <new>
 
@@ -42,6 +45,12 @@ QWidget* makeWidget(Kind kind, QWidget* parent)
     }
     case Kind::SpinBox:
         return new (std::nothrow) QPanelSpinBox(parent);
+    case Kind::ComboBox:
+        return new (std::nothrow) QPanelComboBox(parent);
+    case Kind::DateEdit:
+        return new (std::nothrow) QDateEdit(parent);
+    case Kind::TimeEdit:
+        return new (std::nothrow) QTimeEdit(parent);
     }
     return nullptr;
 }
@@ -82,6 +91,9 @@ void setRowText(const Row& row, QWidget* widget, QWidget* parent, const QString&
         break;
     case Kind::TabWidget:
     case Kind::SpinBox:
+    case Kind::ComboBox:
+    case Kind::DateEdit:
+    case Kind::TimeEdit:
         break;
     }
 }

@@ -24,6 +24,9 @@ enum class Kind {
     Label,       // QLabel
     TextBlock,   // QLabel, left and top aligned, word wrap
     SpinBox,     // QPanelSpinBox
+    ComboBox,    // QPanelComboBox
+    DateEdit,    // QDateEdit
+    TimeEdit,    // QTimeEdit
 };
 
 struct Row {

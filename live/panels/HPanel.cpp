@@ -136,7 +136,7 @@ int HPanel::adjustSize(int width, int height)
     m_pAboutDialog->hide();
     m_pSettingsDialog->adjustSize(width, height);
     m_pSettingsDialog->hide();
-    if (m_pAviDialog) {
+    if (m_pAviDialog && m_pAviDialog->box()) {
         m_pAviDialog->adjustSize(width, height);
         m_pAviDialog->box()->hide();
     }
@@ -171,7 +171,7 @@ bool HPanel::canBeClosed() const
 {
     return m_pSequentialDialog->isHidden() && m_pEventDialog->isHidden() && m_pAboutDialog->isHidden()
         && m_pSettingsDialog->isHidden() && m_pDiskErrorBox->isHidden()
-        && (!m_pAviDialog || m_pAviDialog->box()->isHidden());
+        && (!m_pAviDialog || !m_pAviDialog->box() || m_pAviDialog->box()->isHidden());
 }
 
 bool HPanel::convertAviError(int error) { return m_pAviDialog && m_pAviDialog->convertAviError(error); }

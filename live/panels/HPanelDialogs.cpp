@@ -80,7 +80,7 @@ void HPanel::showAboutDialog()
 
 void HPanel::showConvertToAviFileDialog()
 {
-    if (!m_pAviDialog)
+    if (!m_pAviDialog || !m_pAviDialog->box())
         return;
     if (mainWin) {
         const std::vector<CameraTreeNVRData> records = mainWin->getCameraTreeNVRData(CameraTreeKind::Export);

@@ -1,0 +1,27 @@
+#pragma once
+// What the export dialog asks of the export run, which the playback window
+// carries out: start an export, resume or end its playback, finish its
+// file, and whether it lost its file. By default the session's playback
+// window; tests may hand the dialog another host. GUI thread.
+
+#include <QDate>
+#include <QTime>
+
+class ExportRunHost {
+public:
+    virtual ~ExportRunHost() = default;
+    // 0 started; -1 failure, -2 no recordings, -3 the file exists, -4 it
+    // cannot be created.
+    virtual int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
+                                QTime endTime, int maxSizeMB, const char* path) = 0;
+    // Finishes and closes the export file, if one is open.
+    virtual void closeExportFile() = 0;
+    virtual void stopConvertPlayback() = 0;
+    virtual void convertAviPlay() = 0;
+    // A continuation file could not be made: no file while the export runs.
+    virtual bool isExportFileLost() const = 0;
+};
+
+// The session's playback window (playbackWin); -1 and nothing while there
+// is none.
+ExportRunHost& playbackWindowExportHost();

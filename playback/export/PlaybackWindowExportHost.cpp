@@ -1,0 +1,42 @@
+// The export dialog's default host: the session's playback window.
+#include "core/SessionGlobals.h"
+#include "playback/export/ExportRunHost.h"
+#include "playback/window/PlaybackWin.h"
+
+namespace {
+
+class PlaybackWindowExportHost final : public ExportRunHost {
+public:
+    int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate, QTime endTime,
+                        int maxSizeMB, const char* path) override
+    {
+        if (!playbackWin)
+            return -1;
+        return playbackWin->doConvertSearch(channel, recordingType, startDate, startTime, endDate, endTime, maxSizeMB,
+                                            path);
+    }
+    void closeExportFile() override
+    {
+        if (playbackWin)
+            playbackWin->EnableTranscoding(nullptr, false, 0, 0, 0, false);
+    }
+    void stopConvertPlayback() override
+    {
+        if (playbackWin)
+            playbackWin->stopConvertPlayback();
+    }
+    void convertAviPlay() override
+    {
+        if (playbackWin)
+            playbackWin->convertAviPlay();
+    }
+    bool isExportFileLost() const override { return playbackWin && playbackWin->isExportFileLost(); }
+};
+
+}  // namespace
+
+ExportRunHost& playbackWindowExportHost()
+{
+    static PlaybackWindowExportHost host;
+    return host;
+}

@@ -1,0 +1,222 @@
+// The export dialog's side of the export run: OK starts it through the
+// playback window, the progress box follows it, a confirmed cancel stops
+// it, the progress tick ends it and finishes the file, and the message box
+// reports the outcome.
+#include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
+#include "media/avi/AviFileLock.h"
+#include "media/avi/CAviFile.h"
+#include "playback/export/ExportDialogTimers.h"
+#include "playback/export/ExportRunHost.h"
+#include "playback/export/QConvertToAviFileDialog.h"
+#include "playback/export/Ui_QConvertToAviFileDialog.h"
+#include "widgets/boxes/QMyMessageBox.h"
+#include "widgets/boxes/QProgressBox.h"
+#include "widgets/boxes/QProgressBoxUi.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutexLocker>
+#include <QTimer>
+
+namespace {
+
+// Progress at or below this (of 10000) when the export stalls: hardly
+// anything was written, which is reported as a failure.
+constexpr int kExportHardlyWritten = 94;
+constexpr int kIdleTicksAfterStop = 2;
+constexpr int kFirstResumeIdleTick = 3;
+constexpr int kLastResumeIdleTick = 6;
+constexpr int kIdleTicksToEnd = 10;
+
+QString exportDialogText(const char* text) { return QCoreApplication::translate("QConvertToAviFileDialog", text); }
+
+const char* const kExportFailedText =
+    QT_TRANSLATE_NOOP("QConvertToAviFileDialog", "Failed to convert the file into AVI format.");
+
+// The export file's progress, 0..10000; -1 while no export file is open.
+int exportFileProgress()
+{
+    QMutexLocker lock(&aviFileLock());
+    return m_pAviFile ? m_pAviFile->getAviFrameProgress() : -1;
+}
+
+}  // namespace
+
+void QConvertToAviFileDialog::accept()
+{
+    myGrabMouse();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_pUi->setOKButtonEnable(false);
+    m_pUi->setCancelButtonEnable(false);
+    stopUsbStateTimer();
+    m_diskFull = 0;
+
+    m_camera = m_pUi->getCameraIDNow();
+    m_recordingType = m_pUi->getRecordingType();
+    const QDate startDate = m_pUi->getStartDate();
+    const QDate endDate = m_pUi->getEndDate();
+    const QTime startTime = m_pUi->getStartTime();
+    const QTime endTime = m_pUi->getEndTime();
+    // The whole name in the file-name encoding: a name the export cannot
+    // take is refused there, never shortened here.
+    m_exportPath = QFile::encodeName(m_pUi->getFreeDataText());
+    DebugOutput("QConvertToAviFileDialog--accept-cAviName=%s\n", m_exportPath.constData());
+
+    // The export serves events while it searches: the session may end and
+    // take this dialog with it.
+    const QPointer<QConvertToAviFileDialog> self(this);
+    const int result = host().doConvertSearch(m_camera, m_recordingType, startDate, startTime, endDate, endTime,
+                                              m_freeFigure, m_exportPath.constData());
+    QApplication::restoreOverrideCursor();
+    if (!self)
+        return;
+    reportStart(result);
+    m_pUi->setCancelButtonEnable(true);
+}
+
+void QConvertToAviFileDialog::reportStart(int result)
+{
+    switch (result) {
+    case -4:
+        showMyMessageBoxDialog(
+            exportDialogText("You do not have the permission to save the exported file to this folder."));
+        break;
+    case -3:
+        showMyMessageBoxDialog(exportDialogText(
+            "There is already a file with the same name in this location. Please rename the exported file."));
+        break;
+    case -2:
+        showMyMessageBoxDialog(exportDialogText("No recording files were found."));
+        break;
+    case -1:
+        showMyMessageBoxDialog(exportDialogText(kExportFailedText));
+        break;
+    default:
+        showProgressBoxDialog();
+        break;
+    }
+}
+
+void QConvertToAviFileDialog::showProgressBoxDialog()
+{
+    myReleaseMouse();
+    if (!m_progressBox)
+        return;
+    m_progressBox->setMsgText(
+        exportDialogText("Exporting file operation will be terminated, do you want to continue?"));
+    m_progressBox->form()->setMovieEnable(true);
+    m_progressBox->form()->setProgressBarValue(0);
+    m_progressBox->setButtonEnable(true);
+    m_progressTimer->stop();
+    m_progressTimer->start(exportDialogTimers().progressTickMs);
+    m_idleTicks = 0;
+    m_progressBox->show();
+    clearFocus();
+    m_progressBox->setFocus(Qt::OtherFocusReason);
+    m_progressBox->myGrabMouse();
+    m_progressBox->raise();
+}
+
+void QConvertToAviFileDialog::closeProgressBoxDialog()
+{
+    DebugOutput("closeProgressBoxDialog\n");
+    startUsbStateTimer();
+    m_progressTimer->stop();
+    if (m_progressBox) {
+        m_progressBox->myReleaseMouse();
+        m_progressBox->form()->setMovieEnable(false);
+        m_progressBox->hide();
+        m_progressBox->clearFocus();
+    }
+    setFocus(Qt::OtherFocusReason);
+    myGrabMouse();
+}
+
+void QConvertToAviFileDialog::showMyMessageBoxDialog(const QString& text)
+{
+    myReleaseMouse();
+    if (!m_msgBox)
+        return;
+    m_msgBox->setText(text);
+    m_msgBox->show();
+    clearFocus();
+    m_msgBox->setFocus(Qt::OtherFocusReason);
+    m_msgBox->myGrabMouse();
+    m_msgBox->raise();
+}
+
+void QConvertToAviFileDialog::finishExportFile() { host().closeExportFile(); }
+
+void QConvertToAviFileDialog::updateProgressTimerDone()
+{
+    const int progress = exportFileProgress();
+    if (progress < 0) {
+        // A continuation file could not be made: the export has ended
+        // without a file, and no later tick would close the box.
+        if (host().isExportFileLost()) {
+            DebugOutput("updateProgressTimerDone--export file lost\n");
+            host().stopConvertPlayback();
+            closeProgressBoxDialog();
+            showMyMessageBoxDialog(exportDialogText(kExportFailedText));
+        }
+        return;
+    }
+    if (m_progressBox)
+        m_progressBox->form()->setProgressBarValue(progress / 100);
+    if (progress == m_lastProgress) {
+        ++m_idleTicks;
+    } else {
+        m_lastProgress = progress;
+        m_idleTicks = 0;
+    }
+
+    if (convertAviVideoProcessStop && m_idleTicks >= kIdleTicksAfterStop) {
+        closeProgressBoxDialog();
+        if (m_diskFull == kDiskFullMark)
+            showMyMessageBoxDialog(exportDialogText("The USB disk has reached its storage limit."));
+        finishExportFile();
+    }
+    if (m_idleTicks >= kFirstResumeIdleTick && m_idleTicks <= kLastResumeIdleTick) {
+        DebugOutput("updateProgressTimerDone--convertAviPlay\n");
+        host().convertAviPlay();
+    }
+    if (m_idleTicks >= kIdleTicksToEnd) {
+        DebugOutput("updateProgressTimerDone--stop convert playback!\n");
+        host().stopConvertPlayback();
+        closeProgressBoxDialog();
+        finishExportFile();
+        if (progress <= kExportHardlyWritten)
+            showMyMessageBoxDialog(exportDialogText(kExportFailedText));
+    }
+}
+
+void QConvertToAviFileDialog::childDialogClosed(bool ok)
+{
+    QObject* from = sender();
+    if (from && from == m_msgBox.data()) {
+        startUsbStateTimer();
+        m_msgBox->myReleaseMouse();
+        m_msgBox->hide();
+        m_msgBox->clearFocus();
+        setFocus(Qt::OtherFocusReason);
+        if (ok)
+            myGrabMouse();
+    } else if (from && from == m_progressBox.data()) {
+        convertAviVideoProcessStop = true;
+        convertAviAudioProcessStop = true;
+        m_progressBox->setButtonEnable(false);
+        DebugOutput("stop convert playback!\n");
+        host().stopConvertPlayback();
+    }
+}
+
+bool QConvertToAviFileDialog::convertAviError(int code)
+{
+    if (code == kDiskFullMark) {
+        m_diskFull = kDiskFullMark;
+        DebugOutput("convertAviError--ERROR_DISK_FULL\n");
+    }
+    return true;
+}

@@ -1,0 +1,311 @@
+// The export dialog's side of the export run: the progress tick over a real
+// export file (its progress set by the stamps of the pictures written), the
+// resume ticks, the end after ten still ticks with and without the failure
+// message (94 against 95 of 10000), a confirmed cancel, the disk-full mark,
+// and an export that lost its file.
+
+#include "media/avi/AviFileLock.h"
+#include "media/avi/CAviFile.h"
+#include "tests/avi/AviTestSupport.h"
+#include "tests/playback/export/ExportDialogTestFixture.h"
+#include "widgets/boxes/QMyMessageBox.h"
+#include "widgets/boxes/QMyMessageBoxUi.h"
+#include "widgets/boxes/QProgressBox.h"
+#include "widgets/boxes/QProgressBoxUi.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace exportdialog;
+
+namespace {
+
+constexpr int kRangeStart = 1714557600;  // 2024-05-01 10:00 UTC, in seconds
+constexpr int kRangeSeconds = 10000;     // one second is one step of 10000
+
+// A real export file of the writer, open as the running export; the
+// progress of a picture written dt seconds into the range is dt + 1.
+class RunningExportFile {
+public:
+    RunningExportFile()
+    {
+        path = dir.filePath(QStringLiteral("export.avi"));
+        auto* writer = new CAviFile(nullptr, nullptr, false, 320, 240, 30, 0, 10000, false);
+        opened = writer->openFile(QFile::encodeName(path).constData()) == 0;
+        writer->setAviFrameCount(kRangeStart, kRangeStart + kRangeSeconds);
+        QMutexLocker lock(&aviFileLock());
+        m_pAviFile = writer;
+    }
+    // Writes a picture that brings the progress to p (1..10000).
+    bool writeProgress(int p)
+    {
+        QByteArray picture = TestPictures::i420Gradient(176, 144, frames++);
+        MediaFrameData frame =
+            TestPictures::frame(MediaOutputFormat::I420, 176, 144, picture, (long long)(kRangeStart + p - 1) * 1000);
+        return addVideoToExportFile(&frame, nullptr, "Lobby") == 0;
+    }
+    static int progress()
+    {
+        QMutexLocker lock(&aviFileLock());
+        return m_pAviFile ? m_pAviFile->getAviFrameProgress() : -1;
+    }
+    static bool isOpen()
+    {
+        QMutexLocker lock(&aviFileLock());
+        return m_pAviFile != nullptr;
+    }
+    // ffprobe reads a video stream of frames from the finished file.
+    bool readsBack() const
+    {
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                     QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,nb_read_frames"),
+                     QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+            return false;
+        const QByteArray out = probe.readAllStandardOutput().trimmed();
+        return out.startsWith("mjpeg,") && out.mid(6).toInt() > 0;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    bool opened = false;
+    int frames = 0;
+};
+
+QString shownMessage(const QConvertToAviFileDialog* dialog)
+{
+    return dialog->messageBox()->isVisible() ? dialog->messageBox()->form()->textLabel_1->text() : QString();
+}
+
+int barValue(const QConvertToAviFileDialog* dialog) { return dialog->progressBox()->form()->progressBar->value(); }
+
+void tick(QConvertToAviFileDialog* dialog, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        dialog->updateProgressTimerDone();
+}
+
+const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
+const QString kDiskFullText = QStringLiteral("The USB disk has reached its storage limit.");
+
+}  // namespace
+
+class TestExportDialogProgress : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tickFollowsTheProgressAndResumesOnStillTicks();
+    void tenStillTicksEndTheExport_data();
+    void tenStillTicksEndTheExport();
+    void confirmedCancelEndsOnTheSecondStillTick();
+    void diskFullMarkGivesItsMessageOnce();
+    void lostExportFileEndsWithTheFailure();
+    void noExportFileAndNothingLostWaits();
+    void shortenedTimerRunsAnExportToItsEnd();
+};
+
+void TestExportDialogProgress::init()
+{
+    ExportDialogTimers timers;
+    timers.progressTickMs = 3600000;  // ticks are driven by hand unless a test says otherwise
+    setExportDialogTimersForTest(timers);
+}
+
+void TestExportDialogProgress::cleanup() { resetExportDialogTimersForTest(); }
+
+// The bar shows hundredths of the progress; a change restarts the count of
+// still ticks; the third to sixth still tick ask the playback to resume.
+void TestExportDialogProgress::tickFollowsTheProgressAndResumesOnStillTicks()
+{
+    ExportDialogFixture f;
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    QVERIFY(f.dialog->progressBox()->isVisible());
+    QVERIFY(file.writeProgress(4000));
+    QCOMPARE(RunningExportFile::progress(), 4000);
+    tick(f.dialog);
+    QCOMPARE(barValue(f.dialog), 40);
+    QCOMPARE(f.dialog->lastProgressValue(), 4000);
+    QCOMPARE(f.dialog->idleTickCount(), 0);
+    tick(f.dialog, 2);
+    QCOMPARE(f.dialog->idleTickCount(), 2);
+    QCOMPARE(f.host.plays, 0);
+    tick(f.dialog, 4);
+    QCOMPARE(f.dialog->idleTickCount(), 6);
+    QCOMPARE(f.host.plays, 4);
+    tick(f.dialog);
+    QCOMPARE(f.host.plays, 4);
+    QVERIFY(file.writeProgress(4150));
+    tick(f.dialog);
+    QCOMPARE(f.dialog->idleTickCount(), 0);
+    QCOMPARE(barValue(f.dialog), 41);
+    QVERIFY(f.dialog->progressBox()->isVisible());
+    QCOMPARE(f.host.stops, 0);
+    QCOMPARE(f.host.closes, 0);
+}
+
+void TestExportDialogProgress::tenStillTicksEndTheExport_data()
+{
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("94 of 10000: hardly written") << 94 << kFailedText;
+    QTest::newRow("95 of 10000") << 95 << QString();
+    QTest::newRow("stalled at 40 %") << 4000 << QString();
+}
+
+// Ten still ticks end it: the playback is stopped, the box closed, the file
+// finished (and readable), the failure reported only at 94 or less.
+void TestExportDialogProgress::tenStillTicksEndTheExport()
+{
+    QFETCH(int, progress);
+    QFETCH(QString, message);
+    ExportDialogFixture f;
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    QVERIFY(file.writeProgress(progress));
+    tick(f.dialog, 10);
+    QCOMPARE(f.dialog->idleTickCount(), 9);
+    QVERIFY(f.dialog->progressBox()->isVisible());
+    QCOMPARE(f.host.stops, 0);
+    tick(f.dialog);
+    QCOMPARE(f.host.stops, 1);
+    QCOMPARE(f.host.closes, 1);
+    QVERIFY(!RunningExportFile::isOpen());
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QVERIFY(!f.dialog->progressTimer()->isActive());
+    QVERIFY(f.dialog->usbStateTimer()->isActive());
+    QCOMPARE(shownMessage(f.dialog), message);
+    QVERIFY(file.readsBack());
+}
+
+// Cancel asks first; confirmed, it stops the writers and the playback and
+// disables Cancel; the box stays until the second still tick, which
+// finishes the file without a message.
+void TestExportDialogProgress::confirmedCancelEndsOnTheSecondStillTick()
+{
+    ExportDialogFixture f;
+    QVERIFY(f.root.activate());
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    QVERIFY(file.writeProgress(2500));
+    tick(f.dialog);
+
+    QProgressBox* box = f.dialog->progressBox();
+    box->form()->cancelButton->click();
+    QVERIFY(box->confirmationBox()->isVisible());
+    QCOMPARE(f.host.stops, 0);
+    emit box->confirmationBox()->dialogClosed(true);
+    QVERIFY(convertAviVideoProcessStop && convertAviAudioProcessStop);
+    QCOMPARE(f.host.stops, 1);
+    QVERIFY(!box->form()->cancelButton->isEnabled());
+    QVERIFY(box->isVisible());
+
+    tick(f.dialog);
+    QVERIFY(box->isVisible());
+    tick(f.dialog);
+    QVERIFY(box->isHidden());
+    QCOMPARE(f.host.closes, 1);
+    QVERIFY(!RunningExportFile::isOpen());
+    QCOMPARE(shownMessage(f.dialog), QString());
+    QVERIFY(f.dialog->holdsMouseGrab());
+    QVERIFY(file.readsBack());
+}
+
+// The writer's disk-full report marks the export; its end shows the
+// disk-full message. The next export starts unmarked, so its cancel ends
+// without that message.
+void TestExportDialogProgress::diskFullMarkGivesItsMessageOnce()
+{
+    ExportDialogFixture f;
+    {
+        RunningExportFile file;
+        QVERIFY(file.opened);
+        f.startExport(0);
+        QVERIFY(file.writeProgress(3000));
+        tick(f.dialog);
+        QVERIFY(f.dialog->convertAviError(112));
+        QVERIFY(f.dialog->convertAviError(5));
+        QCOMPARE(f.dialog->diskFullMark(), 112);
+        convertAviVideoProcessStop = true;
+        convertAviAudioProcessStop = true;
+        tick(f.dialog, 2);
+        QVERIFY(f.dialog->progressBox()->isHidden());
+        QCOMPARE(shownMessage(f.dialog), kDiskFullText);
+        QCOMPARE(f.host.closes, 1);
+        QVERIFY(file.readsBack());
+        emit f.dialog->messageBox()->dialogClosed(true);
+    }
+    f.dialog->setFreeDataText(QStringLiteral("/tmp/export2.avi"));
+    RunningExportFile second;
+    QVERIFY(second.opened);
+    convertAviVideoProcessStop = false;
+    convertAviAudioProcessStop = false;
+    f.host.searchResult = 0;
+    f.dialog->accept();
+    QCOMPARE(f.dialog->diskFullMark(), 0);
+    QVERIFY(second.writeProgress(500));
+    tick(f.dialog);
+    emit f.dialog->progressBox()->dialogClosed(false);
+    tick(f.dialog, 2);
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QCOMPARE(shownMessage(f.dialog), QString());
+    QCOMPARE(f.host.closes, 2);
+}
+
+// A continuation file that could not be made leaves no export file while
+// the export runs: the next tick ends it with the failure message.
+void TestExportDialogProgress::lostExportFileEndsWithTheFailure()
+{
+    ExportDialogFixture f;
+    f.startExport(0);
+    f.host.lost = true;
+    tick(f.dialog);
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QVERIFY(!f.dialog->progressTimer()->isActive());
+    QCOMPARE(f.host.stops, 1);
+    QCOMPARE(shownMessage(f.dialog), kFailedText);
+}
+
+void TestExportDialogProgress::noExportFileAndNothingLostWaits()
+{
+    ExportDialogFixture f;
+    f.startExport(0);
+    tick(f.dialog, 12);
+    QVERIFY(f.dialog->progressBox()->isVisible());
+    QCOMPARE(f.dialog->idleTickCount(), 0);
+    QCOMPARE(f.host.stops + f.host.closes + f.host.plays, 0);
+}
+
+// The tick on its timer (shortened): a still export closes by itself.
+void TestExportDialogProgress::shortenedTimerRunsAnExportToItsEnd()
+{
+    ExportDialogTimers timers;
+    timers.progressTickMs = 5;
+    timers.usbStateMs = 5;
+    setExportDialogTimersForTest(timers);
+    ExportDialogFixture f;
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    QVERIFY(file.writeProgress(9000));
+    QTRY_VERIFY(f.dialog->progressBox()->isHidden());
+    QCOMPARE(f.host.plays, 4);
+    QCOMPARE(f.host.stops, 1);
+    QVERIFY(!RunningExportFile::isOpen());
+    QCOMPARE(shownMessage(f.dialog), QString());
+    QTRY_VERIFY(f.ui()->okButton->isEnabled());
+}
+
+QTEST_MAIN(TestExportDialogProgress)
+#include "test_export_dialog_progress.moc"
