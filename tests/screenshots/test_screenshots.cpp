@@ -201,6 +201,27 @@ private slots:
         }
     }
 
+    // The export dialog and its progress box keep their design size.
+    void rendersTheExportDialogAndItsProgressBox()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const Run run = runScreenshots({"--out", dir.path(), "--screen", "export-dialog", "--screen", "export-progress",
+                                        "--size", "1920x1080", "--size", "1024x768"});
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
+        const struct {
+            const char* screen;
+            QSize size;
+        } shots[] = {{"export-dialog", {860, 320}}, {"export-progress", {380, 160}}};
+        for (const auto& shot : shots) {
+            for (const char* size : {"1920x1080", "1024x768"}) {
+                const QString file = dir.filePath(QStringLiteral("%1_english_%2.png").arg(shot.screen, size));
+                QCOMPARE(identifiedSize(file), shot.size);
+                QCOMPARE(QColor(QImage(file).pixel(12, 12)), QColor(214, 214, 214));
+            }
+        }
+    }
+
     void listsItsScreens()
     {
         const Run run = runScreenshots({"--list"});
