@@ -8,3 +8,7 @@ pomix_add_test(test_export_dialog_progress SOURCES test_export_dialog_progress.c
 pomix_add_test(test_export_dialog_bar SOURCES test_export_dialog_bar.cpp
   LIBS pomix_app pomix_widgets_testroot recorder_sim LABEL e2e TIMEOUT 300)
 add_dependencies(test_export_dialog_bar ZVDEC)
+# The dialog's timers at their real lengths.
+pomix_add_test(test_export_dialog_slow SOURCES test_export_dialog_slow.cpp ExportDialogTestFixture.h
+  LIBS pomix_playback pomix_widgets_testroot pomix_avi_testsupport LABEL slow TIMEOUT 120
+  CASES progressTickComesEveryThreeSeconds okComesBackFiveSecondsAfterAMessage)
