@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Camera</source>
-        <translation>Telecamera</translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
