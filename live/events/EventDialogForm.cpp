@@ -33,18 +33,27 @@ struct EventFormRow {
 };
 
 constexpr EventFormRow kEventFormRows[] = {
-    {"buzzerCheckbox", EventFormKind::CheckBox, QRect(20, 464, 250, 32), "Alert sound"},
-    {"pushButton", EventFormKind::PushButton, QRect(330, 460, 190, 40), "Clear"},
-    {"pushButton_2", EventFormKind::PushButton, QRect(540, 460, 190, 40), "Clear All"},
-    {"pushButton_3", EventFormKind::PushButton, QRect(750, 460, 190, 40), "Close"},
+    {"buzzerCheckbox", EventFormKind::CheckBox, QRect(20, 464, 250, 32),
+     QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Alert sound")},
+    {"pushButton", EventFormKind::PushButton, QRect(330, 460, 190, 40),
+     QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Clear")},
+    {"pushButton_2", EventFormKind::PushButton, QRect(540, 460, 190, 40),
+     QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Clear All")},
+    {"pushButton_3", EventFormKind::PushButton, QRect(750, 460, 190, 40),
+     QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Close")},
     {"label", EventFormKind::Label, QRect(22, 10, 920, 50),
-     "The system event logs are shown in this dialog. Click \"Clear All\" to delete all logs."},
+     QT_TRANSLATE_NOOP("QEventNotificationDialogClass",
+                       "The system event logs are shown in this dialog. Click \"Clear All\" to delete all logs.")},
     {"tableWidget", EventFormKind::Table, QRect(20, 70, 920, 370), nullptr},
 };
 
+constexpr const char* kEventDialogTitle = QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Event Notification");
 constexpr int kEventColumnWidths[Ui_QEventNotificationDialog::kColumnCount] = {150, 100, 250, 416};
-constexpr const char* kEventColumnHeaders[Ui_QEventNotificationDialog::kColumnCount] = {"Type", "Camera", "Date & Time",
-                                                                                        "Log"};
+constexpr const char* kEventColumnHeaders[Ui_QEventNotificationDialog::kColumnCount] = {
+    QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Type"),
+    QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Camera"),
+    QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Date & Time"),
+    QT_TRANSLATE_NOOP("QEventNotificationDialogClass", "Log")};
 
 QString eventDialogText(const char* source) { return QCoreApplication::translate(kEventDialogContext, source); }
 
@@ -151,7 +160,7 @@ int Ui_QEventNotificationDialog::setupUi(QFrame* frame, int screenWidth, int scr
 
 void Ui_QEventNotificationDialog::retranslateUi(QFrame* frame)
 {
-    frame->setWindowTitle(eventDialogText("Event Notification"));
+    frame->setWindowTitle(eventDialogText(kEventDialogTitle));
     if (!tableWidget)
         return;
     const QList<QWidget*> widgets{buzzerCheckbox, pushButton, pushButton_2, pushButton_3, label};

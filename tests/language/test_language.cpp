@@ -153,7 +153,8 @@ private slots:
         QCOMPARE(languageInForce(), QString::fromLatin1(name));
         QCOMPARE(getLocaleByLanguageName(), locale);
         QCOMPARE(getIntByLanguageName(), codePage);
-        QCOMPARE(loginFailsText() != QString(kLoginFails), german);
+        // Every language but English has its own text for the message.
+        QCOMPARE(loginFailsText() != QString(kLoginFails), name != "english");
         if (!log.available())
             QSKIP("the debug log writes no file in this build");
         const QByteArray text = log.text();

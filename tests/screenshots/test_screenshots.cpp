@@ -139,6 +139,34 @@ private slots:
         }
     }
 
+    // The login page, the live view and the playback window in the
+    // languages the screens are looked at in, at the design size and the
+    // smallest screen.
+    void rendersTheMainScreensInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"deutsch", "japan", "pyccknn"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void rendersTheMainScreensInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const Run run =
+            runScreenshots({"--out", dir.path(), "--language", language, "--screen", "login", "--screen", "live-window",
+                            "--screen", "playback-window", "--size", "1920x1080", "--size", "1024x768"});
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
+        for (const char* screen : {"login", "live-window", "playback-window"}) {
+            for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+                const QString file = dir.filePath(
+                    QStringLiteral("%1_%2_%3x%4.png").arg(screen, language).arg(size.width()).arg(size.height()));
+                QCOMPARE(QImage(file).size(), size);
+            }
+        }
+    }
+
     // Another layout: the 10-tile layout's two large tiles and its last
     // small tile show pictures.
     void rendersAnotherLayout()

@@ -51,14 +51,18 @@ bool ScreenshotOptions::parse(const QCoreApplication& app, QString* error)
     const QCommandLineOption screen(QStringLiteral("screen"), QStringLiteral("Screen to render; repeatable."),
                                     QStringLiteral("name"));
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the screens and stop."));
-    parser.addOptions({out, language, size, screen, listOption});
+    const QCommandLineOption checkFitOption(
+        QStringLiteral("check-fit"),
+        QStringLiteral("Save no pictures; list the texts wider than their widgets and fail when there are any."));
+    parser.addOptions({out, language, size, screen, listOption, checkFitOption});
     parser.process(app);
 
     list = parser.isSet(listOption);
     if (list)
         return true;
+    checkFit = parser.isSet(checkFitOption);
     outDir = parser.value(out);
-    if (outDir.isEmpty()) {
+    if (outDir.isEmpty() && !checkFit) {
         *error = QStringLiteral("--out DIR is required");
         return false;
     }

@@ -1,6 +1,8 @@
 // screenshots: renders the program's screens into PNG files named
 // <screen>_<language>_<W>x<H>.png, on Qt's offscreen platform unless another
-// one is asked for.
+// one is asked for. With --check-fit it saves nothing and lists instead the
+// texts that are wider than their widgets.
+#include "LabelFit.h"
 #include "ScreenMakers.h"
 #include "ScreenshotOptions.h"
 #include "core/AppPaths.h"
@@ -28,7 +30,14 @@ void setDefaultEnvironment()
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
+QString shotName(const QString& name, QSize size, const ScreenshotOptions& options)
+{
+    return QStringLiteral("%1_%2_%3x%4").arg(name, options.language).arg(size.width()).arg(size.height());
+}
+
 // Renders one screen at one size; the file name on success, empty otherwise.
+// With --check-fit the texts that do not fit are printed instead, and the
+// result is empty when there are any.
 QString render(const QString& name, const ScreenMaker& maker, QSize size, const ScreenshotOptions& options)
 {
     QWidget root;
@@ -38,10 +47,13 @@ QString render(const QString& name, const ScreenMaker& maker, QSize size, const 
         return QString();
     root.show();
     QCoreApplication::processEvents();
-    const QString file =
-        QDir(options.outDir)
-            .filePath(
-                QStringLiteral("%1_%2_%3x%4.png").arg(name, options.language).arg(size.width()).arg(size.height()));
+    if (options.checkFit) {
+        const QStringList tooWide = LabelFit::tooWide(screen);
+        for (const QString& line : tooWide)
+            std::printf("%s: %s\n", qPrintable(shotName(name, size, options)), qPrintable(line));
+        return tooWide.isEmpty() ? shotName(name, size, options) : QString();
+    }
+    const QString file = QDir(options.outDir).filePath(shotName(name, size, options) + QStringLiteral(".png"));
     return screen->grab().save(file, "PNG") ? file : QString();
 }
 
@@ -62,7 +74,7 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(entry.first));
         return 0;
     }
-    if (!QDir().mkpath(options.outDir)) {
+    if (!options.checkFit && !QDir().mkpath(options.outDir)) {
         std::fprintf(stderr, "screenshots: cannot make %s\n", qPrintable(options.outDir));
         return 1;
     }
