@@ -75,12 +75,16 @@ public:
     bool isSidePanelShown() const override { return bShowPVPanel; }
     void drawAllVideoWin(bool force, bool forExport) override;
 
-    // The AVI export run (GUI thread). doConvertSearch lists the range's
-    // recordings, opens the session and creates the export file: 0, or -1
-    // failure, -2 no recordings, -3 the file exists, -4 it cannot be created.
+    // The AVI export run (GUI thread). Paths are bytes in the file-name
+    // encoding (QFile::encodeName), at most 255 of them; a longer one is
+    // refused, never cut. doConvertSearch lists the range's recordings,
+    // opens the session and creates the export file: 0, or -1 failure, -2 no
+    // recordings, -3 something of that name exists (left as it is), -4 the
+    // file cannot be created.
     int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate, QTime endTime,
                         int maxSizeMB, const char* path);
-    // With a path: creates the export file (0, -1, -2 exists, -3 cannot be
+    // With a path: finishes an open export file and creates the next one,
+    // exclusively (0; -1 path empty or too long, -2 exists, -3 cannot be
     // created); with null: finishes and closes it.
     int EnableTranscoding(const char* path, bool resetCount, int width, int height, int maxSizeMB, bool flag);
     // The next continuation file, "<path>_<n>"; true when it is open. When

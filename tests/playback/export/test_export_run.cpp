@@ -5,6 +5,7 @@
 // pictures show that every picture arrived, once and in order.
 #include "ExportRunFixture.h"
 
+#include "live/login/SessionSteps.h"
 #include "media/stream/QHttpPlaybackStream.h"
 
 #include <QTest>
@@ -135,7 +136,8 @@ private slots:
     void exportsThatCreateNoFile();
     void fullDiskEndsTheExportWithAReadableFile();
     void continuationFileThatCannotBeMadeEndsTheExport();
-    void logoutDuringAnExportFinishesTheFile();
+    void leavingDuringAnExportFinishesTheFile_data();
+    void leavingDuringAnExportFinishesTheFile();
 };
 
 void TestExportRun::exportOfAKnownRangeHoldsEveryPictureAndItsSound()
@@ -381,21 +383,39 @@ void TestExportRun::continuationFileThatCannotBeMadeEndsTheExport()
     QVERIFY(!convertAviVideoProcessStop);
 }
 
-void TestExportRun::logoutDuringAnExportFinishesTheFile()
+void TestExportRun::leavingDuringAnExportFinishesTheFile_data()
 {
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("logout") << false;
+    QTest::newRow("exit: the session's objects deleted") << true;
+}
+
+void TestExportRun::leavingDuringAnExportFinishesTheFile()
+{
+    QFETCH(bool, exit);
     ExportRunFixture x;
     QVERIFY(enterWithShortRecording(x));
-    const QString path = x.target("logout.avi");
+    const QString path = x.target("leave.avi");
 
     QCOMPARE(x.startExport(path), 0);
     QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 10, 30000);
-    x.window()->doLogout();
+    if (exit) {
+        SessionSteps& steps = sessionSteps();
+        steps.deleteEventSeq();
+        steps.deleteHPanel();
+        steps.deletePlaybackWin();
+        QVERIFY(!playbackWin);
+    } else {
+        x.window()->doLogout();
+    }
     QVERIFY(!isExportFileOpen());
 
     const QJsonObject video = streamOf(Tools::ffprobe(path), "video");
     QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));
     QCOMPARE(Tools::decodeStrictly(path).exitCode, 0);
-    QVERIFY(consecutive(exportedFrameCodes(path, kWidth, kHeight)));
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY(codes.size() >= 10);
+    QVERIFY(consecutive(codes));
 }
 
 QTEST_MAIN(TestExportRun)
