@@ -1,10 +1,12 @@
 #pragma once
 // A request of the decoding or audio thread (or of the frame queueing) for
 // the running export, posted to the playback window and carried out in the
-// GUI thread. A continuation request carries the answer its thread waits
+// GUI thread; released for the thread checker where it is posted, acquired
+// where the window first reads it. A continuation request carries the answer its thread waits
 // for; an event deleted unanswered (the window went) answers false.
 
 #include "core/CustomEventIds.h"
+#include "core/ThreadHandOver.h"
 #include "playback/export/ExportAnswer.h"
 
 #include <QEvent>
@@ -23,6 +25,8 @@ public:
     }
     ~ExportRequestEvent() override
     {
+        // Also when it is dropped undelivered with its receiver.
+        ThreadHandOver::acquire(this);
         if (m_answer)
             m_answer->give(false);
     }

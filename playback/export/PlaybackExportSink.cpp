@@ -1,6 +1,7 @@
 #include "playback/export/PlaybackExportSink.h"
 
 #include "core/DebugLog.h"
+#include "core/ThreadHandOver.h"
 #include "media/avi/AviFileLock.h"
 #include "media/stream/MediaServices.h"
 #include "playback/export/ExportRequestEvent.h"
@@ -45,7 +46,9 @@ bool PlaybackExportSink::post(std::unique_ptr<ExportRequestEvent> request)
     std::lock_guard<std::mutex> guard(m_windowLock);
     if (!m_window)
         return false;
-    QCoreApplication::postEvent(m_window, request.release());
+    ExportRequestEvent* posted = request.release();
+    ThreadHandOver::release(posted);
+    QCoreApplication::postEvent(m_window, posted);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "core/XmlConfig.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "playback/export/ExportRequestEvent.h"
@@ -188,6 +189,7 @@ bool PlaybackWin::isSelectedChannelDigitalZoomEnabled() const { return videoWin 
 
 void PlaybackWin::customEvent(QEvent* event)
 {
+    ThreadHandOver::acquire(event);  // an export request, posted by a worker thread
     if (event->type() == ExportRequestEvent::kType) {
         carryOutExportRequest(*static_cast<ExportRequestEvent*>(event));
         return;

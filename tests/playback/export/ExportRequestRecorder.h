@@ -5,6 +5,7 @@
 
 #include "playback/export/ExportRequestEvent.h"
 
+#include "core/ThreadHandOver.h"
 #include "media/avi/ExportSink.h"
 
 #include <QObject>
@@ -27,6 +28,7 @@ public:
 protected:
     void customEvent(QEvent* event) override
     {
+        ThreadHandOver::acquire(event);  // as the playback window does
         if (event->type() != ExportRequestEvent::kType)
             return;
         const auto& request = *static_cast<ExportRequestEvent*>(event);

@@ -21,6 +21,7 @@
 #include "tests/audio/AlsaTestHome.h"
 #include "tests/avi/AviTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -126,6 +127,9 @@ inline QJsonObject streamOf(const QJsonObject& probe, const char* type)
 }
 
 class ExportRunFixture {
+    static constexpr int kDoneLookMs = 20;
+    static constexpr int kIdleLooksBeforePlay = 10;
+
 public:
     explicit ExportRunFixture(int channels = 4) : f(channels)
     {
@@ -171,16 +175,30 @@ public:
 
     // The recorder ended the session (or the run stopped it) and every
     // picture that arrived went through the decoding thread to the writer.
+    // A session left paused with nothing queued is resumed, as the dialog's
+    // progress tick does when nothing is written for a while.
     bool exportPlaybackDone(int timeoutMs = 60000)
     {
-        return QTest::qWaitFor(
-            [&] {
-                QHttpPlaybackStream* stream = window()->playbackStream();
-                return stream && window()->getSelectedChannelPlayMode() == PlaybackWin::kPlayClosed
-                    && stream->queuedFrames() == 0 && counting.videoCalls.load() == stream->framesDecoded.load()
-                    && stream->framesDecoded + stream->framesDropped >= stream->framesReceived;
-            },
-            timeoutMs);
+        QElapsedTimer clock;
+        clock.start();
+        int idleLooks = 0;
+        while (clock.elapsed() < timeoutMs) {
+            QHttpPlaybackStream* stream = window()->playbackStream();
+            if (!stream)
+                return false;
+            const int mode = window()->getSelectedChannelPlayMode();
+            if (mode == PlaybackWin::kPlayClosed && stream->queuedFrames() == 0
+                && counting.videoCalls.load() == stream->framesDecoded.load()
+                && stream->framesDecoded + stream->framesDropped >= stream->framesReceived)
+                return true;
+            idleLooks = mode == PlaybackWin::kPlayPaused && stream->queuedFrames() == 0 ? idleLooks + 1 : 0;
+            if (idleLooks >= kIdleLooksBeforePlay) {
+                window()->convertAviPlay();
+                idleLooks = 0;
+            }
+            QTest::qWait(kDoneLookMs);
+        }
+        return false;
     }
 
     // Closes the export file as the dialog's tick does.

@@ -44,6 +44,14 @@ bool consecutive(const QList<int>& codes, int first = 0)
     return true;
 }
 
+QString codesText(const QList<int>& codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << QString::number(code);
+    return texts.join(' ');
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -232,7 +240,10 @@ void TestExportRun::pictureSizeChangeContinuesInTheNextFile()
     const QList<int> before = exportedFrameCodes(path, kWidth, kHeight);
     const QList<int> after = exportedFrameCodes(next, 2 * kWidth, 2 * kHeight);
     QVERIFY(before.size() >= 45 && !after.isEmpty());
-    QVERIFY(consecutive(before + after));
+    const QHttpPlaybackStream* stream = x.window()->playbackStream();
+    QVERIFY2(consecutive(before + after),
+             qPrintable(codesText(before) + " | " + codesText(after) + " dropped "
+                        + QString::number(stream->framesDropped) + " " + verbs(x.sim).join(' ')));
     QCOMPARE(before.size() + after.size(), x.window()->playbackStream()->framesReceived.load());
 }
 
