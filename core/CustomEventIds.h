@@ -10,6 +10,7 @@
 enum class CustomEventId : int {
     ServerStatusUpdate = 2000,    // MyServerStatusUpdateEvent: status agent -> its receiver
     ServerSaveAndRestore = 2001,  // MyServerSaveAndRestoreEvent: hide or show a screen window
+    ExportRequest = 2002,         // ExportRequestEvent: decoding or audio thread -> playback window
     VideoUpdate = 3000,           // MyVideoUpdateEvent: decoding thread -> its stream
 };
 
@@ -21,6 +22,7 @@ namespace customEventIdsCheck {
 constexpr CustomEventId kAll[] = {
     CustomEventId::ServerStatusUpdate,
     CustomEventId::ServerSaveAndRestore,
+    CustomEventId::ExportRequest,
     CustomEventId::VideoUpdate,
 };
 

@@ -225,8 +225,10 @@ void AudioPlay::playEntry(AudioQueueData& entry, int waiting)
     MediaFrameData& record = *entry.record;
     if (entry.channel != m_currentChannel)
         return;
-    if (waiting == 1 && !convertAviAudioProcessStop && exportRunning())
-        MediaServices::exportSink()->requestPlay();
+    // The sink is read once: it may be withdrawn between two reads.
+    ExportSink* sink = MediaServices::exportSink();
+    if (waiting == 1 && !convertAviAudioProcessStop && sink && sink->exportRunning())
+        sink->requestPlay();
     pauseCheck();
     if (isPlainG726(record))
         record.codecId = CodecId::PCM;

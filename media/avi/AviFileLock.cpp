@@ -12,6 +12,12 @@ QMutex& aviFileLock()
     return lock;
 }
 
+bool isExportFileOpen()
+{
+    QMutexLocker locker(&aviFileLock());
+    return m_pAviFile != nullptr;
+}
+
 int addVideoToExportFile(MediaFrameData* frame, QBaseStream* stream, const char* channelName)
 {
     QMutexLocker locker(&aviFileLock());

@@ -10,6 +10,9 @@ struct MediaFrameData;
 
 QMutex& aviFileLock();
 
+// Whether an export file is open, looked at under the lock.
+bool isExportFileOpen();
+
 // The writers' calls on the running export file, under the lock; both give
 // 0x80004005 when no export file is open.
 int addVideoToExportFile(MediaFrameData* frame, QBaseStream* stream, const char* channelName);

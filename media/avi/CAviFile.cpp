@@ -10,6 +10,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,15 +73,17 @@ int CAviFile::openFile(const char* path)
         return AviResult::Failed;
     const int fd = SafeFileCreate::createNew(path, O_RDWR, 0600);
     if (fd < 0) {
-        DebugOutput("CAviFile--openFile--of = %d\n", fd);
-        return -1;
+        // Read before the log call, which may change it.
+        const int error = errno;
+        DebugOutput("CAviFile--openFile--of = %d, errno = %d\n", fd, error);
+        return error == EEXIST ? AviResult::FileExists : AviResult::CannotCreate;
     }
     const std::vector<uint8_t> trailer = m_header.trailer();
     if (!FilePositionWrite::writeAt(fd, m_header.data(), m_header.size(), 0)
         || !FilePositionWrite::writeAt(fd, trailer.data(), trailer.size(), m_header.size())) {
         ::close(fd);
         ::unlink(path);
-        return -1;
+        return AviResult::CannotCreate;
     }
     m_fd = fd;
     m_chunks.begin(fd, AviHeaderRecord::FirstChunkOffset);

@@ -35,6 +35,8 @@ public:
              uint maxSizeMB, bool flag);
     ~CAviFile() override;
 
+    // Creates the file (never over anything of that name) and writes its
+    // header: AviResult::Ok, FileExists, or CannotCreate.
     int openFile(const char* path);
     int AddVideoFrame(MediaFrameData* frame, QBaseStream* stream, const char* channelName);
     int AddAudioFrame(const void* data, int length, long long timeStamp, ushort channels, uint sampleRate,

@@ -561,13 +561,13 @@ bool QBaseStream::showOrExport(MediaFrameData* f)
         return true;
     }
     if (!convertAviVideoProcessStop)
-        exportFrame(f);
+        exportFrame(*sink, f);
     return false;
 }
 
-void QBaseStream::exportFrame(MediaFrameData* f)
+void QBaseStream::exportFrame(ExportSink& exportSink, MediaFrameData* f)
 {
-    ExportSink* sink = MediaServices::exportSink();
+    ExportSink* sink = &exportSink;
     char name[25];
     MediaFrame::channelName(*f, name);
     const int result = sink->addVideoFrame(f, this, name);

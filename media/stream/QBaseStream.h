@@ -23,6 +23,7 @@
 #include <mutex>
 
 class ChannelNameSource;
+class ExportSink;
 class QCodecPool;
 class VideoTileSink;
 
@@ -184,7 +185,8 @@ private:
     bool prepareDecoder(MediaFrameData* frame, bool& sizeChanged);
     void destroyDecoder();
     bool showOrExport(MediaFrameData* frame);
-    void exportFrame(MediaFrameData* frame);
+    // sink: the export as showOrExport found it (read once: it may be withdrawn).
+    void exportFrame(ExportSink& sink, MediaFrameData* frame);
     void pauseAudioForExport(bool pause, bool& taken);
     void drawOnTile(const LastPicture& picture);
     QRect tileRect() const;

@@ -2,8 +2,11 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "core/ThreadHandOver.h"
 #include "core/XmlConfig.h"
 #include "media/stream/QHttpPlaybackStream.h"
+#include "playback/export/ExportRequestEvent.h"
+#include "playback/export/PlaybackExportSink.h"
 #include "playback/panels/PHPanel.h"
 #include "playback/panels/PVPanel.h"
 #include "playback/search/CKLFileList.h"
@@ -40,12 +43,14 @@ PlaybackWin::PlaybackWin(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
     setStyleSheet(QLatin1String(kPlaybackWinStyleSheet));
     hide();
     PlaybackScreens::setCurrent(this);
+    PlaybackExportSink::instance().attach(this);
 }
 
 PlaybackWin::~PlaybackWin()
 {
     DebugOutput("~PlaybackWin--start\n");
     PlaybackScreens::withdraw(this);
+    PlaybackExportSink::instance().detach(this);
     m_stopFlag = 1;
     delete kbFilter;
     for (QTimer* timer :
@@ -67,6 +72,8 @@ PlaybackWin::~PlaybackWin()
     if (videoWin)
         videoWin->setStream(nullptr);
     delete m_stream.data();
+    // The decoding thread has ended: an export still open is finished.
+    finishExportFile();
     delete phPanel;
     delete pvPanel;
     delete videoWin;
@@ -182,6 +189,11 @@ bool PlaybackWin::isSelectedChannelDigitalZoomEnabled() const { return videoWin 
 
 void PlaybackWin::customEvent(QEvent* event)
 {
+    ThreadHandOver::acquire(event);  // an export request, posted by a worker thread
+    if (event->type() == ExportRequestEvent::kType) {
+        carryOutExportRequest(*static_cast<ExportRequestEvent*>(event));
+        return;
+    }
     if (event->type() != MyServerSaveAndRestoreEvent::kType)
         return;
     if (static_cast<MyServerSaveAndRestoreEvent*>(event)->hide())

@@ -22,7 +22,8 @@
 //   PlaybackWinControls.cpp   the bar's play buttons, sound, rights, session end
 //   PlaybackWinSliders.cpp    the speed and time sliders and the seek
 //   PlaybackWinInput.cpp      pointer, wheel, keys, context menu, held zoom
-//   PlaybackWinExport.cpp     the AVI export run: search, files and pacing
+//   PlaybackWinExport.cpp     the AVI export run: its search, pacing and end
+//   PlaybackWinExportFile.cpp the export files: creating, continuing, finishing
 
 #include "live/window/PlaybackScreen.h"
 #include "media/stream/PlaybackInfo.h"
@@ -38,9 +39,12 @@
 #include <QTime>
 #include <QWidget>
 
+#include <ctime>
+
 class CKbMsFilter;
 class CKLFileList;
 class CKelomarkFindFileData;
+class ExportRequestEvent;
 class QTimer;
 class QVideoWindow;
 
@@ -71,15 +75,21 @@ public:
     bool isSidePanelShown() const override { return bShowPVPanel; }
     void drawAllVideoWin(bool force, bool forExport) override;
 
-    // The AVI export run (GUI thread). doConvertSearch lists the range's
-    // recordings, opens the session and creates the export file: 0, or -1
-    // failure, -2 no recordings, -3 the file exists, -4 it cannot be created.
-    int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
-                        QTime endTime, int maxSizeMB, const char* path);
-    // With a path: creates the export file (0, -1, -2 exists, -3 cannot be
+    // The AVI export run (GUI thread). Paths are bytes in the file-name
+    // encoding (QFile::encodeName), at most 255 of them; a longer one is
+    // refused, never cut. doConvertSearch lists the range's recordings,
+    // opens the session and creates the export file: 0, or -1 failure, -2 no
+    // recordings, -3 something of that name exists (left as it is), -4 the
+    // file cannot be created.
+    int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate, QTime endTime,
+                        int maxSizeMB, const char* path);
+    // With a path: finishes an open export file and creates the next one,
+    // exclusively (0; -1 path empty or too long, -2 exists, -3 cannot be
     // created); with null: finishes and closes it.
     int EnableTranscoding(const char* path, bool resetCount, int width, int height, int maxSizeMB, bool flag);
-    // The next continuation file; true when it is open.
+    // The next continuation file, "<path>_<n>"; true when it is open. When
+    // it cannot be made the export ends (stop flags, playback stopped, the
+    // file counted lost).
     bool restartAviFile(int width, int height);
     void convertAviPause();
     void convertAviPlay();
@@ -88,6 +98,10 @@ public:
     // True once a continuation file could not be made in the current export:
     // no export file is open while the export is still under way.
     bool isExportFileLost() const { return m_exportFileLost; }
+    // The path of the current export as chosen, and the number of its last
+    // continuation file.
+    const char* exportBaseName() const { return m_exportBaseName; }
+    int exportContinuation() const { return m_exportContinuation; }
 
     // Back to the live view: closes a running playback without waiting and
     // hides the screen.
@@ -187,6 +201,22 @@ private:
     // when the stop flag ended it or the stream went.
     bool settle(int ms);
     bool searchAbandoned() const;
+    static tm searchTime(const QDate& date, const QTime& time);
+    // Sorts the recordings found and fills the stored play range from them
+    // and the search range; false when their names cannot be read or the
+    // window was left. caller names the search in the log.
+    bool fillPlayRange(const tm& start, const tm& end, const char* caller);
+    // Opens the stored play range on the stream, once more when refused:
+    // 0 when it plays (play state 2), else -1 (play state 0).
+    int openPlayRange(int channel, const char* caller);
+    // Creates the export's first file for a session that plays: 0, or the
+    // result doConvertSearch gives.
+    int createExportFile(int maxSizeMB, const char* path);
+    void carryOutExportRequest(const ExportRequestEvent& request);
+    // A continuation file could not be made: the export ends.
+    void loseExportFile();
+    // Finishes an open export file (logout, destruction).
+    void finishExportFile();
     // Every field of the stored play range 0.
     void clearPlayRange();
     void openFoundRange(int channel, const tm& start, const tm& end);
@@ -260,4 +290,14 @@ private:
     bool m_searching = false;
     int m_port = 0;
     bool m_exportFileLost = false;
+
+    // The export run. The base name is the path as chosen (at most 255
+    // bytes); the budget in MiB goes to the next file; the guards keep a
+    // pause or play that waits for the recorder from being asked again.
+    static constexpr int kExportPathMaxBytes = 255;
+    char m_exportBaseName[kExportPathMaxBytes + 1] = {};
+    int m_exportContinuation = 0;
+    int m_exportBudgetMB = 0;
+    bool m_exportPauseGuard = false;
+    bool m_exportPlayGuard = false;
 };

@@ -17,15 +17,6 @@
 #include <QMutexLocker>
 #include <QSlider>
 
-namespace {
-
-bool isExportFileOpen()
-{
-    QMutexLocker guard(&aviFileLock());
-    return m_pAviFile != nullptr;
-}
-}  // namespace
-
 PlaybackBarState PlaybackWin::playbackBarState() const
 {
     PlaybackBarState state;

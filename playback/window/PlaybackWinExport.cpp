@@ -1,16 +1,199 @@
-// The AVI export run of the playback window.
+// The AVI export run of the playback window: the export's search and
+// session, the pacing the decoding and audio threads ask for, the disk-full
+// report and the end of the export playback. GUI thread.
 #include "playback/window/PlaybackWin.h"
 
-int PlaybackWin::doConvertSearch(int, int, QDate, QTime, QDate, QTime, int, const char*) { return -1; }
+#include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
+#include "live/panels/HPanel.h"
+#include "media/avi/AviFileLock.h"
+#include "media/stream/QHttpPlaybackStream.h"
+#include "playback/export/ExportRequestEvent.h"
+#include "playback/search/RecordingSearch.h"
+#include "recorder/CKelomarkCgi.h"
+#include "video/QVideoWindow.h"
 
-int PlaybackWin::EnableTranscoding(const char*, bool, int, int, int, bool) { return -1; }
+#include <cstring>
+#include <ctime>
 
-bool PlaybackWin::restartAviFile(int, int) { return false; }
+namespace {
 
-void PlaybackWin::convertAviPause() {}
+// Closing the export session is tried this often before it is given up.
+constexpr int kExportCloseTries = 4;
 
-void PlaybackWin::convertAviPlay() {}
+// Clears the searching mark however the export's search ends.
+struct ExportSearchMark {
+    bool& searching;
+    explicit ExportSearchMark(bool& flag) : searching(flag) { searching = true; }
+    ~ExportSearchMark() { searching = false; }
+};
 
-bool PlaybackWin::convertAviError(int) { return false; }
+int currentDaylightSavingFlag()
+{
+    const time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    return local.tm_isdst;
+}
 
-void PlaybackWin::stopConvertPlayback() {}
+}  // namespace
+
+int PlaybackWin::doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
+                                 QTime endTime, int maxSizeMB, const char* path)
+{
+    if (!videoWin) {
+        DebugOutput("doConvertSearch--error-videowin is NULL\n");
+        return -1;
+    }
+    if (!m_stream) {
+        DebugOutput("doConvertSearch--error-stream is NULL\n");
+        return -1;
+    }
+    if (m_searching) {
+        DebugOutput("doConvertSearch--error-a search is under way\n");
+        return -1;
+    }
+    const tm start = searchTime(startDate, startTime);
+    const tm end = searchTime(endDate, endTime);
+    DebugOutput("tm_isdst=%d\n", currentDaylightSavingFlag());
+    bExportRan = true;
+
+    const ExportSearchMark mark(m_searching);
+    if (!closeForSearch())
+        return -1;
+    DebugOutput("doConvertSearch-uChannelIndex=%d, RecordingType=%d, chanl[%d] \n", channel, recordingType, 0);
+    // An export takes every recording, alarm and normal, whatever type it names.
+    kmFindFileList->RemoveAll();
+    RecordingSearch::QueryPlaybackFileListByHttp(kmFindFileList, unsigned(channel), &start, &end,
+                                                 RecordingSearch::kAllRecordings, &m_stopFlag);
+    DebugOutput("doConvertSearch-uChannelIndex=%d,count=[%d] \n", channel, int(kmFindFileList->m_list.size()));
+    if (searchAbandoned())
+        return -1;
+    if (kmFindFileList->m_list.isEmpty()) {
+        DebugOutput("doConvertSearch--error-no files were found\n");
+        return -2;
+    }
+    if (!fillPlayRange(start, end, "doConvertSearch") || openPlayRange(channel, "doConvertSearch") != 0)
+        return -1;
+    if (!isExportFileOpen()) {
+        const int created = createExportFile(maxSizeMB, path);
+        if (created != 0)
+            return created;
+    }
+    if (!m_stream)
+        return -1;
+    m_stream->setEnable(true);
+    m_stream->setAudioEnable(bAudioOn);
+    bSliderFollows = false;
+    return 0;
+}
+
+int PlaybackWin::createExportFile(int maxSizeMB, const char* path)
+{
+    convertAviVideoProcessStop = true;
+    convertAviAudioProcessStop = true;
+    DebugOutput("doConvertSearch-create AVI file\n");
+    m_exportBudgetMB = maxSizeMB;
+    std::memset(m_exportBaseName, 0, sizeof m_exportBaseName);
+    // A longer path is refused by EnableTranscoding; it is never cut.
+    if (path && std::strlen(path) <= size_t(kExportPathMaxBytes))
+        std::strcpy(m_exportBaseName, path);
+    const int result = EnableTranscoding(path, true, 320, 240, maxSizeMB, false);
+    if (result == 0) {
+        convertAviVideoProcessStop = false;
+        convertAviAudioProcessStop = false;
+        m_exportPauseGuard = false;
+        m_exportPlayGuard = false;
+        m_exportFileLost = false;
+        return 0;
+    }
+    nPlayMode = kPlayClosed;
+    if (m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed)
+        m_stream->doClose(true);
+    switch (result) {
+    case -3:
+        DebugOutput("doConvertSearch-avi file is not savable.\n");
+        return -4;
+    case -2:
+        DebugOutput("doConvertSearch-There is already a file with the same name in this location. Please rename the "
+                    "exported file.\n");
+        return -3;
+    default:
+        DebugOutput("doConvertSearch-create AVI file fail\n");
+        return -1;
+    }
+}
+
+void PlaybackWin::convertAviPause()
+{
+    if (!videoWin || m_exportPauseGuard)
+        return;
+    m_exportPauseGuard = true;
+    if (nPlayMode == kPlayPlaying && m_stream) {
+        DebugOutput("convertAviPause-start--doPause\n");
+        m_stream->doPause(true);
+        nPlayMode = kPlayPaused;
+    }
+    m_exportPauseGuard = false;
+}
+
+void PlaybackWin::convertAviPlay()
+{
+    if (!videoWin || m_exportPlayGuard)
+        return;
+    m_exportPlayGuard = true;
+    if (nPlayMode == kPlayPaused && m_stream) {
+        DebugOutput("convertAviPlay-start--doPlay\n");
+        m_stream->doPlay(true);
+        nPlayMode = kPlayPlaying;
+    }
+    m_exportPlayGuard = false;
+}
+
+bool PlaybackWin::convertAviError(int code) { return hPanel && hPanel->convertAviError(code); }
+
+void PlaybackWin::stopConvertPlayback()
+{
+    if (!videoWin)
+        return;
+    if (nPlayMode != kPlayClosed) {
+        nPlayMode = kPlayClosed;
+        for (int tries = 0; tries < kExportCloseTries && m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed;
+             ++tries) {
+            DebugOutput("stopConvertPlayback-start--1\n");
+            if (m_stream->doClose(true) == 0)
+                break;
+        }
+        bSliderFollows = false;
+        if (m_stream)
+            m_stream->setEnable(false);
+    }
+    clearPlayRange();
+    updatePlaybackPanel();
+}
+
+void PlaybackWin::carryOutExportRequest(const ExportRequestEvent& request)
+{
+    switch (request.kind()) {
+    case ExportRequestEvent::Kind::Pause:
+        // A request still queued when its export ended must not reach the
+        // playback that follows.
+        if (isExportFileOpen())
+            convertAviPause();
+        break;
+    case ExportRequestEvent::Kind::Play:
+        if (isExportFileOpen())
+            convertAviPlay();
+        break;
+    case ExportRequestEvent::Kind::Stop:
+        stopConvertPlayback();
+        break;
+    case ExportRequestEvent::Kind::Error:
+        if (!convertAviError(request.code()))
+            DebugOutput("convertAviError--%d not reported\n", request.code());
+        break;
+    case ExportRequestEvent::Kind::NextFile:
+        request.answer(restartAviFile(request.width(), request.height()));
+        break;
+    }
+}

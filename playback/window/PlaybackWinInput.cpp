@@ -12,8 +12,10 @@
 #include "widgets/style/StyleByName.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 

@@ -5,6 +5,7 @@
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
 #include "media/audio/AudioPlay.h"
+#include "media/avi/AviFileLock.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "playback/panels/PHPanel.h"
 #include "playback/panels/PVPanel.h"
@@ -22,19 +23,6 @@
 #include <ctime>
 
 namespace {
-
-tm searchTime(const QDate& date, const QTime& time)
-{
-    tm t{};
-    t.tm_year = date.year() - 1900;
-    t.tm_mon = date.month() - 1;
-    t.tm_mday = date.day();
-    t.tm_hour = time.hour();
-    t.tm_min = time.minute();
-    t.tm_sec = 0;
-    t.tm_isdst = 0;
-    return t;
-}
 
 bool sameMinute(const tm& a, const tm& b)
 {
@@ -69,6 +57,19 @@ struct SearchButtonRelease {
     }
 };
 
+}
+
+tm PlaybackWin::searchTime(const QDate& date, const QTime& time)
+{
+    tm t{};
+    t.tm_year = date.year() - 1900;
+    t.tm_mon = date.month() - 1;
+    t.tm_mday = date.day();
+    t.tm_hour = time.hour();
+    t.tm_min = time.minute();
+    t.tm_sec = 0;
+    t.tm_isdst = 0;
+    return t;
 }
 
 bool PlaybackWin::searchAbandoned() const { return m_stopFlag != 0 || m_stream.isNull(); }
@@ -144,15 +145,36 @@ void PlaybackWin::doSearch()
 
 void PlaybackWin::openFoundRange(int channel, const tm& start, const tm& end)
 {
+    if (!fillPlayRange(start, end, "doSearch") || openPlayRange(channel, "doSearch") != 0)
+        return;
+    if (phPanel && phPanel->timeSlider())
+        phPanel->timeSlider()->setRange(0, int(m_playRange.realEndStamp - m_playRange.realStartStamp));
+    m_stream->setEnable(true);
+    if (phPanel && phPanel->speedSlider())
+        phPanel->speedSlider()->setRange(0, PHPanelButtons::kForwardSpeedSteps);
+    m_stream->setAudioEnable(bAudioOn);
+    bSliderFollows = true;
+    updatePlaybackPanel();
+    // An export file an export playback left open ends here.
+    if (isExportFileOpen()) {
+        DebugOutput("stop avi file!\n");
+        EnableTranscoding(nullptr, false, 640, 480, 1000, false);
+    }
+    convertAviVideoProcessStop = false;
+    convertAviAudioProcessStop = false;
+}
+
+bool PlaybackWin::fillPlayRange(const tm& start, const tm& end, const char* caller)
+{
     QList<KELOMARK_FIND_DATA*>& found = kmFindFileList->m_list;
     std::sort(found.begin(), found.end(), findDataCaseInsensitiveLessThan);
     for (int i = 0; i < found.size(); ++i)
-        DebugOutput("doSearch--pFindData[%d]=[%s]\n", i, found[i]->cFileName);
+        DebugOutput("%s--pFindData[%d]=[%s]\n", caller, i, found[i]->cFileName);
 
     clearPlayRange();
     updatePlaybackPanel();
     if (searchAbandoned())
-        return;
+        return false;
     m_playRange.firstTime = searchDate(start);
     m_playRange.secondTime = searchDate(end);
     m_playRange.nDataType = 1;
@@ -160,20 +182,24 @@ void PlaybackWin::openFoundRange(int channel, const tm& start, const tm& end)
     PlayRange range;
     if (!playRangeOf(m_playRange.firstTime, m_playRange.secondTime, found.first()->cFileName, found.last()->cFileName,
                      &range)) {
-        DebugOutput("doSearch--not a recording name: [%s] [%s]\n", found.first()->cFileName, found.last()->cFileName);
-        return;
+        DebugOutput("%s--not a recording name: [%s] [%s]\n", caller, found.first()->cFileName, found.last()->cFileName);
+        return false;
     }
     m_playRange.realStart = range.realStart;
     m_playRange.realEnd = range.realEnd;
     m_playRange.realStartStamp = range.realStartStamp;
     m_playRange.realEndStamp = range.realEndStamp;
-    DebugOutput("search start: %lld, search end: %lld, file start: %lld, file end: %lld, real start: %lld, real end: "
-                "%lld\n",
-                range.searchStartStamp, range.searchEndStamp, range.fileStartStamp, range.fileEndStamp,
+    DebugOutput("%s-search start: %lld, search end: %lld, file start: %lld, file end: %lld, real start: %lld, real "
+                "end: %lld\n",
+                caller, range.searchStartStamp, range.searchEndStamp, range.fileStartStamp, range.fileEndStamp,
                 range.realStartStamp, range.realEndStamp);
     logDate("real start", range.realStart);
     logDate("real end", range.realEnd);
+    return true;
+}
 
+int PlaybackWin::openPlayRange(int channel, const char* caller)
+{
     m_stream->setPlaybackInfo(&m_playRange);
     m_stream->setChannelId(channel);
     m_stream->resetCount();
@@ -181,7 +207,7 @@ void PlaybackWin::openFoundRange(int channel, const tm& start, const tm& end)
         aplay->clearQueue();
     int result = m_stream->doOpen(true);
     if (result != 0 && !searchAbandoned()) {
-        DebugOutput("doSearch-doOpen--1\n");
+        DebugOutput("%s-doOpen--1\n", caller);
         if (m_stream->nStatus != QHttpPlaybackStream::Closed)
             m_stream->doClose(true);
         if (!searchAbandoned())
@@ -192,22 +218,13 @@ void PlaybackWin::openFoundRange(int channel, const tm& start, const tm& end)
         if (m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed)
             m_stream->doClose(false);
         nPlayMode = kPlayClosed;
-        return;
+        return -1;
     }
     if (result != 0) {
-        DebugOutput("doSearch--error-doOpen fail\n");
+        DebugOutput("%s--error-doOpen fail\n", caller);
         nPlayMode = kPlayClosed;
-        return;
+        return -1;
     }
     nPlayMode = kPlayPlaying;
-    if (phPanel && phPanel->timeSlider())
-        phPanel->timeSlider()->setRange(0, int(m_playRange.realEndStamp - m_playRange.realStartStamp));
-    m_stream->setEnable(true);
-    if (phPanel && phPanel->speedSlider())
-        phPanel->speedSlider()->setRange(0, PHPanelButtons::kForwardSpeedSteps);
-    m_stream->setAudioEnable(bAudioOn);
-    bSliderFollows = true;
-    updatePlaybackPanel();
-    convertAviVideoProcessStop = false;
-    convertAviAudioProcessStop = false;
+    return 0;
 }

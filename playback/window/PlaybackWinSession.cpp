@@ -161,6 +161,8 @@ void PlaybackWin::doPlaybackLogout()
         }
     }
     nPlayMode = kPlayClosed;
+    // An export under way ends with its file finished.
+    finishExportFile();
     if (videoWin)
         videoWin->setStream(nullptr);
     // The close above may have served a logout that already retired it.

@@ -28,6 +28,9 @@ struct PlaybackWinTimers {
     int zoomStepMs = 30;
     // Repaint pacing once the first repaint ran.
     int repaintAgainMs = 33;
+    // The decoding thread waits at most this long for a continuation file
+    // of the export (the GUI thread opens it).
+    int exportFileWaitMs = 10000;
 };
 
 constexpr int kPlaybackClockTicks = 10;

@@ -639,8 +639,10 @@ void TestAviWriter::fileCreationIsExclusive()
     QVERIFY(::symlink(QFile::encodeName(dir.filePath("target.avi")).constData(), link.constData()) == 0);
 
     CAviFile writer(nullptr, nullptr, true, 0, 0, Fps, 0, 0, false);
-    QCOMPARE(writer.openFile(existing.constData()), -1);
-    QCOMPARE(writer.openFile(link.constData()), -1);
+    QCOMPARE(writer.openFile(existing.constData()), AviResult::FileExists);
+    QCOMPARE(writer.openFile(link.constData()), AviResult::FileExists);
+    const QByteArray noFolder = QFile::encodeName(dir.filePath("missing/new.avi"));
+    QCOMPARE(writer.openFile(noFolder.constData()), AviResult::CannotCreate);
     QVERIFY(!QFile::exists(dir.filePath("target.avi")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep"));

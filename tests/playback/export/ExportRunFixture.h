@@ -1,0 +1,217 @@
+#pragma once
+// An export run on the real playback window of a session logged in to the
+// recorder simulator (playback at the recorder's own pace unless a test asks
+// for turbo, 352x288 pictures with frame codes, AAC sound), with the process's audio player writing the sound into the
+// export file. The export dialog is a stand-in that records the error codes
+// the run reports through the bar. Exported files are read back with
+// ffprobe and ffmpeg.
+
+#include "tests/playback/window/PlaybackWindowFixture.h"
+
+#include "FrameCode.h"
+#include "core/SessionGlobals.h"
+#include "live/dialogs/BarDialogStandIn.h"
+#include "live/panels/AviExportDialog.h"
+#include "media/audio/AudioPlay.h"
+#include "media/avi/AviFileLock.h"
+#include "media/avi/CAviFile.h"
+#include "media/avi/ExportFileAudioWriter.h"
+#include "media/stream/MediaServices.h"
+#include "playback/export/PlaybackExportSink.h"
+#include "tests/audio/AlsaTestHome.h"
+#include "tests/avi/AviTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+namespace exportrun {
+
+const QDate kExportDay(2024, 5, 1);
+
+// The export dialog as far as the run reaches it: the error codes.
+class ErrorRecordingDialog : public BarDialogStandIn, public AviExportDialog {
+public:
+    explicit ErrorRecordingDialog(QWidget* parent) : BarDialogStandIn(parent, QStringLiteral("QConvertToAviFileDialog"))
+    {
+    }
+    QFramedBox* box() override { return this; }
+    int adjustSize(int w, int h) override { return BarDialogStandIn::adjustSize(w, h); }
+    void updateCameraList(const std::vector<CameraTreeNVRData>&) override {}
+    void reset() override {}
+    void startUsbStateTimer() override {}
+    void stopUsbStateTimer() override {}
+    bool convertAviError(int error) override
+    {
+        errors << error;
+        return true;
+    }
+    QList<int> errors;
+};
+
+// The window's sink, counting the pictures the export file's writer is done
+// with, so a test knows when the decoding thread has finished.
+class CountingExportSink : public ExportSink {
+public:
+    bool exportRunning() const override { return real().exportRunning(); }
+    int addVideoFrame(MediaFrameData* frame, QBaseStream* stream, const char* channelName) override
+    {
+        const int result = real().addVideoFrame(frame, stream, channelName);
+        // A picture of a new size is added again once the next file is open.
+        if (result != SizeChanged)
+            ++videoCalls;
+        return result;
+    }
+    void requestPause() override { real().requestPause(); }
+    void requestPlay() override { real().requestPlay(); }
+    void stopConvertPlayback() override { real().stopConvertPlayback(); }
+    bool convertAviError(int code) override { return real().convertAviError(code); }
+    bool restartAviFile(int width, int height, const std::atomic<bool>& stop) override
+    {
+        return real().restartAviFile(width, height, stop);
+    }
+    std::atomic<int> videoCalls{0};
+
+private:
+    static ExportSink& real() { return PlaybackExportSink::instance(); }
+};
+
+// The process's audio player as the program makes it, on ALSA's file device.
+struct ExportAudioPlayer {
+    ExportAudioPlayer()
+    {
+        aplay = new AudioPlay(nullptr);
+        aplay->setExportWriter(&writer);
+        MediaServices::setAudioPlayer(aplay);
+        ok = aplay->init() == 0;
+        aplay->setCodecPool(codecPool);
+    }
+    ~ExportAudioPlayer()
+    {
+        MediaServices::setAudioPlayer(nullptr);
+        delete aplay;
+        aplay = nullptr;
+    }
+    ExportFileAudioWriter writer;
+    bool ok = false;
+};
+
+inline QStringList decodeOptions() { return {"-v", "error", "-fps_mode", "passthrough"}; }
+
+// The frame codes of the exported pictures, in file order; a picture whose
+// code does not read gives -1.
+inline QList<int> exportedFrameCodes(const QString& path, int width, int height)
+{
+    QStringList arguments = {"-v", "error",    "-i",       path,   "-fps_mode", "passthrough",
+                             "-f", "rawvideo", "-pix_fmt", "gray", "-"};
+    const ToolRun run = Tools::run(QStringLiteral("ffmpeg"), arguments, 120000);
+    QList<int> codes;
+    const qsizetype frameBytes = qsizetype(width) * height;
+    // The time bar covers the top 12 rows on the left: the band is read lower down.
+    const int skipRows = 6;
+    for (qsizetype at = 0; run.exitCode == 0 && at + frameBytes <= run.out.size(); at += frameBytes) {
+        const auto* luma = reinterpret_cast<const quint8*>(run.out.constData() + at);
+        recsim::FrameCode code;
+        codes << (recsim::readFrameCode(luma + skipRows * width, width, width, height, &code) ? code.frame : -1);
+    }
+    return codes;
+}
+
+inline QJsonObject streamOf(const QJsonObject& probe, const char* type)
+{
+    for (const QJsonValue& stream : probe.value(QStringLiteral("streams")).toArray()) {
+        if (stream.toObject().value(QStringLiteral("codec_type")).toString() == QLatin1String(type))
+            return stream.toObject();
+    }
+    return {};
+}
+
+class ExportRunFixture {
+    static constexpr int kDoneLookMs = 20;
+    static constexpr int kIdleLooksBeforePlay = 10;
+
+public:
+    explicit ExportRunFixture(int channels = 4) : f(channels)
+    {
+        AviExportDialogs::setFactory([this](QWidget* parent) {
+            auto made = std::make_unique<ErrorRecordingDialog>(parent);
+            dialog = made.get();
+            return made;
+        });
+        player = std::make_unique<ExportAudioPlayer>();
+        sim.setPlaybackTurbo(false);
+    }
+    ~ExportRunFixture()
+    {
+        if (aplay)
+            aplay->stopProcess();
+        player.reset();
+        AviExportDialogs::setFactory(nullptr);
+        CAviFile::setSizeCapForTesting(0);
+        // A test that failed half-way leaves no export file for the next.
+        QMutexLocker guard(&aviFileLock());
+        delete m_pAviFile;
+        m_pAviFile = nullptr;
+        convertAviVideoProcessStop = false;
+        convertAviAudioProcessStop = false;
+    }
+
+    // Logs in, switches to playback and counts the export's pictures.
+    bool enter()
+    {
+        if (!player->ok || !f.enterPlayback())
+            return false;
+        MediaServices::setExportSink(&counting);
+        return true;
+    }
+    PlaybackWin* window() const { return f.window; }
+    QString target(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    int startExport(const QString& path, int budgetMB = 10000, QTime from = QTime(10, 0), QTime to = QTime(10, 1))
+    {
+        return window()->doConvertSearch(0, 0, kExportDay, from, kExportDay, to, budgetMB,
+                                         QFile::encodeName(path).constData());
+    }
+
+    // The recorder ended the session (or the run stopped it) and every
+    // picture that arrived went through the decoding thread to the writer.
+    // A session left paused with nothing queued is resumed, as the dialog's
+    // progress tick does when nothing is written for a while.
+    bool exportPlaybackDone(int timeoutMs = 60000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        int idleLooks = 0;
+        while (clock.elapsed() < timeoutMs) {
+            QHttpPlaybackStream* stream = window()->playbackStream();
+            if (!stream)
+                return false;
+            const int mode = window()->getSelectedChannelPlayMode();
+            if (mode == PlaybackWin::kPlayClosed && stream->queuedFrames() == 0
+                && counting.videoCalls.load() == stream->framesDecoded.load()
+                && stream->framesDecoded + stream->framesDropped >= stream->framesReceived)
+                return true;
+            idleLooks = mode == PlaybackWin::kPlayPaused && stream->queuedFrames() == 0 ? idleLooks + 1 : 0;
+            if (idleLooks >= kIdleLooksBeforePlay) {
+                window()->convertAviPlay();
+                idleLooks = 0;
+            }
+            QTest::qWait(kDoneLookMs);
+        }
+        return false;
+    }
+
+    // Closes the export file as the dialog's tick does.
+    void finishExport() { window()->EnableTranscoding(nullptr, false, 0, 0, 0, false); }
+
+    // Before the sound library starts; the sink outlives the session.
+    AlsaTestHome home{AlsaTestHome::FileDevice};
+    CountingExportSink counting;
+    playbackwindow::PlaybackWindowFixture f;
+    recsim::RecorderSim& sim = f.sim;
+    std::unique_ptr<ExportAudioPlayer> player;
+    ErrorRecordingDialog* dialog = nullptr;
+    QTemporaryDir dir;
+};
+
+}  // namespace exportrun

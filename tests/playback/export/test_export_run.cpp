@@ -1,0 +1,433 @@
+// The AVI export run of the playback window against the recorder simulator:
+// the export's search and session, the pacing, continuation files, the
+// full disk and the failures that create no file. The files are read back
+// with ffprobe and ffmpeg; the frame codes the simulator draws into its
+// pictures show that every picture arrived, once and in order.
+#include "ExportRunFixture.h"
+
+#include "live/login/SessionSteps.h"
+#include "media/stream/QHttpPlaybackStream.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace exportrun;
+using playbackwindow::recording;
+using playbackwindow::verbs;
+
+namespace {
+
+constexpr int kWidth = 352;
+constexpr int kHeight = 288;
+constexpr int kClipFrames = 60;
+
+// Five seconds of channel 0 from 10:00, then into playback.
+bool enterWithShortRecording(ExportRunFixture& x)
+{
+    x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:04"));
+    return x.enter();
+}
+
+// A file size at which a few pictures fill an export file.
+constexpr uint32_t kSmallFileBytes = 150000;
+
+// Codes that run on from `first` without a gap or repeat (the clip's
+// numbers wrap at its length).
+bool consecutive(const QList<int>& codes, int first = 0)
+{
+    for (int i = 0; i < codes.size(); ++i) {
+        if (codes[i] != (first + i) % kClipFrames)
+            return false;
+    }
+    return true;
+}
+
+QString codesText(const QList<int>& codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << QString::number(code);
+    return texts.join(' ');
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+double durationOf(const QJsonObject& stream) { return stream.value(QStringLiteral("duration")).toString().toDouble(); }
+
+// The length of the file's sound as ffmpeg decodes it (16-bit mono).
+double decodedSoundSeconds(const QString& path, int sampleRate)
+{
+    const ToolRun run = Tools::run(QStringLiteral("ffmpeg"),
+                                   {"-v", "error", "-i", path, "-map", "0:a", "-f", "s16le", "-ac", "1", "-"});
+    return run.exitCode == 0 ? double(run.out.size()) / 2 / sampleRate : -1;
+}
+
+// The pixels of the first exported picture's time-bar corner: how many are
+// the bar's grey and how many its yellow text.
+struct BarPixels {
+    int grey = 0;
+    int yellow = 0;
+};
+
+BarPixels timeBarCorner(const QString& path)
+{
+    const ToolRun run =
+        Tools::run(QStringLiteral("ffmpeg"),
+                   {"-v", "error", "-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    BarPixels pixels;
+    if (run.exitCode != 0 || run.out.size() < kWidth * kHeight * 3)
+        return pixels;
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const auto* p = reinterpret_cast<const quint8*>(run.out.constData()) + (y * kWidth + x) * 3;
+            if (qAbs(p[0] - 48) < 16 && qAbs(p[1] - 48) < 16 && qAbs(p[2] - 48) < 16)
+                ++pixels.grey;
+            if (p[0] > 160 && p[1] > 160 && p[2] < 110)
+                ++pixels.yellow;
+        }
+    }
+    return pixels;
+}
+
+// A lower file-size limit of the process for one test, with SIGXFSZ
+// ignored, so a write past it fails with EFBIG as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift()
+    {
+        if (m_ok)
+            ::setrlimit(RLIMIT_FSIZE, &m_old);
+        m_ok = false;
+        if (m_oldHandler != SIG_ERR)
+            std::signal(SIGXFSZ, m_oldHandler);
+        m_oldHandler = SIG_ERR;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    bool m_ok = false;
+    void (*m_oldHandler)(int) = SIG_ERR;
+};
+
+}  // namespace
+
+class TestExportRun : public QObject {
+    Q_OBJECT
+private slots:
+    void exportOfAKnownRangeHoldsEveryPictureAndItsSound();
+    void turboSessionIsAskedToPauseWhenPicturesPileUp();
+    void pictureSizeChangeContinuesInTheNextFile();
+    void fullFilesContinueUntilTheBudgetEndsAsAFullDisk();
+    void exportsThatCreateNoFile_data();
+    void exportsThatCreateNoFile();
+    void fullDiskEndsTheExportWithAReadableFile();
+    void continuationFileThatCannotBeMadeEndsTheExport();
+    void leavingDuringAnExportFinishesTheFile_data();
+    void leavingDuringAnExportFinishesTheFile();
+};
+
+void TestExportRun::exportOfAKnownRangeHoldsEveryPictureAndItsSound()
+{
+    ExportRunFixture x;
+    QVERIFY(enterWithShortRecording(x));
+    const QString path = x.target("range.avi");
+
+    QCOMPARE(x.startExport(path), 0);
+    QVERIFY(isExportFileOpen());
+    QCOMPARE(x.window()->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayPlaying));
+    QVERIFY(x.window()->bExportRan);
+    QVERIFY(!convertAviVideoProcessStop && !convertAviAudioProcessStop);
+    QCOMPARE(QByteArray(x.window()->exportBaseName()), QFile::encodeName(path));
+    const QList<recsim::LoggedRequest> zplay = x.sim.requests("/cgi-bin/zplay.cgi");
+    QVERIFY(!zplay.isEmpty());
+    QCOMPARE(zplay.first().target,
+             QByteArray("/cgi-bin/zplay.cgi?cmd=open&ch=0&query_type=2&start_time="
+                        "20240501100000&end_time=20240501100100&data_type=1"));
+
+    QVERIFY(x.exportPlaybackDone());
+    const QHttpPlaybackStream* stream = x.window()->playbackStream();
+    QCOMPARE(stream->framesDropped.load(), 0);
+    x.finishExport();
+    QVERIFY(!isExportFileOpen());
+
+    const QJsonObject probe = Tools::ffprobe(path);
+    const QJsonObject video = streamOf(probe, "video");
+    const QJsonObject audio = streamOf(probe, "audio");
+    QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));
+    QCOMPARE(video.value("width").toInt(), kWidth);
+    QCOMPARE(video.value("height").toInt(), kHeight);
+    QCOMPARE(audio.value("codec_name").toString(), QStringLiteral("pcm_s16le"));
+    QCOMPARE(audio.value("sample_rate").toString(), QStringLiteral("16000"));
+    const double sound = decodedSoundSeconds(path, 16000);
+    QVERIFY2(qAbs(durationOf(video) - sound) < 0.2,
+             qPrintable(QStringLiteral("video %1 s, sound %2 s").arg(durationOf(video)).arg(sound)));
+    QCOMPARE(Tools::decodeStrictly(path).exitCode, 0);
+
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QCOMPARE(codes.size(), stream->framesReceived.load());
+    QVERIFY2(codes.size() >= 4 * 30, qPrintable(QString::number(codes.size())));
+    QVERIFY(consecutive(codes));
+    const BarPixels bar = timeBarCorner(path);
+    QVERIFY2(bar.grey > 200 && bar.yellow > 20, qPrintable(QStringLiteral("%1 %2").arg(bar.grey).arg(bar.yellow)));
+}
+
+void TestExportRun::turboSessionIsAskedToPauseWhenPicturesPileUp()
+{
+    ExportRunFixture x;
+    x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:19"));
+    x.sim.setPlaybackTurbo(true);
+    QVERIFY(x.enter());
+    const QString path = x.target("turbo.avi");
+
+    QCOMPARE(x.startExport(path), 0);
+    QVERIFY(x.exportPlaybackDone());
+    x.finishExport();
+    // Frames piled up behind the writer and the recorder was asked to pause.
+    // A turbo recorder sends on while the pause is under way, so the queue
+    // still overflows: the pictures that reach the file are whole ones.
+    const QList<QByteArray> sent = verbs(x.sim);
+    QVERIFY2(sent.contains("pause"), sent.join(' '));
+    QCOMPARE(Tools::decodeStrictly(path).exitCode, 0);
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY(!codes.isEmpty());
+    QVERIFY(!codes.contains(-1));
+}
+
+void TestExportRun::pictureSizeChangeContinuesInTheNextFile()
+{
+    ExportRunFixture x;
+    recsim::StreamFault fault;
+    fault.sizeChangeAfterFrames = 45;
+    x.sim.setStreamFault(0, fault);
+    QVERIFY(enterWithShortRecording(x));
+    const QString path = x.target("sizes.avi");
+
+    QCOMPARE(x.startExport(path), 0);
+    QVERIFY(x.exportPlaybackDone());
+    QCOMPARE(x.window()->exportContinuation(), 1);
+    x.finishExport();
+
+    const QString next = path + QStringLiteral("_1");
+    const QJsonObject first = streamOf(Tools::ffprobe(path), "video");
+    const QJsonObject second = streamOf(Tools::ffprobe(next), "video");
+    QCOMPARE(first.value("width").toInt(), kWidth);
+    QCOMPARE(first.value("height").toInt(), kHeight);
+    QCOMPARE(second.value("width").toInt(), 2 * kWidth);
+    QCOMPARE(second.value("height").toInt(), 2 * kHeight);
+    QVERIFY(!QFile::exists(path + QStringLiteral("_2")));
+    const QList<int> before = exportedFrameCodes(path, kWidth, kHeight);
+    const QList<int> after = exportedFrameCodes(next, 2 * kWidth, 2 * kHeight);
+    QVERIFY(before.size() >= 45 && !after.isEmpty());
+    const QHttpPlaybackStream* stream = x.window()->playbackStream();
+    QVERIFY2(consecutive(before + after),
+             qPrintable(codesText(before) + " | " + codesText(after) + " dropped "
+                        + QString::number(stream->framesDropped) + " " + verbs(x.sim).join(' ')));
+    QCOMPARE(before.size() + after.size(), x.window()->playbackStream()->framesReceived.load());
+}
+
+void TestExportRun::fullFilesContinueUntilTheBudgetEndsAsAFullDisk()
+{
+    ExportRunFixture x;
+    QVERIFY(enterWithShortRecording(x));
+    // Budgets 2100, 1076 and 52 MiB: two continuations, and the third file
+    // is the budget's last.
+    CAviFile::setSizeCapForTesting(kSmallFileBytes);
+    const QString path = x.target("full.avi");
+
+    QCOMPARE(x.startExport(path, 2100), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(x.dialog->errors, QList<int>{112}, 60000);
+    QVERIFY(convertAviVideoProcessStop && convertAviAudioProcessStop);
+    QCOMPARE(x.window()->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
+    QVERIFY(!x.window()->isSelectedChannelPlayable());
+    QCOMPARE(x.window()->exportContinuation(), 2);
+    QVERIFY(!x.window()->isExportFileLost());
+    // The file stays open until the dialog's tick closes it.
+    QVERIFY(isExportFileOpen());
+    QVERIFY(x.sim.playbackSessions().isEmpty());
+
+    // A search that plays closes what the export left open and lets the
+    // writers go again.
+    x.f.checkCamera(0);
+    x.f.setRange("09:00", "12:00");
+    x.window()->doSearch();
+    QVERIFY(x.f.isPlaying());
+    QVERIFY(!isExportFileOpen());
+    QVERIFY(!convertAviVideoProcessStop && !convertAviAudioProcessStop);
+    QVERIFY(!x.window()->bExportRan);
+
+    QList<int> codes;
+    for (const QString& file : {path, path + "_1", path + "_2"}) {
+        const QJsonObject video = streamOf(Tools::ffprobe(file), "video");
+        QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));
+        QVERIFY(QFileInfo(file).size() < kSmallFileBytes + 60000);
+        codes += exportedFrameCodes(file, kWidth, kHeight);
+    }
+    QVERIFY(!QFile::exists(path + "_3"));
+    QVERIFY(consecutive(codes));
+}
+
+void TestExportRun::exportsThatCreateNoFile_data()
+{
+    QTest::addColumn<bool>("withRecording");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("existing");
+    QTest::addColumn<int>("result");
+    QTest::newRow("a file of that name") << true << "there.avi" << QByteArray("keep these bytes") << -3;
+    QTest::newRow("a link of that name") << true << "link.avi" << QByteArray() << -3;
+    QTest::newRow("no recording in the range") << false << "none.avi" << QByteArray() << -2;
+    QTest::newRow("a folder that is not there") << true << "missing/new.avi" << QByteArray() << -4;
+    QTest::newRow("a path longer than 255 bytes")
+        << true << QString(250, QLatin1Char('n')) + ".avi" << QByteArray() << -1;
+}
+
+void TestExportRun::exportsThatCreateNoFile()
+{
+    QFETCH(bool, withRecording);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, existing);
+    QFETCH(int, result);
+    ExportRunFixture x;
+    QVERIFY(withRecording ? enterWithShortRecording(x) : x.enter());
+    const QString path = x.target(name.toLatin1().constData());
+    if (!existing.isEmpty())
+        QVERIFY(writeFile(path, existing));
+    const QString linkTarget = x.target("elsewhere.avi");
+    if (name == QLatin1String("link.avi"))
+        QVERIFY(QFile::link(linkTarget, path));
+    const QStringList before = QDir(x.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    QCOMPARE(x.startExport(path), result);
+    QVERIFY(!isExportFileOpen());
+    QCOMPARE(x.window()->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
+    QCOMPARE(QDir(x.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    if (!existing.isEmpty())
+        QCOMPARE(fileBytes(path), existing);
+    QVERIFY(!QFile::exists(linkTarget));
+    const QList<QByteArray> sent = verbs(x.sim);
+    if (withRecording) {
+        // The session was opened for the range and closed again.
+        QCOMPARE(sent.first(), QByteArray("open"));
+        QCOMPARE(sent.last(), QByteArray("close"));
+        QVERIFY(x.sim.playbackSessions().isEmpty());
+    } else {
+        QVERIFY(sent.isEmpty());
+    }
+}
+
+void TestExportRun::fullDiskEndsTheExportWithAReadableFile()
+{
+    ExportRunFixture x;
+    QVERIFY(enterWithShortRecording(x));
+    const QString path = x.target("disk.avi");
+    FileSizeLimit limit(300000);
+    QVERIFY(limit.ok());
+
+    QCOMPARE(x.startExport(path), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(x.dialog->errors, QList<int>{112}, 60000);
+    QVERIFY(convertAviVideoProcessStop && convertAviAudioProcessStop);
+    QCOMPARE(x.window()->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
+    QVERIFY(!QFile::exists(path + "_1"));
+    // The file is finished while the disk is still full.
+    x.finishExport();
+    limit.lift();
+
+    const QJsonObject video = streamOf(Tools::ffprobe(path), "video");
+    QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY(codes.size() >= 5);
+    QVERIFY(consecutive(codes));
+}
+
+void TestExportRun::continuationFileThatCannotBeMadeEndsTheExport()
+{
+    ExportRunFixture x;
+    QVERIFY(enterWithShortRecording(x));
+    CAviFile::setSizeCapForTesting(kSmallFileBytes);
+    const QString path = x.target("lost.avi");
+    const QByteArray inTheWay("not an export");
+    QVERIFY(writeFile(path + "_1", inTheWay));
+
+    QCOMPARE(x.startExport(path), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(x.window()->isExportFileLost(), 60000);
+    QVERIFY(convertAviVideoProcessStop && convertAviAudioProcessStop);
+    QVERIFY(!isExportFileOpen());
+    QCOMPARE(x.window()->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
+    QVERIFY(!x.window()->playbackStream()->isEnabled());
+    QVERIFY(!x.window()->isSelectedChannelPlayable());
+    QTRY_VERIFY_WITH_TIMEOUT(x.sim.playbackSessions().isEmpty(), 10000);
+    QVERIFY(x.dialog->errors.isEmpty());
+
+    QCOMPARE(fileBytes(path + "_1"), inTheWay);
+    QVERIFY(!QFile::exists(path + "_2"));
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY(codes.size() >= 2);
+    QVERIFY(consecutive(codes));
+
+    // The next export starts afresh.
+    QVERIFY(QFile::remove(path + "_1"));
+    CAviFile::setSizeCapForTesting(0);
+    QCOMPARE(x.startExport(x.target("again.avi")), 0);
+    QVERIFY(!x.window()->isExportFileLost());
+    QCOMPARE(x.window()->exportContinuation(), 0);
+    QVERIFY(!convertAviVideoProcessStop);
+}
+
+void TestExportRun::leavingDuringAnExportFinishesTheFile_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("logout") << false;
+    QTest::newRow("exit: the session's objects deleted") << true;
+}
+
+void TestExportRun::leavingDuringAnExportFinishesTheFile()
+{
+    QFETCH(bool, exit);
+    ExportRunFixture x;
+    QVERIFY(enterWithShortRecording(x));
+    const QString path = x.target("leave.avi");
+
+    QCOMPARE(x.startExport(path), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 10, 30000);
+    if (exit) {
+        SessionSteps& steps = sessionSteps();
+        steps.deleteEventSeq();
+        steps.deleteHPanel();
+        steps.deletePlaybackWin();
+        QVERIFY(!playbackWin);
+    } else {
+        x.window()->doLogout();
+    }
+    QVERIFY(!isExportFileOpen());
+
+    const QJsonObject video = streamOf(Tools::ffprobe(path), "video");
+    QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));
+    QCOMPARE(Tools::decodeStrictly(path).exitCode, 0);
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY(codes.size() >= 10);
+    QVERIFY(consecutive(codes));
+}
+
+QTEST_MAIN(TestExportRun)
+#include "test_export_run.moc"
