@@ -1,23 +1,24 @@
 #pragma once
 // An export run on the real playback window of a session logged in to the
 // recorder simulator (playback at the recorder's own pace unless a test asks
-// for turbo, 352x288 pictures with frame codes, AAC sound), with the process's audio player writing the sound into the
-// export file. The export dialog is a stand-in that records the error codes
-// the run reports through the bar. Exported files are read back with
-// ffprobe and ffmpeg.
+// for turbo, 352x288 pictures with frame codes, AAC sound), with the
+// process's audio player writing the sound into the export file. The export
+// dialog is the bar's own, which takes the error codes the run reports
+// through the bar. Exported files are read back with ffprobe and ffmpeg.
 
 #include "tests/playback/window/PlaybackWindowFixture.h"
 
 #include "FrameCode.h"
 #include "core/SessionGlobals.h"
-#include "live/dialogs/BarDialogStandIn.h"
-#include "live/panels/AviExportDialog.h"
+#include "live/panels/HPanel.h"
 #include "media/audio/AudioPlay.h"
 #include "media/avi/AviFileLock.h"
 #include "media/avi/CAviFile.h"
 #include "media/avi/ExportFileAudioWriter.h"
 #include "media/stream/MediaServices.h"
+#include "playback/export/ExportDialogHandle.h"
 #include "playback/export/PlaybackExportSink.h"
+#include "playback/export/QConvertToAviFileDialog.h"
 #include "tests/audio/AlsaTestHome.h"
 #include "tests/avi/AviTestSupport.h"
 
@@ -28,26 +29,6 @@
 namespace exportrun {
 
 const QDate kExportDay(2024, 5, 1);
-
-// The export dialog as far as the run reaches it: the error codes.
-class ErrorRecordingDialog : public BarDialogStandIn, public AviExportDialog {
-public:
-    explicit ErrorRecordingDialog(QWidget* parent) : BarDialogStandIn(parent, QStringLiteral("QConvertToAviFileDialog"))
-    {
-    }
-    QFramedBox* box() override { return this; }
-    int adjustSize(int w, int h) override { return BarDialogStandIn::adjustSize(w, h); }
-    void updateCameraList(const std::vector<CameraTreeNVRData>&) override {}
-    void reset() override {}
-    void startUsbStateTimer() override {}
-    void stopUsbStateTimer() override {}
-    bool convertAviError(int error) override
-    {
-        errors << error;
-        return true;
-    }
-    QList<int> errors;
-};
 
 // The window's sink, counting the pictures the export file's writer is done
 // with, so a test knows when the decoding thread has finished.
@@ -133,11 +114,6 @@ class ExportRunFixture {
 public:
     explicit ExportRunFixture(int channels = 4) : f(channels)
     {
-        AviExportDialogs::setFactory([this](QWidget* parent) {
-            auto made = std::make_unique<ErrorRecordingDialog>(parent);
-            dialog = made.get();
-            return made;
-        });
         player = std::make_unique<ExportAudioPlayer>();
         sim.setPlaybackTurbo(false);
     }
@@ -146,7 +122,6 @@ public:
         if (aplay)
             aplay->stopProcess();
         player.reset();
-        AviExportDialogs::setFactory(nullptr);
         CAviFile::setSizeCapForTesting(0);
         // A test that failed half-way leaves no export file for the next.
         QMutexLocker guard(&aviFileLock());
@@ -210,7 +185,12 @@ public:
     playbackwindow::PlaybackWindowFixture f;
     recsim::RecorderSim& sim = f.sim;
     std::unique_ptr<ExportAudioPlayer> player;
-    ErrorRecordingDialog* dialog = nullptr;
+    // The bar's export dialog, which the run's error codes reach.
+    QConvertToAviFileDialog* dialog() const
+    {
+        auto* handle = hPanel ? dynamic_cast<ExportDialogHandle*>(hPanel->aviDialog()) : nullptr;
+        return handle ? handle->dialog() : nullptr;
+    }
     QTemporaryDir dir;
 };
 

@@ -257,7 +257,8 @@ void TestExportRun::fullFilesContinueUntilTheBudgetEndsAsAFullDisk()
     const QString path = x.target("full.avi");
 
     QCOMPARE(x.startExport(path, 2100), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(x.dialog->errors, QList<int>{112}, 60000);
+    QVERIFY(x.dialog());
+    QTRY_COMPARE_WITH_TIMEOUT(x.dialog()->diskFullMark(), 112, 60000);
     QVERIFY(convertAviVideoProcessStop && convertAviAudioProcessStop);
     QCOMPARE(x.window()->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
     QVERIFY(!x.window()->isSelectedChannelPlayable());
@@ -345,7 +346,8 @@ void TestExportRun::fullDiskEndsTheExportWithAReadableFile()
     QVERIFY(limit.ok());
 
     QCOMPARE(x.startExport(path), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(x.dialog->errors, QList<int>{112}, 60000);
+    QVERIFY(x.dialog());
+    QTRY_COMPARE_WITH_TIMEOUT(x.dialog()->diskFullMark(), 112, 60000);
     QVERIFY(convertAviVideoProcessStop && convertAviAudioProcessStop);
     QCOMPARE(x.window()->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
     QVERIFY(!QFile::exists(path + "_1"));
@@ -377,7 +379,8 @@ void TestExportRun::continuationFileThatCannotBeMadeEndsTheExport()
     QVERIFY(!x.window()->playbackStream()->isEnabled());
     QVERIFY(!x.window()->isSelectedChannelPlayable());
     QTRY_VERIFY_WITH_TIMEOUT(x.sim.playbackSessions().isEmpty(), 10000);
-    QVERIFY(x.dialog->errors.isEmpty());
+    QVERIFY(x.dialog());
+    QCOMPARE(x.dialog()->diskFullMark(), 0);
 
     QCOMPARE(fileBytes(path + "_1"), inTheWay);
     QVERIFY(!QFile::exists(path + "_2"));
