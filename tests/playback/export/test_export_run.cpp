@@ -6,8 +6,17 @@
 #include "ExportRunFixture.h"
 
 #include "live/login/SessionSteps.h"
+#include "live/panels/HPanelButtons.h"
+#include "live/panels/Ui_QMonitorHPanelClass.h"
 #include "media/stream/QHttpPlaybackStream.h"
+#include "playback/export/ExportDialogTimersTestHook.h"
+#include "playback/export/ExportFileChooser.h"
+#include "playback/export/Ui_QConvertToAviFileDialog.h"
+#include "widgets/boxes/QProgressBox.h"
+#include "widgets/panel/QPanelButton_V2.h"
 
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -146,6 +155,7 @@ private slots:
     void continuationFileThatCannotBeMadeEndsTheExport();
     void leavingDuringAnExportFinishesTheFile_data();
     void leavingDuringAnExportFinishesTheFile();
+    void exportFromTheDialogRunsToItsEnd();
 };
 
 void TestExportRun::exportOfAKnownRangeHoldsEveryPictureAndItsSound()
@@ -429,6 +439,52 @@ void TestExportRun::leavingDuringAnExportFinishesTheFile()
     QCOMPARE(Tools::decodeStrictly(path).exitCode, 0);
     const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
     QVERIFY(codes.size() >= 10);
+    QVERIFY(consecutive(codes));
+}
+
+// The way a user exports: the bar's export button, the dialog's range and
+// file, OK. The progress box stays up while pictures are written, and once
+// the recorder has ended the session and the progress stood still it
+// closes the finished file, with no message.
+void TestExportRun::exportFromTheDialogRunsToItsEnd()
+{
+    ExportRunFixture x;
+    QVERIFY(enterWithShortRecording(x));
+    ExportDialogTimers timers;
+    timers.progressTickMs = 200;
+    setExportDialogTimersForTest(timers);
+    const auto restoreTimers = qScopeGuard([] { resetExportDialogTimersForTest(); });
+    const QString path = x.target("dialog.avi");
+    ExportFileChooser::setChooserForTest(
+        [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    const auto restoreChooser = qScopeGuard([] { ExportFileChooser::setChooserForTest(nullptr); });
+
+    QTest::mouseClick(hPanel->form()->button(ExportAviFileButton), Qt::LeftButton);
+    QConvertToAviFileDialog* dialog = x.dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    Ui_QConvertToAviFileDialog* ui = dialog->form();
+    QCOMPARE(ui->getCameraIDNow(), 0);
+    ui->setStartDate(kExportDay);
+    ui->setEndDate(kExportDay);
+    ui->setStartTime(QTime(10, 0));
+    ui->setEndTime(QTime(10, 1));
+    QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+    QCOMPARE(ui->getFreeDataText(), path);
+    QVERIFY(ui->okButton->isEnabled());
+    QTest::mouseClick(ui->okButton, Qt::LeftButton);
+    QVERIFY(dialog->progressBox()->isVisible());
+    QVERIFY(isExportFileOpen());
+
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 60000);
+    QVERIFY(!isExportFileOpen());
+    QVERIFY(dialog->messageBox()->isHidden());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(x.window()->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
+    const QHttpPlaybackStream* stream = x.window()->playbackStream();
+    QCOMPARE(stream->framesDropped.load(), 0);
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QCOMPARE(codes.size(), stream->framesReceived.load());
+    QVERIFY2(codes.size() >= 4 * 30, qPrintable(QString::number(codes.size())));
     QVERIFY(consecutive(codes));
 }
 
