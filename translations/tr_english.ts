@@ -223,6 +223,52 @@
     </message>
 </context>
 <context>
+    <name>QConvertToAviFileDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Failed to convert the file into AVI format.</source>
+        <translation>Failed to convert the file into AVI format.</translation>
+    </message>
+</context>
+<context>
+    <name>QConvertToAviFileDialogClass</name>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>Export to</translation>
+    </message>
+</context>
+<context>
     <name>QEventNotificationDialogClass</name>
     <message>
         <source>Alert sound</source>

@@ -223,6 +223,52 @@
     </message>
 </context>
 <context>
+    <name>QConvertToAviFileDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Failed to convert the file into AVI format.</source>
+        <translation>No se pudo convertir el archivo al formato AVI.</translation>
+    </message>
+</context>
+<context>
+    <name>QConvertToAviFileDialogClass</name>
+    <message>
+        <source>Camera:</source>
+        <translation>Cámara:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>Exportar a archivo AVI</translation>
+    </message>
+</context>
+<context>
     <name>QEventNotificationDialogClass</name>
     <message>
         <source>Alert sound</source>

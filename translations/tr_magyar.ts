@@ -223,6 +223,52 @@
     </message>
 </context>
 <context>
+    <name>QConvertToAviFileDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation>Fájl mentése</translation>
+    </message>
+    <message>
+        <source>Failed to convert the file into AVI format.</source>
+        <translation>Nem sikerült a fájlt AVI formátumba konvertálni.</translation>
+    </message>
+</context>
+<context>
+    <name>QConvertToAviFileDialogClass</name>
+    <message>
+        <source>Camera:</source>
+        <translation>Kamera:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Ettől:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Eddig:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Fájlnév:</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Mentés másként...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>Exportálás AVI-fájlba</translation>
+    </message>
+</context>
+<context>
     <name>QEventNotificationDialogClass</name>
     <message>
         <source>Alert sound</source>

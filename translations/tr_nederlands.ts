@@ -223,6 +223,52 @@
     </message>
 </context>
 <context>
+    <name>QConvertToAviFileDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Failed to convert the file into AVI format.</source>
+        <translation>Kan het bestand niet naar AVI-indeling converteren.</translation>
+    </message>
+</context>
+<context>
+    <name>QConvertToAviFileDialogClass</name>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Van:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Tot:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Bestandsnaam:</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>Exporteren naar AVI-bestand</translation>
+    </message>
+</context>
+<context>
     <name>QEventNotificationDialogClass</name>
     <message>
         <source>Alert sound</source>

@@ -223,6 +223,52 @@
     </message>
 </context>
 <context>
+    <name>QConvertToAviFileDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation>Lagre fil</translation>
+    </message>
+    <message>
+        <source>Failed to convert the file into AVI format.</source>
+        <translation>Kunne ikke konvertere filen til AVI-format.</translation>
+    </message>
+</context>
+<context>
+    <name>QConvertToAviFileDialogClass</name>
+    <message>
+        <source>Camera:</source>
+        <translation>Kamera:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Fra:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Til:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Lagre som...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>Eksporter til AVI-fil</translation>
+    </message>
+</context>
+<context>
     <name>QEventNotificationDialogClass</name>
     <message>
         <source>Alert sound</source>

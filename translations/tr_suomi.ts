@@ -223,6 +223,52 @@
     </message>
 </context>
 <context>
+    <name>QConvertToAviFileDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation>Tallenna tiedosto</translation>
+    </message>
+    <message>
+        <source>Failed to convert the file into AVI format.</source>
+        <translation>Tiedoston muuntaminen AVI-muotoon epäonnistui.</translation>
+    </message>
+</context>
+<context>
+    <name>QConvertToAviFileDialogClass</name>
+    <message>
+        <source>Camera:</source>
+        <translation>Kamera:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Alku:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Loppu:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Tiedostonimi:</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Tallenna nimellä...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>Vie AVI-tiedostoon</translation>
+    </message>
+</context>
+<context>
     <name>QEventNotificationDialogClass</name>
     <message>
         <source>Alert sound</source>

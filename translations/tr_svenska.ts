@@ -223,6 +223,52 @@
     </message>
 </context>
 <context>
+    <name>QConvertToAviFileDialog</name>
+    <message>
+        <source>Save File</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>Failed to convert the file into AVI format.</source>
+        <translation>Det gick inte att konvertera filen till AVI-format.</translation>
+    </message>
+</context>
+<context>
+    <name>QConvertToAviFileDialogClass</name>
+    <message>
+        <source>Camera:</source>
+        <translation>Kamera:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Från:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Till:</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Filnamn:</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Spara som...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>Exportera till AVI-fil</translation>
+    </message>
+</context>
+<context>
     <name>QEventNotificationDialogClass</name>
     <message>
         <source>Alert sound</source>

@@ -20,33 +20,45 @@ namespace {
 using DialogForm::Kind;
 using DialogForm::Row;
 
-#define POMIX_EXPORT_FORM_TEXT(text) QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", text)
-
 constexpr int kExportCancelOffsetX = 160;
 
 constexpr Row kExportFormRows[] = {
-    {"channelLabel", Kind::Label, nullptr, {30, 30, 280, 32}, POMIX_EXPORT_FORM_TEXT("Camera:")},
-    {"fromLabel", Kind::Label, nullptr, {30, 80, 280, 32}, POMIX_EXPORT_FORM_TEXT("From:")},
-    {"toLabel", Kind::Label, nullptr, {30, 130, 280, 32}, POMIX_EXPORT_FORM_TEXT("To:")},
-    {"freeTitleLabel", Kind::Label, nullptr, {30, 180, 280, 32}, POMIX_EXPORT_FORM_TEXT("File Name:")},
+    {"channelLabel",
+     Kind::Label,
+     nullptr,
+     {30, 30, 280, 32},
+     QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", "Camera:")},
+    {"fromLabel", Kind::Label, nullptr, {30, 80, 280, 32}, QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", "From:")},
+    {"toLabel", Kind::Label, nullptr, {30, 130, 280, 32}, QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", "To:")},
+    {"freeTitleLabel",
+     Kind::Label,
+     nullptr,
+     {30, 180, 280, 32},
+     QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", "File Name:")},
     {"Channel_Name", Kind::ComboBox, nullptr, {330, 30, 500, 38}, nullptr},
     {"StartDate", Kind::DateEdit, nullptr, {330, 80, 240, 38}, nullptr, true},
     {"StartTime", Kind::TimeEdit, nullptr, {590, 80, 240, 38}, nullptr, true},
     {"EndDate", Kind::DateEdit, nullptr, {330, 130, 240, 38}, nullptr, true},
     {"EndTime", Kind::TimeEdit, nullptr, {590, 130, 240, 38}, nullptr, true},
     {"freeDataLabel", Kind::Label, nullptr, {330, 180, 330, 38}, nullptr},
-    {"saveAsButton", Kind::PushButton, nullptr, {670, 180, 160, 30}, POMIX_EXPORT_FORM_TEXT("Save As...")},
-    {"okButton", Kind::PushButton, nullptr, {280, 250, 140, 40}, POMIX_EXPORT_FORM_TEXT("OK")},
+    {"saveAsButton",
+     Kind::PushButton,
+     nullptr,
+     {670, 180, 160, 30},
+     QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", "Save As...")},
+    {"okButton",
+     Kind::PushButton,
+     nullptr,
+     {280, 250, 140, 40},
+     QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", "OK")},
     {"cancelButton",
      Kind::PushButton,
      nullptr,
      {280 + kExportCancelOffsetX, 250, 140, 40},
-     POMIX_EXPORT_FORM_TEXT("Cancel")},
+     QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", "Cancel")},
 };
 
-constexpr const char* kExportFormTitle = POMIX_EXPORT_FORM_TEXT("Export to");
-
-#undef POMIX_EXPORT_FORM_TEXT
+constexpr const char* kExportFormTitle = QT_TRANSLATE_NOOP("QConvertToAviFileDialogClass", "Export to");
 
 constexpr int kExportKeyTableSize = 104;
 constexpr int kExportFocusGroup = 2;

@@ -14,9 +14,10 @@
 namespace {
 
 // The screens with fixed-width texts: forms, dialogs, bars and panels.
-const char* const kScreens[] = {"login",           "live-window",           "live-side-panel",     "playback-window",
-                                "monitor-options", "monitor-options-video", "sequential-interval", "event-dialog",
-                                "camera-tree",     "control-bar-live",      "control-bar-playback"};
+const char* const kScreens[] = {"login",           "live-window",           "live-side-panel",      "playback-window",
+                                "monitor-options", "monitor-options-video", "sequential-interval",  "event-dialog",
+                                "camera-tree",     "control-bar-live",      "control-bar-playback", "export-dialog",
+                                "export-progress"};
 
 QFont arial14()
 {

@@ -139,7 +139,8 @@ private slots:
         }
     }
 
-    // The login page, the live view and the playback window in the
+    // The login page, the live view, the playback window, the export dialog
+    // and its progress box in the
     // languages the screens are looked at in, at the design size and the
     // smallest screen.
     void rendersTheMainScreensInEachLanguage_data()
@@ -154,15 +155,28 @@ private slots:
         QFETCH(QString, language);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const Run run =
-            runScreenshots({"--out", dir.path(), "--language", language, "--screen", "login", "--screen", "live-window",
-                            "--screen", "playback-window", "--size", "1920x1080", "--size", "1024x768"});
+        const Run run = runScreenshots({"--out", dir.path(), "--language", language, "--screen", "login", "--screen",
+                                        "live-window", "--screen", "playback-window", "--screen", "export-dialog",
+                                        "--screen", "export-progress", "--size", "1920x1080", "--size", "1024x768"});
         QVERIFY2(run.exitCode == 0, run.errors.constData());
         for (const char* screen : {"login", "live-window", "playback-window"}) {
             for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
                 const QString file = dir.filePath(
                     QStringLiteral("%1_%2_%3x%4.png").arg(screen, language).arg(size.width()).arg(size.height()));
                 QCOMPARE(QImage(file).size(), size);
+            }
+        }
+        // The dialog and the box are grabbed alone, at their fixed sizes:
+        // no text stretches them.
+        const struct {
+            const char* screen;
+            QSize size;
+        } alone[] = {{"export-dialog", {860, 320}}, {"export-progress", {380, 160}}};
+        for (const auto& shot : alone) {
+            for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+                const QString file = dir.filePath(
+                    QStringLiteral("%1_%2_%3x%4.png").arg(shot.screen, language).arg(size.width()).arg(size.height()));
+                QCOMPARE(QImage(file).size(), shot.size);
             }
         }
     }

@@ -5,8 +5,10 @@
 #include "tests/translations/TsFileCheck.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -152,6 +154,33 @@ private slots:
                 report << QFileInfo(ts).fileName() + QStringLiteral(": ") + problem;
         }
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
+    }
+
+    // lupdate does not expand macros: a text marked inside a #define never
+    // reaches the files and stays English in every language.
+    void noTextIsMarkedInsideAMacro()
+    {
+        const QRegularExpression markInDefine(
+            QStringLiteral(R"(^\s*#\s*define\b.*\b(QT_TRANSLATE_NOOP3?|QT_TR_NOOP|translate|tr)\s*\()"));
+        QStringList found;
+        const QDir root(QStringLiteral(POMIX_SOURCE_DIR));
+        for (const QString& folder : listFromDefinition(POMIX_TRANSLATED_DIRS)) {
+            QDirIterator files(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+                int lineNumber = 0;
+                while (!file.atEnd()) {
+                    const QString line = QString::fromUtf8(file.readLine());
+                    ++lineNumber;
+                    if (markInDefine.match(line).hasMatch())
+                        found << root.relativeFilePath(file.fileName()) + QLatin1Char(':')
+                                + QString::number(lineNumber);
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void languageListIsTranslated()

@@ -1,7 +1,7 @@
 # The export dialog: its form, OK rule, keys and pointer, and its side of
 # the export run (the progress box and its tick, messages, cancel).
 pomix_add_test(test_export_dialog SOURCES test_export_dialog.cpp ExportDialogTestFixture.h
-  LIBS pomix_playback pomix_widgets_testroot LABEL unit TIMEOUT 60)
+  LIBS pomix_playback pomix_widgets_testroot pomix_translations LABEL unit TIMEOUT 60)
 pomix_add_test(test_export_dialog_progress SOURCES test_export_dialog_progress.cpp ExportDialogTestFixture.h
   LIBS pomix_playback pomix_widgets_testroot pomix_avi_testsupport LABEL unit TIMEOUT 60)
 # Opened from the playback screen's bar over a session on the simulator.

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace exportdialog;
 
@@ -57,6 +58,7 @@ private slots:
     void pointerGrabFollowsTheReleaseRegions();
     void listOpenSetsTheArrow();
     void languageChangeRetranslates();
+    void formTextsComeFromTheTranslationFiles();
     void rootDeletedBeforeTheBar();
 };
 
@@ -492,6 +494,38 @@ void TestExportDialog::languageChangeRetranslates()
     QVERIFY(!f.ui()->okButton->isEnabled());
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(f.ui()->channelLabel->text(), QStringLiteral("Camera:"));
+}
+
+// The form's texts reach the translation files: with the German file every
+// text but "OK" reads otherwise than the English one (a text the scan of the
+// sources misses stays English).
+void TestExportDialog::formTextsComeFromTheTranslationFiles()
+{
+    ExportDialogFixture f;
+    f.open();
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/tr_deutsch.qm")));
+    QCoreApplication::installTranslator(&german);
+    Ui_QConvertToAviFileDialog* ui = f.ui();
+    QTRY_VERIFY(ui->channelLabel->text() != QStringLiteral("Camera:"));
+    const QString failure =
+        QCoreApplication::translate("QConvertToAviFileDialog", "Failed to convert the file into AVI format.");
+    const struct {
+        QString shown;
+        const char* english;
+    } texts[] = {{ui->channelLabel->text(), "Camera:"},
+                 {ui->fromLabel->text(), "From:"},
+                 {ui->toLabel->text(), "To:"},
+                 {ui->freeTitleLabel->text(), "File Name:"},
+                 {ui->saveAsButton->text(), "Save As..."},
+                 {ui->cancelButton->text(), "Cancel"},
+                 {f.dialog->windowTitle(), "Export to"}};
+    QCoreApplication::removeTranslator(&german);
+    for (const auto& text : texts) {
+        QVERIFY2(!text.shown.isEmpty(), text.english);
+        QVERIFY2(text.shown != QLatin1String(text.english), text.english);
+    }
+    QVERIFY(!failure.isEmpty() && failure != QStringLiteral("Failed to convert the file into AVI format."));
 }
 
 // The dialog is a child of the root window, which deletes its children in
