@@ -1,8 +1,9 @@
 #pragma once
 // An X server of its own (Xvfb, 1920x1080) on a free display for one test,
-// and xdotool run against it.
+// xdotool run against it, and pictures of the whole screen.
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -44,6 +45,19 @@ public:
         tool.start(QStringLiteral("xdotool"), arguments);
         tool.waitForFinished(30000);
         return tool.readAllStandardOutput();
+    }
+
+    // The whole screen as it shows now, saved as PNG at pngPath (ffmpeg's
+    // X11 grabber); a null picture when the grab failed.
+    QImage grab(const QString& pngPath) const
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-v", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080", "-i", name(), "-frames:v", "1",
+                      pngPath});
+        if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+            return {};
+        return QImage(pngPath);
     }
 
     // The environment of a program shown on this display by Qt's xcb platform.

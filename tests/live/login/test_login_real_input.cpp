@@ -5,6 +5,7 @@
 #include "RecorderSim.h"
 #include "tests/support/RealProgramLogin.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -31,6 +32,9 @@ private slots:
         typeLogin(display, pomix, "1234");
         const LogFolderReader log(tree.logDir());
         QTRY_VERIFY_WITH_TIMEOUT(log.text().contains("on_pushBtn_Ok_clicked--end\n"), 20000);
+        QVERIFY(QDir().mkpath(POMIX_STEP_SHOTS));
+        const QImage shot = display.grab(POMIX_STEP_SHOTS "/logged-in.png");
+        QCOMPARE(shot.size(), QSize(1920, 1080));
         // The page's request comes first; the live window's status agent
         // reads the status line after it.
         const QList<recsim::LoggedRequest> seen = sim.requests("/cgi-bin/z_status.cgi");
