@@ -2,6 +2,8 @@
 // An X server of its own (Xvfb, 1920x1080) on a free display for one test,
 // xdotool run against it, and pictures of the whole screen.
 
+#include "tests/support/DisplayGrab.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -47,17 +49,16 @@ public:
         return tool.readAllStandardOutput();
     }
 
-    // The whole screen as it shows now, saved as PNG at pngPath (ffmpeg's
-    // X11 grabber); a null picture when the grab failed.
+    // The whole screen as it shows now; a null picture when the grab failed.
+    QImage grab() const { return grabDisplay(name()); }
+
+    // The same, also kept as PNG at pngPath for a person to review.
     QImage grab(const QString& pngPath) const
     {
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     {"-v", "error", "-y", "-f", "x11grab", "-video_size", "1920x1080", "-i", name(), "-frames:v", "1",
-                      pngPath});
-        if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
-            return {};
-        return QImage(pngPath);
+        const QImage screen = grab();
+        if (!screen.isNull())
+            screen.save(pngPath);
+        return screen;
     }
 
     // The environment of a program shown on this display by Qt's xcb platform.

@@ -1,9 +1,12 @@
-// The real program under Xvfb: after a login typed on the keyboard, a real
-// pointer drag (xdotool) of tile 0's title bar onto tile 1 exchanges their
-// channels, and the new order is in the settings file.
+// The real program under Xvfb: after a login typed on the keyboard, the four
+// tiles show their channels' pictures on the screen, and a real pointer drag
+// (xdotool) of tile 0's title bar onto tile 1 exchanges their channels on the
+// screen and in the settings file.
 #include "RecorderSim.h"
 #include "tests/support/RealProgramLogin.h"
+#include "tests/support/ScreenFrameCodes.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -53,6 +56,12 @@ private slots:
         const int y = area.captured(2).toInt();
         const int width = area.captured(3).toInt();
         QVERIFY(width > 100);
+        const QList<QRect> cells = gridCells(QRect(x, y, width, area.captured(4).toInt()), 2, 2);
+        QVERIFY(QDir().mkpath(POMIX_STEP_SHOTS));
+        const auto shownChannels = [&](const char* shot) {
+            return tileChannels(display.grab(QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(shot)), cells);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownChannels("four-tiles"), (std::vector<int>{0, 1, 2, 3}), 30000);
         const QString titleY = QString::number(y + 12);
         display.xdotool({"mousemove", "--sync", QString::number(x + width / 4), titleY});
         display.xdotool({"mousedown", "1"});
@@ -66,6 +75,7 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(setting(settings, "layout_4", "channelid"), QByteArray("1,0,2,3"), 10000);
         QVERIFY(log.text().contains("drop in from channel 0\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownChannels("exchanged"), (std::vector<int>{1, 0, 2, 3}), 30000);
         QCOMPARE(setting(settings, "layout_4", "selected_channel"), QByteArray("1"));
 
         pomix.terminate();
