@@ -46,9 +46,10 @@ void TestPlaybackControlsSlow::refusedSpeedIsSentAgainEverySecond()
     const QList<qint64> at = sentAt(f.sim, "speed");
     for (int i = 1; i < at.size(); ++i) {
         const qint64 gap = at[i] - at[i - 1];
-        // Not sooner than a second; the upper bound leaves room for a
-        // loaded machine, where the slow tests run side by side.
-        QVERIFY2(gap >= 950 && gap < 2500, QByteArray::number(gap));
+        // Not sooner than a second after the refusal. The upper bound leaves
+        // room for the refused request's own round trip on a loaded machine,
+        // where the slow tests run side by side (3.1 s seen on two busy cores).
+        QVERIFY2(gap >= 950 && gap < 3500, QByteArray::number(gap));
     }
     QTest::qWait(1300);
     QCOMPARE(sentAt(f.sim, "speed").size(), 3);
