@@ -220,9 +220,13 @@ int main(int argc, char** argv)
     SimProcess sim(QStringLiteral(POMIX_RECORDER_SIM), folder.path(),
                    {kRealChannels, kRealWidth, kRealHeight, kRealFps, QStringLiteral("admin"),
                     QString::fromLatin1(kRealPassword)});
+    if (sim.port() == 0) {
+        std::printf("the simulator did not start\n");
+        return 1;
+    }
     VirtualDisplay display;
-    if (sim.port() == 0 || !display.start()) {
-        std::printf("the simulator or the virtual display did not start\n");
+    if (!display.start()) {
+        std::printf("the virtual display did not start\n");
         return 1;
     }
     // The first login also waits for the simulator to encode its clips.

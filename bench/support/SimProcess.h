@@ -46,8 +46,12 @@ public:
         QElapsedTimer clock;
         clock.start();
         static const QRegularExpression listening(QStringLiteral("listening on [0-9.]+:(\\d+)"));
-        while (m_port == 0 && clock.elapsed() < 10000 && m_process.waitForReadyRead(1000)) {
-            const auto match = listening.match(QString::fromUtf8(m_process.readAllStandardOutput()));
+        // A loaded machine may take seconds to start it.
+        QByteArray output;
+        while (m_port == 0 && clock.elapsed() < 30000 && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(1000);
+            output += m_process.readAllStandardOutput();
+            const auto match = listening.match(QString::fromUtf8(output));
             if (match.hasMatch())
                 m_port = match.captured(1).toInt();
         }
