@@ -211,6 +211,12 @@ bool QVideoWindow::isHighlightRed() const
     return m_highlightRed;
 }
 
+QRect QVideoWindow::paintedRect() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_canvas.isNull() ? QRect() : QRect(QPoint(m_x, m_y), m_canvas.size());
+}
+
 QImage QVideoWindow::canvasCopy() const
 {
     QMutexLocker locker(&m_mutex);

@@ -76,6 +76,8 @@ public:
     void clearLayoutPending();
     bool isLayoutPending() const;
     bool isHighlightRed() const;
+    // Where paint() draws the canvas in the window; empty without a canvas.
+    QRect paintedRect() const;
     // A copy of the canvas (tests and snapshots of the tile).
     QImage canvasCopy() const;
     // The tile's whole rectangle in its owner, as last set.

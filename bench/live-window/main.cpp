@@ -6,8 +6,10 @@
 //     with 16 live 30 fps tiles, as a ratio to decoding the frames it
 //     decoded with libavcodec alone, each picture copied out in the form the
 //     video plug-in hands it over (I420), for 1280x720 (target at most 1.2)
-//     and 352x240; the ratios to decoding only and to decoding into BGR24
-//     are printed beside it;
+//     and 352x240. The reference decodes the 16 channels round-robin, as the
+//     client receives them; the same decoding one channel after the other,
+//     and the ratios to decoding only and to decoding into BGR24, are
+//     printed beside it (bench/support/ReferenceDecoding.h);
 //   - the client's resident memory with 16 tiles of 1280x720 (target at most
 //     300 MB).
 //
@@ -27,8 +29,8 @@
 #include "widgets/inputs/CLineEdit_v2.h"
 #include "widgets/inputs/CQSTextEdit.h"
 
-#include "MediaEncoder.h"
-#include "bench/support/DirectDecoder.h"
+#include "bench/support/ReferenceDecoding.h"
+#include "bench/support/SimProcess.h"
 #include "bench/support/ThreadTimes.h"
 
 #include <QApplication>
@@ -36,15 +38,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -53,7 +52,6 @@ namespace {
 
 constexpr int kChannels = 16;
 constexpr int kFps = 30;
-constexpr int kClipFrames = 60;  // the simulator's clip: 2 s at 30 fps, a key frame every 30
 constexpr const char* kUser = "admin";
 constexpr const char* kPassword = "bench-pw";
 
@@ -62,18 +60,6 @@ double cpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 // CPU seconds of the streams' decoding threads (decoding, conversion and
@@ -97,53 +83,6 @@ void serveFor(int ms)
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-// The simulator as a child process with 16 channels of one stream each.
-class SimProcess {
-public:
-    SimProcess(const QString& program, const QString& folder, int width, int height)
-    {
-        QString channels;
-        for (int ch = 0; ch < kChannels; ++ch)
-            channels += QStringLiteral("%1{\"streams\":[{\"id\":0,\"resolution\":%2,\"fcc\":\"Z264\",\"width\":%3,"
-                                       "\"height\":%4,\"fps\":%5}]}")
-                            .arg(ch ? "," : "")
-                            .arg(width > 640 ? 4 : 2)
-                            .arg(width)
-                            .arg(height)
-                            .arg(kFps);
-        const QString scenario = QStringLiteral("{\"channels\":%1,\"channel\":[%2],\"media\":{\"audio\":false}}")
-                                     .arg(kChannels)
-                                     .arg(channels);
-        const QString file = folder + QStringLiteral("/scenario-%1.json").arg(width);
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(scenario.toUtf8()) < 0)
-            return;
-        out.close();
-        m_process.start(program,
-                        {"--port", "0", "--user", kUser, "--password", kPassword, "--channels",
-                         QString::number(kChannels), "--scenario", file});
-        QElapsedTimer clock;
-        clock.start();
-        static const QRegularExpression listening(QStringLiteral("listening on [0-9.]+:(\\d+)"));
-        while (m_port == 0 && clock.elapsed() < 10000 && m_process.waitForReadyRead(1000)) {
-            const auto match = listening.match(QString::fromUtf8(m_process.readAllStandardOutput()));
-            if (match.hasMatch())
-                m_port = match.captured(1).toInt();
-        }
-    }
-    ~SimProcess()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-    }
-    int port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    int m_port = 0;
-};
 
 // A live session logged in through the login page.
 class Session {
@@ -205,35 +144,6 @@ private:
     int m_port;
 };
 
-// libavcodec alone: one decoder a channel, each picture handed over in the
-// given form; CPU seconds for framesPerChannel frames on every channel.
-double referenceSeconds(const std::vector<recsim::VideoClip>& clips, int width, int height, int framesPerChannel,
-                        DirectDecoder::Output output)
-{
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    std::vector<uint8_t> padded;
-    const double start = cpuSeconds();
-    for (const recsim::VideoClip& clip : clips) {
-        if (clip.frames.isEmpty())
-            continue;
-        DirectDecoder decoder(width, height, output);
-        for (int n = 0; n < framesPerChannel; ++n) {
-            const QByteArray& data = clip.frames[n % clip.frames.size()].data;
-            padded.assign(size_t(data.size()) + AV_INPUT_BUFFER_PADDING_SIZE, 0);
-            std::memcpy(padded.data(), data.constData(), size_t(data.size()));
-            packet->data = padded.data();
-            packet->size = int(data.size());
-            decoder.decode(packet, frame);
-        }
-    }
-    const double used = cpuSeconds() - start;
-    packet->data = nullptr;
-    av_packet_free(&packet);
-    av_frame_free(&frame);
-    return used;
-}
-
 struct Steady {
     double clientCpu = 0;
     double decodingCpu = 0;
@@ -256,31 +166,34 @@ Steady measureSteady(int seconds)
     s.clientCpu = cpuSeconds() - cpuBefore;
     s.decodingCpu = decodingThreadSeconds() - decodingBefore;
     s.decoded = Session::decodedFrames() - decodedBefore;
-    s.residentMb = residentMegabytes();
+    s.residentMb = residentMegabytes(QStringLiteral("self"));
     return s;
 }
 
 void reportSteady(const char* size, int width, int height, const Steady& s)
 {
     const int perChannel = s.decoded / kChannels;
-    std::vector<recsim::VideoClip> clips;
-    for (int ch = 0; ch < kChannels; ++ch)
-        clips.push_back(recsim::encodeVideoClip("h264", ch, width, height, kFps, kClipFrames, kFps));
-    const double alone = referenceSeconds(clips, width, height, perChannel, DirectDecoder::Output::None);
-    const double handed = referenceSeconds(clips, width, height, perChannel, DirectDecoder::Output::I420);
-    const double bgr = referenceSeconds(clips, width, height, perChannel, DirectDecoder::Output::Bgr24);
-    const auto ratio = [&s](double reference) { return reference > 0 ? s.clientCpu / reference : 0.0; };
+    const std::vector<recsim::VideoClip> clips = referenceClips(kChannels, width, height, kFps);
+    using Output = DirectDecoder::Output;
+    const auto reference = [&](Output output, ReferenceOrder order) {
+        return referenceSeconds(clips, width, height, perChannel, output, order);
+    };
+    const auto ratio = [&s](double seconds) { return seconds > 0 ? s.clientCpu / seconds : 0.0; };
     std::printf("%d live tiles of %s at %d fps, %.1f s:\n", kChannels, size, kFps, s.wall);
     std::printf("  frames decoded: %d (%.1f a second a channel)\n", s.decoded, s.decoded / s.wall / kChannels);
     std::printf("  client CPU: %.2f s = %.1f%% of one core (decoding threads %.2f s, the rest %.2f s)\n", s.clientCpu,
                 100.0 * s.clientCpu / s.wall, s.decodingCpu, s.clientCpu - s.decodingCpu);
-    std::printf("  libavcodec alone, the same frames: decoding only %.2f s; with each picture copied out as the\n"
-                "    plug-in hands it over (I420) %.2f s; with each picture turned into BGR24 %.2f s\n",
-                alone, handed, bgr);
-    std::printf("  ratio client / libavcodec with the hand-over: %.2f%s\n", ratio(handed),
-                width > 640 ? " (target <= 1.2)" : "");
-    std::printf("  ratio client / libavcodec decoding only: %.2f; client / libavcodec to BGR24: %.2f\n", ratio(alone),
-                ratio(bgr));
+    std::printf("  libavcodec alone, the same frames (CPU s; ratio client / it):\n");
+    for (const ReferenceOrder order : {ReferenceOrder::Interleaved, ReferenceOrder::Sequential}) {
+        const double handed = reference(Output::I420, order);
+        const double alone = reference(Output::None, order);
+        const double bgr = reference(Output::Bgr24, order);
+        std::printf("    %s: with the hand-over (I420) %.2f s, ratio %.2f%s;\n"
+                    "      decoding only %.2f s, ratio %.2f; into BGR24 %.2f s, ratio %.2f\n",
+                    referenceOrderName(order), handed, ratio(handed),
+                    order == ReferenceOrder::Interleaved && width > 640 ? " (target <= 1.2)" : "", alone, ratio(alone),
+                    bgr, ratio(bgr));
+    }
 }
 
 }  // namespace
@@ -320,7 +233,9 @@ int main(int argc, char** argv)
         int height;
     };
     for (const Case& c : {Case{"1280x720", 1280, 720}, Case{"352x240", 352, 240}}) {
-        SimProcess sim(QStringLiteral(POMIX_RECORDER_SIM), tree.path(), c.width, c.height);
+        SimProcess sim(
+            QStringLiteral(POMIX_RECORDER_SIM), tree.path(),
+            {kChannels, c.width, c.height, kFps, QString::fromLatin1(kUser), QString::fromLatin1(kPassword)});
         if (sim.port() == 0) {
             std::printf("the simulator did not start\n");
             return 1;

@@ -2,13 +2,10 @@
 // CPU seconds of this process's threads by thread name, from
 // /proc/self/task/<tid>/stat (user and system time).
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QList>
-#include <QString>
+#include "bench/support/ProcessUsage.h"
 
-#include <unistd.h>
+#include <QDir>
+
 #include <vector>
 
 struct ThreadCpu {
@@ -19,22 +16,12 @@ struct ThreadCpu {
 inline std::vector<ThreadCpu> threadCpuTimes()
 {
     std::vector<ThreadCpu> threads;
-    const double tick = double(sysconf(_SC_CLK_TCK));
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const int open = line.indexOf('(');
-        const int close = line.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() < 13)
-            continue;
-        threads.push_back(
-            {line.mid(open + 1, close - open - 1), (fields[11].toDouble() + fields[12].toDouble()) / tick});
+        ThreadCpu thread;
+        thread.seconds = statCpuSeconds(readProcFile(QStringLiteral("self/task/") + tid, "stat"), &thread.name);
+        if (thread.seconds >= 0)
+            threads.push_back(thread);
     }
     return threads;
 }

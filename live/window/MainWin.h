@@ -103,6 +103,8 @@ public:
     int videoPanelWidth() const { return videoArea().width; }
     int videoPanelHeight() const { return videoArea().height; }
     void callRepaint();
+    // Whether paintEvent paints every pixel of the area's repaint rectangle.
+    bool paintCoversVideoArea(const VideoArea& area) const;
     // Lays panels and tiles out for bFullScreen and bShowVPanel; false when
     // it changed nothing (a panel that cannot be closed, no panels, hidden).
     bool showControlPanel();

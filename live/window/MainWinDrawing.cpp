@@ -12,10 +12,19 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
+
+#include <array>
 
 namespace {
 const QColor kAreaColour(58, 63, 72);
+
+// The margins and strips paintEvent fills around the tiles.
+std::array<QRect, 6> videoAreaMargins(const VideoArea& area)
+{
+    return {area.rightStrip, area.bottomStrip, area.lineAbove, area.lineBelow, area.columnLeft, area.columnRight};
+}
 }
 
 VideoArea MainWin::videoArea() const
@@ -33,7 +42,34 @@ VideoArea MainWin::videoArea() const
     return videoAreaFor(in);
 }
 
-void MainWin::callRepaint() { repaint(videoArea().repaintRect); }
+bool MainWin::paintCoversVideoArea(const VideoArea& area) const
+{
+    if (nCurrentMode == 1)
+        return false;
+    QRegion uncovered(area.repaintRect);
+    for (const QRect& margin : videoAreaMargins(area))
+        uncovered -= margin;
+    const int tiles = std::min(currentLayoutTiles(), int(videoWin.size()));
+    for (int i = 0; i < tiles && !uncovered.isEmpty(); ++i) {
+        if (videoWin[size_t(i)])
+            uncovered -= videoWin[size_t(i)]->paintedRect();
+    }
+    return uncovered.isEmpty();
+}
+
+// When the margins and the tiles' canvases cover the rectangle wholly, the
+// window's background is not filled under them first: every pixel of it
+// would be painted over at once, thirty times a second.
+void MainWin::callRepaint()
+{
+    const VideoArea area = videoArea();
+    const bool opaque = paintCoversVideoArea(area);
+    if (opaque)
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    repaint(area.repaintRect);
+    if (opaque)
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
 
 // The frame-rate limiter: at most one synchronous repaint a tick, and one
 // every kIdleRepaintTicks ticks while no tile has a new picture.
@@ -61,8 +97,7 @@ void MainWin::paintEvent(QPaintEvent* event)
     if (!event->rect().contains(QPoint(area.x, area.y)))
         return;
     QPainter painter(this);
-    for (const QRect& margin :
-         {area.rightStrip, area.bottomStrip, area.lineAbove, area.lineBelow, area.columnLeft, area.columnRight}) {
+    for (const QRect& margin : videoAreaMargins(area)) {
         if (!margin.isEmpty())
             painter.fillRect(margin, kAreaColour);
     }

@@ -61,6 +61,20 @@ public:
         return screen;
     }
 
+    // Grabs the whole screen fps times a second until ffmpeg is stopped:
+    // each picture 1920x1080 bytes of 8-bit grey (luma) on its standard
+    // output, in the order grabbed, and for each a line on its standard error
+    // with "pts:<time of the grab>" (in the "time_base: <a>/<b>" of seconds
+    // it prints before, counted from the epoch). False when it did not start.
+    bool startGreyCapture(QProcess& ffmpeg, int fps) const
+    {
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-hide_banner", "-v",          "info", "-f",       "x11grab",  "-framerate", QString::number(fps),
+                      "-video_size",  "1920x1080",   "-i",   name(),     "-copyts",  "-vf",        "showinfo",
+                      "-fps_mode",    "passthrough", "-f",   "rawvideo", "-pix_fmt", "gray",       "-"});
+        return ffmpeg.waitForStarted(10000);
+    }
+
     // The environment of a program shown on this display by Qt's xcb platform.
     QProcessEnvironment programEnvironment() const
     {

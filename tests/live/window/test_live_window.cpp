@@ -16,9 +16,12 @@
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
@@ -94,6 +97,8 @@ private slots:
     void changedCredentialsEndTheSession();
     void newWebPortRetargetsEveryStream();
     void repaintsArePaced();
+    void repaintWithoutBackgroundPaintsEveryPixel_data();
+    void repaintWithoutBackgroundPaintsEveryPixel();
     void alarmedTilesBlink();
     void playbackRoundTripKeepsLayoutAndSelection();
     void eventsAfterLogoutAreIgnored();
@@ -376,6 +381,67 @@ void TestLiveWindow::repaintsArePaced()
     QTest::qWait(1000);
     const double idle = paintsPerSecond(counter, 4000);
     QVERIFY2(idle >= 1.5 && idle <= 3.5, qPrintable(QString::number(idle)));
+}
+
+void TestLiveWindow::repaintWithoutBackgroundPaintsEveryPixel_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("tiles");
+    QTest::addColumn<bool>("sidePanel");
+    QTest::newRow("16 tiles") << kSixteenTileLayout << 16 << true;
+    QTest::newRow("16 tiles, side panel hidden") << kSixteenTileLayout << 16 << false;
+    QTest::newRow("one tile") << 0 << 1 << true;
+    QTest::newRow("10 tiles, two large") << 5 << 10 << true;
+}
+
+// The paced repaint leaves the window's background unfilled when the tiles
+// and margins cover its rectangle: every pixel of a backing store painted
+// magenta beforehand is painted over (nothing stale shows through).
+void TestLiveWindow::repaintWithoutBackgroundPaintsEveryPixel()
+{
+    QFETCH(int, layout);
+    QFETCH(int, tiles);
+    QFETCH(bool, sidePanel);
+    LiveWindowFixture f(kChannels, true, layout);
+    QVERIFY(f.login());
+    if (!sidePanel)
+        sendButton(3);
+    QVERIFY(f.everyTileShowsPictures(tiles));
+    MainWin* w = f.window;
+    const VideoArea area = w->videoArea();
+    QVERIFY(w->paintCoversVideoArea(area));
+
+    const QColor magenta(255, 0, 255);
+    QWidget* top = w->window();
+    const QRect onTop(w->mapTo(top, area.repaintRect.topLeft()), area.repaintRect.size());
+    QBackingStore* store = top->backingStore();
+    QVERIFY(store);
+    store->beginPaint(QRegion(onTop));
+    {
+        QPainter painter(store->paintDevice());
+        painter.fillRect(onTop, magenta);
+    }
+    store->endPaint();
+    w->callRepaint();
+    QVERIFY(!w->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    const QImage shown = top->screen()
+                             ->grabWindow(top->winId(), onTop.x(), onTop.y(), onTop.width(), onTop.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), onTop.size());
+    int stale = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qRgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])) == magenta.rgb() && stale++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(
+        stale == 0,
+        qPrintable(QStringLiteral("%1 stale pixels, the first at %2,%3").arg(stale).arg(first.x()).arg(first.y())));
 }
 
 // With the option on, a tile whose channel shows an alarm icon blinks its
