@@ -136,7 +136,7 @@ class PlaybackRealTest : public QObject {
         run.screen = std::make_unique<RealPlaybackScreen>(run.display, *run.log,
                                                           QStringLiteral(POMIX_STEP_SHOTS "/") + stepFolder);
         typeLogin(run.display, run.pomix, "1234");
-        QTRY_VERIFY_WITH_TIMEOUT(run.log->text().contains("doMonitorLogin----end\n"), 30000);
+        QVERIFY(run.screen->logShows("doMonitorLogin----end\n"));
         run.screen->enterPlayback();
     }
 
@@ -195,7 +195,7 @@ void PlaybackRealTest::searchPlaySeekAndReverse()
     screen.click(playbackscreen::kSearchButton);
 
     // The search lists the camera's folders of that day and opens the day.
-    QTRY_VERIFY_WITH_TIMEOUT(run.log->text().contains("doSearch-uChannelIndex=1,count=["), 30000);
+    QVERIFY(screen.logShows("doSearch-uChannelIndex=1,count=["));
     const QByteArray dayFolder = "/record_nvr/channel2/" + day.toString("yyyy-MM-dd").toLatin1();
     QVERIFY2(listedFolders(run.sim).contains(dayFolder), listedFolders(run.sim).join(' ').constData());
     QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "open").size(), 1, 30000);
@@ -270,25 +270,23 @@ void PlaybackRealTest::exportRangeToAvi()
     const QString path = target.filePath("range.avi");
 
     screen.click(playbackscreen::kExportButton);
-    QTRY_VERIFY_WITH_TIMEOUT(run.log->text().contains("updateCameraList - have permission for channel 0\n"), 30000);
+    QVERIFY(screen.logShows("updateCameraList - have permission for channel 0\n"));
     screen.shot("01-export-dialog");
     // The camera list has the focus and the first camera. Tab steps through
     // the sections of a date (year, month, day) before it leaves it: to the
-    // start time, 11:00, to the end time, 11:01, then to Save As.
+    // start time, 11:00, and to the end time, 11:01.
     run.display.xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab"});
     run.display.xdotool({"type", "--delay", "80", "1100"});
     run.display.xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab"});
     run.display.xdotool({"type", "--delay", "80", "1101"});
     screen.shot("02-range");
-    run.display.xdotool({"key", "--delay", "80", "Tab", "Return"});
+    screen.click(playbackscreen::kExportSaveAsButton);
     screen.typeInSaveDialog(path, "03-save-dialog");
-    QTRY_VERIFY_WITH_TIMEOUT(run.log->text().contains("file=" + QFile::encodeName(path) + "\n"), 30000);
-    screen.shot("04-file-chosen");
-    // OK follows Save As once a file is chosen.
-    screen.focusProgram(run.pomix);
-    run.display.xdotool({"key", "--delay", "80", "Tab", "Return"});
+    QVERIFY(screen.logShows("file=" + QFile::encodeName(path) + "\n"));
+    const QImage chosen = screen.shot("04-file-chosen");
+    screen.click(playbackscreen::kExportOkButton);
 
-    QTRY_VERIFY_WITH_TIMEOUT(run.log->text().contains("QConvertToAviFileDialog--accept-cAviName="), 30000);
+    QVERIFY(screen.logShows("QConvertToAviFileDialog--accept-cAviName="));
     QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "open").size(), 1, 30000);
     const QByteArray open = playbackCommands(run.sim, "open").first();
     const QByteArray today = QDate::currentDate().toString("yyyyMMdd").toLatin1();
@@ -296,11 +294,16 @@ void PlaybackRealTest::exportRangeToAvi()
     QCOMPARE(queryValue(open, "end_time"), today + "110100");
     QVERIFY(listedFolders(run.sim).contains("/record_nvr/channel1/"
                                             + QDate::currentDate().toString("yyyy-MM-dd").toLatin1()));
-    QTRY_VERIFY_WITH_TIMEOUT(run.log->text().contains("create CAviFile OK\n"), 30000);
+    QVERIFY(screen.logShows("create CAviFile OK\n"));
+    // The progress box shows over the dialog.
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportProgressBox); },
+                            10000));
     screen.shot("05-progress");
     // The box closes by itself once nothing more is written (ten progress
-    // ticks of 3 s), without a message.
-    QTRY_VERIFY_WITH_TIMEOUT(run.log->text().contains("closeProgressBoxDialog\n"), 120000);
+    // ticks of 3 s), and no message takes its place.
+    QVERIFY(screen.logShows("closeProgressBoxDialog\n", 120000));
+    QVERIFY(QTest::qWaitFor([&] { return sameArea(chosen, run.display.grab(), playbackscreen::kExportProgressBox); },
+                            10000));
     screen.shot("06-export-done");
 
     const QJsonObject video = streamOf(Tools::ffprobe(path), "video");

@@ -41,6 +41,16 @@ const QPoint kSearchButton(325, 986);
 const QRect kTimeSlider(351, 1002, 1569, 20);
 const QPoint kReverseButton(351 + 154 + 21, 1002 + 32 + 16);
 
+// The export dialog, 860x320 in the middle of the screen at (530, 380):
+// its Save As button at (670, 180, 160x30) and OK at (280, 250, 140x40)
+// inside it.
+const QPoint kExportSaveAsButton(530 + 670 + 80, 380 + 180 + 15);
+const QPoint kExportOkButton(530 + 280 + 70, 380 + 250 + 20);
+
+// The export's progress box over the dialog: its upper part, which covers
+// the dialog's range and file name.
+const QRect kExportProgressBox(770, 460, 380, 160);
+
 // The tile: the video panel between the panels, 2 pixels in from the side
 // panel and 1 below the control bar.
 const QRect kTile(351 + 2, 53 + 1, 1920 - 4 - 351, 1080 - 2 - 53 - 78);
@@ -111,6 +121,24 @@ inline std::optional<recsim::FrameCode> pictureFrameCode(const QImage& screen, c
     return std::nullopt;
 }
 
+// True when two pictures of the screen show the same in that area: at most
+// one pixel in a hundred differs by more than a little in a colour.
+inline bool sameArea(const QImage& one, const QImage& other, const QRect& area)
+{
+    if (one.isNull() || other.isNull())
+        return false;
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 24 || qAbs(qGreen(a) - qGreen(b)) > 24 || qAbs(qBlue(a) - qBlue(b)) > 24)
+                ++differing;
+        }
+    }
+    return differing * 100 <= area.width() * area.height();
+}
+
 class RealPlaybackScreen {
 public:
     RealPlaybackScreen(const VirtualDisplay& display, const LogFolderReader& log, QString shotFolder)
@@ -127,13 +155,19 @@ public:
         m_display.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
         m_display.xdotool({"click", "1"});
     }
+    // True once the program's log holds that text, within the time.
+    bool logShows(const QByteArray& text, int timeoutMs = 30000) const
+    {
+        return QTest::qWaitFor([&] { return m_log.text().contains(text); }, timeoutMs);
+    }
+
     // The bar's Playback button; the playback screen draws its tile.
     void enterPlayback() const
     {
         const QByteArray drawn = "PlaybackWin::drawVideoWin:";
         const int before = m_log.count(drawn);
         click(playbackscreen::kPlaybackButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.count(drawn) > before, 30000);
+        QVERIFY(QTest::qWaitFor([&] { return m_log.count(drawn) > before; }, 30000));
     }
 
     // The simulated picture the tile shows now.
@@ -160,18 +194,6 @@ public:
         m_display.xdotool({"type", "--delay", "30", path});
         shot(shotName);
         m_display.xdotool({"key", "Return"});
-    }
-
-    // The keyboard back to the program's main window once a window of its
-    // own has gone, as a window manager does.
-    void focusProgram(const QProcess& program) const
-    {
-        const QByteArray window =
-            m_display.xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId())})
-                .split('\n')
-                .first();
-        QVERIFY(!window.isEmpty());
-        m_display.xdotool({"windowfocus", "--sync", QString::fromLatin1(window)});
     }
 
 private:
