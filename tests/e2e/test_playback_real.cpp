@@ -82,6 +82,17 @@ QList<QByteArray> listedFolders(const recsim::RecorderSim& sim)
     return folders;
 }
 
+// The export's own lines of the program's log, for a failure's message.
+QByteArray exportLogLines(const QByteArray& log)
+{
+    QByteArrayList lines;
+    for (const QByteArray& line : log.split('\n')) {
+        if (line.contains("convert") || line.contains("Convert") || line.contains("ProgressBox"))
+            lines << line;
+    }
+    return lines.join('\n');
+}
+
 }  // namespace
 
 class PlaybackRealTest : public QObject {
@@ -283,7 +294,11 @@ void PlaybackRealTest::exportRangeToAvi()
     screen.click(playbackscreen::kExportSaveAsButton);
     screen.typeInSaveDialog(path, "03-save-dialog");
     QVERIFY(screen.logShows("file=" + QFile::encodeName(path) + "\n"));
-    const QImage chosen = screen.shot("04-file-chosen");
+    // The dialog as it is once the save dialog's place is drawn again.
+    QImage chosen;
+    QVERIFY(
+        QTest::qWaitFor([&] { return showsText(chosen = run.display.grab(), playbackscreen::kExportDates); }, 10000));
+    screen.shot("04-file-chosen");
     screen.click(playbackscreen::kExportOkButton);
 
     QVERIFY(screen.logShows("QConvertToAviFileDialog--accept-cAviName="));
@@ -296,15 +311,16 @@ void PlaybackRealTest::exportRangeToAvi()
                                             + QDate::currentDate().toString("yyyy-MM-dd").toLatin1()));
     QVERIFY(screen.logShows("create CAviFile OK\n"));
     // The progress box shows over the dialog.
-    QVERIFY(QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportProgressBox); },
-                            10000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
     screen.shot("05-progress");
     // The box closes by itself once nothing more is written (ten progress
     // ticks of 3 s), and no message takes its place.
     QVERIFY(screen.logShows("closeProgressBoxDialog\n", 120000));
-    QVERIFY(QTest::qWaitFor([&] { return sameArea(chosen, run.display.grab(), playbackscreen::kExportProgressBox); },
-                            10000));
+    const bool boxGone =
+        QTest::qWaitFor([&] { return sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000);
     screen.shot("06-export-done");
+    QVERIFY2(boxGone, exportLogLines(run.log->text()).constData());
 
     const QJsonObject video = streamOf(Tools::ffprobe(path), "video");
     QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));

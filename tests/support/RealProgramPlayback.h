@@ -47,9 +47,9 @@ const QPoint kReverseButton(351 + 154 + 21, 1002 + 32 + 16);
 const QPoint kExportSaveAsButton(530 + 670 + 80, 380 + 180 + 15);
 const QPoint kExportOkButton(530 + 280 + 70, 380 + 250 + 20);
 
-// The export's progress box over the dialog: its upper part, which covers
-// the dialog's range and file name.
-const QRect kExportProgressBox(770, 460, 380, 160);
+// The export dialog's two dates, at (330, 80, 240x88) inside it; the
+// progress box covers them while it shows.
+const QRect kExportDates(530 + 330, 380 + 80, 240, 88);
 
 // The tile: the video panel between the panels, 2 pixels in from the side
 // panel and 1 below the control bar.
@@ -137,6 +137,21 @@ inline bool sameArea(const QImage& one, const QImage& other, const QRect& area)
         }
     }
     return differing * 100 <= area.width() * area.height();
+}
+
+// True when the area shows dark text on it, such as the digits of a date:
+// a repainted field, not an empty background.
+inline bool showsText(const QImage& screen, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = screen.pixel(x, y);
+            if (qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel))) < 90)
+                ++dark;
+        }
+    }
+    return dark >= 100;
 }
 
 class RealPlaybackScreen {
