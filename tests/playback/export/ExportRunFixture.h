@@ -8,7 +8,6 @@
 
 #include "tests/playback/window/PlaybackWindowFixture.h"
 
-#include "FrameCode.h"
 #include "core/SessionGlobals.h"
 #include "live/panels/HPanel.h"
 #include "media/audio/AudioPlay.h"
@@ -21,9 +20,9 @@
 #include "playback/export/QConvertToAviFileDialog.h"
 #include "tests/audio/AlsaTestHome.h"
 #include "tests/avi/AviTestSupport.h"
+#include "tests/support/ExportedAviFrames.h"
 
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QTemporaryDir>
 
 namespace exportrun {
@@ -78,34 +77,6 @@ struct ExportAudioPlayer {
 };
 
 inline QStringList decodeOptions() { return {"-v", "error", "-fps_mode", "passthrough"}; }
-
-// The frame codes of the exported pictures, in file order; a picture whose
-// code does not read gives -1.
-inline QList<int> exportedFrameCodes(const QString& path, int width, int height)
-{
-    QStringList arguments = {"-v", "error",    "-i",       path,   "-fps_mode", "passthrough",
-                             "-f", "rawvideo", "-pix_fmt", "gray", "-"};
-    const ToolRun run = Tools::run(QStringLiteral("ffmpeg"), arguments, 120000);
-    QList<int> codes;
-    const qsizetype frameBytes = qsizetype(width) * height;
-    // The time bar covers the top 12 rows on the left: the band is read lower down.
-    const int skipRows = 6;
-    for (qsizetype at = 0; run.exitCode == 0 && at + frameBytes <= run.out.size(); at += frameBytes) {
-        const auto* luma = reinterpret_cast<const quint8*>(run.out.constData() + at);
-        recsim::FrameCode code;
-        codes << (recsim::readFrameCode(luma + skipRows * width, width, width, height, &code) ? code.frame : -1);
-    }
-    return codes;
-}
-
-inline QJsonObject streamOf(const QJsonObject& probe, const char* type)
-{
-    for (const QJsonValue& stream : probe.value(QStringLiteral("streams")).toArray()) {
-        if (stream.toObject().value(QStringLiteral("codec_type")).toString() == QLatin1String(type))
-            return stream.toObject();
-    }
-    return {};
-}
 
 class ExportRunFixture {
     static constexpr int kDoneLookMs = 20;

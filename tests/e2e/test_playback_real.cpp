@@ -1,0 +1,343 @@
+// The real program under Xvfb, driven with xdotool as a person drives it,
+// against the recorder simulator:
+// - a recording found through the playback screen's search panel (camera
+//   tree, the calendar's marked day, Search), played, sought with a click on
+//   the time slider and played backwards, each read from the pictures on
+//   the screen and from the requests the simulator received;
+// - a range exported to an AVI file through the control bar's export
+//   dialog, its file chosen in the save dialog, read back with ffprobe and
+//   ffmpeg.
+// Every step leaves a picture of the screen in the build tree.
+#include "RecorderSim.h"
+#include "tests/support/ExportedAviFrames.h"
+#include "tests/support/RealProgramLogin.h"
+#include "tests/support/RealProgramPlayback.h"
+#include "tests/support/ScreenFrameCodes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+// The simulator's pictures: 352x288 at 30 per second, a clip as long as the
+// longest recording, so a frame code counts the pictures from the
+// recording's start without wrapping.
+constexpr int kPictureWidth = 352;
+constexpr int kPictureHeight = 288;
+constexpr int kFramesPerSecond = 30;
+constexpr int kClipSeconds = 60;
+
+recsim::Recording recordingOn(int channel, const QDate& day, const QTime& start, int seconds)
+{
+    recsim::Recording r;
+    r.channel = channel;
+    r.start = QDateTime(day, start, Qt::UTC);
+    r.end = r.start.addSecs(seconds - 1);
+    return r;
+}
+
+// The targets of the requests to that endpoint holding that text, in order.
+QList<QByteArray> targetsWith(const recsim::RecorderSim& sim, const QByteArray& path, const QByteArray& text)
+{
+    QList<QByteArray> out;
+    for (const recsim::LoggedRequest& request : sim.requests(path)) {
+        if (request.target.contains(text))
+            out << request.target;
+    }
+    return out;
+}
+
+// The playback session's commands of that verb.
+QList<QByteArray> playbackCommands(const recsim::RecorderSim& sim, const QByteArray& verb)
+{
+    return targetsWith(sim, "/cgi-bin/zplay.cgi", "cmd=" + verb + "&");
+}
+
+// The recording requests of that function: 0 a folder listing, 2 the
+// recording days.
+QList<QByteArray> recordingRequests(const recsim::RecorderSim& sim, const QByteArray& function)
+{
+    return targetsWith(sim, "/cgi-bin/rec_file.cgi", "?func=" + function + "&");
+}
+
+QByteArray queryValue(const QByteArray& target, const QByteArray& key)
+{
+    const int at = target.indexOf("&" + key + "=");
+    return at < 0 ? QByteArray() : target.mid(at + key.size() + 2).split('&').first();
+}
+
+// The folders the recording search listed.
+QList<QByteArray> listedFolders(const recsim::RecorderSim& sim)
+{
+    QList<QByteArray> folders;
+    for (const QByteArray& target : recordingRequests(sim, "0"))
+        folders << queryValue(target, "path");
+    return folders;
+}
+
+// The export's own lines of the program's log, for a failure's message.
+QByteArray exportLogLines(const QByteArray& log)
+{
+    QByteArrayList lines;
+    for (const QByteArray& line : log.split('\n')) {
+        if (line.contains("convert") || line.contains("Convert") || line.contains("ProgressBox"))
+            lines << line;
+    }
+    return lines.join('\n');
+}
+
+}  // namespace
+
+class PlaybackRealTest : public QObject {
+    Q_OBJECT
+
+    // One run of the program: the simulator with two cameras, the program
+    // on its own display, logged in and switched to the playback screen.
+    struct Run {
+        recsim::RecorderSim sim;
+        TestAppTree tree;
+        VirtualDisplay display;
+        QProcess pomix;
+        std::unique_ptr<LogFolderReader> log;
+        std::unique_ptr<RealPlaybackScreen> screen;
+    };
+
+    static bool toolsMissing()
+    {
+        return QStandardPaths::findExecutable("xdotool").isEmpty() || QStandardPaths::findExecutable("Xvfb").isEmpty()
+            || QStandardPaths::findExecutable("ffprobe").isEmpty();
+    }
+
+    // Starts the simulator with the recordings, the program, logs in and
+    // switches to playback with the bar's button.
+    static void enterPlayback(Run& run, const QList<recsim::Recording>& recordings, const char* stepFolder)
+    {
+        QVERIFY(run.sim.start(0));
+        run.sim.setCredentials("admin", "1234");
+        run.sim.setChannelCount(2);
+        for (int ch = 0; ch < 2; ++ch) {
+            recsim::StreamInfo stream;
+            stream.resolution = 2;
+            stream.fps = kFramesPerSecond;
+            run.sim.setStreams(ch, {stream});
+        }
+        recsim::MediaOptions media;
+        media.clipSeconds = kClipSeconds;
+        run.sim.setMediaOptions(media);
+        for (const recsim::Recording& recording : recordings)
+            run.sim.addRecording(recording);
+        QVERIFY(run.sim.prepareMedia(120000));
+
+        run.tree.copyBuiltPlugins();
+        // The four-tile layout, so that the live view's tiles can be read back.
+        QVERIFY(xmlcfg_set_str(run.tree.configFile().toLocal8Bit().constData(), "1", "monitor_setting",
+                               "video_window_layout"));
+        QVERIFY(run.display.start());
+        startRealProgram(run.tree, run.sim.port(), POMIX_PROGRAM, run.display, run.pomix);
+        if (QTest::currentTestFailed())
+            return;
+        run.log = std::make_unique<LogFolderReader>(run.tree.logDir());
+        run.screen = std::make_unique<RealPlaybackScreen>(run.display, *run.log,
+                                                          QStringLiteral(POMIX_STEP_SHOTS "/") + stepFolder);
+        typeLogin(run.display, run.pomix, "1234");
+        QVERIFY(run.screen->logShows("doMonitorLogin----end\n"));
+        run.screen->enterPlayback();
+    }
+
+    // Back to the live view with the bar's button: the two cameras show
+    // again; then the program ends cleanly on a terminate request.
+    static void leaveAndTerminate(Run& run, const char* shot)
+    {
+        run.screen->click(playbackscreen::kMonitorButton);
+        const QRect area = loggedVideoArea(QString::fromLatin1(run.log->text()));
+        QVERIFY(area.width() > 100);
+        const QList<QRect> cells = gridCells(area, 2, 2);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const std::vector<int> channels = tileChannels(run.display.grab(), cells);
+                return channels[0] == 0 && channels[1] == 1;
+            },
+            30000));
+        run.screen->shot(shot);
+        run.pomix.terminate();
+        QVERIFY(run.pomix.waitForFinished(20000));
+        QCOMPARE(run.pomix.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.pomix.exitCode(), 0);
+    }
+
+private slots:
+    void searchPlaySeekAndReverse();
+    void exportRangeToAvi();
+};
+
+void PlaybackRealTest::searchPlaySeekAndReverse()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    // A day of the month the calendar opens on, other than today.
+    const QDate today = QDate::currentDate();
+    const QDate day = today.day() > 1 ? today.addDays(-1) : today.addDays(1);
+    Run run;
+    enterPlayback(run, {recordingOn(1, day, QTime(10, 0), kClipSeconds)}, "search-play");
+    if (QTest::currentTestFailed())
+        return;
+    RealPlaybackScreen& screen = *run.screen;
+    screen.shot("01-playback");
+
+    // The second camera of the tree: a click into the tree, then one step
+    // down from the first camera, which the tree starts on.
+    run.sim.clearRequestLog();
+    screen.click(playbackscreen::kCameraTreeBlank);
+    run.display.xdotool({"key", "Down"});
+    // The calendar asks for the camera's recording days and marks the day.
+    QTRY_VERIFY_WITH_TIMEOUT(!recordingRequests(run.sim, "2").isEmpty(), 30000);
+    QCOMPARE(queryValue(recordingRequests(run.sim, "2").last(), "channel"), QByteArray("2"));
+    std::optional<QPoint> marked;
+    QVERIFY(QTest::qWaitFor([&] { return (marked = markedCalendarDay(run.display.grab())).has_value(); }, 30000));
+    screen.shot("02-camera-and-marked-day");
+    screen.click(*marked);
+    screen.click(playbackscreen::kSearchButton);
+
+    // The search lists the camera's folders of that day and opens the day.
+    QVERIFY(screen.logShows("doSearch-uChannelIndex=1,count=["));
+    const QByteArray dayFolder = "/record_nvr/channel2/" + day.toString("yyyy-MM-dd").toLatin1();
+    QVERIFY2(listedFolders(run.sim).contains(dayFolder), listedFolders(run.sim).join(' ').constData());
+    QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "open").size(), 1, 30000);
+    const QByteArray open = playbackCommands(run.sim, "open").first();
+    QCOMPARE(queryValue(open, "start_time"), day.toString("yyyyMMdd").toLatin1() + "000000");
+    QCOMPARE(queryValue(open, "end_time"), day.addDays(1).toString("yyyyMMdd").toLatin1() + "000000");
+    // The range found: the recording's minute, 10:00:00 to 10:00:59.
+    const QRegularExpression range("real start: (\\d+), real end: (\\d+)");
+    const QRegularExpressionMatch found = range.match(QString::fromLatin1(run.log->text()));
+    QVERIFY(found.hasMatch());
+    QCOMPARE(found.captured(2).toLongLong() - found.captured(1).toLongLong(), qint64(kClipSeconds - 1));
+
+    // Play: the tile shows the second camera's pictures, advancing.
+    std::optional<recsim::FrameCode> first;
+    QVERIFY(QTest::qWaitFor([&] { return (first = screen.tileCode()).has_value(); }, 30000));
+    screen.shot("03-playing");
+    QCOMPARE(first->channel, 1);
+    QVERIFY(QTest::qWaitFor([&] { return screen.tileFrame() > first->frame; }, 10000));
+    QVERIFY(playbackCommands(run.sim, "seek").isEmpty());
+
+    // Seek: a click at three quarters of the time slider.
+    int before = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (before = screen.tileFrame()) >= 0; }, 10000));
+    screen.click(playbackscreen::timeSliderPoint(0.75));
+    QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "seek").size(), 1, 30000);
+    const QDateTime seekTime = QDateTime::fromString(
+        QString::fromLatin1(queryValue(playbackCommands(run.sim, "seek").first(), "seek_time")), "yyyyMMddHHmmss");
+    QCOMPARE(seekTime.date(), day);
+    const int seekSecond = int(QTime(10, 0).secsTo(seekTime.time()));
+    QVERIFY2(seekSecond >= 40 && seekSecond <= 50, qPrintable(seekTime.toString()));
+    // The recorder starts again at the key frame at or before the seek time.
+    const int seekFrame = (seekSecond - 1) * kFramesPerSecond;
+    QVERIFY(seekFrame > before);
+    QVERIFY(QTest::qWaitFor([&] { return screen.tileFrame() >= seekFrame; }, 10000));
+    screen.shot("04-sought");
+
+    // Reverse: the recorder is told to play backwards, and the pictures go
+    // back, one key frame after the other.
+    screen.click(playbackscreen::kReverseButton);
+    QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "rew").size(), 1, 30000);
+    const auto frameBelow = [&](int limit) {
+        const int frame = screen.tileFrame();
+        return frame >= 0 && frame < limit;
+    };
+    int turned = -1;
+    QVERIFY(QTest::qWaitFor([&] { return (turned = screen.tileFrame()) >= 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return frameBelow(turned - kFramesPerSecond); }, 10000));
+    const int later = screen.tileFrame();
+    QVERIFY(later >= 0);
+    QVERIFY(QTest::qWaitFor([&] { return frameBelow(later); }, 10000));
+    screen.shot("05-reverse");
+
+    leaveAndTerminate(run, "06-live");
+    // Leaving the screen closed the session.
+    QCOMPARE(playbackCommands(run.sim, "close").size(), 1);
+}
+
+void PlaybackRealTest::exportRangeToAvi()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    // Fifteen seconds of the first camera today from 11:00; the dialog
+    // starts on today's date.
+    const int recordedSeconds = 15;
+    Run run;
+    enterPlayback(run, {recordingOn(0, QDate::currentDate(), QTime(11, 0), recordedSeconds)}, "export");
+    if (QTest::currentTestFailed())
+        return;
+    RealPlaybackScreen& screen = *run.screen;
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    const QString path = target.filePath("range.avi");
+
+    screen.click(playbackscreen::kExportButton);
+    QVERIFY(screen.logShows("updateCameraList - have permission for channel 0\n"));
+    screen.shot("01-export-dialog");
+    // The camera list has the focus and the first camera. Tab steps through
+    // the sections of a date (year, month, day) before it leaves it: to the
+    // start time, 11:00, and to the end time, 11:01.
+    run.display.xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab"});
+    run.display.xdotool({"type", "--delay", "80", "1100"});
+    run.display.xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab"});
+    run.display.xdotool({"type", "--delay", "80", "1101"});
+    screen.shot("02-range");
+    screen.click(playbackscreen::kExportSaveAsButton);
+    screen.typeInSaveDialog(path, "03-save-dialog");
+    QVERIFY(screen.logShows("file=" + QFile::encodeName(path) + "\n"));
+    // The dialog as it is once the save dialog's place is drawn again.
+    QImage chosen;
+    QVERIFY(
+        QTest::qWaitFor([&] { return showsText(chosen = run.display.grab(), playbackscreen::kExportDates); }, 10000));
+    screen.shot("04-file-chosen");
+    screen.click(playbackscreen::kExportOkButton);
+
+    QVERIFY(screen.logShows("QConvertToAviFileDialog--accept-cAviName="));
+    QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "open").size(), 1, 30000);
+    const QByteArray open = playbackCommands(run.sim, "open").first();
+    const QByteArray today = QDate::currentDate().toString("yyyyMMdd").toLatin1();
+    QCOMPARE(queryValue(open, "start_time"), today + "110000");
+    QCOMPARE(queryValue(open, "end_time"), today + "110100");
+    QVERIFY(listedFolders(run.sim).contains("/record_nvr/channel1/"
+                                            + QDate::currentDate().toString("yyyy-MM-dd").toLatin1()));
+    QVERIFY(screen.logShows("create CAviFile OK\n"));
+    // The progress box shows over the dialog.
+    QVERIFY(
+        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
+    screen.shot("05-progress");
+    // The box closes by itself once nothing more is written (ten progress
+    // ticks of 3 s), and no message takes its place.
+    QVERIFY(screen.logShows("closeProgressBoxDialog\n", 120000));
+    const bool boxGone =
+        QTest::qWaitFor([&] { return sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000);
+    screen.shot("06-export-done");
+    QVERIFY2(boxGone, exportLogLines(run.log->text()).constData());
+
+    const QJsonObject video = streamOf(Tools::ffprobe(path), "video");
+    QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));
+    QCOMPARE(video.value("width").toInt(), kPictureWidth);
+    QCOMPARE(video.value("height").toInt(), kPictureHeight);
+    const double seconds = video.value("duration").toString().toDouble();
+    QVERIFY2(seconds > recordedSeconds - 1.5 && seconds < recordedSeconds + 0.5, qPrintable(QString::number(seconds)));
+    // Every picture of the recording, once and in order.
+    const QList<int> codes = exportedFrameCodes(path, kPictureWidth, kPictureHeight);
+    QVERIFY2(codes.size() >= (recordedSeconds - 1) * kFramesPerSecond, qPrintable(QString::number(codes.size())));
+    for (int i = 0; i < codes.size(); ++i)
+        QCOMPARE(codes[i], i);
+
+    // Esc closes the dialog.
+    run.display.xdotool({"key", "Escape"});
+    leaveAndTerminate(run, "07-live");
+}
+
+QTEST_MAIN(PlaybackRealTest)
+#include "test_playback_real.moc"
