@@ -9,11 +9,14 @@
 #include "tests/support/ScreenFrameCodes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -54,6 +57,21 @@ bool queried(const recsim::RecorderSim& sim, const QByteArray& query)
         if (request.target.endsWith(query))
             return true;
     return false;
+}
+
+// Waits until the screen shows what `shows` looks for. The pictures are taken
+// a few times a second only: a test that reads the whole screen without a
+// pause keeps a loaded X server from drawing the program's changes.
+bool screenShows(const VirtualDisplay& display, const std::function<bool(const QImage&)>& shows, int timeoutMs = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!shows(display.grab())) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(250);
+    }
+    return true;
 }
 
 // Pixels of a pure, strong red (an event of level 1) inside an area.
@@ -126,7 +144,9 @@ private slots:
         const int height = loggedWindowHeight(logText);
         QVERIFY(cells.first().width() > 100);
         QCOMPARE(height, 1080);
-        QTRY_COMPARE_WITH_TIMEOUT(tileChannels(display.grab(), cells), (std::vector<int>{0, 1, 2, 3}), 30000);
+        QVERIFY(screenShows(display, [&](const QImage& screen) {
+            return tileChannels(screen, cells) == std::vector<int>{0, 1, 2, 3};
+        }));
         // The event poller asked for the last 30 seconds at login.
         QTRY_VERIFY_WITH_TIMEOUT(!sim.requests("/cgi-bin/nvrlog_xml.cgi").isEmpty(), 10000);
         const recsim::LoggedRequest firstPoll = sim.requests("/cgi-bin/nvrlog_xml.cgi").first();
@@ -141,37 +161,45 @@ private slots:
         const QImage plainPad = display.grab(shot("1-plain-channel-selected")).copy(pad);
         QTRY_VERIFY_WITH_TIMEOUT(queried(sim, "ch=1&command=15"), 20000);
         pointer::clickAt(display, cells[kPtzChannel]);
-        QTRY_VERIFY_WITH_TIMEOUT(display.grab().copy(pad) != plainPad, 10000);
+        QVERIFY(screenShows(display, [&](const QImage& screen) { return screen.copy(pad) != plainPad; }));
         display.grab(shot("2-ptz-channel-selected"));
         QVERIFY(ptzCommandsReceived(sim).isEmpty());
 
         // Holding Left sends "left" at once and once a second while held;
         // the release sends nothing more (there is no stop command).
         pointer::pressAt(display, ptzLeft.center());
-        QTRY_COMPARE_WITH_TIMEOUT(int(ptzCommandsReceived(sim).size()), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(ptzCommandsReceived(sim).size()), 2, 30000);
         pointer::release(display);
         display.grab(shot("3-ptz-left-released"));
 
         // The list shows Entrance and Yard; Yard is the recorder's preset 2.
-        pointer::clickAt(display, pointer::presetList(height));
-        QTest::qWait(300);
+        const QRect list = pointer::presetList(height);
+        const QRect belowList(list.x(), list.bottom() + 1, list.width(), list.height());
+        const QImage closedList = display.grab().copy(belowList);
+        pointer::clickAt(display, list);
+        QVERIFY(screenShows(display, [&](const QImage& screen) { return screen.copy(belowList) != closedList; }));
         display.grab(shot("4-preset-list-open"));
         display.xdotool({"key", "--delay", "100", "Down", "Return"});
-        QTRY_COMPARE_WITH_TIMEOUT(int(ptzCommandsReceived(sim).size()), 3, 10000);
-        QCOMPARE(ptzCommandsReceived(sim),
-                 (QList<QByteArray>{"ch=1&command=2", "ch=1&command=2", "ch=1&command=12&arg=2"}));
+        QTRY_VERIFY_WITH_TIMEOUT(ptzCommandsReceived(sim).last().contains("command=12"), 30000);
+        // A tick of the held button that came before the release was seen may
+        // add one more "left"; none comes after it.
+        const QList<QByteArray> commands = ptzCommandsReceived(sim);
+        QCOMPARE(commands.last(), QByteArray("ch=1&command=12&arg=2"));
+        QVERIFY2(commands.size() == 3 || commands.size() == 4, commands.join(' ').constData());
+        for (qsizetype i = 0; i + 1 < commands.size(); ++i)
+            QCOMPARE(commands[i], QByteArray("ch=1&command=2"));
         display.grab(shot("5-preset-chosen"));
 
         // On a channel without PTZ the pad hides again and a press there
         // reaches no camera.
         pointer::clickAt(display, cells[kPlainChannel]);
-        QTRY_VERIFY_WITH_TIMEOUT(display.grab().copy(pad) == plainPad, 10000);
+        QVERIFY(screenShows(display, [&](const QImage& screen) { return screen.copy(pad) == plainPad; }));
         pointer::pressAt(display, ptzLeft.center());
         QTest::qWait(300);
         pointer::release(display);
         QTest::qWait(300);
         display.grab(shot("6-plain-channel-pad-pressed"));
-        QCOMPARE(int(ptzCommandsReceived(sim).size()), 3);
+        QCOMPARE(ptzCommandsReceived(sim), commands);
 
         // 3. A disk error in the recorder's event log, found by the next poll.
         recsim::LogEvent diskFull;
@@ -192,13 +220,11 @@ private slots:
         display.grab(shot("7-disk-error-box"));
         // The button blinks: it shows and hides in turn.
         QSet<QByteArray> looks;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const QImage button = display.grab().copy(pointer::eventNotificationButton());
-                looks.insert(QByteArray(reinterpret_cast<const char*>(button.constBits()), button.sizeInBytes()));
-                return looks.size() >= 2;
-            }(),
-            10000);
+        QVERIFY(screenShows(display, [&](const QImage& screen) {
+            const QImage button = screen.copy(pointer::eventNotificationButton());
+            looks.insert(QByteArray(reinterpret_cast<const char*>(button.constBits()), button.sizeInBytes()));
+            return looks.size() >= 2;
+        }));
         display.grab(shot("8-event-button-blinking"));
 
         // OK closes the box (its check box left unticked: no dialog follows).
@@ -210,20 +236,23 @@ private slots:
         // A click on the event button while it shows opens the dialog (a
         // click that meets the button in its hidden second misses).
         for (int attempt = 0; attempt < 3; ++attempt) {
-            QTRY_VERIFY_WITH_TIMEOUT(display.grab().copy(pointer::eventNotificationButton()) != noEventButton, 10000);
+            QVERIFY(screenShows(display, [&](const QImage& screen) {
+                return screen.copy(pointer::eventNotificationButton()) != noEventButton;
+            }));
             pointer::clickAt(display, pointer::eventNotificationButton());
-            if (QTest::qWaitFor([&] { return eventDialogShown(display.grab()); }, 3000))
+            if (screenShows(display, eventDialogShown, 10000))
                 break;
+            display.grab(QStringLiteral(POMIX_STEP_SHOTS "/event-button-missed-%1.png").arg(attempt));
         }
         QVERIFY(eventDialogShown(display.grab()));
         // The disk error's row, in red (level 1), heads the table.
         const QRect dialog = pointer::eventDialog();
         const QRect table(dialog.x() + 20, dialog.y() + 70, 920, 370);
-        QTRY_VERIFY_WITH_TIMEOUT(redPixels(display.grab(), table) > 50, 10000);
+        QVERIFY(screenShows(display, [&](const QImage& screen) { return redPixels(screen, table) > 50; }));
         display.grab(shot("9-event-dialog"));
 
         display.xdotool({"key", "Escape"});
-        QTRY_VERIFY_WITH_TIMEOUT(!eventDialogShown(display.grab()), 10000);
+        QVERIFY(screenShows(display, [](const QImage& screen) { return !eventDialogShown(screen); }));
         display.grab(shot("10-event-dialog-closed"));
 
         pomix.terminate();
