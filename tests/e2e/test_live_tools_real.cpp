@@ -20,9 +20,10 @@
 
 namespace {
 
-// Channel 1 pans, tilts, zooms, focuses, has presets and goes home (no move to a clicked
-// point, so a click on its picture sends nothing); channels 0, 2 and 3 have
-// no PTZ. The four-tile layout shows channel i in tile i.
+// Channel 1 pans, tilts, zooms, focuses, has presets and goes home (but does
+// not move to a clicked point, so a click on its picture sends nothing);
+// channels 0, 2 and 3 have no PTZ. The four-tile layout shows channel i in
+// tile i.
 constexpr int kPtzChannel = 1;
 constexpr int kPtzCapability = 0x3F;
 constexpr int kPlainChannel = 2;
@@ -32,12 +33,8 @@ constexpr int kDiskFullEvent = 8193;
 
 // The recorder's preset list: "Entrance", an invalid entry, "Yard" ("ccc",
 // then per preset "--" or its length and its bytes in hexadecimal).
-const QByteArray kPresets = "003"
-                            "08"
-    + QByteArray("Entrance").toHex()
-    + "--"
-      "04"
-    + QByteArray("Yard").toHex();
+const QByteArray kPresets =
+    QByteArray("003") + "08" + QByteArray("Entrance").toHex() + "--" + "04" + QByteArray("Yard").toHex();
 
 // The PTZ commands the recorder received (its queries 15 and 16 left out).
 QList<QByteArray> ptzCommandsReceived(const recsim::RecorderSim& sim)
