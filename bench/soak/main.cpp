@@ -7,8 +7,9 @@
 //   - for each drop, when every channel asked for its stream again and when
 //     every tile showed moving pictures again (targets: the stream's replay
 //     delay plus slack, and the picture budget);
-//   - open file descriptors and threads after the warm-up and after the last
-//     recovery (target: the same counts);
+//   - open file descriptors and threads after the warm-up, after the first
+//     and after the last recovery (target: the last as the first, and none
+//     above the warm-up's);
 //   - whether the program ran to the end and exited with code 0.
 // The exit code is not 0 when a target is missed.
 //
@@ -61,14 +62,30 @@ void sleepUntil(const QElapsedTimer& run, qint64 atMs, const SixteenTileSession&
         QThread::msleep(200);
 }
 
+// Two readings a second apart with the same descriptor and thread counts,
+// for at most kFiguresSettleMs; the last reading.
+ProcessFigures steadyFigures(qint64 pid)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ProcessFigures before = readProcessFigures(pid);
+    for (;;) {
+        QThread::msleep(1000);
+        const ProcessFigures now = readProcessFigures(pid);
+        if ((now.openFiles == before.openFiles && now.threads == before.threads) || clock.elapsed() > kFiguresSettleMs)
+            return now;
+        before = now;
+    }
+}
+
 // Reads the figures until the descriptor and thread counts are those of
-// start, for at most kFiguresSettleMs; the last reading.
-ProcessFigures settledFigures(qint64 pid, const ProcessFigures& start)
+// target, for at most kFiguresSettleMs; the last reading.
+ProcessFigures settledFigures(qint64 pid, const ProcessFigures& target)
 {
     QElapsedTimer clock;
     clock.start();
     ProcessFigures now = readProcessFigures(pid);
-    while ((now.openFiles != start.openFiles || now.threads != start.threads) && clock.elapsed() < kFiguresSettleMs) {
+    while ((now.openFiles != target.openFiles || now.threads != target.threads) && clock.elapsed() < kFiguresSettleMs) {
         QThread::msleep(250);
         now = readProcessFigures(pid);
     }
@@ -106,6 +123,7 @@ private slots:
         std::printf("after warm-up: resident %.1f MiB, %d file descriptors, %d threads\n", mebibytes(start.residentKiB),
                     start.openFiles, start.threads);
 
+        ProcessFigures firstRecovery;
         for (int drop = 1; drop <= plan.drops; ++drop) {
             const qint64 dropAtRunMs =
                 (plan.warmUpSeconds + (drop - 1) * plan.dropPeriodSeconds) * 1000LL + plan.dropPeriodSeconds * 500LL;
@@ -127,13 +145,26 @@ private slots:
                         LiveRecovery::kReplayMs + LiveRecovery::kRequestSlackMs, picturesMs,
                         LiveRecovery::kPicturesBackMs, requestsOk && picturesOk ? "ok" : "MISSED");
             std::fflush(stdout);
+            // The first drop also ends the idle keep-alive connections of the
+            // PTZ queries made at the first pictures, which a stream that
+            // stays connected does not make again: the counts after it are
+            // the ones every later recovery must come back to.
+            if (drop == 1) {
+                firstRecovery = steadyFigures(pid);
+                std::printf("after the first recovery: %d file descriptors, %d threads\n", firstRecovery.openFiles,
+                            firstRecovery.threads);
+            }
         }
 
-        const ProcessFigures recovered = settledFigures(pid, start);
-        const bool countsOk = recovered.openFiles == start.openFiles && recovered.threads == start.threads;
+        const ProcessFigures recovered = settledFigures(pid, firstRecovery);
+        const bool countsOk = recovered.openFiles == firstRecovery.openFiles
+            && recovered.threads == firstRecovery.threads && recovered.openFiles <= start.openFiles
+            && recovered.threads <= start.threads;
         missed += countsOk ? 0 : 1;
-        std::printf("after the last recovery: %d file descriptors (start %d), %d threads (start %d): %s\n",
-                    recovered.openFiles, start.openFiles, recovered.threads, start.threads, countsOk ? "ok" : "MISSED");
+        std::printf("after the last recovery: %d file descriptors (start %d, first recovery %d), %d threads (start "
+                    "%d, first recovery %d): %s\n",
+                    recovered.openFiles, start.openFiles, firstRecovery.openFiles, recovered.threads, start.threads,
+                    firstRecovery.threads, countsOk ? "ok" : "MISSED");
 
         sleepUntil(run, m_options.seconds * 1000LL, session);
         const ProcessFigures end = readProcessFigures(pid);
