@@ -248,9 +248,10 @@ private slots:
                                   SixteenTileSession::kChannels, 10000);
         QCOMPARE(problemTileCount(session.tiles->look(), cells), 0);
 
-        // The failed connections left nothing open behind them.
-        QTRY_COMPARE_WITH_TIMEOUT(readProcessFigures(session.program.processId()).openFiles, before.openFiles, 30000);
-        QCOMPARE(readProcessFigures(session.program.processId()).threads, before.threads);
+        // The hundreds of failed connections left nothing open behind them
+        // (the counts may be lower: idle connections of the start are gone).
+        QTRY_VERIFY_WITH_TIMEOUT(readProcessFigures(session.program.processId()).openFiles <= before.openFiles, 30000);
+        QVERIFY(readProcessFigures(session.program.processId()).threads <= before.threads);
         session.terminate();
     }
 };
