@@ -1,0 +1,222 @@
+// The soak: the real program on a virtual display with 16 live tiles from
+// the recorder simulator for a long run, in which the simulator drops every
+// connection at a fixed period (orderly closes and resets in turn) and takes
+// new ones at once. It prints:
+//   - the resident memory after the warm-up and at the end, and its growth
+//     (target under 5%);
+//   - for each drop, when every channel asked for its stream again and when
+//     every tile showed moving pictures again (targets: the stream's replay
+//     delay plus slack, and the picture budget);
+//   - open file descriptors and threads after the warm-up, after the first
+//     and after the last recovery (target: the last as the first, and none
+//     above the warm-up's);
+//   - whether the program ran to the end and exited with code 0.
+// The exit code is not 0 when a target is missed.
+//
+//   bench_soak [--seconds N] [--drop-period S]     (defaults 3600 and 180)
+// The drop period is shortened for short runs so that a run sees at least
+// two drops and the recovery after the last one.
+
+#include "tests/support/RealProgramHealth.h"
+#include "tests/support/SixteenTileSession.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+struct SoakOptions {
+    int seconds = 3600;
+    int dropPeriodSeconds = 180;
+};
+
+namespace {
+
+constexpr double kMemoryGrowthTargetPercent = 5.0;
+// The program's figures settle this long after a recovery (the agent's and
+// the event poller's short requests come and go).
+constexpr int kFiguresSettleMs = 30000;
+
+struct SoakPlan {
+    int warmUpSeconds = 0;
+    int dropPeriodSeconds = 0;
+    int drops = 0;
+};
+
+// At least two drops, each followed by a full period of pictures; the
+// warm-up is half a period, at most a minute.
+SoakPlan planFor(const SoakOptions& options)
+{
+    SoakPlan plan;
+    plan.dropPeriodSeconds = qMax(1, qMin(options.dropPeriodSeconds, options.seconds / 3));
+    plan.warmUpSeconds = qMin(plan.dropPeriodSeconds / 2, 60);
+    plan.drops = qMax(2, (options.seconds - plan.warmUpSeconds) / plan.dropPeriodSeconds);
+    return plan;
+}
+
+double mebibytes(qint64 kib) { return double(kib) / 1024.0; }
+
+void sleepUntil(const QElapsedTimer& run, qint64 atMs, const SixteenTileSession& session)
+{
+    while (run.elapsed() < atMs && session.running())
+        QThread::msleep(200);
+}
+
+// Two readings a second apart with the same descriptor and thread counts,
+// for at most kFiguresSettleMs; the last reading.
+ProcessFigures steadyFigures(qint64 pid)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ProcessFigures before = readProcessFigures(pid);
+    for (;;) {
+        QThread::msleep(1000);
+        const ProcessFigures now = readProcessFigures(pid);
+        if ((now.openFiles == before.openFiles && now.threads == before.threads) || clock.elapsed() > kFiguresSettleMs)
+            return now;
+        before = now;
+    }
+}
+
+// Reads the figures until the descriptor and thread counts are those of
+// target, for at most kFiguresSettleMs; the last reading.
+ProcessFigures settledFigures(qint64 pid, const ProcessFigures& target)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ProcessFigures now = readProcessFigures(pid);
+    while ((now.openFiles != target.openFiles || now.threads != target.threads) && clock.elapsed() < kFiguresSettleMs) {
+        QThread::msleep(250);
+        now = readProcessFigures(pid);
+    }
+    return now;
+}
+
+}  // namespace
+
+class Soak : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Soak(SoakOptions options) : m_options(options) {}
+
+private slots:
+    void soak()
+    {
+        if (!SixteenTileSession::toolsInstalled())
+            QSKIP("xdotool and Xvfb are installed by scripts/setup-deps");
+        const SoakPlan plan = planFor(m_options);
+        std::printf("soak: %d s, warm-up %d s, %d drops every %d s\n", m_options.seconds, plan.warmUpSeconds,
+                    plan.drops, plan.dropPeriodSeconds);
+        SixteenTileSession session;
+        session.start(POMIX_PROGRAM, QString());
+        if (QTest::currentTestFailed())
+            return;
+        QElapsedTimer run;
+        run.start();
+        const qint64 pid = session.program.processId();
+        int missed = 0;
+
+        sleepUntil(run, plan.warmUpSeconds * 1000LL, session);
+        const ProcessFigures start = readProcessFigures(pid);
+        QVERIFY2(start.valid(), "the program ended during the warm-up");
+        std::printf("after warm-up: resident %.1f MiB, %d file descriptors, %d threads\n", mebibytes(start.residentKiB),
+                    start.openFiles, start.threads);
+
+        ProcessFigures firstRecovery;
+        for (int drop = 1; drop <= plan.drops; ++drop) {
+            const qint64 dropAtRunMs =
+                (plan.warmUpSeconds + (drop - 1) * plan.dropPeriodSeconds) * 1000LL + plan.dropPeriodSeconds * 500LL;
+            sleepUntil(run, dropAtRunMs, session);
+            if (!session.running())
+                break;
+            const bool reset = drop % 2 == 0;
+            const qint64 dropAt = session.simNowMs();
+            session.sim.dropAllConnections(reset ? recsim::CloseMode::Reset : recsim::CloseMode::Fin);
+            const qint64 requestsMs = waitLiveRequestsSince(session.sim, SixteenTileSession::kChannels, dropAt, 30000);
+            const qint64 picturesMs = session.tiles->waitAllAdvancing(SixteenTileSession::ownChannels(), 60000);
+            const bool requestsOk =
+                requestsMs >= 0 && requestsMs <= LiveRecovery::kReplayMs + LiveRecovery::kRequestSlackMs;
+            const bool picturesOk = picturesMs >= 0 && picturesMs <= LiveRecovery::kPicturesBackMs;
+            missed += (requestsOk ? 0 : 1) + (picturesOk ? 0 : 1);
+            std::printf("drop %d (%s) at %lld s: every channel asked again after %lld ms (target <= %lld), every "
+                        "tile moving after %lld ms (target <= %d): %s\n",
+                        drop, reset ? "reset" : "orderly close", dropAtRunMs / 1000, requestsMs,
+                        LiveRecovery::kReplayMs + LiveRecovery::kRequestSlackMs, picturesMs,
+                        LiveRecovery::kPicturesBackMs, requestsOk && picturesOk ? "ok" : "MISSED");
+            std::fflush(stdout);
+            // The first drop also ends the idle keep-alive connections of the
+            // PTZ queries made at the first pictures, which a stream that
+            // stays connected does not make again: the counts after it are
+            // the ones every later recovery must come back to.
+            if (drop == 1) {
+                firstRecovery = steadyFigures(pid);
+                std::printf("after the first recovery: %d file descriptors, %d threads\n", firstRecovery.openFiles,
+                            firstRecovery.threads);
+            }
+        }
+
+        const ProcessFigures recovered = settledFigures(pid, firstRecovery);
+        const bool countsOk = recovered.openFiles == firstRecovery.openFiles
+            && recovered.threads == firstRecovery.threads && recovered.openFiles <= start.openFiles
+            && recovered.threads <= start.threads;
+        missed += countsOk ? 0 : 1;
+        std::printf("after the last recovery: %d file descriptors (start %d, first recovery %d), %d threads (start "
+                    "%d, first recovery %d): %s\n",
+                    recovered.openFiles, start.openFiles, firstRecovery.openFiles, recovered.threads, start.threads,
+                    firstRecovery.threads, countsOk ? "ok" : "MISSED");
+
+        sleepUntil(run, m_options.seconds * 1000LL, session);
+        const ProcessFigures end = readProcessFigures(pid);
+        const double growth =
+            start.residentKiB > 0 ? 100.0 * double(end.residentKiB - start.residentKiB) / double(start.residentKiB) : 0;
+        const bool memoryOk = end.valid() && growth < kMemoryGrowthTargetPercent;
+        missed += memoryOk ? 0 : 1;
+        std::printf("resident memory: %.1f MiB after warm-up, %.1f MiB at the end, growth %.2f%% (target < %.0f%%): "
+                    "%s\n",
+                    mebibytes(start.residentKiB), mebibytes(end.residentKiB), growth, kMemoryGrowthTargetPercent,
+                    memoryOk ? "ok" : "MISSED");
+
+        const bool ranToTheEnd = session.running();
+        std::printf("program running at the end: %s\n", ranToTheEnd ? "yes" : "NO (crashed or ended)");
+        std::fflush(stdout);
+        QVERIFY2(ranToTheEnd, "the program ended during the soak");
+        session.terminate();
+        if (QTest::currentTestFailed())
+            return;
+        std::printf("program exit code 0 after terminate: ok\nsoak: %s\n",
+                    missed == 0 ? "every target met" : "TARGETS MISSED");
+        QCOMPARE(missed, 0);
+    }
+
+private:
+    SoakOptions m_options;
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    SoakOptions options;
+    QStringList testArguments{QString::fromLocal8Bit(argv[0]), QStringLiteral("-silent")};
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--seconds") == 0 && hasValue) {
+            options.seconds = QByteArray(argv[++i]).toInt();
+        } else if (std::strcmp(argv[i], "--drop-period") == 0 && hasValue) {
+            options.dropPeriodSeconds = QByteArray(argv[++i]).toInt();
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("bench_soak [--seconds N] [--drop-period S]   (defaults 3600 and 180)\n");
+            return 0;
+        } else {
+            testArguments << QString::fromLocal8Bit(argv[i]);
+        }
+    }
+    if (options.seconds < 30 || options.dropPeriodSeconds < 10) {
+        std::fprintf(stderr, "bench_soak: --seconds must be at least 30 and --drop-period at least 10\n");
+        return 2;
+    }
+    Soak soak(options);
+    return QTest::qExec(&soak, testArguments);
+}
+
+#include "main.moc"

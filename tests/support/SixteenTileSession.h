@@ -1,0 +1,123 @@
+#pragma once
+// The real program logged in to a 16-channel simulator on the 16-tile
+// layout, every tile showing its channel's pictures: the starting point of
+// the fault runs and of the soak. start() is a test step (QVERIFY), so it is
+// called from a test function directly.
+
+#include "RecorderSim.h"
+#include "SimCore.h"
+#include "tests/support/LiveTileWatch.h"
+#include "tests/support/RealProgramLogin.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+#include <numeric>
+#include <vector>
+
+class SixteenTileSession {
+public:
+    static constexpr int kChannels = 16;
+    static constexpr int kSixteenTileLayout = 7;
+    static constexpr int kLoginAttempts = 3;
+    static constexpr int kLoginTypedWithinMs = 20000;
+
+    recsim::RecorderSim sim;
+    TestAppTree tree;
+    VirtualDisplay display;
+    QProcess program;
+    std::unique_ptr<LiveTileWatch> tiles;
+
+    ~SixteenTileSession()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(10000);
+        }
+    }
+
+    static bool toolsInstalled()
+    {
+        return !QStandardPaths::findExecutable("xdotool").isEmpty()
+            && !QStandardPaths::findExecutable("Xvfb").isEmpty();
+    }
+
+    // The channel each tile shows on the 16-tile layout: its own index.
+    static std::vector<int> ownChannels()
+    {
+        std::vector<int> channels(kChannels);
+        std::iota(channels.begin(), channels.end(), 0);
+        return channels;
+    }
+
+    // The program's log, kept at path for a person to review.
+    void keepLog(const QString& path) const
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(log().text());
+    }
+
+    LogFolderReader log() const { return LogFolderReader(tree.logDir()); }
+    qint64 simNowMs() { return sim.core().elapsedMs(); }
+    bool running() const { return program.state() == QProcess::Running; }
+
+    // Starts the simulator and the program, logs in by keys and waits until
+    // every tile's pictures move; the first look is kept at pngPath.
+    void start(const char* builtProgram, const QString& pngPath)
+    {
+        QVERIFY(sim.start(0));
+        sim.setCredentials("admin", "1234");
+        sim.setChannelCount(kChannels);
+        QVERIFY(tree.copyBuiltPlugins() > 0);
+        const QByteArray settings = tree.configFile().toLocal8Bit();
+        QVERIFY(xmlcfg_set_str(settings.constData(), QByteArray::number(kSixteenTileLayout).constData(),
+                               "monitor_setting", "video_window_layout"));
+        QVERIFY(display.start());
+        // On a heavily loaded machine the typed keys may reach the login page
+        // before it takes them: then no request reaches the simulator, and
+        // the program is started and the login typed once more.
+        for (int attempt = 1;; ++attempt) {
+            startRealProgram(tree, sim.port(), QString::fromLocal8Bit(builtProgram), display, program);
+            if (QTest::currentTestFailed())
+                return;
+            typeLogin(display, program, "1234");
+            if (loginReachedTheRecorder(kLoginTypedWithinMs) || attempt == kLoginAttempts)
+                break;
+            qInfo("the typed login reached no recorder: starting the program again");
+            program.kill();
+            program.waitForFinished(10000);
+            QVERIFY(QFile::remove(tree.appDir() + "/pomix"));
+            for (const QString& name : QDir(tree.logDir()).entryList(QDir::Files))
+                QFile::remove(tree.logDir() + "/" + name);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(log().text().contains("doMonitorLogin----end\n"), 60000);
+        const QRect area = loggedVideoArea(QString::fromLatin1(log().text()));
+        QVERIFY(area.width() > 400 && area.height() > 400);
+        tiles = std::make_unique<LiveTileWatch>(display, gridCells(area, 4, 4));
+        QVERIFY2(tiles->waitAllAdvancing(ownChannels(), 60000, pngPath) >= 0, "the 16 tiles show no moving pictures");
+    }
+
+    // True once the simulator has seen a request, within timeoutMs.
+    bool loginReachedTheRecorder(int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (sim.requestLog().isEmpty() && clock.elapsed() < timeoutMs)
+            QThread::msleep(100);
+        return !sim.requestLog().isEmpty();
+    }
+
+    // Ends the program as the system does and checks it ended cleanly.
+    void terminate()
+    {
+        QVERIFY2(running(), "the program is no longer running");
+        program.terminate();
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+};
