@@ -194,22 +194,25 @@ private slots:
         const QList<QRect> fourCells = gridCells(area, 2, 2);
         clickBarButton(display, LiveBarButton::FourChannels);
         QTRY_COMPARE_WITH_TIMEOUT(shown("05-four-tiles", fourCells), channelRange(0, 4), kScreenWaitMs);
+        const int windows = shownWindowCount(display, pomix);
         clickBarButton(display, LiveBarButton::PageList);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindowCount(display, pomix), windows + 1, 10000);
+        shots.take("06-page-list");
         pressKeys(display, {"Down", "Return"});
-        QTRY_COMPARE_WITH_TIMEOUT(shown("06-four-tiles-page-2", fourCells), channelRange(4, 4), kScreenWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindowCount(display, pomix), windows, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown("07-four-tiles-page-2", fourCells), channelRange(4, 4), kScreenWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(monitorSetting(settings, "layout_4", "selected_page"), QByteArray("1"), 5000);
 
         // Nine tiles open on their own first page; the six-tile layout puts
         // channel 0 in its large tile.
         clickBarButton(display, LiveBarButton::NineChannels);
-        QTRY_COMPARE_WITH_TIMEOUT(shown("07-nine-tiles", gridCells(area, 3, 3)), channelRange(0, 9), kScreenWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shown("08-nine-tiles", gridCells(area, 3, 3)), channelRange(0, 9), kScreenWaitMs);
         clickBarButton(display, LiveBarButton::SixChannels);
-        QTRY_COMPARE_WITH_TIMEOUT(shown("08-six-tiles", sixTileCells(area)), channelRange(0, 6), kScreenWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shown("09-six-tiles", sixTileCells(area)), channelRange(0, 6), kScreenWaitMs);
 
         // Back in four tiles the page chosen before is still shown.
         clickBarButton(display, LiveBarButton::FourChannels);
-        QTRY_COMPARE_WITH_TIMEOUT(shown("09-four-tiles-again", fourCells), channelRange(4, 4), kScreenWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shown("10-four-tiles-again", fourCells), channelRange(4, 4), kScreenWaitMs);
 
         // 4. Sequential mode: the interval set to its shortest in its
         // dialog; switched on, the pages turn by themselves in order, one
@@ -217,7 +220,7 @@ private slots:
         clickBarButton(display, LiveBarButton::SequentialSetting);
         clickAt(display, kIntervalSpinBox);
         pressKeys(display, {"Down", "Down", "Down", "Down"});
-        shots.take("10-interval-dialog");
+        shots.take("11-interval-dialog");
         clickAt(display, kIntervalOk);
         QTRY_COMPARE_WITH_TIMEOUT(monitorSetting(settings, nullptr, "auto_switch_time"),
                                   QByteArray::number(kSequentialSeconds), 5000);
@@ -226,7 +229,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(monitorSettingOn(settings, "auto_switch"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(int(pageTurns(log.text()).size()) >= turnsBefore + 2,
                                  3 * kSequentialSeconds * 1000 + kScreenWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(isTurnedFourTilePage(shown("11-sequential-turned", fourCells)), kScreenWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(isTurnedFourTilePage(shown("12-sequential-turned", fourCells)), kScreenWaitMs);
 
         // Switched off, it stays on the page it showed for longer than its
         // interval.
@@ -252,7 +255,7 @@ private slots:
             QTest::qWait(400);
             QCOMPARE(pageTurns(log.text()).size(), turnsBefore + turns.size());
         }
-        QTRY_COMPARE_WITH_TIMEOUT(shown("12-sequential-stopped", fourCells), stoppedOn, kScreenWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shown("13-sequential-stopped", fourCells), stoppedOn, kScreenWaitMs);
 
         // 5. Logout through the bar: the login page is back and every
         // connection to the recorder is closed.
@@ -263,7 +266,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, kScreenWaitMs);
-        shots.take("13-logged-out");
+        shots.take("14-logged-out");
 
         // Both remember boxes are checked at every start, so address, port,
         // user and password were stored (the password not in the clear).
@@ -286,7 +289,7 @@ private slots:
         QVERIFY(status.size() > statusBefore);
         QVERIFY(status.at(statusBefore).authorized);
         QVERIFY(status.at(statusBefore).target.endsWith("?user=admin"));
-        QTRY_COMPARE_WITH_TIMEOUT(shown("14-logged-in-again", fourCells), stoppedOn, kScreenWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shown("15-logged-in-again", fourCells), stoppedOn, kScreenWaitMs);
 
         endRealProgram(pomix);
     }

@@ -46,6 +46,15 @@ inline void pressKeys(const VirtualDisplay& display, const QStringList& keys)
     display.xdotool(QStringList{"key", "--delay", "50"} + keys);
 }
 
+// How many windows of the program are shown: its main window, and one more
+// for each open pop-up (a combo box's list, a menu).
+inline int shownWindowCount(const VirtualDisplay& display, const QProcess& program)
+{
+    const QByteArray windows =
+        display.xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())}).trimmed();
+    return windows.isEmpty() ? 0 : int(windows.count('\n')) + 1;
+}
+
 // The control bar of the live view on a 1920-pixel wide screen: where each
 // button lies (the bar does not scale; its row is placed from a design
 // table, the right group anchored to the screen's right edge).
