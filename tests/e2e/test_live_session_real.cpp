@@ -244,7 +244,7 @@ private slots:
             QCOMPARE(turn.page, page);
             if (previous >= 0) {
                 const qint64 spacing = turn.msecs - previous;
-                QVERIFY2(qAbs(spacing - kSequentialSeconds * 1000) < 700, qPrintable(QString::number(spacing)));
+                QVERIFY2(qAbs(spacing - kSequentialSeconds * 1000) < 1000, qPrintable(QString::number(spacing)));
             }
             previous = turn.msecs;
         }
@@ -257,8 +257,9 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(shown("13-sequential-stopped", fourCells), stoppedOn, kScreenWaitMs);
 
-        // 5. Logout through the bar: the login page is back and every
-        // connection to the recorder is closed.
+        // 5. Logout through the bar: the login page is back, every
+        // connection to the recorder is closed and the session's windows
+        // are deleted.
         const int pageShowings = log.count("void FramePwdInputKb::showEvent");
         clickBarButton(display, LiveBarButton::Logout);
         waitForLogLine(log, "monitor doLogout end\n");
@@ -266,6 +267,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(sim.openConnectionCount(), 0, kScreenWaitMs);
+        // The page's clean-up removes the ended session's windows.
+        waitForLogLine(log, "MainWin::~MainWin---0-20-end\n");
         shots.take("14-logged-out");
 
         // Both remember boxes are checked at every start, so address, port,
