@@ -332,6 +332,12 @@ void QHttpPlaybackStream::frameReady(MediaFrameData*& record)
     }
 }
 
+void QHttpPlaybackStream::holdDataReading(bool hold)
+{
+    if (HttpConnection* http = m_connections.http(DataConnection))
+        http->holdReading(hold);
+}
+
 void QHttpPlaybackStream::commandHeaderReceived(const HttpResponseHeader& header)
 {
     const int status = header.statusCode();
@@ -534,7 +540,7 @@ void QHttpPlaybackStream::timeOut()
     }
     const HttpConnection::State state = m_connections.http(DataConnection)->state();
     if (!m_replayTimer->isActive() && (nStatus == Getting || nStatus == Playing) && hasPlaybackRight()
-        && StreamConnections::transferring(state) && !m_reader.frameCompleted()) {
+        && StreamConnections::transferring(state) && !m_reader.frameCompleted() && !isDataReadingHeld()) {
         DebugOutput("QHttpPlaybackStream - keepAliveTimer: %d %d %d %d\n", nStatus.load(), m_channelId, int(state),
                     int(m_reader.frameCompleted()));
         nStatus = Getting;

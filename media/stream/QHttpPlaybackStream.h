@@ -63,6 +63,8 @@ private:
     void dataRefused(const HttpResponseHeader& header) override;
     void commandFinished(int id, bool error) override;
     void dataFinished(int index, bool error) override;
+    bool canHoldDataReading() const override { return m_connections.http(DataConnection) != nullptr; }
+    void holdDataReading(bool hold) override;
 
     bool isReady(int connection) const { return m_connections[connection].isReady(); }
     bool isBusy(int connection) const { return m_connections[connection].busy; }

@@ -146,7 +146,7 @@ class TestExportRun : public QObject {
     Q_OBJECT
 private slots:
     void exportOfAKnownRangeHoldsEveryPictureAndItsSound();
-    void turboSessionIsAskedToPauseWhenPicturesPileUp();
+    void turboSessionLosesNoPicture();
     void pictureSizeChangeContinuesInTheNextFile();
     void fullFilesContinueUntilTheBudgetEndsAsAFullDisk();
     void exportsThatCreateNoFile_data();
@@ -203,7 +203,7 @@ void TestExportRun::exportOfAKnownRangeHoldsEveryPictureAndItsSound()
     QVERIFY2(bar.grey > 200 && bar.yellow > 20, qPrintable(QStringLiteral("%1 %2").arg(bar.grey).arg(bar.yellow)));
 }
 
-void TestExportRun::turboSessionIsAskedToPauseWhenPicturesPileUp()
+void TestExportRun::turboSessionLosesNoPicture()
 {
     ExportRunFixture x;
     x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:19"));
@@ -213,16 +213,22 @@ void TestExportRun::turboSessionIsAskedToPauseWhenPicturesPileUp()
 
     QCOMPARE(x.startExport(path), 0);
     QVERIFY(x.exportPlaybackDone());
+    const QHttpPlaybackStream* stream = x.window()->playbackStream();
+    const int received = stream->framesReceived.load();
+    const int dropped = stream->framesDropped.load();
     x.finishExport();
     // Frames piled up behind the writer and the recorder was asked to pause.
-    // A turbo recorder sends on while the pause is under way, so the queue
-    // still overflows: the pictures that reach the file are whole ones.
+    // A turbo recorder sends on while the pause is under way: the data
+    // connection is then held rather than frames dropped, so every picture
+    // of the range reaches the file, in order.
     const QList<QByteArray> sent = verbs(x.sim);
     QVERIFY2(sent.contains("pause"), sent.join(' '));
+    QCOMPARE(dropped, 0);
     QCOMPARE(Tools::decodeStrictly(path).exitCode, 0);
     const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
-    QVERIFY(!codes.isEmpty());
-    QVERIFY(!codes.contains(-1));
+    QCOMPARE(codes.size(), received);
+    QVERIFY2(codes.size() >= 19 * 30, qPrintable(QString::number(codes.size())));
+    QVERIFY(consecutive(codes));
 }
 
 void TestExportRun::pictureSizeChangeContinuesInTheNextFile()
