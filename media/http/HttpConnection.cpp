@@ -147,6 +147,8 @@ void HttpConnection::startGet()
     dropSocket();
     m_socketReused = false;
     m_socket = new QTcpSocket(this);
+    if (m_readingHeld)
+        m_socket->setReadBufferSize(HeldReadBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, &HttpConnection::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::onDisconnected);
@@ -203,7 +205,39 @@ QByteArray HttpConnection::readAll()
     return all;
 }
 
+void HttpConnection::holdReading(bool hold)
+{
+    if (m_readingHeld == hold)
+        return;
+    m_readingHeld = hold;
+    if (m_socket)
+        m_socket->setReadBufferSize(hold ? HeldReadBufferBytes : 0);
+    if (!hold)
+        scheduleHeldBytes();
+}
+
+// The bytes that came in while reading was held got their readyRead then:
+// they are read from the event loop, not from inside the caller.
+void HttpConnection::scheduleHeldBytes()
+{
+    if (m_heldBytesScheduled)
+        return;
+    m_heldBytesScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_heldBytesScheduled = false;
+        if (m_socket && m_socket->bytesAvailable() > 0)
+            onReadyRead();
+    });
+}
+
 void HttpConnection::onReadyRead()
+{
+    if (m_readingHeld)
+        return;
+    takeSocketBytes();
+}
+
+void HttpConnection::takeSocketBytes()
 {
     enterSocketHandler();
     const QPointer<HttpConnection> alive(this);
@@ -277,7 +311,7 @@ void HttpConnection::onDisconnected()
         // request.
         const int id = m_current->id;
         QPointer<HttpConnection> self(this);
-        onReadyRead();
+        takeSocketBytes();
         if (!self || !m_current || m_current->id != id || !m_socket)
             return;
     }

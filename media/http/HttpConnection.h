@@ -59,6 +59,14 @@ public:
     qint64 read(char* data, qint64 maxLength);
     QByteArray readAll();
 
+    // While reading is held no byte is taken from the connection: the socket
+    // buffers at most HeldReadBufferBytes and TCP flow control holds the
+    // peer. Let go, what waits is read from the event loop. A close of the
+    // peer still reads what is left, so the request ends whole.
+    static constexpr qint64 HeldReadBufferBytes = 64 * 1024;
+    void holdReading(bool hold);
+    bool isReadingHeld() const { return m_readingHeld; }
+
 signals:
     void stateChanged(int state);
     void requestStarted(int id);
@@ -87,6 +95,8 @@ private:
     void setState(State state);
     void onConnected();
     void onReadyRead();
+    void takeSocketBytes();
+    void scheduleHeldBytes();
     void onDisconnected();
     void onSocketError();
     void dropSocket();
@@ -112,4 +122,6 @@ private:
     HttpResponseParser m_parser;
     QByteArray m_body;
     bool m_headerSeen = false;
+    bool m_readingHeld = false;
+    bool m_heldBytesScheduled = false;
 };

@@ -112,11 +112,14 @@ void QBaseStream::setEnable(bool enable)
         return;
     if (!enable) {
         m_audioEnabled = false;
-        std::lock_guard<std::mutex> locker(m_queueMutex);
-        m_enabled = false;
-        for (MediaFrameData* frame : m_queue)
-            MediaFrame::destroy(frame);
-        m_queue.clear();
+        {
+            std::lock_guard<std::mutex> locker(m_queueMutex);
+            m_enabled = false;
+            for (MediaFrameData* frame : m_queue)
+                MediaFrame::destroy(frame);
+            m_queue.clear();
+        }
+        letReadingGo();
         return;
     }
     m_firstFrames = 0;
@@ -326,15 +329,25 @@ int QBaseStream::queueVideo(MediaFrameData*& record)
     }
 
     ExportSink* sink = MediaServices::exportSink();
+    const bool exporting = exportRunning(sink) && !convertAviVideoProcessStop;
     bool askPause = false;
+    bool holdReading = false;
     bool wakeDecoder = false;
     int result = 0;
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
-        if (exportRunning(sink) && !convertAviVideoProcessStop && m_queue.size() >= QueueLimit / 5)
+        if (exporting && m_queue.size() >= QueueLimit / 5)
             askPause = true;
+        // Held under the lock, so the decoding thread that empties the queue
+        // meanwhile sees the hold and sends the release.
+        if (exporting && !m_readingHeld && m_queue.size() >= HoldReadingLevel && canHoldDataReading()) {
+            m_readingHeld = true;
+            holdReading = true;
+        }
         ++framesReachedQueue;
-        if (m_queue.size() >= QueueLimit) {
+        // While reading is held only the bytes read before come in: they are
+        // kept, so an export loses no frame.
+        if (m_queue.size() >= QueueLimit && !m_readingHeld) {
             DebugOutput("video enqueue is full for channel %d\n", m_channelId);
             MediaFrame::destroy(m_queue.takeFirst());
             ++framesDropped;
@@ -362,6 +375,8 @@ int QBaseStream::queueVideo(MediaFrameData*& record)
     // only to wait for the lock.
     if (wakeDecoder)
         m_queueCondition.notify_one();
+    if (holdReading)
+        holdDataReading(true);
     if (askPause)
         sink->requestPause();
     return result;
@@ -409,6 +424,7 @@ void QBaseStream::run()
     for (;;) {
         MediaFrameData* frame = nullptr;
         qsizetype left = 0;
+        bool release = false;
         {
             std::unique_lock<std::mutex> locker(m_queueMutex);
             m_queueCondition.wait(locker, [this] { return !m_queue.isEmpty() || m_stop; });
@@ -416,7 +432,10 @@ void QBaseStream::run()
                 return;
             frame = m_queue.takeFirst();
             left = m_queue.size();
+            release = releaseDue(left);
         }
+        if (release)
+            postReadingRelease();
         ExportSink* sink = MediaServices::exportSink();
         if (exportRunning(sink) && !convertAviVideoProcessStop && left <= 1)
             sink->requestPlay();
@@ -541,13 +560,49 @@ void QBaseStream::decodeFrame(MediaFrameData* f)
 
 void QBaseStream::dropHeadUpToKeyFrame()
 {
-    std::lock_guard<std::mutex> locker(m_queueMutex);
-    while (!m_queue.isEmpty() && !isKeyFrame(m_queue.first())) {
-        MediaFrame::destroy(m_queue.takeFirst());
-        ++framesDropped;
+    bool release = false;
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        while (!m_queue.isEmpty() && !isKeyFrame(m_queue.first())) {
+            MediaFrame::destroy(m_queue.takeFirst());
+            ++framesDropped;
+        }
+        if (m_queue.isEmpty())
+            m_waitForKeyFrame = true;
+        release = releaseDue(m_queue.size());
     }
-    if (m_queue.isEmpty())
-        m_waitForKeyFrame = true;
+    if (release)
+        postReadingRelease();
+}
+
+bool QBaseStream::releaseDue(qsizetype queued)
+{
+    return m_readingHeld && queued <= ReleaseReadingLevel && !m_releasePosted.exchange(true);
+}
+
+void QBaseStream::postReadingRelease()
+{
+    ThreadHandOver::release(&m_releasePosted);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            ThreadHandOver::acquire(&m_releasePosted);
+            letReadingGo();
+        },
+        Qt::QueuedConnection);
+}
+
+// GUI thread.
+void QBaseStream::letReadingGo()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        m_releasePosted = false;
+        if (!m_readingHeld)
+            return;
+        m_readingHeld = false;
+    }
+    holdDataReading(false);
 }
 
 // True when the picture was shown (and is the last shown one now).

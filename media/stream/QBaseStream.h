@@ -40,6 +40,12 @@ public:
         FormatNotSupported = 4,
     };
     static constexpr int QueueLimit = 30;
+    // During an export a stream that can hold the reading of its data
+    // connection holds it at HoldReadingLevel queued frames, and drops no
+    // frame at QueueLimit while held; reading goes on once the decoding
+    // thread has brought the queue down to ReleaseReadingLevel.
+    static constexpr int HoldReadingLevel = QueueLimit / 2;
+    static constexpr int ReleaseReadingLevel = QueueLimit / 5;
     static constexpr int PictureBufferCount = PictureBuffers::Count;
     static constexpr int HiddenFirstPictures = 19;  // of codec 0x100000 after enabling
 
@@ -134,6 +140,7 @@ public:
 
     bool isWaitingForKeyFrame() const { return m_waitForKeyFrame; }
     int queuedFrames();
+    bool isDataReadingHeld() const { return m_readingHeld; }
 
 signals:
     void takeSnapshotDone();
@@ -148,6 +155,11 @@ protected:
     // calls wantPictureNotice when that changes. A stream not connected is
     // always told.
     virtual bool pictureNoticeWanted() const { return true; }
+    // Whether the stream can stop reading its data connection, and the
+    // holding and letting go of it (GUI thread). A stream that cannot keeps
+    // dropping its oldest frame at QueueLimit.
+    virtual bool canHoldDataReading() const { return false; }
+    virtual void holdDataReading(bool hold) { (void)hold; }
     void wantPictureNotice() { m_pictureNoticeWanted = true; }
     // A new data request starts: decoding waits for a key frame again, the
     // hidden-picture counter of codec 0x100000 restarts and no audio has been
@@ -181,6 +193,11 @@ private:
     int queueVideo(MediaFrameData*& record);
     int acceptForCodec(MediaFrameData* record);
     void dropHeadUpToKeyFrame();
+    // Queue lock held: whether the queue is short enough now for held
+    // reading to go on (and no release is on its way yet).
+    bool releaseDue(qsizetype queued);
+    void postReadingRelease();
+    void letReadingGo();
     void decodeFrame(MediaFrameData* frame);
     bool prepareDecoder(MediaFrameData* frame, bool& sizeChanged);
     void destroyDecoder();
@@ -208,6 +225,9 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_queueCondition;
     std::atomic<bool> m_stop{false};
+    // Set in the GUI thread, cleared there too; both under the queue lock.
+    std::atomic<bool> m_readingHeld{false};
+    std::atomic<bool> m_releasePosted{false};  // a release waits in the GUI thread's queue
 
     std::atomic<bool> m_waitForKeyFrame{false};
     std::atomic<bool> m_audioSeen{false};

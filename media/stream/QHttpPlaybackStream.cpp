@@ -279,7 +279,10 @@ int QHttpPlaybackStream::doForward(bool wait) { return turn(PlayCommand::Ff, 0, 
 
 int QHttpPlaybackStream::doGet()
 {
-    if (nStatus != Getting || m_sessionId[0] == '\0' || !isReady(DataConnection) || isBusy(CommandConnection))
+    // A paused session whose data request ended gets its next one now, so
+    // that frames flow again with the next play.
+    const bool getting = nStatus == Getting || (nStatus == Paused && m_dataRequestDue);
+    if (!getting || m_sessionId[0] == '\0' || !isReady(DataConnection) || isBusy(CommandConnection))
         return -1;
     m_replayTimer->stop();
     m_keepAliveTimer->stop();
@@ -296,6 +299,7 @@ int QHttpPlaybackStream::doGet()
         DebugOutput("doGet failed\n");
         return -1;
     }
+    m_dataRequestDue = false;
     m_keepAliveTimer->start(streamTimers().playbackKeepAliveMs);
     return 0;
 }
@@ -326,6 +330,12 @@ void QHttpPlaybackStream::frameReady(MediaFrameData*& record)
         MediaFrame::channelName(*record, name);
         tile->display(0, 0, 0, nullptr, record->header.timeStamp, name);
     }
+}
+
+void QHttpPlaybackStream::holdDataReading(bool hold)
+{
+    if (HttpConnection* http = m_connections.http(DataConnection))
+        http->holdReading(hold);
 }
 
 void QHttpPlaybackStream::commandHeaderReceived(const HttpResponseHeader& header)
@@ -407,9 +417,11 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
     if (m_connections.errorHeader()) {
         DebugOutput("We got error header. Try again...\n");
         nStatus = Getting;
+        m_dataRequestDue = true;
         if (!m_replayTimer->isActive())
             m_replayTimer->start(streamTimers().playbackErrorReplayMs);
     } else if (refused) {
+        m_dataRequestDue = false;
         m_sessionId[0] = '\0';
         speed = 0;
         direction = 0;
@@ -422,6 +434,7 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
     } else {
         DebugOutput("We are disconnected abnormal. Try again...\n");
         nStatus = Getting;
+        m_dataRequestDue = true;
         if (!m_replayTimer->isActive())
             m_replayTimer->start(streamTimers().playbackReplayMs);
     }
@@ -458,6 +471,7 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
         nStatus = Closed;
         m_keepAliveTimer->stop();
         m_replayTimer->stop();
+        m_dataRequestDue = false;
         // The data reply of a closed session carries nothing more.
         if (isBusy(DataConnection))
             m_connections.http(DataConnection)->abort();
@@ -503,9 +517,17 @@ void QHttpPlaybackStream::timeOut()
 {
     if (sender() == m_replayTimer) {
         m_replayTimer->stop();
-        if (nStatus == Getting && m_channelId != -1 && hasPlaybackRight()) {
+        // A pause or a play answered while the next data request waited here
+        // has moved the session on to Paused or Playing: the request is due
+        // all the same, or no frame would come again.
+        const bool due = nStatus == Getting || (m_dataRequestDue && (nStatus == Playing || nStatus == Paused));
+        if (due && m_channelId != -1 && hasPlaybackRight()) {
             DebugOutput("QHttpPlaybackStream - replayTimer: %d %d\n", nStatus.load(), m_channelId);
-            doGet();
+            if (nStatus == Playing)
+                nStatus = Getting;
+            // A command under way holds the request back: it is tried again.
+            if (doGet() != 0 && isBusy(CommandConnection))
+                m_replayTimer->start(streamTimers().playbackReplayMs);
         }
         return;
     }
@@ -518,7 +540,7 @@ void QHttpPlaybackStream::timeOut()
     }
     const HttpConnection::State state = m_connections.http(DataConnection)->state();
     if (!m_replayTimer->isActive() && (nStatus == Getting || nStatus == Playing) && hasPlaybackRight()
-        && StreamConnections::transferring(state) && !m_reader.frameCompleted()) {
+        && StreamConnections::transferring(state) && !m_reader.frameCompleted() && !isDataReadingHeld()) {
         DebugOutput("QHttpPlaybackStream - keepAliveTimer: %d %d %d %d\n", nStatus.load(), m_channelId, int(state),
                     int(m_reader.frameCompleted()));
         nStatus = Getting;

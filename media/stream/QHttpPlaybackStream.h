@@ -63,6 +63,8 @@ private:
     void dataRefused(const HttpResponseHeader& header) override;
     void commandFinished(int id, bool error) override;
     void dataFinished(int index, bool error) override;
+    bool canHoldDataReading() const override { return m_connections.http(DataConnection) != nullptr; }
+    void holdDataReading(bool hold) override;
 
     bool isReady(int connection) const { return m_connections[connection].isReady(); }
     bool isBusy(int connection) const { return m_connections[connection].busy; }
@@ -88,6 +90,10 @@ private:
     bool m_commandFailed = false;
     bool m_commandDone = false;
     int m_currentRequest = -1;
+    // The data request ended and the next one waits for the replay timer.
+    // The session's status may move on meanwhile (a pause or play answered);
+    // this stays until the request is made or the session ends.
+    bool m_dataRequestDue = false;
     QTimer* m_replayTimer = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
     int m_idleTicks = 0;

@@ -20,6 +20,9 @@ public:
     virtual void convertAviPlay() = 0;
     // A continuation file could not be made: no file while the export runs.
     virtual bool isExportFileLost() const = 0;
+    // The session left the playback screen (or logged out) during the
+    // export, which finished its file: no file while the export runs.
+    virtual bool isExportEndedOnLeaving() const = 0;
 };
 
 // The session's playback window (playbackWin); -1 and nothing while there

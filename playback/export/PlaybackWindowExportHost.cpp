@@ -31,6 +31,7 @@ public:
             playbackWin->convertAviPlay();
     }
     bool isExportFileLost() const override { return playbackWin && playbackWin->isExportFileLost(); }
+    bool isExportEndedOnLeaving() const override { return playbackWin && playbackWin->isExportEndedOnLeaving(); }
 };
 
 }  // namespace

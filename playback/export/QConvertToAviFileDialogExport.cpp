@@ -153,13 +153,20 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
 {
     const int progress = exportFileProgress();
     if (progress < 0) {
-        // A continuation file could not be made: the export has ended
-        // without a file, and no later tick would close the box.
+        // The export has ended without the tick, and no later tick would
+        // close the box.
         if (host().isExportFileLost()) {
+            // A continuation file could not be made.
             DebugOutput("updateProgressTimerDone--export file lost\n");
             host().stopConvertPlayback();
             closeProgressBoxDialog();
             showMyMessageBoxDialog(exportDialogText(kExportFailedText));
+        } else if (host().isExportEndedOnLeaving()) {
+            // The session left the playback screen, which finished the file
+            // with the pictures so far: the export ends as a confirmed
+            // cancel does, without a message.
+            DebugOutput("updateProgressTimerDone--export ended on leaving playback\n");
+            closeProgressBoxDialog();
         }
         return;
     }

@@ -98,6 +98,7 @@ public:
     // True once a continuation file could not be made in the current export:
     // no export file is open while the export is still under way.
     bool isExportFileLost() const { return m_exportFileLost; }
+    bool isExportEndedOnLeaving() const { return m_exportEndedOnLeaving; }
     // The path of the current export as chosen, and the number of its last
     // continuation file.
     const char* exportBaseName() const { return m_exportBaseName; }
@@ -217,6 +218,9 @@ private:
     void loseExportFile();
     // Finishes an open export file (logout, destruction).
     void finishExportFile();
+    // The screen is left (hidden or logged out): an export under way ends
+    // with its file finished.
+    void endExportOnLeaving();
     // Every field of the stored play range 0.
     void clearPlayRange();
     void openFoundRange(int channel, const tm& start, const tm& end);
@@ -290,6 +294,7 @@ private:
     bool m_searching = false;
     int m_port = 0;
     bool m_exportFileLost = false;
+    bool m_exportEndedOnLeaving = false;
 
     // The export run. The base name is the path as chosen (at most 255
     // bytes); the budget in MiB goes to the next file; the guards keep a

@@ -105,6 +105,7 @@ int PlaybackWin::createExportFile(int maxSizeMB, const char* path)
         m_exportPauseGuard = false;
         m_exportPlayGuard = false;
         m_exportFileLost = false;
+        m_exportEndedOnLeaving = false;
         return 0;
     }
     nPlayMode = kPlayClosed;

@@ -103,3 +103,12 @@ void PlaybackWin::finishExportFile()
     if (isExportFileOpen())
         EnableTranscoding(nullptr, false, 0, 0, 0, false);
 }
+
+void PlaybackWin::endExportOnLeaving()
+{
+    if (!isExportFileOpen())
+        return;
+    DebugOutput("the playback screen is left during an export: the export file is finished\n");
+    m_exportEndedOnLeaving = true;
+    finishExportFile();
+}

@@ -136,6 +136,8 @@ void PlaybackWin::saveAndHide()
         oneSecTimer->stop();
     if (m_stream)
         m_stream->setEnable(false);
+    // A hidden screen exports nothing more.
+    endExportOnLeaving();
     if (videoWin)
         videoWin->hide();
     leaveScreen();
@@ -161,8 +163,7 @@ void PlaybackWin::doPlaybackLogout()
         }
     }
     nPlayMode = kPlayClosed;
-    // An export under way ends with its file finished.
-    finishExportFile();
+    endExportOnLeaving();
     if (videoWin)
         videoWin->setStream(nullptr);
     // The close above may have served a logout that already retired it.

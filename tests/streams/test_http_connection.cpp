@@ -81,6 +81,8 @@ private slots:
     void truncatedBodyIsAnError();
     void controlCharactersAreRefused();
     void bodyAndCloseDuringAHandlerAreKept();
+    void heldReadingHoldsThePeerAndLosesNothing();
+    void closeWhileHeldEndsTheRequestWhole();
 };
 
 void TestHttpConnection::framing_data()
@@ -299,6 +301,75 @@ void TestHttpConnection::bodyAndCloseDuringAHandlerAreKept()
     QVERIFY(runner.waitFor(id));
     QVERIFY(!runner.errorOf(id));
     QCOMPARE(runner.body + http.readAll(), QByteArray("\n0\n"));
+}
+
+namespace {
+// Answers the first request with the given bytes, then closes when asked.
+struct OneReplyPeer {
+    QTcpServer listener;
+    QPointer<QTcpSocket> peer;
+
+    OneReplyPeer(QObject* context, const QByteArray& reply, bool closeAfter)
+    {
+        listener.listen(QHostAddress::LocalHost);
+        QObject::connect(&listener, &QTcpServer::newConnection, context, [this, reply, closeAfter] {
+            peer = listener.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, peer, [this, reply, closeAfter] {
+                if (!peer->readAll().contains("\r\n\r\n"))
+                    return;
+                peer->write(reply);
+                if (closeAfter)
+                    peer->disconnectFromHost();
+            });
+        });
+    }
+};
+}
+
+// While held, the connection takes no byte and TCP holds the sender (most
+// of a large body stays unsent); let go, the whole body arrives in order.
+void TestHttpConnection::heldReadingHoldsThePeerAndLosesNothing()
+{
+    constexpr qsizetype bodySize = 32 * 1024 * 1024;
+    QByteArray body(bodySize, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bodySize; ++i)
+        body[i] = char(i * 7 + i / 4096);
+    OneReplyPeer server(this, "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bodySize) + "\r\n\r\n" + body,
+                        false);
+    HttpConnection http;
+    Runner runner(http);
+    http.holdReading(true);
+    http.setHost("127.0.0.1", server.listener.serverPort());
+    const int id = http.get("/x");
+    QVERIFY(QTest::qWaitFor([&] { return server.peer && server.peer->bytesToWrite() > 0; }));
+    QTest::qWait(100);
+    QVERIFY(runner.body.isEmpty());
+    QVERIFY(runner.statuses.isEmpty());
+    QVERIFY(!runner.waitFor(id, 0));
+    QVERIFY2(server.peer->bytesToWrite() > bodySize / 2, qPrintable(QString::number(server.peer->bytesToWrite())));
+
+    http.holdReading(false);
+    QVERIFY(runner.waitFor(id, 20000));
+    QVERIFY(!runner.errorOf(id));
+    QCOMPARE(runner.statuses, QList<int>{200});
+    QCOMPARE(runner.body.size(), bodySize);
+    QVERIFY(runner.body == body);
+}
+
+// The peer closes while reading is held: the bytes it sent are read all the
+// same and the close-delimited body ends without an error.
+void TestHttpConnection::closeWhileHeldEndsTheRequestWhole()
+{
+    OneReplyPeer server(this, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nlast frames", true);
+    HttpConnection http;
+    Runner runner(http);
+    http.holdReading(true);
+    http.setHost("127.0.0.1", server.listener.serverPort());
+    const int id = http.get("/x");
+    QVERIFY(runner.waitFor(id));
+    QVERIFY(!runner.errorOf(id));
+    QCOMPARE(runner.body + http.readAll(), QByteArray("last frames"));
+    QVERIFY(http.isReadingHeld());
 }
 
 QTEST_GUILESS_MAIN(TestHttpConnection)

@@ -52,6 +52,8 @@ private slots:
     void closedReplyIsFetchedAgain();
     void errorHeaderIsFetchedAgainLater();
     void stallIsFetchedAgainAtTick();
+    void commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt_data();
+    void commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt();
     void repliesInSmallPieces();
     void hostChangeWhilePlaying();
     void badSessionIdIsRefused();
@@ -267,6 +269,45 @@ void TestPlaybackStream::stallIsFetchedAgainAtTick()
     QVERIFY(p.waitFor("get", 2, 3000));
     p.rig.sim.clearStreamFaults();
     QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 5000));
+}
+
+// The data reply ends and the next get waits for the replay timer; a pause
+// (and a play) answered meanwhile move the session to Paused or Playing.
+// The get is made all the same, and pictures flow once the session plays.
+void TestPlaybackStream::commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt_data()
+{
+    QTest::addColumn<bool>("playBeforeTheGet");
+    QTest::newRow("pause and play before the get") << true;
+    QTest::newRow("pause before the get, play after it") << false;
+}
+
+void TestPlaybackStream::commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt()
+{
+    QFETCH(bool, playBeforeTheGet);
+    StreamTimers timers;
+    timers.playbackReplayMs = 600;
+    setStreamTimersForTest(timers);
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    p.rig.sim.dropAllConnections(recsim::CloseMode::Fin);
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Getting; }, 2000));
+    QCOMPARE(p.count("get"), 1);
+
+    QCOMPARE(p.stream->doPause(true), 0);
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
+    if (playBeforeTheGet) {
+        QCOMPARE(p.stream->doPlay(true), 0);
+        QCOMPARE(p.count("get"), 1);
+    }
+    QVERIFY(p.waitFor("get", 2, 3000));
+    if (!playBeforeTheGet) {
+        QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
+        QCOMPARE(p.stream->doPlay(true), 0);
+    }
+    const int before = p.tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > before + 5; }, 5000));
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Playing));
+    QCOMPARE(p.count("get"), 2);
 }
 
 void TestPlaybackStream::repliesInSmallPieces()

@@ -53,6 +53,7 @@ public:
     void stopConvertPlayback() override { ++stops; }
     void convertAviPlay() override { ++plays; }
     bool isExportFileLost() const override { return lost; }
+    bool isExportEndedOnLeaving() const override { return endedOnLeaving; }
 
     int searchResult = 0;
     QList<SearchCall> searches;
@@ -60,6 +61,7 @@ public:
     int stops = 0;
     int plays = 0;
     bool lost = false;
+    bool endedOnLeaving = false;
 };
 
 // One recorder whose channels carry the right where rights[k] is '1'.

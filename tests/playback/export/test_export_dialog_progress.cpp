@@ -108,6 +108,7 @@ private slots:
     void confirmedCancelEndsOnTheSecondStillTick();
     void diskFullMarkGivesItsMessageOnce();
     void lostExportFileEndsWithTheFailure();
+    void exportEndedOnLeavingClosesTheBoxQuietly();
     void noExportFileAndNothingLostWaits();
     void shortenedTimerRunsAnExportToItsEnd();
 };
@@ -275,6 +276,21 @@ void TestExportDialogProgress::lostExportFileEndsWithTheFailure()
     QVERIFY(!f.dialog->progressTimer()->isActive());
     QCOMPARE(f.host.stops, 1);
     QCOMPARE(shownMessage(f.dialog), kFailedText);
+}
+
+// The session left the playback screen, which finished the export file:
+// the next tick closes the box, with no message and nothing more asked of
+// the window.
+void TestExportDialogProgress::exportEndedOnLeavingClosesTheBoxQuietly()
+{
+    ExportDialogFixture f;
+    f.startExport(0);
+    f.host.endedOnLeaving = true;
+    tick(f.dialog);
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QVERIFY(!f.dialog->progressTimer()->isActive());
+    QCOMPARE(shownMessage(f.dialog), QString());
+    QCOMPARE(f.host.stops + f.host.closes + f.host.plays, 0);
 }
 
 void TestExportDialogProgress::noExportFileAndNothingLostWaits()

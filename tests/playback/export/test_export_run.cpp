@@ -16,7 +16,6 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -140,13 +139,52 @@ private:
     void (*m_oldHandler)(int) = SIG_ERR;
 };
 
+// The export dialog's progress tick at 200 ms and Save As answering with
+// `path`, for one test.
+struct DialogExport {
+    explicit DialogExport(const QString& path)
+    {
+        ExportDialogTimers timers;
+        timers.progressTickMs = 200;
+        setExportDialogTimersForTest(timers);
+        ExportFileChooser::setChooserForTest(
+            [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    }
+    ~DialogExport()
+    {
+        resetExportDialogTimersForTest();
+        ExportFileChooser::setChooserForTest(nullptr);
+    }
+};
+
+// The way a user exports: the bar's export button, channel 0 from 10:00 to
+// 10:01, Save As and OK; the progress box is then up and the file open.
+void startFromTheDialog(ExportRunFixture& x, const QString& path)
+{
+    QTest::mouseClick(hPanel->form()->button(ExportAviFileButton), Qt::LeftButton);
+    QConvertToAviFileDialog* dialog = x.dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    Ui_QConvertToAviFileDialog* ui = dialog->form();
+    QCOMPARE(ui->getCameraIDNow(), 0);
+    ui->setStartDate(kExportDay);
+    ui->setEndDate(kExportDay);
+    ui->setStartTime(QTime(10, 0));
+    ui->setEndTime(QTime(10, 1));
+    QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+    QCOMPARE(ui->getFreeDataText(), path);
+    QVERIFY(ui->okButton->isEnabled());
+    QTest::mouseClick(ui->okButton, Qt::LeftButton);
+    QVERIFY(dialog->progressBox()->isVisible());
+    QVERIFY(isExportFileOpen());
+}
+
 }  // namespace
 
 class TestExportRun : public QObject {
     Q_OBJECT
 private slots:
     void exportOfAKnownRangeHoldsEveryPictureAndItsSound();
-    void turboSessionIsAskedToPauseWhenPicturesPileUp();
+    void turboSessionLosesNoPicture();
     void pictureSizeChangeContinuesInTheNextFile();
     void fullFilesContinueUntilTheBudgetEndsAsAFullDisk();
     void exportsThatCreateNoFile_data();
@@ -156,6 +194,7 @@ private slots:
     void leavingDuringAnExportFinishesTheFile_data();
     void leavingDuringAnExportFinishesTheFile();
     void exportFromTheDialogRunsToItsEnd();
+    void switchingToLiveDuringAnExportFinishesTheFile();
 };
 
 void TestExportRun::exportOfAKnownRangeHoldsEveryPictureAndItsSound()
@@ -203,7 +242,7 @@ void TestExportRun::exportOfAKnownRangeHoldsEveryPictureAndItsSound()
     QVERIFY2(bar.grey > 200 && bar.yellow > 20, qPrintable(QStringLiteral("%1 %2").arg(bar.grey).arg(bar.yellow)));
 }
 
-void TestExportRun::turboSessionIsAskedToPauseWhenPicturesPileUp()
+void TestExportRun::turboSessionLosesNoPicture()
 {
     ExportRunFixture x;
     x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:19"));
@@ -213,16 +252,22 @@ void TestExportRun::turboSessionIsAskedToPauseWhenPicturesPileUp()
 
     QCOMPARE(x.startExport(path), 0);
     QVERIFY(x.exportPlaybackDone());
+    const QHttpPlaybackStream* stream = x.window()->playbackStream();
+    const int received = stream->framesReceived.load();
+    const int dropped = stream->framesDropped.load();
     x.finishExport();
     // Frames piled up behind the writer and the recorder was asked to pause.
-    // A turbo recorder sends on while the pause is under way, so the queue
-    // still overflows: the pictures that reach the file are whole ones.
+    // A turbo recorder sends on while the pause is under way: the data
+    // connection is then held rather than frames dropped, so every picture
+    // of the range reaches the file, in order.
     const QList<QByteArray> sent = verbs(x.sim);
     QVERIFY2(sent.contains("pause"), sent.join(' '));
+    QCOMPARE(dropped, 0);
     QCOMPARE(Tools::decodeStrictly(path).exitCode, 0);
     const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
-    QVERIFY(!codes.isEmpty());
-    QVERIFY(!codes.contains(-1));
+    QCOMPARE(codes.size(), received);
+    QVERIFY2(codes.size() >= 19 * 30, qPrintable(QString::number(codes.size())));
+    QVERIFY(consecutive(codes));
 }
 
 void TestExportRun::pictureSizeChangeContinuesInTheNextFile()
@@ -450,30 +495,12 @@ void TestExportRun::exportFromTheDialogRunsToItsEnd()
 {
     ExportRunFixture x;
     QVERIFY(enterWithShortRecording(x));
-    ExportDialogTimers timers;
-    timers.progressTickMs = 200;
-    setExportDialogTimersForTest(timers);
-    const auto restoreTimers = qScopeGuard([] { resetExportDialogTimersForTest(); });
     const QString path = x.target("dialog.avi");
-    ExportFileChooser::setChooserForTest(
-        [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    const auto restoreChooser = qScopeGuard([] { ExportFileChooser::setChooserForTest(nullptr); });
-
-    QTest::mouseClick(hPanel->form()->button(ExportAviFileButton), Qt::LeftButton);
+    const DialogExport run(path);
+    startFromTheDialog(x, path);
+    if (QTest::currentTestFailed())
+        return;
     QConvertToAviFileDialog* dialog = x.dialog();
-    QVERIFY(dialog && dialog->isVisible());
-    Ui_QConvertToAviFileDialog* ui = dialog->form();
-    QCOMPARE(ui->getCameraIDNow(), 0);
-    ui->setStartDate(kExportDay);
-    ui->setEndDate(kExportDay);
-    ui->setStartTime(QTime(10, 0));
-    ui->setEndTime(QTime(10, 1));
-    QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
-    QCOMPARE(ui->getFreeDataText(), path);
-    QVERIFY(ui->okButton->isEnabled());
-    QTest::mouseClick(ui->okButton, Qt::LeftButton);
-    QVERIFY(dialog->progressBox()->isVisible());
-    QVERIFY(isExportFileOpen());
 
     QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 60000);
     QVERIFY(!isExportFileOpen());
@@ -486,6 +513,42 @@ void TestExportRun::exportFromTheDialogRunsToItsEnd()
     QCOMPARE(codes.size(), stream->framesReceived.load());
     QVERIFY2(codes.size() >= 4 * 30, qPrintable(QString::number(codes.size())));
     QVERIFY(consecutive(codes));
+}
+
+// The bar's live-view button pressed while an export runs: the screen's
+// session ends, and so does the export, with the pictures so far in a
+// finished file; the progress box closes at its next tick, with no message.
+void TestExportRun::switchingToLiveDuringAnExportFinishesTheFile()
+{
+    ExportRunFixture x;
+    x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:19"));
+    QVERIFY(x.enter());
+    const QString path = x.target("live.avi");
+    const DialogExport run(path);
+    startFromTheDialog(x, path);
+    if (QTest::currentTestFailed())
+        return;
+    QConvertToAviFileDialog* dialog = x.dialog();
+    QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 30, 30000);
+
+    playbackwindow::sendBarButton(MonitorButton);
+    QCOMPARE(nCurrentMode.load(), 0);
+    QVERIFY(x.window()->isHidden());
+    QVERIFY(mainWin && mainWin->isVisible());
+    QVERIFY(!isExportFileOpen());
+    QVERIFY(x.window()->isExportEndedOnLeaving());
+    const int written = x.counting.videoCalls.load();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 5000);
+    QVERIFY(dialog->messageBox()->isHidden());
+    QVERIFY(dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(x.sim.playbackSessions().isEmpty(), 10000);
+
+    const QJsonObject video = streamOf(Tools::ffprobe(path), "video");
+    QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));
+    QCOMPARE(Tools::decodeStrictly(path).exitCode, 0);
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY2(codes.size() >= 30 && codes.size() <= written, qPrintable(QString::number(codes.size())));
+    QVERIFY2(consecutive(codes), qPrintable(codesText(codes)));
 }
 
 QTEST_MAIN(TestExportRun)
