@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTranslator>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -39,6 +40,11 @@ constexpr int kResourcePathSize = 64;
 
 // The language in force; changes only through LoadLangSetting.
 char strLang[kLangTextSize] = "english";
+
+// The code page of the language in force, kept beside it so that the
+// decoding and drawing threads may read it while the GUI thread changes
+// the language.
+std::atomic<int> g_recorderCodePage{0};
 
 // Made on first use (after the application object) and owned by it.
 QPointer<QTranslator> g_Translator;
@@ -116,6 +122,8 @@ bool LoadLangSetting()
     if (strcasecmp(language, strLang) != 0) {
         ChangeLanguage(language);
         copyBounded(strLang, sizeof strLang, language);
+        const LanguageEntry* entry = findLanguage(strLang);
+        g_recorderCodePage.store(entry != nullptr ? entry->codePage : 0, std::memory_order_relaxed);
     }
     return true;
 }
@@ -127,11 +135,7 @@ char* getLangText()
     return text;
 }
 
-int getIntByLanguageName()
-{
-    const LanguageEntry* entry = findLanguage(strLang);
-    return entry != nullptr ? entry->codePage : 0;
-}
+int getIntByLanguageName() { return g_recorderCodePage.load(std::memory_order_relaxed); }
 
 QLocale getLocaleByLanguageName()
 {

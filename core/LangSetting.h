@@ -25,6 +25,7 @@ char* getLangText();
 
 // Code page of recorder texts for the language in force: 1 taiwan (Big5),
 // 2 japan (Shift-JIS), 3 korea (EUC-KR), 4 china (GBK), 0 any other.
+// Unlike the rest of this header it may be called from any thread.
 int getIntByLanguageName();
 
 // Language and country of the language in force; English/United States

@@ -16,5 +16,6 @@ const char* recorderCodecName(int codePage);
 // whose codec is not available decodes as UTF-8.
 QString decodeRecorderText(const QByteArray& bytes, int codePage);
 
-// The same in the code page of the language in force.
+// The same in the code page of the language in force; any thread may call
+// it (tiles and the export draw names in the decoding thread).
 QString decodeRecorderText(const QByteArray& bytes);

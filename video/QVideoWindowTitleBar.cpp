@@ -1,9 +1,11 @@
 // The tile's title bar: state icons from the right edge, the channel name
 // (live), the frame's date, time and speed (playback) or the debug title,
-// and the frame-rate figure of the debug title.
+// and the frame-rate figure of the debug title. Channel names are read in
+// the code page of the interface language, as the camera tree reads them.
 
 #include "video/QVideoWindow.h"
 
+#include "core/RecorderText.h"
 #include "core/SessionGlobals.h"
 #include "core/TimeFunctions.h"
 #include "media/stream/LiveTileStream.h"
@@ -86,7 +88,7 @@ void QVideoWindow::drawTitleBar(long long timeStamp, const char* name, float fra
         } else {
             icons = liveIcons(*stream, liveStream());
             const char* channel = stream->getChannelName();
-            const QString channelName = QString::fromUtf8(channel ? channel : "");
+            const QString channelName = channel ? decodeRecorderText(QByteArray(channel)) : QString();
             if (showDebugMode)
                 text = TileTitleText::debugTitle(channelName, m_videoWidth, m_videoHeight, stream->lastCodecId,
                                                  int(stream->lastWidth), int(stream->lastHeight), framesPerSecond);

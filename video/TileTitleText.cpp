@@ -1,5 +1,7 @@
 #include "video/TileTitleText.h"
 
+#include "core/RecorderText.h"
+
 #include <cstring>
 #include <ctime>
 
@@ -50,7 +52,8 @@ QString frameDateTime(long long timeStamp)
 
 QString playbackTitle(const char* name, long long timeStamp, int speedLevel, bool backward)
 {
-    const QString channel = name ? QString::fromUtf8(name, qsizetype(strnlen(name, ChannelNameBytes))) : QString();
+    const QString channel =
+        name ? decodeRecorderText(QByteArray(name, qsizetype(strnlen(name, ChannelNameBytes)))) : QString();
     return QStringLiteral("%1 %2 %3").arg(channel, frameDateTime(timeStamp), speedText(speedLevel, backward));
 }
 

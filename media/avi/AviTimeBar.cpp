@@ -1,5 +1,7 @@
 #include "media/avi/AviTimeBar.h"
 
+#include "core/RecorderText.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -37,7 +39,7 @@ int measuredWidth(const QImage& device, const QByteArray& text)
 {
     const QFontMetrics metrics(barFont(AviTimeBar::LargePoints), &device);
     const int w =
-        metrics.boundingRect(QRect(0, 0, 4096, AviTimeBar::Height), TextFlags, QString::fromUtf8(text)).width();
+        metrics.boundingRect(QRect(0, 0, 4096, AviTimeBar::Height), TextFlags, decodeRecorderText(text)).width();
     return w - w % 4 + 12;
 }
 
@@ -97,7 +99,7 @@ void AviTimeBar::draw(const QByteArray& text, int width, int points)
         QPainter painter(&image);
         painter.setFont(barFont(points));
         painter.setPen(TextColour);
-        painter.drawText(QRect(0, 0, width, Height), TextFlags, QString::fromUtf8(text));
+        painter.drawText(QRect(0, 0, width, Height), TextFlags, decodeRecorderText(text));
     }
     // RGB32 keeps B, G, R, 0xFF in memory order on little-endian machines.
     uint8_t* out = m_bgr.data();

@@ -1,9 +1,10 @@
 #pragma once
 // The time bar burnt into the top-left corner of every exported picture: a
 // 12-pixel strip in rgb(48,48,48) with the picture's time (and the channel
-// name when it fits) in bold yellow. The text is drawn on a 72-dpi image, so
-// 8 points are 8 pixels. Widths are measured once per file; the drawn bar is
-// kept and redrawn only when its text or size changes.
+// name, in the code page of the interface language, when it fits) in bold
+// yellow. The text is drawn on a 72-dpi image, so 8 points are 8 pixels.
+// Widths are measured once per file; the drawn bar is kept and redrawn only
+// when its text or size changes.
 
 #include <QByteArray>
 

@@ -11,6 +11,8 @@
 #include "media/avi/CAviFile.h"
 #include "media/avi/ExportFileAudioWriter.h"
 #include "tests/avi/AviTestSupport.h"
+#include "tests/support/CodePageNames.h"
+#include "tests/support/TestAppTree.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -138,6 +140,7 @@ private slots:
     void barLeftOutWithoutTimeOrName();
     void smallPicturesClipTheBar();
     void timeBarWidths();
+    void timeBarReadsTheNameInTheLanguagesCodePage();
     void leftOnlyToneStaysLeftAcrossGap();
     void refusedInput();
     void clockGoingBackShiftsVideo();
@@ -550,6 +553,27 @@ void TestAviWriter::timeBarWidths()
     QCOMPARE(bar.fullWidth(), full);
     bar.reset();
     QVERIFY(!bar.measured());
+}
+
+// The bar of a name sent in the interface language's code page is the bar
+// of the same text sent as UTF-8 under any other language.
+void TestAviWriter::timeBarReadsTheNameInTheLanguagesCodePage()
+{
+    TestAppTree tree;
+    auto barOf = [](const char* language, const QByteArray& name) {
+        putLanguageInForce(language);
+        AviTimeBar bar;
+        bar.prepare(Base, name.constData(), 352);
+        std::vector<uint8_t> picture(352 * 12 * 3, 0);
+        bar.overlay(picture.data(), 352, 12);
+        return picture;
+    };
+    for (const CodePageName& name : kCodePageNames) {
+        const std::vector<uint8_t> utf8 = barOf("english", name.text.toUtf8());
+        QVERIFY2(barOf(name.language, name.bytes) == utf8, name.language);
+        QVERIFY2(barOf("english", name.bytes) != utf8, name.language);
+    }
+    barOf("english", QByteArray());
 }
 
 void TestAviWriter::leftOnlyToneStaysLeftAcrossGap()

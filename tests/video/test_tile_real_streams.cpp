@@ -3,7 +3,8 @@
 // status digits, a channel without the live-view right shows "No
 // Permission", the tile's size chooses the channel's stream, a playback tile
 // shows the speed and direction and turns black when paused, and the titles
-// carry the recorder's channel names.
+// carry the recorder's channel names, read in the code page of the
+// interface language.
 
 #include "TileFixture.h"
 
@@ -14,7 +15,9 @@
 #include "recorder/ProtocolTimers.h"
 #include "tests/streams/LiveStreamFixture.h"
 #include "tests/streams/PlaybackFixture.h"
+#include "tests/support/CodePageNames.h"
 #include "tests/support/QueuedSignalSpy.h"
+#include "tests/support/TestAppTree.h"
 #include "video/TileTitleText.h"
 
 #include <QMutexLocker>
@@ -197,6 +200,7 @@ private slots:
     void tileSizeChoosesTheStream_data();
     void tileSizeChoosesTheStream();
     void titleFollowsTheRecordersNames();
+    void titleReadsNamesInTheLanguagesCodePage();
     void agentNamesAsNameSource();
     void playbackTileShowsSpeedAndPause_data();
     void playbackTileShowsSpeedAndPause();
@@ -341,6 +345,39 @@ void TestTileRealStreams::titleFollowsTheRecordersNames()
     MediaServices::setChannelNames(nullptr);
     t.tile.updateVideoStatus(false);
     QCOMPARE(titleTextOf(t.tile.canvasCopy(), 0), referenceCanvas(TileWidth - 8, 25, SelectedColour));
+}
+
+// The recorder sends the name in the code page of the interface language;
+// under any other language the same bytes are read as UTF-8.
+void TestTileRealStreams::titleReadsNamesInTheLanguagesCodePage()
+{
+    TestAppTree tree;
+    LiveTile t;
+    ChannelCase recorder;
+    recorder.audio = false;
+    QVERIFY(t.showConnected(recorder));
+    const int font = t.tile.titleFontSize();
+    // The recorder renames the channel; the agent reads the status line.
+    auto rename = [&](const QByteArray& bytes, const char* language) {
+        putLanguageInForce(language);
+        t.rig.sim.setChannelName(Ch, bytes);
+        if (!t.readStatusLine())
+            return false;
+        t.tile.updateVideoStatus(false);
+        return true;
+    };
+    for (const CodePageName& name : kCodePageNames) {
+        QVERIFY(rename(name.bytes, name.language));
+        const QImage expected = expectedTitleText(TileWidth, true, name.text, 0, font);
+        QVERIFY2(expected != expectedTitleText(TileWidth, true, QString::fromUtf8(name.bytes), 0, font),
+                 "the font draws the name and its misreading alike");
+        QVERIFY2(titleTextOf(t.tile.canvasCopy(), 0) == expected, name.language);
+    }
+    const CodePageName& japanese = kCodePageNames[0];
+    QVERIFY(rename(japanese.bytes, "english"));
+    QCOMPARE(titleTextOf(t.tile.canvasCopy(), 0),
+             expectedTitleText(TileWidth, true, QString::fromUtf8(japanese.bytes), 0, font));
+    putLanguageInForce("english");
 }
 
 void TestTileRealStreams::agentNamesAsNameSource()

@@ -6,6 +6,8 @@
 #include "TileTestStreams.h"
 
 #include "core/SessionGlobals.h"
+#include "tests/support/CodePageNames.h"
+#include "tests/support/TestAppTree.h"
 #include "video/EventHighlightHost.h"
 #include "video/StatusFontFit.h"
 #include "video/TileFrameRate.h"
@@ -74,6 +76,7 @@ private slots:
     void playbackTitleTexts_data();
     void playbackTitleTexts();
     void playbackTitleIsDrawnPerFrame();
+    void playbackTitleReadsTheLanguagesCodePage();
     void debugTitleText();
     void codecNames();
     void liveStatusTexts_data();
@@ -256,6 +259,20 @@ void TestTileTitle::playbackTitleIsDrawnPerFrame()
     const QImage c = t.tile.canvasCopy();
     QCOMPARE(c.copy(458, 6, 18, 19), iconOnBar(TitleIcon::Audio, true));
     QVERIFY(countOf(c, QRect(6, 3, 300, 25), White) > 50);
+}
+
+// The frame's name field is in the code page of the interface language.
+void TestTileTitle::playbackTitleReadsTheLanguagesCodePage()
+{
+    TestAppTree tree;
+    for (const CodePageName& name : kCodePageNames) {
+        putLanguageInForce(name.language);
+        QCOMPARE(TileTitleText::playbackTitle(name.bytes.constData(), 0, 1, false), name.text + "  (+2X)");
+    }
+    putLanguageInForce("english");
+    const CodePageName& japanese = kCodePageNames[0];
+    QCOMPARE(TileTitleText::playbackTitle(japanese.bytes.constData(), 0, 0, false),
+             QString::fromUtf8(japanese.bytes) + "  ");
 }
 
 void TestTileTitle::debugTitleText()

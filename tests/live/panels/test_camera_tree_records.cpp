@@ -5,11 +5,11 @@
 #include "CameraPageFixture.h"
 #include "tests/live/window/LiveWindowFixture.h"
 
-#include "core/LangSetting.h"
-#include "core/XmlConfig.h"
+#include "tests/support/CodePageNames.h"
 
 #include <QtTest>
 
+#include <iterator>
 #include <memory>
 
 using camerapage::CameraPageFixture;
@@ -23,26 +23,8 @@ constexpr int kChannels = 6;
 constexpr int kUnconfigured = 2;
 constexpr int kWithoutRights = 4;
 
-// The names as the recorder sends them: bytes in one code page each.
-struct CodePageName {
-    const char* language;
-    int channel;
-    QByteArray bytes;
-    QString text;
-};
-
-const CodePageName kNames[] = {
-    {"japan", 0, QByteArray("\x8c\xba\x8a\xd6\x83\x4a\x83\x81\x83\x89"), QStringLiteral("玄関カメラ")},
-    {"taiwan", 1, QByteArray("\xa4\x6a\xaa\xf9\xc4\xe1\xbc\x76\xbe\xf7"), QStringLiteral("大門攝影機")},
-    {"korea", 3, QByteArray("\xc1\xa4\xb9\xae\x20\xc4\xab\xb8\xde\xb6\xf3"), QStringLiteral("정문 카메라")},
-    {"china", 5, QByteArray("\xc7\xb0\xc3\xc5\xc9\xe3\xcf\xf1\xcd\xb7"), QStringLiteral("前门摄像头")},
-};
-
-void useLanguage(const char* name)
-{
-    xmlcfg_set_str(xmlcfg_settings_file().constData(), name, "monitor_setting", "language");
-    LoadLangSetting();
-}
+// The channel that carries each name of kCodePageNames, in its order.
+constexpr int kCodePageChannels[] = {0, 1, 3, 5};
 
 }  // namespace
 
@@ -53,8 +35,8 @@ private slots:
     {
         f = std::make_unique<LiveWindowFixture>(kChannels);
         QVERIFY(f->simStarted);
-        for (const CodePageName& name : kNames)
-            f->sim.setChannelName(name.channel, name.bytes);
+        for (size_t i = 0; i < std::size(kCodePageNames); ++i)
+            f->sim.setChannelName(kCodePageChannels[i], kCodePageNames[i].bytes);
         f->sim.setChannelName(kUnconfigured, "Lobby");
         f->sim.setChannelName(kWithoutRights, "Garage");
         f->sim.updateChannel(kUnconfigured, [](recsim::ChannelState& channel) { channel.recordingStatus = 1; });
@@ -64,7 +46,7 @@ private slots:
         rights.ptz = "111111";
         rights.audio = "111111";
         f->sim.setRights(rights);
-        useLanguage("english");
+        putLanguageInForce("english");
         QVERIFY(f->login());
         // Names, configuration and rights came from the recorder's answers.
         QVERIFY(!f->sim.requests("/cgi-bin/z_status.cgi").isEmpty());
@@ -73,7 +55,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        useLanguage("english");
+        putLanguageInForce("english");
         f.reset();
     }
 
@@ -148,20 +130,23 @@ private slots:
         QTest::addColumn<QByteArray>("language");
         QTest::addColumn<int>("channel");
         QTest::addColumn<QString>("text");
-        for (const CodePageName& name : kNames)
-            QTest::newRow(name.language) << QByteArray(name.language) << name.channel << name.text;
+        for (size_t i = 0; i < std::size(kCodePageNames); ++i) {
+            const CodePageName& name = kCodePageNames[i];
+            QTest::newRow(name.language) << QByteArray(name.language) << kCodePageChannels[i] << name.text;
+        }
         // Any other language reads the names as UTF-8.
-        QTest::newRow("english") << QByteArray("english") << kNames[0].channel << QString::fromUtf8(kNames[0].bytes);
+        QTest::newRow("english") << QByteArray("english") << kCodePageChannels[0]
+                                 << QString::fromUtf8(kCodePageNames[0].bytes);
     }
     void namesInTheLanguagesCodePage()
     {
         QFETCH(QByteArray, language);
         QFETCH(int, channel);
-        useLanguage(language.constData());
+        putLanguageInForce(language.constData());
         const std::vector<CameraTreeNVRData> records = f->window->getCameraTreeNVRData(CameraTreeKind::Playback);
         QCOMPARE(records.size(), size_t(1));
         QTEST(records.front().cameras[size_t(channel)].text, "text");
-        useLanguage("english");
+        putLanguageInForce("english");
     }
 
 private:
