@@ -56,21 +56,6 @@ bool queried(const recsim::RecorderSim& sim, const QByteArray& query)
     return false;
 }
 
-// Waits until the screen shows what `shows` looks for. The pictures are taken
-// a few times a second only: a test that reads the whole screen without a
-// pause keeps a loaded X server from drawing the program's changes.
-bool screenShows(const VirtualDisplay& display, const std::function<bool(const QImage&)>& shows, int timeoutMs = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!shows(display.grab())) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(250);
-    }
-    return true;
-}
-
 // Pixels of a pure, strong red (an event of level 1) inside an area.
 int redPixels(const QImage& screen, const QRect& area)
 {
@@ -141,7 +126,7 @@ private slots:
         const int height = loggedWindowHeight(logText);
         QVERIFY(cells.first().width() > 100);
         QCOMPARE(height, 1080);
-        QVERIFY(screenShows(display, [&](const QImage& screen) {
+        QVERIFY(display.waitUntilShows([&](const QImage& screen) {
             return tileChannels(screen, cells) == std::vector<int>{0, 1, 2, 3};
         }));
         // The event poller asked for the last 30 seconds at login.
@@ -158,7 +143,7 @@ private slots:
         const QImage plainPad = display.grab(shot("1-plain-channel-selected")).copy(pad);
         QTRY_VERIFY_WITH_TIMEOUT(queried(sim, "ch=1&command=15"), 20000);
         pointer::clickAt(display, cells[kPtzChannel]);
-        QVERIFY(screenShows(display, [&](const QImage& screen) { return screen.copy(pad) != plainPad; }));
+        QVERIFY(display.waitUntilShows([&](const QImage& screen) { return screen.copy(pad) != plainPad; }));
         display.grab(shot("2-ptz-channel-selected"));
         QVERIFY(ptzCommandsReceived(sim).isEmpty());
 
@@ -174,7 +159,7 @@ private slots:
         const QRect belowList(list.x(), list.bottom() + 1, list.width(), list.height());
         const QImage closedList = display.grab().copy(belowList);
         pointer::clickAt(display, list);
-        QVERIFY(screenShows(display, [&](const QImage& screen) { return screen.copy(belowList) != closedList; }));
+        QVERIFY(display.waitUntilShows([&](const QImage& screen) { return screen.copy(belowList) != closedList; }));
         display.grab(shot("4-preset-list-open"));
         display.xdotool({"key", "--delay", "100", "Down", "Return"});
         QTRY_VERIFY_WITH_TIMEOUT(ptzCommandsReceived(sim).last().contains("command=12"), 30000);
@@ -190,7 +175,7 @@ private slots:
         // On a channel without PTZ the pad hides again and a press there
         // reaches no camera.
         pointer::clickAt(display, cells[kPlainChannel]);
-        QVERIFY(screenShows(display, [&](const QImage& screen) { return screen.copy(pad) == plainPad; }));
+        QVERIFY(display.waitUntilShows([&](const QImage& screen) { return screen.copy(pad) == plainPad; }));
         pointer::pressAt(display, ptzLeft.center());
         QTest::qWait(300);
         pointer::release(display);
@@ -217,7 +202,7 @@ private slots:
         display.grab(shot("7-disk-error-box"));
         // The button blinks: it shows and hides in turn.
         QSet<QByteArray> looks;
-        QVERIFY(screenShows(display, [&](const QImage& screen) {
+        QVERIFY(display.waitUntilShows([&](const QImage& screen) {
             const QImage button = screen.copy(pointer::eventNotificationButton());
             looks.insert(QByteArray(reinterpret_cast<const char*>(button.constBits()), button.sizeInBytes()));
             return looks.size() >= 2;
@@ -233,11 +218,11 @@ private slots:
         // A click on the event button while it shows opens the dialog (a
         // click that meets the button in its hidden second misses).
         for (int attempt = 0; attempt < 3; ++attempt) {
-            QVERIFY(screenShows(display, [&](const QImage& screen) {
+            QVERIFY(display.waitUntilShows([&](const QImage& screen) {
                 return screen.copy(pointer::eventNotificationButton()) != noEventButton;
             }));
             pointer::clickAt(display, pointer::eventNotificationButton());
-            if (screenShows(display, eventDialogShown, 10000))
+            if (display.waitUntilShows(eventDialogShown, 10000))
                 break;
             display.grab(QStringLiteral(POMIX_STEP_SHOTS "/event-button-missed-%1.png").arg(attempt));
         }
@@ -245,11 +230,11 @@ private slots:
         // The disk error's row, in red (level 1), heads the table.
         const QRect dialog = pointer::eventDialog();
         const QRect table(dialog.x() + 20, dialog.y() + 70, 920, 370);
-        QVERIFY(screenShows(display, [&](const QImage& screen) { return redPixels(screen, table) > 50; }));
+        QVERIFY(display.waitUntilShows([&](const QImage& screen) { return redPixels(screen, table) > 50; }));
         display.grab(shot("9-event-dialog"));
 
         display.xdotool({"key", "Escape"});
-        QVERIFY(screenShows(display, [](const QImage& screen) { return !eventDialogShown(screen); }));
+        QVERIFY(display.waitUntilShows([](const QImage& screen) { return !eventDialogShown(screen); }));
         display.grab(shot("10-event-dialog-closed"));
 
         pomix.terminate();

@@ -5,10 +5,14 @@
 #include "tests/support/DisplayGrab.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTimer>
+
+#include <functional>
 
 class VirtualDisplay {
 public:
@@ -73,6 +77,24 @@ public:
                       "-video_size",  "1920x1080",   "-i",   name(),     "-copyts",  "-vf",        "showinfo",
                       "-fps_mode",    "passthrough", "-f",   "rawvideo", "-pix_fmt", "gray",       "-"});
         return ffmpeg.waitForStarted(10000);
+    }
+
+    // Waits until the screen shows what `shows` looks for; false after
+    // timeoutMs. The pictures are taken a few times a second only: reading
+    // the whole screen without a pause keeps a loaded X server from drawing
+    // the program's changes.
+    bool waitUntilShows(const std::function<bool(const QImage&)>& shows, int timeoutMs = 30000) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!shows(grab())) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QEventLoop pause;
+            QTimer::singleShot(250, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        return true;
     }
 
     // The environment of a program shown on this display by Qt's xcb platform.

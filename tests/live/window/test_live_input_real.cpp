@@ -58,10 +58,12 @@ private slots:
         QVERIFY(width > 100);
         const QList<QRect> cells = gridCells(QRect(x, y, width, area.captured(4).toInt()), 2, 2);
         QVERIFY(QDir().mkpath(POMIX_STEP_SHOTS));
-        const auto shownChannels = [&](const char* shot) {
-            return tileChannels(display.grab(QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(shot)), cells);
+        const auto showsChannels = [&](const std::vector<int>& channels) {
+            return display.waitUntilShows(
+                [&](const QImage& screen) { return tileChannels(screen, cells) == channels; });
         };
-        QTRY_COMPARE_WITH_TIMEOUT(shownChannels("four-tiles"), (std::vector<int>{0, 1, 2, 3}), 30000);
+        QVERIFY(showsChannels({0, 1, 2, 3}));
+        display.grab(POMIX_STEP_SHOTS "/four-tiles.png");
         const QString titleY = QString::number(y + 12);
         display.xdotool({"mousemove", "--sync", QString::number(x + width / 4), titleY});
         display.xdotool({"mousedown", "1"});
@@ -75,7 +77,8 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(setting(settings, "layout_4", "channelid"), QByteArray("1,0,2,3"), 10000);
         QVERIFY(log.text().contains("drop in from channel 0\n"));
-        QTRY_COMPARE_WITH_TIMEOUT(shownChannels("exchanged"), (std::vector<int>{1, 0, 2, 3}), 30000);
+        QVERIFY(showsChannels({1, 0, 2, 3}));
+        display.grab(POMIX_STEP_SHOTS "/exchanged.png");
         QCOMPARE(setting(settings, "layout_4", "selected_channel"), QByteArray("1"));
 
         pomix.terminate();
