@@ -4,6 +4,7 @@
 #include "live/panels/QCameraPage.h"
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/focus/ControlRing.h"
+#include "widgets/panel/FittedFont.h"
 #include "widgets/panel/PanelCursors.h"
 #include "widgets/panel/QPanelButton.h"
 #include "widgets/panel/QPanelComboBox.h"
@@ -202,8 +203,9 @@ void Ui_QMonitorPanelClass::paint(QWidget* panel)
     painter.setPen(Qt::black);
     painter.drawText(m_geometry.presetLabel, Qt::AlignLeft | Qt::AlignVCenter,
                      QCoreApplication::translate("QObject", "Presets"));
-    painter.drawText(m_geometry.date, Qt::AlignCenter, m_strDate);
     painter.drawText(m_geometry.time, Qt::AlignCenter, m_strTime);
+    painter.setFont(fittedFont(font, m_strDate, m_geometry.date.width()));
+    painter.drawText(m_geometry.date, Qt::AlignCenter, m_strDate);
 }
 
 void Ui_QMonitorPanelClass::setKeyboardControlOrder()

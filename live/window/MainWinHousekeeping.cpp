@@ -3,8 +3,8 @@
 // alarmed tiles, and the frame-rate display used for profiling.
 #include "live/window/MainWin.h"
 
+#include "core/ClockDateText.h"
 #include "core/DebugLog.h"
-#include "core/LangSetting.h"
 #include "core/SessionGlobals.h"
 #include "core/TimeFunctions.h"
 #include "live/panels/HPanel.h"
@@ -13,9 +13,7 @@
 #include "media/stream/QHttpMonitorStream.h"
 #include "video/QVideoWindow.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -40,8 +38,6 @@ ShownTime readClock()
     }
     return {twoDigits(digits), twoDigits(digits + 2), twoDigits(digits + 8), twoDigits(digits + 10)};
 }
-
-bool usesJapaneseMonthNames(int language) { return language == 1 || language == 2 || language == 4; }
 
 }  // namespace
 
@@ -76,9 +72,6 @@ void MainWin::checkGuestTimeout()
     ++nEventLogTick;
 }
 
-// The date text is the month's short stand-alone name, the day in two
-// digits and, for the Chinese and Japanese languages, a day suffix; the
-// locale is a local one, so nothing else's default changes.
 void MainWin::updateDateTime()
 {
     if (!bShowDateTime)
@@ -88,15 +81,7 @@ void MainWin::updateDateTime()
         && !bLanguageChanged)
         return;
     bLanguageChanged = false;
-    const int language = getIntByLanguageName();
-    QString suffix;
-    QLocale locale = getLocaleByLanguageName();
-    if (usesJapaneseMonthNames(language)) {
-        suffix = QCoreApplication::translate("MainwinClass", "day_");
-        locale = QLocale(QLocale::Japanese, QLocale::Japan);
-    }
-    const QString date = locale.standaloneMonthName(now.month, QLocale::ShortFormat)
-        + QString::asprintf(" %02u", unsigned(now.day)) + suffix;
+    const QString date = clockDateText(now.month, now.day, "MainwinClass");
     const QString time = QString::asprintf("%02u : %02u", unsigned(now.hour), unsigned(now.minute));
     if (vPanel)
         vPanel->setDateTimeText(date, time);

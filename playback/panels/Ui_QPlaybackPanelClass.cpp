@@ -5,6 +5,7 @@
 #include "live/panels/QCameraPage.h"
 #include "playback/panels/PlaybackPanelLayout.h"
 #include "widgets/focus/CKbMsFilter.h"
+#include "widgets/panel/FittedFont.h"
 #include "widgets/panel/QPanelButton_V2.h"
 #include "widgets/style/SharedStyles.h"
 
@@ -240,8 +241,10 @@ void Ui_QPlaybackPanelClass::paint(QWidget* panel)
                      QCoreApplication::translate("QObject", "From:"));
     painter.drawText(rectOf(PlaybackPanelPart::ToCaption, h) - inset, Qt::AlignLeft | Qt::AlignVCenter,
                      QCoreApplication::translate("QObject", "To:"));
-    painter.drawText(rectOf(PlaybackPanelPart::DateText, h), Qt::AlignCenter, m_dateText);
     painter.drawText(rectOf(PlaybackPanelPart::TimeText, h), Qt::AlignCenter, m_timeText);
+    const QRect dateRect = rectOf(PlaybackPanelPart::DateText, h);
+    painter.setFont(fittedFont(font, m_dateText, dateRect.width()));
+    painter.drawText(dateRect, Qt::AlignCenter, m_dateText);
 }
 
 QDate Ui_QPlaybackPanelClass::getStartDate() const { return m_startDate ? m_startDate->date() : QDate::currentDate(); }

@@ -1,15 +1,12 @@
 // The clock at the bottom of the search panel and the warning box.
 #include "playback/window/PlaybackWin.h"
 
-#include "core/LangSetting.h"
+#include "core/ClockDateText.h"
 #include "playback/panels/PVPanel.h"
 #include "playback/window/PlaybackWinTimers.h"
 #include "video/QVideoWindow.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/focus/CKbMsFilter.h"
-
-#include <QCoreApplication>
-#include <QLocale>
 
 namespace {
 
@@ -23,8 +20,6 @@ int digitsAt(const char* digits, int at, int count)
     return value;
 }
 
-bool usesJapaneseMonthNames(int codePage) { return codePage == 1 || codePage == 2 || codePage == 4; }
-
 }
 
 void PlaybackWin::oneSecTimeout()
@@ -36,8 +31,6 @@ void PlaybackWin::oneSecTimeout()
     ++nOneSecTick;
 }
 
-// The month name is read from a locale of its own: the process default
-// stays as it is.
 void PlaybackWin::updateDateTime()
 {
     char digits[kClockDigits + 2] = {};
@@ -53,11 +46,7 @@ void PlaybackWin::updateDateTime()
     if (month == nShownMonth && day == nShownDay && hour == nShownHour && minute == nShownMinute && !bClockDirty)
         return;
     bClockDirty = false;
-    const bool japanese = usesJapaneseMonthNames(getIntByLanguageName());
-    const QLocale locale = japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : getLocaleByLanguageName();
-    const QString suffix = japanese ? QCoreApplication::translate("PlaybackClass", "day_") : QString();
-    const QString date =
-        locale.standaloneMonthName(month, QLocale::ShortFormat) + QString::asprintf(" %02u", unsigned(day)) + suffix;
+    const QString date = clockDateText(month, day, "PlaybackClass");
     const QString time = QString::asprintf("%02u : %02u", unsigned(hour), unsigned(minute));
     if (pvPanel)
         pvPanel->setDateTimeText(date, time);

@@ -6,6 +6,7 @@
 // rendered.
 #include "ScreenMakers.h"
 
+#include "core/ClockDateText.h"
 #include "core/SessionGlobals.h"
 #include "live/panels/CameraTreeRecords.h"
 #include "live/panels/HPanel.h"
@@ -62,7 +63,7 @@ QWidget* makePlaybackWindow(QWidget* parent, QSize screen)
     form.endTimeEdit()->setTime(QTime(12, 0));
     for (int day : {4, 5, 6, 11, 12, 14, 15})
         form.setCalendarDateFormat(QDate(2024, 3, day), 1);
-    playbackWin->sidePanel()->setDateTimeText(QStringLiteral("Mar 15"), QStringLiteral("10 : 05"));
+    playbackWin->sidePanel()->setDateTimeText(clockDateText(3, 15, "PlaybackClass"), QStringLiteral("10 : 05"));
     nCurrentMode = 0;
     return parent;
 }
