@@ -113,10 +113,9 @@ private slots:
         VirtualDisplay display;
         QVERIFY(display.start());
         QProcess pomix;
-        startRealProgram(tree, sim.port(), POMIX_PROGRAM, display, pomix);
+        startAndTypeLogin(sim, tree, POMIX_PROGRAM, display, pomix, "1234");
         if (QTest::currentTestFailed())
             return;
-        typeLogin(display, pomix, "1234");
         const LogFolderReader log(tree.logDir());
         QTRY_VERIFY_WITH_TIMEOUT(log.text().contains("doMonitorLogin----end\n"), 30000);
         QVERIFY(QDir().mkpath(POMIX_STEP_SHOTS));

@@ -140,13 +140,12 @@ class PlaybackRealTest : public QObject {
         QVERIFY(xmlcfg_set_str(run.tree.configFile().toLocal8Bit().constData(), "1", "monitor_setting",
                                "video_window_layout"));
         QVERIFY(run.display.start());
-        startRealProgram(run.tree, run.sim.port(), POMIX_PROGRAM, run.display, run.pomix);
-        if (QTest::currentTestFailed())
-            return;
         run.log = std::make_unique<LogFolderReader>(run.tree.logDir());
         run.screen = std::make_unique<RealPlaybackScreen>(run.display, *run.log,
                                                           QStringLiteral(POMIX_STEP_SHOTS "/") + stepFolder);
-        typeLogin(run.display, run.pomix, "1234");
+        startAndTypeLogin(run.sim, run.tree, POMIX_PROGRAM, run.display, run.pomix, "1234");
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(run.screen->logShows("doMonitorLogin----end\n"));
         run.screen->enterPlayback();
     }

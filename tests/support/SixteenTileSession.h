@@ -9,7 +9,6 @@
 #include "tests/support/LiveTileWatch.h"
 #include "tests/support/RealProgramLogin.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -22,8 +21,6 @@ class SixteenTileSession {
 public:
     static constexpr int kChannels = 16;
     static constexpr int kSixteenTileLayout = 7;
-    static constexpr int kLoginAttempts = 3;
-    static constexpr int kLoginTypedWithinMs = 20000;
 
     recsim::RecorderSim sim;
     TestAppTree tree;
@@ -77,38 +74,14 @@ public:
         QVERIFY(xmlcfg_set_str(settings.constData(), QByteArray::number(kSixteenTileLayout).constData(),
                                "monitor_setting", "video_window_layout"));
         QVERIFY(display.start());
-        // On a heavily loaded machine the typed keys may reach the login page
-        // before it takes them: then no request reaches the simulator, and
-        // the program is started and the login typed once more.
-        for (int attempt = 1;; ++attempt) {
-            startRealProgram(tree, sim.port(), QString::fromLocal8Bit(builtProgram), display, program);
-            if (QTest::currentTestFailed())
-                return;
-            typeLogin(display, program, "1234");
-            if (loginReachedTheRecorder(kLoginTypedWithinMs) || attempt == kLoginAttempts)
-                break;
-            qInfo("the typed login reached no recorder: starting the program again");
-            program.kill();
-            program.waitForFinished(10000);
-            QVERIFY(QFile::remove(tree.appDir() + "/pomix"));
-            for (const QString& name : QDir(tree.logDir()).entryList(QDir::Files))
-                QFile::remove(tree.logDir() + "/" + name);
-        }
+        startAndTypeLogin(sim, tree, QString::fromLocal8Bit(builtProgram), display, program, "1234");
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(log().text().contains("doMonitorLogin----end\n"), 60000);
         const QRect area = loggedVideoArea(QString::fromLatin1(log().text()));
         QVERIFY(area.width() > 400 && area.height() > 400);
         tiles = std::make_unique<LiveTileWatch>(display, gridCells(area, 4, 4));
         QVERIFY2(tiles->waitAllAdvancing(ownChannels(), 60000, pngPath) >= 0, "the 16 tiles show no moving pictures");
-    }
-
-    // True once the simulator has seen a request, within timeoutMs.
-    bool loginReachedTheRecorder(int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (sim.requestLog().isEmpty() && clock.elapsed() < timeoutMs)
-            QThread::msleep(100);
-        return !sim.requestLog().isEmpty();
     }
 
     // Ends the program as the system does and checks it ended cleanly.
