@@ -6,10 +6,12 @@
 //     with 16 live 30 fps tiles, as a ratio to decoding the frames it
 //     decoded with libavcodec alone, each picture copied out in the form the
 //     video plug-in hands it over (I420), for 1280x720 (target at most 1.2)
-//     and 352x240. The reference decodes the 16 channels round-robin, as the
-//     client receives them; the same decoding one channel after the other,
-//     and the ratios to decoding only and to decoding into BGR24, are
-//     printed beside it (bench/support/ReferenceDecoding.h);
+//     and 352x240. The reference decodes as the client does: each channel
+//     in a thread of its own at the frame rate. Beside it: the 16 channels
+//     round-robin in one thread (with the hand-over, decoding only, into
+//     BGR24) and one channel after the other (bench/support/ReferenceDecoding.h).
+//     Measured in turns of 4 s, the references after each
+//     (bench/support/CpuInTurns.h);
 //   - the client's resident memory with 16 tiles of 1280x720 (target at most
 //     300 MB).
 //
@@ -29,6 +31,7 @@
 #include "widgets/inputs/CLineEdit_v2.h"
 #include "widgets/inputs/CQSTextEdit.h"
 
+#include "bench/support/CpuInTurns.h"
 #include "bench/support/ReferenceDecoding.h"
 #include "bench/support/SimProcess.h"
 #include "bench/support/ThreadTimes.h"
@@ -44,6 +47,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -145,55 +149,80 @@ private:
 };
 
 struct Steady {
-    double clientCpu = 0;
+    CpuInTurns cpu;
     double decodingCpu = 0;
-    double wall = 0;
-    int decoded = 0;
     double residentMb = 0;
 };
 
-Steady measureSteady(int seconds)
+constexpr int kTurnMs = 4000;
+constexpr int kSettleMs = 3000;
+
+const char* const kReferenceNames[] = {
+    "16 channels in 16 threads at 30 fps, as the client decodes them, with the hand-over (I420)",
+    "16 channels round-robin in one thread, with the hand-over (I420)",
+    "16 channels round-robin in one thread, decoding only",
+    "16 channels round-robin in one thread, into BGR24",
+    "one channel after the other, with the hand-over (I420)",
+};
+
+// The client's CPU in turns of 4 s, each followed by the references
+// decoding the frames the client decoded in it. The references run on the
+// GUI thread, so the client's pictures wait meanwhile.
+Steady measureSteady(int seconds, int width, int height)
 {
-    serveFor(3000);
     Steady s;
-    const int decodedBefore = Session::decodedFrames();
-    const double cpuBefore = cpuSeconds();
-    const double decodingBefore = decodingThreadSeconds();
-    QElapsedTimer clock;
-    clock.start();
-    serveFor(seconds * 1000);
-    s.wall = clock.elapsed() / 1000.0;
-    s.clientCpu = cpuSeconds() - cpuBefore;
-    s.decodingCpu = decodingThreadSeconds() - decodingBefore;
-    s.decoded = Session::decodedFrames() - decodedBefore;
+    // Before the references' clips and decoders take memory of their own.
+    serveFor(kSettleMs);
     s.residentMb = residentMegabytes(QStringLiteral("self"));
+    const std::vector<recsim::VideoClip> clips = referenceClips(kChannels, width, height, kFps);
+    CpuTurnHooks hooks;
+    hooks.settle = serveFor;
+    hooks.window = [&s](int ms) {
+        ClientWindow window;
+        const int decodedBefore = Session::decodedFrames();
+        const double cpuBefore = cpuSeconds();
+        const double decodingBefore = decodingThreadSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        serveFor(ms);
+        window.wall = clock.elapsed() / 1000.0;
+        window.cpu = cpuSeconds() - cpuBefore;
+        s.decodingCpu += decodingThreadSeconds() - decodingBefore;
+        window.framesPerChannel = (Session::decodedFrames() - decodedBefore) / kChannels;
+        return window;
+    };
+    using Output = DirectDecoder::Output;
+    ConcurrentReference concurrent(clips, width, height, kFps, Output::I420);
+    hooks.reference = [&](int frames) {
+        const auto roundRobin = [&](Output output) {
+            return referenceSeconds(clips, width, height, frames, output, ReferenceOrder::Interleaved);
+        };
+        return std::vector<double>{
+            concurrent.run(frames), roundRobin(Output::I420), roundRobin(Output::None), roundRobin(Output::Bgr24),
+            referenceSeconds(clips, width, height, frames, Output::I420, ReferenceOrder::Sequential)};
+    };
+    hooks.pause = [](bool) {};
+    s.cpu = measureCpuInTurns(std::max(1, seconds * 1000 / kTurnMs), kTurnMs, kSettleMs, hooks);
     return s;
 }
 
-void reportSteady(const char* size, int width, int height, const Steady& s)
+void reportSteady(const char* size, const Steady& s)
 {
-    const int perChannel = s.decoded / kChannels;
-    const std::vector<recsim::VideoClip> clips = referenceClips(kChannels, width, height, kFps);
-    using Output = DirectDecoder::Output;
-    const auto reference = [&](Output output, ReferenceOrder order) {
-        return referenceSeconds(clips, width, height, perChannel, output, order);
-    };
-    const auto ratio = [&s](double seconds) { return seconds > 0 ? s.clientCpu / seconds : 0.0; };
-    std::printf("%d live tiles of %s at %d fps, %.1f s:\n", kChannels, size, kFps, s.wall);
-    std::printf("  frames decoded: %d (%.1f a second a channel)\n", s.decoded, s.decoded / s.wall / kChannels);
-    std::printf("  client CPU: %.2f s = %.1f%% of one core (decoding threads %.2f s, the rest %.2f s)\n", s.clientCpu,
-                100.0 * s.clientCpu / s.wall, s.decodingCpu, s.clientCpu - s.decodingCpu);
+    const CpuInTurns& cpu = s.cpu;
+    std::printf("%d live tiles of %s at %d fps, %.1f s in %zu turns:\n", kChannels, size, kFps, cpu.wall,
+                cpu.turnRatios.size());
+    std::printf("  frames decoded: %d a channel (%.1f a second)\n", cpu.framesPerChannel,
+                cpu.framesPerChannel / cpu.wall);
+    std::printf("  client CPU: %.2f s = %.1f%% of one core (decoding threads %.2f s, the rest %.2f s)\n", cpu.clientCpu,
+                100.0 * cpu.clientCpu / cpu.wall, s.decodingCpu, cpu.clientCpu - s.decodingCpu);
     std::printf("  libavcodec alone, the same frames (CPU s; ratio client / it):\n");
-    for (const ReferenceOrder order : {ReferenceOrder::Interleaved, ReferenceOrder::Sequential}) {
-        const double handed = reference(Output::I420, order);
-        const double alone = reference(Output::None, order);
-        const double bgr = reference(Output::Bgr24, order);
-        std::printf("    %s: with the hand-over (I420) %.2f s, ratio %.2f%s;\n"
-                    "      decoding only %.2f s, ratio %.2f; into BGR24 %.2f s, ratio %.2f\n",
-                    referenceOrderName(order), handed, ratio(handed),
-                    order == ReferenceOrder::Interleaved && width > 640 ? " (target <= 1.2)" : "", alone, ratio(alone),
-                    bgr, ratio(bgr));
-    }
+    for (size_t i = 0; i < cpu.referenceCpu.size() && i < std::size(kReferenceNames); ++i)
+        std::printf("    %s: %.2f s, ratio %.2f%s\n", kReferenceNames[i], cpu.referenceCpu[i], cpu.ratio(i),
+                    i == 0 && std::strstr(size, "1280") ? " (target <= 1.2)" : "");
+    std::printf("  each turn's ratio to the first:");
+    for (const double ratio : cpu.turnRatios)
+        std::printf(" %.2f", ratio);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -257,8 +286,8 @@ int main(int argc, char** argv)
             std::sort(logins.begin(), logins.end());
             std::printf(", median %.2f s (target <= 2 s)\n", logins[1]);
         }
-        const Steady steady = measureSteady(seconds);
-        reportSteady(c.name, c.width, c.height, steady);
+        const Steady steady = measureSteady(seconds, c.width, c.height);
+        reportSteady(c.name, steady);
         if (c.width > 640)
             std::printf("resident memory with %d tiles of %s: %.0f MB (target <= 300 MB)\n", kChannels, c.name,
                         steady.residentMb);

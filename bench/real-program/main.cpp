@@ -6,10 +6,13 @@
 //     own channel, read from a continuous grab of the display (each picture
 //     carries a frame code). One warm-up login, then several; median and
 //     worst (target at most 2 s). Each login is a fresh start of the program.
-//   - CPU: the program's CPU time (all its threads, /proc/<pid>/stat) over
-//     a window with 16 live tiles, as a ratio to libavcodec alone decoding
-//     the same frames (bench/support/ReferenceDecoding.h): 16 decoders fed
-//     round-robin (target at most 1.2), and one channel after the other.
+//   - CPU: the program's CPU time (all its threads, /proc/<pid>/stat) with
+//     16 live tiles, as a ratio to libavcodec alone decoding the same frames
+//     (bench/support/ReferenceDecoding.h): 16 decoders in 16 threads at the
+//     frame rate, as the program decodes (target at most 1.2); beside it,
+//     the 16 fed round-robin in one thread, and one after the other.
+//     Measured in turns of 4 s, the references running after each while
+//     the program is stopped (bench/support/CpuInTurns.h).
 //   - Memory: the program's resident memory at the end of that window
 //     (target at most 300 MB).
 //
@@ -17,6 +20,7 @@
 
 #include "bench/real-program/GreyScreenReader.h"
 #include "bench/real-program/TileFrameCodes.h"
+#include "bench/support/CpuInTurns.h"
 #include "bench/support/ProcessUsage.h"
 #include "bench/support/ReferenceDecoding.h"
 #include "bench/support/SimProcess.h"
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <signal.h>
 #include <vector>
 
 namespace {
@@ -106,29 +111,49 @@ std::optional<double> timeLoginToPictures(const VirtualDisplay& display, const L
 }
 
 struct Window {
-    double wall = 0;
-    double cpu = 0;
+    CpuInTurns cpu;
     double residentMb = 0;
 };
 
-// The program's CPU over seconds of live view, after the pictures settle.
-Window measureWindow(const QProcess& program, int seconds)
+constexpr int kTurnMs = 4000;
+
+// The program's CPU over seconds of live view in turns of 4 s, each
+// followed by the references decoding the same frames while the program is
+// stopped (SIGSTOP), and its resident memory after.
+Window measureWindow(const QProcess& program, int seconds, const std::vector<recsim::VideoClip>& clips)
 {
-    const QString pid = QString::number(program.processId());
+    const qint64 pid = program.processId();
+    const QString process = QString::number(pid);
     const auto serve = [](int ms) {
         QElapsedTimer clock;
         clock.start();
         waitUntil([&clock, ms] { return clock.elapsed() >= ms; }, ms + 1000);
     };
-    serve(kSettleMs);
+    CpuTurnHooks hooks;
+    hooks.settle = serve;
+    hooks.window = [&](int ms) {
+        ClientWindow window;
+        const double before = processCpuSeconds(process);
+        QElapsedTimer clock;
+        clock.start();
+        serve(ms);
+        window.cpu = processCpuSeconds(process) - before;
+        window.wall = clock.elapsed() / 1000.0;
+        window.framesPerChannel = int(kRealFps * window.wall + 0.5);
+        return window;
+    };
+    using Output = DirectDecoder::Output;
+    ConcurrentReference concurrent(clips, kRealWidth, kRealHeight, kRealFps, Output::I420);
+    hooks.reference = [&clips, &concurrent](int frames) {
+        return std::vector<double>{
+            concurrent.run(frames),
+            referenceSeconds(clips, kRealWidth, kRealHeight, frames, Output::I420, ReferenceOrder::Interleaved),
+            referenceSeconds(clips, kRealWidth, kRealHeight, frames, Output::I420, ReferenceOrder::Sequential)};
+    };
+    hooks.pause = [pid](bool paused) { ::kill(pid_t(pid), paused ? SIGSTOP : SIGCONT); };
     Window w;
-    const double before = processCpuSeconds(pid);
-    QElapsedTimer clock;
-    clock.start();
-    serve(seconds * 1000);
-    w.cpu = processCpuSeconds(pid) - before;
-    w.wall = clock.elapsed() / 1000.0;
-    w.residentMb = residentMegabytes(pid);
+    w.cpu = measureCpuInTurns(std::max(1, seconds * 1000 / kTurnMs), kTurnMs, kSettleMs, hooks);
+    w.residentMb = residentMegabytes(process);
     return w;
 }
 
@@ -169,8 +194,10 @@ Run runProgram(const VirtualDisplay& display, int port, int measureSeconds)
     }
     const LogFolderReader log(tree.logDir());
     run.loginSeconds = timeLoginToPictures(display, log);
-    if (run.loginSeconds && measureSeconds > 0)
-        run.window = measureWindow(program, measureSeconds);
+    if (run.loginSeconds && measureSeconds > 0) {
+        const std::vector<recsim::VideoClip> clips = referenceClips(kRealChannels, kRealWidth, kRealHeight, kRealFps);
+        run.window = measureWindow(program, measureSeconds, clips);
+    }
     program.terminate();
     if (!program.waitForFinished(20000))
         program.kill();
@@ -182,24 +209,23 @@ Run runProgram(const VirtualDisplay& display, int port, int measureSeconds)
 void reportCpu(const Run& run)
 {
     const Window& w = *run.window;
-    // The simulator paces each channel at its frame rate; the program
-    // decodes what it receives unless it drops frames, which its log counts.
-    const double decodedShare = run.received > 0 ? double(run.decoded) / run.received : 1.0;
-    const int perChannel = int(kRealFps * w.wall * decodedShare + 0.5);
-    std::printf("%d live tiles of %dx%d at %d fps, %.1f s, the real program:\n", kRealChannels, kRealWidth, kRealHeight,
-                kRealFps, w.wall);
-    std::printf("  frames: %d a channel in the window (%d of %d received frames decoded over the whole run)\n",
-                perChannel, run.decoded, run.received);
-    std::printf("  program CPU: %.2f s = %.1f%% of one core\n", w.cpu, 100.0 * w.cpu / w.wall);
-    const std::vector<recsim::VideoClip> clips = referenceClips(kRealChannels, kRealWidth, kRealHeight, kRealFps);
-    for (const ReferenceOrder order : {ReferenceOrder::Interleaved, ReferenceOrder::Sequential}) {
-        const double reference =
-            referenceSeconds(clips, kRealWidth, kRealHeight, perChannel, DirectDecoder::Output::I420, order);
+    const CpuInTurns& cpu = w.cpu;
+    std::printf("%d live tiles of %dx%d at %d fps, %.1f s in %zu turns, the real program:\n", kRealChannels, kRealWidth,
+                kRealHeight, kRealFps, cpu.wall, cpu.turnRatios.size());
+    // The simulator paces each channel at its frame rate. After each stop
+    // the program skips what piled up; the frames in the turns are decoded.
+    std::printf("  frames: %d a channel in the turns (%d of %d received frames decoded over the whole run)\n",
+                cpu.framesPerChannel, run.decoded, run.received);
+    std::printf("  program CPU: %.2f s = %.1f%% of one core\n", cpu.clientCpu, 100.0 * cpu.clientCpu / cpu.wall);
+    const char* references[] = {"16 channels in 16 threads at 30 fps, as the program decodes them",
+                                "16 channels round-robin in one thread", "one channel after the other"};
+    for (size_t i = 0; i < cpu.referenceCpu.size() && i < std::size(references); ++i)
         std::printf("  libavcodec alone, the same frames handed over as I420, %s: %.2f s; ratio %.2f%s\n",
-                    referenceOrderName(order), reference, reference > 0 ? w.cpu / reference : 0.0,
-                    order == ReferenceOrder::Interleaved ? " (target <= 1.2)" : "");
-    }
-    std::printf("resident memory with %d tiles of %dx%d: %.0f MB (target <= 300 MB)\n", kRealChannels, kRealWidth,
+                    references[i], cpu.referenceCpu[i], cpu.ratio(i), i == 0 ? " (target <= 1.2)" : "");
+    std::printf("  each turn's ratio to the first:");
+    for (const double ratio : cpu.turnRatios)
+        std::printf(" %.2f", ratio);
+    std::printf("\nresident memory with %d tiles of %dx%d: %.0f MB (target <= 300 MB)\n", kRealChannels, kRealWidth,
                 kRealHeight, w.residentMb);
 }
 
