@@ -193,6 +193,9 @@ private:
     SoakOptions m_options;
 };
 
+// Time beyond --seconds for starting the program, logging in and ending.
+constexpr qint64 kStartAndEndSeconds = 600;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -215,6 +218,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_soak: --seconds must be at least 30 and --drop-period at least 10\n");
         return 2;
     }
+    // The test library ends a test function after 5 minutes unless told
+    // otherwise: the soak runs for its length, its start and its end.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((qint64(options.seconds) + kStartAndEndSeconds) * 1000));
     Soak soak(options);
     return QTest::qExec(&soak, testArguments);
 }
