@@ -2,7 +2,6 @@
 
 #include "core/LangSetting.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -11,10 +10,10 @@ bool usesJapaneseMonthNames(int codePage) { return codePage == 1 || codePage == 
 
 // The month name comes from a locale of its own: the process default stays
 // as it is.
-QString clockDateText(int month, int day, const char* suffixContext)
+QString clockDateText(int month, int day, const QString& daySuffix)
 {
     const bool japanese = usesJapaneseMonthNames(getIntByLanguageName());
     const QLocale locale = japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : getLocaleByLanguageName();
-    const QString suffix = japanese ? QCoreApplication::translate(suffixContext, "day_") : QString();
+    const QString suffix = japanese ? daySuffix : QString();
     return locale.standaloneMonthName(month, QLocale::ShortFormat) + QString::asprintf(" %02u", unsigned(day)) + suffix;
 }

@@ -13,6 +13,7 @@
 #include "media/stream/QHttpMonitorStream.h"
 #include "video/QVideoWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -81,7 +82,7 @@ void MainWin::updateDateTime()
         && !bLanguageChanged)
         return;
     bLanguageChanged = false;
-    const QString date = clockDateText(now.month, now.day, "MainwinClass");
+    const QString date = clockDateText(now.month, now.day, QCoreApplication::translate("MainwinClass", "day_"));
     const QString time = QString::asprintf("%02u : %02u", unsigned(now.hour), unsigned(now.minute));
     if (vPanel)
         vPanel->setDateTimeText(date, time);

@@ -8,6 +8,8 @@
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/focus/CKbMsFilter.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kClockDigits = 14;
@@ -46,7 +48,7 @@ void PlaybackWin::updateDateTime()
     if (month == nShownMonth && day == nShownDay && hour == nShownHour && minute == nShownMinute && !bClockDirty)
         return;
     bClockDirty = false;
-    const QString date = clockDateText(month, day, "PlaybackClass");
+    const QString date = clockDateText(month, day, QCoreApplication::translate("PlaybackClass", "day_"));
     const QString time = QString::asprintf("%02u : %02u", unsigned(hour), unsigned(minute));
     if (pvPanel)
         pvPanel->setDateTimeText(date, time);

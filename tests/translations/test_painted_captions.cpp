@@ -98,7 +98,7 @@ private slots:
         for (const auto& clock : clocks) {
             QString widest;
             for (int month = 1; month <= 12; ++month) {
-                const QString shown = clockDateText(month, 28, clock.context);
+                const QString shown = clockDateText(month, 28, QCoreApplication::translate(clock.context, "day_"));
                 if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(widest))
                     widest = shown;
             }

@@ -14,6 +14,7 @@
 #include "playback/panels/PVPanel.h"
 #include "playback/window/PlaybackWin.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QTimeEdit>
 
@@ -63,7 +64,8 @@ QWidget* makePlaybackWindow(QWidget* parent, QSize screen)
     form.endTimeEdit()->setTime(QTime(12, 0));
     for (int day : {4, 5, 6, 11, 12, 14, 15})
         form.setCalendarDateFormat(QDate(2024, 3, day), 1);
-    playbackWin->sidePanel()->setDateTimeText(clockDateText(3, 15, "PlaybackClass"), QStringLiteral("10 : 05"));
+    playbackWin->sidePanel()->setDateTimeText(
+        clockDateText(3, 15, QCoreApplication::translate("PlaybackClass", "day_")), QStringLiteral("10 : 05"));
     nCurrentMode = 0;
     return parent;
 }
