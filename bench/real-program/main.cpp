@@ -13,7 +13,7 @@
 //     the 16 fed round-robin in one thread, and one after the other.
 //     Measured in turns of 4 s, the references running after each while
 //     the program is stopped (bench/support/CpuInTurns.h).
-//   - Memory: the program's resident memory at the end of that window
+//   - Memory: the program's resident memory at the end of the turns
 //     (target at most 300 MB).
 //
 //   bench_real_program [logins after the warm-up (default 5)] [seconds of CPU window (default 20)]

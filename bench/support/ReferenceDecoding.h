@@ -26,11 +26,6 @@
 
 enum class ReferenceOrder { Sequential, Interleaved };
 
-inline const char* referenceOrderName(ReferenceOrder order)
-{
-    return order == ReferenceOrder::Sequential ? "one channel after the other" : "16 channels round-robin";
-}
-
 // The simulator's live clip for each channel: 2 s at fps, a key frame each second.
 inline std::vector<recsim::VideoClip> referenceClips(int channels, int width, int height, int fps)
 {
