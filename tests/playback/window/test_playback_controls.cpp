@@ -191,7 +191,9 @@ void TestPlaybackControls::refusedSpeedIsSentAgainUntilAccepted()
     }
     QCOMPARE(sentAt.size(), 3);
     // The last refusal restarted the resend timer: its request waited it out.
-    QVERIFY2(sentAt[2] - sentAt[1] >= 150, QByteArray::number(sentAt[2] - sentAt[1]));
+    // The timer is a coarse one, which Qt may fire up to 5% early (the slow
+    // test allows 950 ms of the real 1000 ms alike).
+    QVERIFY2(sentAt[2] - sentAt[1] >= 150 * 95 / 100, QByteArray::number(sentAt[2] - sentAt[1]));
 }
 
 void TestPlaybackControls::pageStepsWithinTheSettleTimeMakeOneSeek()
