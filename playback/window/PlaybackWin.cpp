@@ -151,13 +151,22 @@ bool PlaybackWin::init()
 
 void PlaybackWin::makeControlTimers()
 {
-    const std::pair<QTimer**, void (PlaybackWin::*)()> timers[] = {
-        {&speedSliderTimer, &PlaybackWin::speedSliderTimeout}, {&timeSliderTimer, &PlaybackWin::timeSliderTimeout},
-        {&zoomInTimer, &PlaybackWin::zoomInTimeout},           {&zoomOutTimer, &PlaybackWin::zoomOutTimeout},
-        {&contextMenuTimer, &PlaybackWin::contextMenuTimeout},
+    // Named, so that tests find a timer and let it expire through
+    // tests/support/ScreenTimers.h instead of waiting for it.
+    const struct {
+        QTimer** timer;
+        void (PlaybackWin::*slot)();
+        const char* name;
+    } timers[] = {
+        {&speedSliderTimer, &PlaybackWin::speedSliderTimeout, "speedSliderTimer"},
+        {&timeSliderTimer, &PlaybackWin::timeSliderTimeout, "timeSliderTimer"},
+        {&zoomInTimer, &PlaybackWin::zoomInTimeout, "zoomInTimer"},
+        {&zoomOutTimer, &PlaybackWin::zoomOutTimeout, "zoomOutTimer"},
+        {&contextMenuTimer, &PlaybackWin::contextMenuTimeout, "contextMenuTimer"},
     };
-    for (const auto& [timer, slot] : timers) {
+    for (const auto& [timer, slot, name] : timers) {
         *timer = new QTimer(this);
+        (*timer)->setObjectName(QLatin1String(name));
         connect(*timer, &QTimer::timeout, this, slot);
     }
 }

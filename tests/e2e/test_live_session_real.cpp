@@ -11,11 +11,13 @@
 #include "tests/support/RealProgramLogin.h"
 #include "tests/support/RealProgramSteps.h"
 #include "tests/support/ScreenFrameCodes.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTime>
 #include <QtTest>
 
 #include <numeric>
@@ -23,10 +25,9 @@
 
 namespace {
 
-// The login page at 1920 x 1080: its form block lies at 460, 410.
-constexpr QPoint kPasswordField(460 + 415 + 200, 410 + 205 + 32);
-constexpr QPoint kPasswordSetButton(460 + 963 + 27, 410 + 210 + 27);
-constexpr QPoint kLoginButton(460 + 500 + 100, 410 + 420 + 27);
+// The login page at 1920 x 1080 (tests/support/RealProgram.h).
+constexpr QPoint kPasswordSetButton = loginpage::kPasswordSetButton.center();
+constexpr QPoint kLoginButton = loginpage::kLoginButton.center();
 
 // The sequential-interval dialog at 1920 x 1080 (550 x 200, centred): its
 // spin box and OK button.
@@ -159,7 +160,8 @@ private slots:
         // 1. The password field's Set button opens the keyboard; the
         // password is clicked key by key, Done puts it into the field, and
         // Login checks it with the recorder.
-        clickAt(display, kPasswordField);
+        const QString focused = focusPasswordField(display);
+        QVERIFY2(focused.isEmpty(), qPrintable(focused));
         clickAt(display, kPasswordSetButton);
         waitForLogLine(log, "FrameInputKb_v2 :width: 1920");
         if (QTest::currentTestFailed())
@@ -225,8 +227,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(monitorSetting(settings, nullptr, "auto_switch_time"),
                                   QByteArray::number(kSequentialSeconds), 5000);
         const int turnsBefore = int(pageTurns(log.text()).size());
+        // The log's times are the time of day, as this clock's.
+        const qint64 clickedAt = QTime::currentTime().msecsSinceStartOfDay();
         clickBarButton(display, LiveBarButton::SequentialMode);
         QTRY_VERIFY_WITH_TIMEOUT(monitorSettingOn(settings, "auto_switch"), 5000);
+        const qint64 switchedOnBy = QTime::currentTime().msecsSinceStartOfDay();
         QTRY_VERIFY_WITH_TIMEOUT(int(pageTurns(log.text()).size()) >= turnsBefore + 2,
                                  3 * kSequentialSeconds * 1000 + kScreenWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(isTurnedFourTilePage(shown("12-sequential-turned", fourCells)), kScreenWaitMs);
@@ -237,16 +242,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!monitorSettingOn(settings, "auto_switch"), 5000);
         const QList<PageTurn> turns = pageTurns(log.text()).mid(turnsBefore);
         QVERIFY(turns.size() >= 2);
+        // The k-th turn is due k intervals after the switch: never before,
+        // late at most by the bound of a loaded machine (a late turn does
+        // not delay the ones after it).
         int page = 1;
-        qint64 previous = -1;
+        qint64 due = 0;
         for (const PageTurn& turn : turns) {
             page = (page + 1) % 4;
             QCOMPARE(turn.page, page);
-            if (previous >= 0) {
-                const qint64 spacing = turn.msecs - previous;
-                QVERIFY2(qAbs(spacing - kSequentialSeconds * 1000) < 1000, qPrintable(QString::number(spacing)));
-            }
-            previous = turn.msecs;
+            due += kSequentialSeconds * 1000;
+            const qint64 earliest = clickedAt + coarseTimerEarliestMs(due);
+            const qint64 latest = switchedOnBy + due + kLoadedLatenessMs;
+            QVERIFY2(turn.msecs >= earliest && turn.msecs <= latest,
+                     qPrintable(QStringLiteral("turn at %1 ms, due from %2 to %3 ms after the switch")
+                                    .arg(turn.msecs - clickedAt)
+                                    .arg(earliest - clickedAt)
+                                    .arg(latest - clickedAt)));
         }
         const std::vector<int> stoppedOn = channelRange(4 * page, 4);
         QElapsedTimer still;

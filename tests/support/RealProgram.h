@@ -13,7 +13,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QThread>
 
 // Serves the caller's events until done() holds or timeoutMs passes.
@@ -31,9 +34,37 @@ bool waitUntil(Done done, int timeoutMs)
     return true;
 }
 
+// Places on the login page at 1920 x 1080, from the page's design table
+// (its group box at 460, 410).
+namespace loginpage {
+constexpr QRect kLoginButton(460 + 500, 410 + 420, 200, 55);
+constexpr QPoint kPasswordField(460 + 415 + 200, 410 + 205 + 32);
+// The password field's Set button, shown while the field has the focus.
+constexpr QRect kPasswordSetButton(460 + 963, 410 + 210, 54, 54);
+}  // namespace loginpage
+
+// True when the program has drawn area of screen: it differs from the
+// bare screen and is not all one colour (a window mapped but not yet
+// drawn).
+inline bool drawnOver(const QImage& screen, const QImage& bare, const QRect& area)
+{
+    if (screen.isNull())
+        return false;
+    const QImage part = screen.copy(area);
+    if (part == bare.copy(area))
+        return false;
+    const QRgb first = part.pixel(0, 0);
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            if (part.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
 // Writes the remembered recorder into the tree's settings file, copies the
-// program into the tree and starts it on the display; the login page shows
-// when it returns without a failure.
+// program into the tree and starts it on the display; when it returns
+// without a failure, the login page shows and takes input: it was shown,
+// its window is mapped and drawn.
 inline QString launchRealProgram(const TestAppTree& tree, quint16 port, const QString& builtProgram,
                                  const VirtualDisplay& display, QProcess& program)
 {
@@ -45,28 +76,48 @@ inline QString launchRealProgram(const TestAppTree& tree, quint16 port, const QS
     const QString copy = tree.appDir() + "/pomix";
     if (!QFile::copy(builtProgram, copy))
         return QStringLiteral("the program could not be copied into the tree");
+    const QImage bare = display.grab();
+    if (bare.isNull())
+        return QStringLiteral("the screen could not be read");
     program.setProcessEnvironment(display.programEnvironment());
     program.start(copy, {});
     if (!program.waitForStarted(10000))
         return QStringLiteral("the program did not start");
     const LogFolderReader log(tree.logDir());
-    if (!waitUntil([&log] { return log.text().contains("void FramePwdInputKb::showEvent"); }, 20000))
+    if (!waitUntil([&log] { return log.text().contains("void FramePwdInputKb::showEvent"); }, 30000))
         return QStringLiteral("the login page did not show");
+    if (display.waitForMappedWindow(program.processId()).isEmpty())
+        return QStringLiteral("the program's window was not mapped");
+    if (!display.waitUntilShows(
+            [&bare](const QImage& screen) { return drawnOver(screen, bare, loginpage::kLoginButton); }))
+        return QStringLiteral("the login page was not drawn");
+    return {};
+}
+
+// Clicks the password field of the drawn login page and waits until it has
+// the focus: its Set button is drawn.
+inline QString focusPasswordField(const VirtualDisplay& display)
+{
+    const QImage before = display.grab();
+    const QPoint field = loginpage::kPasswordField;
+    display.xdotool({"mousemove", "--sync", QString::number(field.x()), QString::number(field.y())});
+    display.xdotool({"click", "1"});
+    if (!display.waitUntilChanged(loginpage::kPasswordSetButton, before))
+        return QStringLiteral("the password field took no focus");
     return {};
 }
 
 // Types the password on the shown login page and moves the focus to Login.
+// The keys go out once the password field has the focus.
 inline QString typeLoginFields(const VirtualDisplay& display, const QProcess& program, const char* password)
 {
-    const QByteArray window =
-        display.xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId())})
-            .split('\n')
-            .first();
+    const QByteArray window = display.waitForMappedWindow(program.processId());
     if (window.isEmpty())
         return QStringLiteral("no window of the program shows");
     display.xdotool({"windowfocus", "--sync", QString::fromLatin1(window)});
-    // The focus starts on the address: Tab to port, user, password.
-    display.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab"});
+    const QString focused = focusPasswordField(display);
+    if (!focused.isEmpty())
+        return focused;
     display.xdotool({"type", "--delay", "50", QString::fromLatin1(password)});
     // Tab past both remember boxes to Login.
     display.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab"});

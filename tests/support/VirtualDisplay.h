@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 
@@ -85,16 +86,30 @@ public:
     // the program's changes.
     bool waitUntilShows(const std::function<bool(const QImage&)>& shows, int timeoutMs = 30000) const
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!shows(grab())) {
-            if (clock.elapsed() > timeoutMs)
-                return false;
-            QEventLoop pause;
-            QTimer::singleShot(250, &pause, &QEventLoop::quit);
-            pause.exec();
-        }
-        return true;
+        return pollUntil([&] { return shows(grab()); }, 250, timeoutMs);
+    }
+
+    // Waits until area of the screen looks other than it did in before;
+    // false after timeoutMs.
+    bool waitUntilChanged(const QRect& area, const QImage& before, int timeoutMs = 30000) const
+    {
+        const QImage was = before.copy(area);
+        return waitUntilShows([&](const QImage& screen) { return !screen.isNull() && screen.copy(area) != was; },
+                              timeoutMs);
+    }
+
+    // The first mapped window of the process pid, once there is one; empty
+    // after timeoutMs.
+    QByteArray waitForMappedWindow(qint64 pid, int timeoutMs = 30000) const
+    {
+        QByteArray window;
+        pollUntil(
+            [&] {
+                window = xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).split('\n').first();
+                return !window.isEmpty();
+            },
+            100, timeoutMs);
+        return window;
     }
 
     // The environment of a program shown on this display by Qt's xcb platform.
@@ -108,6 +123,22 @@ public:
     }
 
 private:
+    // Looks whether done() holds every pauseMs, serving the caller's events
+    // in between; false after timeoutMs.
+    static bool pollUntil(const std::function<bool()>& done, int pauseMs, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QEventLoop pause;
+            QTimer::singleShot(pauseMs, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        return true;
+    }
+
     QProcess m_server;
     QByteArray m_number;
 };

@@ -6,6 +6,7 @@
 #include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
 #include "media/stream/QHttpPlaybackStream.h"
+#include "tests/support/ScreenTimers.h"
 #include "video/QVideoWindow.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/panel/QPanelButton_V2.h"
@@ -60,14 +61,17 @@ recsim::Fault refusal(const QByteArray& verb, int times)
     return fault;
 }
 
-// Shortened timers of this test: a quick seek, a quick speed resend.
+// The timers of this test: a quick seek; the speed resend and the time
+// slider's gathering never run out by themselves, the tests that need them
+// let them expire (tests/support/ScreenTimers.h).
 struct ControlTimers {
     ControlTimers()
     {
         PlaybackWinTimers timers;
         timers.searchSettleMs = 20;
         timers.seekSettleMs = 30;
-        timers.speedResendMs = 150;
+        timers.speedResendMs = kNeverExpiresMs;
+        timers.timeSliderSettleMs = kNeverExpiresMs;
         setPlaybackWinTimersForTest(timers);
     }
 };
@@ -162,9 +166,10 @@ void TestPlaybackControls::speedSliderSendsTheStepTheStreamNeeds()
     QCOMPARE(targetsWith(f.sim, "speed").size(), 1);
     QVERIFY(targetsWith(f.sim, "speed").first().endsWith("&speed=3"));
     QCOMPARE(f.window->playbackStream()->speed.load(), 3);
-    // Released where the stream already is: nothing more.
+    // Released where the stream already is: nothing more, neither now nor
+    // when the move's own timer runs out.
     emit bar->controlPHPanelSpeedSliderReleased();
-    QTest::qWait(250);
+    expireNow(screenTimer(f.window, "speedSliderTimer"));
     QCOMPARE(targetsWith(f.sim, "speed").size(), 1);
     QCOMPARE(f.sim.playbackSessions().first().speed, 3);
 }
@@ -174,26 +179,28 @@ void TestPlaybackControls::refusedSpeedIsSentAgainUntilAccepted()
     PlaybackWindowFixture f;
     const ControlTimers timers;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
+    QTimer* resend = screenTimer(f.window, "speedSliderTimer");
+    QVERIFY(resend);
     f.sim.addFault(recsim::Endpoint::ZPlay, refusal("speed", 2));
     f.window->bar()->speedSlider()->setSliderPosition(2);
     emit f.window->bar()->controlPHPanelSpeedSliderReleased();
-    // The release sends at once. The move's own timer may send once more
-    // while that first request waits on a loaded machine.
-    QVERIFY(!targetsWith(f.sim, "speed").isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(targetsWith(f.sim, "speed").size(), 3, 3000);
-    QTRY_COMPARE(f.window->playbackStream()->speed.load(), 2);
-    QTest::qWait(400);
-    QCOMPARE(targetsWith(f.sim, "speed").size(), 3);
-    QList<qint64> sentAt;
-    for (const recsim::LoggedRequest& request : f.sim.requests("/cgi-bin/zplay.cgi")) {
-        if (request.target.contains("cmd=speed&"))
-            sentAt << request.msecs;
+    // The release sends at once; the refusal leaves the resend due.
+    QCOMPARE(targetsWith(f.sim, "speed").size(), 1);
+    QVERIFY(resend->isActive());
+    QVERIFY(f.window->playbackStream()->speed.load() != 2);
+    // Each time the resend runs out the speed goes again, refused once
+    // more, then accepted. While the command connection still finishes the
+    // last reply, a resend finds it busy and stays due.
+    for (int sent = 2; sent <= 3; ++sent) {
+        QVERIFY(QTest::qWaitFor(
+            [&] { return expireNow(resend) && targetsWith(f.sim, "speed").size() == sent; }, 10000));
     }
-    QCOMPARE(sentAt.size(), 3);
-    // The last refusal restarted the resend timer: its request waited it out.
-    // The timer is a coarse one, which Qt may fire up to 5% early (the slow
-    // test allows 950 ms of the real 1000 ms alike).
-    QVERIFY2(sentAt[2] - sentAt[1] >= 150 * 95 / 100, QByteArray::number(sentAt[2] - sentAt[1]));
+    QTRY_COMPARE(f.window->playbackStream()->speed.load(), 2);
+    // Accepted: nothing more is due.
+    QVERIFY(!resend->isActive());
+    QCOMPARE(targetsWith(f.sim, "speed").size(), 3);
+    for (const QByteArray& target : targetsWith(f.sim, "speed"))
+        QVERIFY2(target.endsWith("&speed=2"), target.constData());
 }
 
 void TestPlaybackControls::pageStepsWithinTheSettleTimeMakeOneSeek()
@@ -203,19 +210,22 @@ void TestPlaybackControls::pageStepsWithinTheSettleTimeMakeOneSeek()
     QVERIFY(f.enterPlaybackAndPlayOneHour());
     PHPanel* bar = f.window->bar();
     QSlider* slider = bar->timeSlider();
+    QTimer* gathering = screenTimer(f.window, "timeSliderTimer");
+    QVERIFY(gathering);
     QCOMPARE(slider->maximum(), 3599);
     emit bar->controlPHPanelTimeSliderPressed();
     slider->setValue(0);
     for (int i = 0; i < 3; ++i) {
         slider->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QTest::qWait(20);  // well inside the 200 ms gathering, even when loaded
+        QVERIFY(gathering->isActive());
     }
     QVERIFY(!f.window->isSliderFollowing());
     QCOMPARE(targetsWith(f.sim, "seek").size(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(targetsWith(f.sim, "seek").size(), 1, 2000);
+    // The gathering time runs out: one seek to where the three steps led.
+    QVERIFY(expireNow(gathering));
+    QTRY_COMPARE_WITH_TIMEOUT(targetsWith(f.sim, "seek").size(), 1, 5000);
     QVERIFY(targetsWith(f.sim, "seek").first().endsWith("&seek_time=20240501100300"));
-    QTest::qWait(300);
-    QCOMPARE(targetsWith(f.sim, "seek").size(), 1);
+    QVERIFY(!gathering->isActive());
     QVERIFY(f.window->isSliderFollowing());
 }
 

@@ -5,6 +5,7 @@
 #include "PlaybackWindowFixture.h"
 
 #include "live/panels/HPanel.h"
+#include "tests/support/ScreenTimers.h"
 #include "video/QVideoWindow.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/focus/LeftButtonStateTestHook.h"
@@ -215,29 +216,48 @@ void TestPlaybackView::movedRightPressOpensNoMenu()
 {
     PlaybackWindowFixture f;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
+    // The menu time never runs out by itself here: the press is held past
+    // it by letting its timer expire.
+    PlaybackWinTimers timers = playbackWinTimers();
+    timers.contextMenuMs = kNeverExpiresMs;
+    setPlaybackWinTimersForTest(timers);
     PlaybackWin* window = f.window;
+    QTimer* menuTime = screenTimer(window, "contextMenuTimer");
+    QVERIFY(menuTime);
     const QPoint centre = window->tile()->geometry().center();
     QTest::mousePress(window, Qt::RightButton, {}, centre);
+    QVERIFY(menuTime->isActive());
     QTest::mouseMove(window, centre + QPoint(5, 5));
+    QVERIFY(!menuTime->isActive());
     QTest::mouseRelease(window, Qt::RightButton, {}, centre + QPoint(5, 5));
     QVERIFY(!window->contextMenu());
     // A press held past the menu time opens none either.
     QTest::mousePress(window, Qt::RightButton, {}, centre);
-    QTest::qWait(450);
+    QVERIFY(expireNow(menuTime));
     QTest::mouseRelease(window, Qt::RightButton, {}, centre);
     QVERIFY(!window->contextMenu());
+    // Released within it, the same press opens the menu.
+    QTest::mousePress(window, Qt::RightButton, {}, centre);
+    QVERIFY(menuTime->isActive());
+    QTest::mouseRelease(window, Qt::RightButton, {}, centre);
+    QVERIFY(window->contextMenu());
+    window->contextMenu()->close();
 }
 
 void TestPlaybackView::heldLeftPressZoomsInUntilReleased()
 {
     PlaybackWindowFixture f;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
-    PlaybackWinTimers timers;
-    timers.zoomHoldMs = 60;
-    timers.zoomStepMs = 10;
+    // The hold time and the steps' pace never run out by themselves here:
+    // the test lets the zoom timer expire for each of them.
+    PlaybackWinTimers timers = playbackWinTimers();
+    timers.zoomHoldMs = kNeverExpiresMs;
+    timers.zoomStepMs = kNeverExpiresMs;
     setPlaybackWinTimersForTest(timers);
     PlaybackWin* window = f.window;
     QVideoWindow* tile = window->tile();
+    QTimer* zoomTime = screenTimer(window, "zoomInTimer");
+    QVERIFY(zoomTime);
     QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
     QVERIFY(frames.wait(5000));
     // The picture scaled to the tile, whatever the settings gave the stream.
@@ -249,16 +269,20 @@ void TestPlaybackView::heldLeftPressZoomsInUntilReleased()
     QVERIFY(tile->isCursorInValidArea(centre.x(), centre.y()));
     setLeftButtonHeldForTest(true);
     QTest::mousePress(window, Qt::LeftButton, {}, centre);
-    QTest::qWait(30);
+    QVERIFY(zoomTime->isActive());
     QVERIFY(!tile->isDigitalZoomIn());  // not held long enough yet
-    QTRY_VERIFY_WITH_TIMEOUT(tile->isDigitalZoomIn(), 2000);
+    // Held past the hold time: one step in, and the next step due.
+    QVERIFY(expireNow(zoomTime));
+    QVERIFY(tile->isDigitalZoomIn());
+    QVERIFY(zoomTime->isActive());
+    const QPoint corner = tile->geometry().topLeft() + QPoint(40, 40);
+    const QPoint shownBeforeRelease = tile->getPicPosViaViewPos(corner);
     QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
     setLeftButtonHeldForTest(false);
-    // The release ends the hold: the zoomed view stays as it is.
-    const QPoint corner = tile->geometry().topLeft() + QPoint(40, 40);
-    const QPoint shownAtRelease = tile->getPicPosViaViewPos(corner);
-    QTest::qWait(150);
-    QCOMPARE(tile->getPicPosViaViewPos(corner), shownAtRelease);
+    // The release ends the hold: no step is due any more and the zoomed
+    // view stays as it is.
+    QVERIFY(!zoomTime->isActive());
+    QCOMPARE(tile->getPicPosViaViewPos(corner), shownBeforeRelease);
     resetLeftButtonHeldForTest();
 }
 

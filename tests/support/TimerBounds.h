@@ -1,0 +1,14 @@
+#pragma once
+// What the tests that check real timer lengths allow a timer.
+
+#include <QtGlobal>
+
+// The bound of lateness the slow tests allow a timer: on a machine running
+// twice its cores' worth of work beside the test, the test's thread waits
+// for a core behind two others, and behind the events queued before the
+// timer's. A timer due at t has fired by t + kLoadedLatenessMs. Early is
+// never allowed, beyond what Qt grants a coarse timer (5% of its length).
+constexpr qint64 kLoadedLatenessMs = 3000;
+
+// The earliest a coarse timer of lengthMs may fire after its start.
+constexpr qint64 coarseTimerEarliestMs(qint64 lengthMs) { return lengthMs - lengthMs * 5 / 100; }
