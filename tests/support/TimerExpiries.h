@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 
 class TimerExpiries : public QObject {
@@ -34,6 +35,26 @@ public:
     TimerExpiries& operator=(const TimerExpiries&) = delete;
 
     const QList<Expiry>& expiries() const { return m_expiries; }
+
+    // What is wrong with the expiries of a timer of lengthMs that was
+    // started between startedAfter and startedBefore and runs on, or is
+    // started again as its expiry is handled; empty when nothing is. The
+    // k-th expiry comes no sooner than k lengths after the start (less what
+    // Qt grants a coarse timer), and each at most kLoadedLatenessMs late.
+    QString lengthFaults(qint64 lengthMs, qint64 startedAfter, qint64 startedBefore) const
+    {
+        qint64 previous = startedBefore;
+        for (qsizetype k = 1; k <= m_expiries.size(); ++k) {
+            const Expiry& expiry = m_expiries[k - 1];
+            const qint64 earliest = startedAfter + k * coarseTimerEarliestMs(lengthMs);
+            if (expiry.arrivedMs < earliest)
+                return QStringLiteral("expiry %1 early: %2 ms after the start").arg(k).arg(expiry.arrivedMs - startedAfter);
+            if (expiry.arrivedMs - previous > lengthMs + kLoadedLatenessMs)
+                return QStringLiteral("expiry %1 late: %2 ms after the one before").arg(k).arg(expiry.arrivedMs - previous);
+            previous = expiry.handledMs;
+        }
+        return {};
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

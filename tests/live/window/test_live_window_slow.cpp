@@ -6,6 +6,7 @@
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
+#include "tests/support/TimerExpiries.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -90,35 +91,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() && mainWin == nullptr, 5000);
     }
 
-    // The housekeeping tick every second (the clock drawn at the first),
-    // the first repaint after 50 ms and then every 33 ms, and the profile
-    // tick every 5 s while debugging.
+    // The housekeeping tick every second, the repaint every 33 ms once the
+    // first one ran, and the profile tick every 5 s while debugging: each
+    // restarted where the test knows when, then its expiries measured.
     void housekeepingAndProfileTicks()
     {
         LiveWindowFixture f(1);
         QVERIFY(f.login());
         MainWin* w = f.window;
         QVERIFY(!w->vPanel->timeText().isEmpty());
-        QSignalSpy guest(w->checkGuestTimer, &QTimer::timeout);
-        QSignalSpy repaint(w->repaintTimer, &QTimer::timeout);
-        QTest::qWait(3500);
-        QVERIFY2(guest.count() >= 3 && guest.count() <= 4, qPrintable(QString::number(guest.count())));
-        QCOMPARE(w->repaintTimer->interval(), 33);
-        QVERIFY2(repaint.count() >= 50 && repaint.count() <= 107, qPrintable(QString::number(repaint.count())));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE(w->repaintTimer->interval(), 33);
+        const struct {
+            QTimer* timer;
+            qint64 lengthMs;
+            int expiries;
+        } ticks[] = {{w->checkGuestTimer, 1000, 3}, {w->repaintTimer, 33, 30}};
+        for (const auto& tick : ticks) {
+            TimerExpiries expiries(tick.timer, clock);
+            const qint64 startedAfter = clock.elapsed();
+            tick.timer->start();
+            const qint64 startedBefore = clock.elapsed();
+            QTRY_VERIFY_WITH_TIMEOUT(expiries.expiries().size() >= tick.expiries,
+                                     int(tick.expiries * (tick.lengthMs + kLoadedLatenessMs)));
+            const QString faults = expiries.lengthFaults(tick.lengthMs, startedAfter, startedBefore);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 ms: %2").arg(tick.lengthMs).arg(faults)));
+        }
 
+        TimerExpiries profile(w->profileTimer, clock);
+        const qint64 startedAfter = clock.elapsed();
         w->changeShowProfile();
+        const qint64 startedBefore = clock.elapsed();
         QVERIFY(showDebugMode);
-        QSignalSpy profile(w->profileTimer, &QTimer::timeout);
-        QTest::qWait(4500);
-        QCOMPARE(profile.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(profile.count(), 1, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!profile.expiries().isEmpty(), 5000 + kLoadedLatenessMs);
+        const QString faults = profile.lengthFaults(5000, startedAfter, startedBefore);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
         w->changeShowProfile();
         QVERIFY(!showDebugMode);
         QVERIFY(!w->profileTimer->isActive());
     }
 
-    // Sequential mode at an interval of 3 s: each page change 3 s +- 0.3 s
-    // after the one before, wrapping to the first page.
+    // Sequential mode at an interval of 3 s: each page change 3 s after the
+    // one before (never sooner, late only by what a loaded machine makes
+    // it), wrapping to the first page.
     void sequentialModeAtItsRealInterval()
     {
         LiveWindowFixture f(12, true, 1);
@@ -126,21 +142,17 @@ private slots:
         QVERIFY(f.login());
         MainWin* w = f.window;
         QElapsedTimer clock;
-        QList<qint64> changes;
-        QList<int> pages;
-        connect(w->autoSwitchTimer, &QTimer::timeout, w, [&] {
-            changes << clock.elapsed();
-            pages << w->monitorSetting.nSelectedPage[1];
-        });
         clock.start();
+        QList<int> pages;
+        connect(w->autoSwitchTimer, &QTimer::timeout, w, [&] { pages << w->monitorSetting.nSelectedPage[1]; });
+        TimerExpiries changes(w->autoSwitchTimer, clock);
+        const qint64 startedAfter = clock.elapsed();
         emit hPanel->controlHPanelButtonReleased(15, false, false);
-        QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 3, 12000);
+        const qint64 startedBefore = clock.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(pages.size() >= 3, 3 * (3000 + kLoadedLatenessMs));
         QCOMPARE(pages.mid(0, 3), (QList<int>{1, 2, 0}));
-        qint64 previous = 0;
-        for (qint64 at : changes.mid(0, 3)) {
-            QVERIFY2(qAbs(at - previous - 3000) <= 300, qPrintable(QString::number(at - previous)));
-            previous = at;
-        }
+        const QString faults = changes.lengthFaults(3000, startedAfter, startedBefore);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 
