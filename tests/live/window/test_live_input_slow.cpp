@@ -4,12 +4,18 @@
 // re-centres, and the right-button hold that zooms out instead of opening
 // the menu.
 #include "tests/live/window/LiveInputSession.h"
+#include "tests/support/TimerExpiries.h"
+
+#include <QElapsedTimer>
 
 using namespace liveinput;
 
 class TestLiveInputSlow : public QObject {
     Q_OBJECT
 private slots:
+    // Released at once, a right press opens the menu; held, the menu time
+    // runs out (no sooner than 450 ms after the press, late only by what a
+    // loaded machine makes it) and the release opens none.
     void menuTimerAtItsRealLength()
     {
         LiveInputSession s;
@@ -18,14 +24,23 @@ private slots:
         const QPoint at = s.pictureCentre(1);
         QVERIFY(LiveInputSession::menuDuring([&] {
                     s.press(Qt::RightButton, at);
-                    QTest::qWait(350);
                     s.release(Qt::RightButton, at);
                 }).opened);
+        QElapsedTimer clock;
+        clock.start();
+        TimerExpiries menuTime(s.window->contextMenuTimer, clock);
+        qint64 pressBegan = 0;
+        qint64 pressEnded = 0;
         QVERIFY(!LiveInputSession::menuDuring([&] {
+                     pressBegan = clock.elapsed();
                      s.press(Qt::RightButton, at);
-                     QTest::qWait(550);
+                     pressEnded = clock.elapsed();
+                     QTRY_VERIFY_WITH_TIMEOUT(!menuTime.expiries().isEmpty(), 450 + kLoadedLatenessMs);
                      s.release(Qt::RightButton, at);
                  }).opened);
+        QCOMPARE(menuTime.expiries().size(), 1);
+        const QString faults = menuTime.lengthFaults(450, pressBegan, pressEnded);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     void zoomGestureOnAZoomedTile()
@@ -39,14 +54,30 @@ private slots:
         QVideoWindow* tile = s.tile(0);
         const QPoint centre = s.pictureCentre(0);
 
-        // Held still: zooms in after 500 ms, and again every 30 ms.
+        // Held still: zooms in after 500 ms (never sooner, late only by what
+        // a loaded machine makes it), and again every 30 ms.
         setLeftButtonHeldForTest(true);
         s.moveTo(centre);
-        s.press(Qt::LeftButton, centre);
-        QTest::qWait(400);
-        QVERIFY(!tile->isDigitalZoomIn());
-        QTRY_VERIFY_WITH_TIMEOUT(tile->isDigitalZoomIn(), 1000);
-        QTest::qWait(100);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            TimerExpiries zoomTime(w->zoomInTimer, clock);
+            const qint64 pressBegan = clock.elapsed();
+            s.press(Qt::LeftButton, centre);
+            const qint64 pressEnded = clock.elapsed();
+            QVERIFY(!tile->isDigitalZoomIn());
+            QTRY_VERIFY_WITH_TIMEOUT(zoomTime.expiries().size() >= 3, 500 + 2 * 30 + 3 * kLoadedLatenessMs);
+            QVERIFY(tile->isDigitalZoomIn());
+            const TimerExpiries::Expiry held = zoomTime.expiries().first();
+            QVERIFY2(held.arrivedMs - pressBegan >= coarseTimerEarliestMs(500),
+                     QByteArray::number(held.arrivedMs - pressBegan));
+            QVERIFY2(held.arrivedMs - pressEnded <= 500 + kLoadedLatenessMs,
+                     QByteArray::number(held.arrivedMs - pressEnded));
+            for (qsizetype k = 1; k < zoomTime.expiries().size(); ++k) {
+                const qint64 step = zoomTime.expiries()[k].arrivedMs - zoomTime.expiries()[k - 1].arrivedMs;
+                QVERIFY2(step >= coarseTimerEarliestMs(30) && step <= 30 + kLoadedLatenessMs, QByteArray::number(step));
+            }
+        }
         setLeftButtonHeldForTest(false);
         s.release(Qt::LeftButton, centre);
         QVERIFY(w->bDZZoomedByHold);
