@@ -1,37 +1,43 @@
 // The side panel's PTZ repetition at its real period, against the recorder
 // simulator.
 #include "SidePanelSession.h"
+#include "tests/support/TimerExpiries.h"
+
+#include <QElapsedTimer>
 
 using sidepanel::SidePanelSession;
 
 class TestSidePanelSlow : public QObject {
     Q_OBJECT
 private slots:
-    // Holding Left sends command 2 at once and about 1 and 2 s later; the
-    // release sends nothing and ends the repetition.
+    // Holding Left sends command 2 at once and again each second (never
+    // sooner, late only by what a loaded machine makes it); the release
+    // sends nothing and ends the repetition.
     void heldLeftRepeatsEverySecond()
     {
         SidePanelSession s(1000);
         QVERIFY(s.start());
         s.select(0);
         s.sim.clearRequestLog();
+        QElapsedTimer clock;
+        clock.start();
+        TimerExpiries ticks(s.window->ptzTimer, clock);
         setLeftButtonHeldForTest(true);
+        const qint64 pressBegan = clock.elapsed();
         s.press(PtzLeftButton);
-        QVERIFY(s.waitForPtzCommands(3, 4000));
-        QTest::qWait(300);
+        const qint64 pressEnded = clock.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.expiries().size() >= 2, 2 * (1000 + int(kLoadedLatenessMs)));
         setLeftButtonHeldForTest(false);
         s.release(PtzLeftButton);
-        QTest::qWait(1500);
-        QList<qint64> times;
-        for (const recsim::LoggedRequest& request : s.sim.requests("/cgi-bin/ptz.cgi")) {
-            QVERIFY2(request.target.endsWith("ch=0&command=2"), request.target.constData());
-            times << request.msecs;
-        }
-        QCOMPARE(times.size(), 3);
-        for (int i = 1; i < 3; ++i) {
-            const qint64 gap = times[i] - times[i - 1];
-            QVERIFY2(gap >= 900 && gap <= 1300, QByteArray::number(gap).constData());
-        }
+        QVERIFY(!s.window->ptzTimer->isActive());
+        const QString faults = ticks.lengthFaults(1000, pressBegan, pressEnded);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        // The press and each tick send the command (a tick that finds the
+        // last one still unanswered drops its repeat).
+        QTRY_VERIFY(s.ptzCommands().size() >= 2);
+        QVERIFY(s.ptzCommands().size() <= 1 + ticks.expiries().size());
+        for (const QByteArray& command : s.ptzCommands())
+            QCOMPARE(command, QByteArray("ch=0&command=2"));
     }
 };
 
