@@ -13,6 +13,7 @@
 #include "tests/media/MediaFakes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -145,7 +146,7 @@ void TestLiveStream::recorderCloseReconnectsQuietly()
     QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, 5000));
     rig.sim.clearStreamFaults();
     const qint64 gap = rig.gapBetween("/cgi-bin/getstream.cgi", 1);
-    QVERIFY2(gap >= 280 && gap < 1500, qPrintable(QString::number(gap)));
+    QVERIFY2(gap >= 280 && gap < 300 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     const int before = tile.count();
     QVERIFY(QTest::qWaitFor([&] { return tile.count() > before + 5; }, 10000));
     QCOMPARE(lowest, int(QBaseStream::Connected));

@@ -8,6 +8,7 @@
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -209,7 +210,7 @@ void TestPlaybackStream::keepAliveWhilePaused()
     // Every fourth tick.
     const auto lives = p.of("live");
     const qint64 gap = lives[2].msecs - lives[1].msecs;
-    QVERIFY2(gap >= 350 && gap < 700, qPrintable(QString::number(gap)));
+    QVERIFY2(gap >= 350 && gap < 400 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
 }
 
 void TestPlaybackStream::endOfRangeClosesSession()
@@ -236,7 +237,7 @@ void TestPlaybackStream::closedReplyIsFetchedAgain()
     QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Getting; }, 2000));
     QVERIFY(p.waitFor("get", 2, 6000));
     const qint64 gap = p.gap("get", 1);
-    QVERIFY2(gap >= 2900 && gap < 4500, qPrintable(QString::number(gap)));
+    QVERIFY2(gap >= 2900 && gap < 3000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     const int before = p.tile.count();
     QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > before + 5; }, 10000));
 }
@@ -252,7 +253,7 @@ void TestPlaybackStream::errorHeaderIsFetchedAgainLater()
     QCOMPARE(p.stream->doOpen(true), 0);
     QVERIFY(p.waitFor("get", 2, 8000));
     const qint64 gap = p.gap("get", 1);
-    QVERIFY2(gap >= 4900 && gap < 6500, qPrintable(QString::number(gap)));
+    QVERIFY2(gap >= 4900 && gap < 5000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > 5; }, 10000));
 }
 

@@ -4,6 +4,7 @@
 // 16 live channels at once.
 
 #include "LiveStreamFixture.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QTest>
 
@@ -39,7 +40,7 @@ void TestStreamRetryTimers::refusedHeaderRetriesAfterFiveSeconds()
     auto stream = make(rig, &tile, 0);
     QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, 8000));
     const qint64 gap = rig.gapBetween("/cgi-bin/getstream.cgi", 1);
-    QVERIFY2(gap >= 4950 && gap < 6000, qPrintable(QString::number(gap)));
+    QVERIFY2(gap >= 4950 && gap < 5000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     QVERIFY(waitConnected(*stream));
     QCOMPARE(tile.seen().front().channel, 0);
 }
@@ -63,7 +64,7 @@ void TestStreamRetryTimers::busyQueryIsResentAfterFiveSeconds()
     auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
     QCOMPARE(ptz[1].target, ptz[0].target);
     qint64 gap = ptz[1].msecs - ptz[0].msecs;
-    QVERIFY2(gap >= 4950 && gap < 6000, qPrintable(QString::number(gap)));
+    QVERIFY2(gap >= 4950 && gap < 5000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     // 16 answered with the presets bit: 15 follows; a 506 on it is resent too.
     rig.sim.addFault(recsim::Endpoint::Ptz, fault);
     QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 4, 8000));
@@ -71,7 +72,7 @@ void TestStreamRetryTimers::busyQueryIsResentAfterFiveSeconds()
     QCOMPARE(ptz[2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=15"));
     QCOMPARE(ptz[3].target, ptz[2].target);
     gap = ptz[3].msecs - ptz[2].msecs;
-    QVERIFY2(gap >= 4950 && gap < 6000, qPrintable(QString::number(gap)));
+    QVERIFY2(gap >= 4950 && gap < 5000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x11; }, 3000));
     QCOMPARE(stream->presetCount(), 1);
 }

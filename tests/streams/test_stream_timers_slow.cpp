@@ -4,6 +4,7 @@
 
 #include "LiveStreamFixture.h"
 #include "PlaybackFixture.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -52,7 +53,7 @@ void TestStreamTimersSlow::waitingCommandGivesUpAfterThirtySeconds()
     QVERIFY(p.openAndPlay());
     const auto [result, elapsed] = p.pauseOnSilentRecorder();
     QCOMPARE(result, -1);
-    QVERIFY2(elapsed >= 29900 && elapsed < 32000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 29900 && elapsed < 30000 + kLoadedLatenessMs, qPrintable(QString::number(elapsed)));
 }
 
 QTEST_GUILESS_MAIN(TestStreamTimersSlow)
