@@ -48,9 +48,13 @@ public:
             const Expiry& expiry = m_expiries[k - 1];
             const qint64 earliest = startedAfter + k * coarseTimerEarliestMs(lengthMs);
             if (expiry.arrivedMs < earliest)
-                return QStringLiteral("expiry %1 early: %2 ms after the start").arg(k).arg(expiry.arrivedMs - startedAfter);
+                return QStringLiteral("expiry %1 early: %2 ms after the start")
+                    .arg(k)
+                    .arg(expiry.arrivedMs - startedAfter);
             if (expiry.arrivedMs - previous > lengthMs + kLoadedLatenessMs)
-                return QStringLiteral("expiry %1 late: %2 ms after the one before").arg(k).arg(expiry.arrivedMs - previous);
+                return QStringLiteral("expiry %1 late: %2 ms after the one before")
+                    .arg(k)
+                    .arg(expiry.arrivedMs - previous);
             previous = expiry.handledMs;
         }
         return {};

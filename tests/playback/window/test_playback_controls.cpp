@@ -192,8 +192,8 @@ void TestPlaybackControls::refusedSpeedIsSentAgainUntilAccepted()
     // more, then accepted. While the command connection still finishes the
     // last reply, a resend finds it busy and stays due.
     for (int sent = 2; sent <= 3; ++sent) {
-        QVERIFY(QTest::qWaitFor(
-            [&] { return expireNow(resend) && targetsWith(f.sim, "speed").size() == sent; }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return expireNow(resend) && targetsWith(f.sim, "speed").size() == sent; }, 10000));
     }
     QTRY_COMPARE(f.window->playbackStream()->speed.load(), 2);
     // Accepted: nothing more is due.
