@@ -48,8 +48,12 @@ public:
     void updatePanel();
     // Back to the state of a new session.
     void reset();
-    // Stops the blink and hides the bar (logout).
+    // Stops the blink, closes what the bar has open (closeOpenDialogs) and
+    // hides the bar (logout).
     void saveAndHide();
+    // Closes every open dialog and box of the bar unanswered, any pop-up,
+    // releases pointer and keyboard grabs and resets the focus group.
+    void closeOpenDialogs();
     // True when none of the bar's dialogs is open: only then may a screen
     // hide the bar for full screen.
     bool canBeClosed() const;

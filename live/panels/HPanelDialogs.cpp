@@ -12,6 +12,7 @@
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/focus/CKbMsFilter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace {
@@ -118,6 +119,37 @@ void HPanel::closeDialog(QWidget* dialog)
     } else if (mainWin) {
         mainWin->drawAllVideoWin(true);
     }
+}
+
+// A session that ends or a screen that changes starts from nothing open
+// above the window: every dialog and box of the bar is closed unanswered,
+// a pop-up (a context menu, a list) is closed, no widget keeps the pointer
+// grabbed and no focus group holds the keys.
+void HPanel::closeOpenDialogs()
+{
+    QWidget* exportBox = m_pAviDialog ? m_pAviDialog->box() : nullptr;
+    for (QWidget* dialog : {static_cast<QWidget*>(m_pSequentialDialog.data()),
+                            static_cast<QWidget*>(m_pEventDialog.data()), static_cast<QWidget*>(m_pAboutDialog.data()),
+                            static_cast<QWidget*>(m_pSettingsDialog.data()),
+                            static_cast<QWidget*>(m_pDiskErrorBox.data()), exportBox}) {
+        if (!dialog || dialog->isHidden())
+            continue;
+        DebugOutput("HPanel: %s closed unanswered\n", dialog->metaObject()->className());
+        releasePointer(dialog);
+        if (dialog == exportBox)
+            m_pAviDialog->stopUsbStateTimer();
+        dialog->hide();
+        dialog->clearFocus();
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        grabber->releaseKeyboard();
+    CKbMsFilter::m_nCurrentGroupID = -1;
 }
 
 void HPanel::dialogClosed(bool ok)
