@@ -56,6 +56,7 @@ void MainWin::restoreAndShow()
     updateDateTime();
     if (repaintTimer)
         repaintTimer->start(mainWinTimers().repaintFirstMs);
+    DebugOutput("MainWin: live view shown\n");
 }
 
 void MainWin::doLogout()

@@ -12,14 +12,21 @@
 #include "live/panels/HPanelButtons.h"
 #include "live/panels/Ui_QMonitorHPanelClass.h"
 #include "widgets/panel/QPanelButton_V2.h"
+#include "playback/export/ExportFileChooser.h"
+#include "playback/export/QConvertToAviFileDialog.h"
+#include "playback/export/Ui_QConvertToAviFileDialog.h"
 #include "tests/playback/window/PlaybackWindowFixture.h"
+#include "widgets/boxes/QProgressBox.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/boxes/QFramedBox.h"
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/focus/CKbMsFilter.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <vector>
@@ -127,7 +134,11 @@ class TestSessionEndings : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { CKbMsFilter::m_nCurrentGroupID = -1; }
+    void init()
+    {
+        CKbMsFilter::m_nCurrentGroupID = -1;
+        nCurrentMode = 0;
+    }
     void cleanup() { CKbMsFilter::m_nCurrentGroupID = -1; }
 
     void sessionEndsFromAnyState_data()
@@ -220,6 +231,113 @@ private slots:
         QCOMPARE(nCurrentMode.load(), 0);
         QVERIFY(live.window->isVisible());
         QVERIFY(everyTileMoves(live, kChannels));
+    }
+
+    // M in full-screen playback: the live view comes back with its bar and
+    // side panel, and playback, entered again, is no longer full screen.
+    void leavingFullScreenPlaybackByM()
+    {
+        playbackwindow::PlaybackWindowFixture f(kChannels);
+        livewindow::LiveWindowFixture::setSetting("video_window_layout", QByteArray::number(kFourTileLayout));
+        QVERIFY(f.enterPlayback());
+        clickBar(FullScreenButton);
+        QVERIFY(f.window->bFullScreen && !hPanel->isVisible());
+
+        QTest::keyClick(f.window, Qt::Key_M);
+        MainWin* live = f.live.window;
+        QCOMPARE(nCurrentMode.load(), 0);
+        QVERIFY(live->isVisible() && f.window->isHidden());
+        QVERIFY(hPanel->isVisible());
+        QVERIFY(live->vPanel->isVisible());
+        QVERIFY(everyTileMoves(f.live, kChannels));
+
+        clickBar(PlaybackModeButton);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->bFullScreen);
+        QVERIFY(hPanel->isVisible() && f.window->bar()->isVisible() && f.panel()->isVisible());
+    }
+
+    // A disk-error box that pops up over an open bar dialog: closing the
+    // box gives the input back to the dialog (focus group, pointer grab,
+    // focus); closing the dialog then gives the focus back to a shown,
+    // enabled control and the keys to every group.
+    void boxOverADialogGivesTheInputBack()
+    {
+        livewindow::LiveWindowFixture f(kChannels, true, kFourTileLayout);
+        QVERIFY(f.login());
+        clickBar(SequentialSettingButton);
+        QWidget* dialog = hPanel->sequentialDialog();
+        QVERIFY(dialog->isVisible());
+        hPanel->diskErrorEvent(QStringLiteral("Disk 1 error"), 1);
+        QVERIFY(hPanel->diskErrorBox()->isVisible());
+
+        hPanel->diskErrorBox()->setShowCheckBoxEnabled(false);
+        emit hPanel->diskErrorBox()->dialogClosed(true);
+        QVERIFY(hPanel->diskErrorBox()->isHidden());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(CKbMsFilter::m_nCurrentGroupID, 2);
+        QCOMPARE(QWidget::mouseGrabber(), dialog);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == dialog || dialog->isAncestorOf(focus));
+
+        emit hPanel->sequentialDialog()->dialogClosed(false);
+        QVERIFY(dialog->isHidden());
+        QCOMPARE(CKbMsFilter::m_nCurrentGroupID, -1);
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->isVisible() && focus->isEnabled());
+    }
+
+    // Esc while the export's search runs (the recorder answers slowly) is
+    // refused: the dialog stays, the export starts with its progress box
+    // over the dialog, and when that box closes the dialog, still shown,
+    // takes the pointer back.
+    void escapeWhileTheExportSearchesIsRefused()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("escape.avi"));
+        ExportFileChooser::setChooserForTest(
+            [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        auto resetChooser = qScopeGuard([] { ExportFileChooser::setChooserForTest(nullptr); });
+        playbackwindow::PlaybackWindowFixture f(kChannels);
+        f.sim.addRecording(playbackwindow::recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
+        QVERIFY(f.enterPlayback());
+        clickBar(ExportAviFileButton);
+        auto* dialog = qobject_cast<QConvertToAviFileDialog*>(hPanel->aviDialog()->box());
+        QVERIFY(dialog && dialog->isVisible());
+        Ui_QConvertToAviFileDialog* ui = dialog->form();
+        const QDate day(2024, 5, 1);
+        ui->setStartDate(day);
+        ui->setEndDate(day);
+        ui->setStartTime(QTime(10, 0));
+        ui->setEndTime(QTime(10, 1));
+        QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+        QVERIFY(ui->okButton->isEnabled());
+
+        recsim::Fault slow;
+        slow.delayMs = 800;
+        slow.times = 1;
+        f.sim.addFault(recsim::Endpoint::RecFileList, slow);
+        bool escapeSent = false;
+        QTimer::singleShot(300, dialog, [dialog, &escapeSent] {
+            escapeSent = true;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(ui->okButton, Qt::LeftButton);
+        QVERIFY(escapeSent);
+        QVERIFY(f.live.page.log->text().contains("QConvertToAviFileDialog--close refused while the export starts\n"));
+        QVERIFY(dialog->isVisible());
+        QTRY_VERIFY(dialog->progressBox()->isVisible());
+
+        // The user cancels the export; the box closes once it stopped.
+        emit dialog->progressBox()->dialogClosed(true);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 15000);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(QWidget::mouseGrabber(), dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(dialog->isHidden());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(CKbMsFilter::m_nCurrentGroupID, -1);
     }
 };
 
