@@ -13,6 +13,7 @@
 #include "live/login/SessionSteps.h"
 #include "media/audio/AudioPlay.h"
 #include "recorder/CHttpTran.h"
+#include "recorder/NotifyService.h"
 #include "recorder/RequestSafety.h"
 #include "widgets/boxes/CDialog.h"
 #include "widgets/focus/CHotKey.h"
@@ -111,7 +112,7 @@ void FramePwdInputKb::on_pushBtn_Ok_clicked()
         m_port = 0;
 
     if (!addressAndPortUsable(m_address, m_port)) {
-        statusChecked(LoginStatusCheck::ConnectFailed);
+        statusChecked(NotifyConnectFailed);
         return;
     }
     char authorisation[kAuthorisationSize] = {};
@@ -127,12 +128,12 @@ void FramePwdInputKb::on_pushBtn_Ok_clicked()
     std::fill(std::begin(authorisation), std::end(authorisation), '\0');
     std::fill(std::begin(request), std::end(request), '\0');
     if (!started)
-        statusChecked(LoginStatusCheck::ConnectFailed);
+        statusChecked(NotifyConnectFailed);
 }
 
 void FramePwdInputKb::statusChecked(int result)
 {
-    if (result != LoginStatusCheck::Accepted) {
+    if (result != NotifyOk) {
         DebugOutput("on_pushBtn_Ok_clicked--xConnectNotifyService failed--[%d], m_nUserAbort=[%d]\n", result, 0);
         m_ui.lineEdit_Pwd->clear();
         m_password.fill('\0');

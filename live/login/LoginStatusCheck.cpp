@@ -1,17 +1,12 @@
 #include "live/login/LoginStatusCheck.h"
 
-#include "core/DebugLog.h"
 #include "recorder/CHttpTran.h"
+#include "recorder/NotifyService.h"
 #include "recorder/RequestWait.h"
 
 #include <QThread>
 
-#include <algorithm>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 namespace {
-constexpr int kStatusLineSize = 4096;
 constexpr int kSpeedCloseMicroseconds = 10000;
 }  // namespace
 
@@ -21,35 +16,13 @@ struct LoginStatusCheck::Run {
     QByteArray address;
     int port = 0;
     unsigned long budgetMs = 0;
-    int result = ConnectFailed;
-
-    int send(CHttpTran& http)
-    {
-        unsigned long budget = budgetMs;
-        http.SpeedClose(kSpeedCloseMicroseconds);
-        if (!http.Create(SOCK_STREAM, 0, nullptr, 0, AF_INET, true))
-            return SocketFailed;
-        int keepAlive = 1;
-        timeval receiveTimeout{1, 0};
-        http.SetRecvTimeout(&keepAlive, &receiveTimeout);
-        if (!http.Connect(address.constData(), static_cast<unsigned>(port), &budget))
-            return ConnectFailed;
-        if (!http.Send(request.constData(), int(request.size()), &budget))
-            return SendFailed;
-        char statusLine[kStatusLineSize] = {};
-        if (http.ReadLine(statusLine, kStatusLineSize - 1, &budget, nullptr) == 0)
-            return NoStatusLine;
-        const int code = http.ParserHTTPData(statusLine);
-        DebugOutput("FramePwdInputKb::xConnectNotifyService()--ParserHTTPData=%d\n", code);
-        if (code == 200)
-            return Accepted;
-        return code == 401 ? Unauthorised : OtherStatus;
-    }
+    int result = NotifyConnectFailed;
 
     void run()
     {
         CHttpTran http(&abortFlag);
-        result = send(http);
+        result = connectAndRequest(&http, address.constData(), static_cast<unsigned>(port), request.constData(),
+                                   int(request.size()), budgetMs);
         http.SpeedClose(kSpeedCloseMicroseconds);
         request.fill('\0');
     }

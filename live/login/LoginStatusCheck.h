@@ -3,10 +3,10 @@
 // a worker thread, so that the program keeps drawing and answering input
 // while the recorder answers. The request's bytes and budget are the
 // caller's; its outcome comes back to the GUI thread as finished(result):
-// 0 when the recorder answered 200, a negative failure otherwise (see
-// Result). One request runs at a time. abandon() raises the running
-// request's abort flag, which its socket waits check at every slice, and
-// drops its late result; the destructor abandons and joins.
+// a NotifyServiceResult (recorder/NotifyService.h), NotifyOk when the
+// recorder answered 200. One request runs at a time. abandon() raises the
+// running request's abort flag, which its socket waits check at every
+// slice, and drops its late result; the destructor abandons and joins.
 
 #include <QByteArray>
 #include <QList>
@@ -20,15 +20,6 @@ class QThread;
 class LoginStatusCheck : public QObject {
     Q_OBJECT
 public:
-    enum Result {
-        Accepted = 0,
-        SocketFailed = -1,
-        ConnectFailed = -2,
-        SendFailed = -3,
-        NoStatusLine = -11,
-        Unauthorised = -12,
-        OtherStatus = -13,
-    };
     // Results below this one mean the recorder answered but refused.
     static constexpr int kLastConnectionFailure = -10;
 

@@ -24,7 +24,10 @@ const QByteArray kPlaybackDrawn = "PlaybackWin::drawVideoWin:";
 // the playback look's 44 more).
 const QPoint kPlaybackFullScreenButton(295 + 16 + 44 + 20, 9 + 19);
 
-QString shot(const char* name) { return QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(name); }
+QString shot(const QByteArray& name)
+{
+    return QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(QString::fromLatin1(name));
+}
 
 }  // namespace
 
@@ -36,7 +39,7 @@ class SessionEndingsRealTest : public QObject {
     // The recorder no longer takes the session's password and says so on
     // its notify connection: the session ends and the login page shows
     // again; the recorder then takes the password once more.
-    void recorderEndsTheSession(SixteenTileSession& s)
+    void endSessionByTheRecorder(SixteenTileSession& s)
     {
         const LogFolderReader log = s.log();
         const int pages = log.count(kPageShown);
@@ -50,7 +53,7 @@ class SessionEndingsRealTest : public QObject {
     // Logs in again by keys from the page as it shows after a logout (the
     // focus on the address, the remembered fields filled): Tab to Login and
     // Return. Every tile then shows moving pictures.
-    void loginAgainByKeys(SixteenTileSession& s, const char* pictureName)
+    void loginAgainByKeys(SixteenTileSession& s, const QByteArray& pictureName)
     {
         const LogFolderReader log = s.log();
         const int logins = log.count(kLoginEnd);
@@ -121,48 +124,39 @@ private slots:
         s.terminate();
     }
 
-    // The recorder ends the session while the playback screen is shown:
+    // The recorder ends the session while the playback screen is shown,
+    // and while the About dialog is open: the login page answers keys,
     // the next login's live view shows pictures and the bar answers.
-    void recorderEndsTheSessionInPlayback()
+    void recorderEndsTheSession_data()
     {
-        SixteenTileSession s;
-        auto keepLog = qScopeGuard([&s] { s.keepLog(QStringLiteral(POMIX_STEP_SHOTS "/playback.log")); });
-        s.start(POMIX_PROGRAM, shot("playback-first-login"));
-        if (QTest::currentTestFailed())
-            return;
-        const LogFolderReader log = s.log();
-        RealPlaybackScreen screen(s.display, log, QStringLiteral(POMIX_STEP_SHOTS));
-        screen.enterPlayback();
-        if (QTest::currentTestFailed())
-            return;
-        recorderEndsTheSession(s);
-        if (QTest::currentTestFailed())
-            return;
-        loginAgainByKeys(s, "playback-second-login");
-        if (QTest::currentTestFailed())
-            return;
-        barAnswers(s);
-        if (QTest::currentTestFailed())
-            return;
-        s.terminate();
+        QTest::addColumn<bool>("inPlayback");
+        QTest::newRow("playback") << true;
+        QTest::newRow("dialog") << false;
     }
 
-    // The recorder ends the session while the About dialog is open: the
-    // login page answers keys, and the next login works.
-    void recorderEndsTheSessionWithADialogOpen()
+    void recorderEndsTheSession()
     {
+        QFETCH(bool, inPlayback);
+        const QByteArray name = QTest::currentDataTag();
         SixteenTileSession s;
-        auto keepLog = qScopeGuard([&s] { s.keepLog(QStringLiteral(POMIX_STEP_SHOTS "/dialog.log")); });
-        s.start(POMIX_PROGRAM, shot("dialog-first-login"));
+        auto keepLog =
+            qScopeGuard([&s, name] { s.keepLog(QStringLiteral(POMIX_STEP_SHOTS "/%1.log").arg(name.constData())); });
+        s.start(POMIX_PROGRAM, shot(name + "-first-login"));
         if (QTest::currentTestFailed())
             return;
         const LogFolderReader log = s.log();
-        clickBarButton(s.display, LiveBarButton::About);
-        waitForLogLine(log, "HPanel: QAboutDialog shown\n");
-        recorderEndsTheSession(s);
+        if (inPlayback) {
+            RealPlaybackScreen(s.display, log, QStringLiteral(POMIX_STEP_SHOTS)).enterPlayback();
+        } else {
+            clickBarButton(s.display, LiveBarButton::About);
+            waitForLogLine(log, "HPanel: QAboutDialog shown\n");
+        }
         if (QTest::currentTestFailed())
             return;
-        loginAgainByKeys(s, "dialog-second-login");
+        endSessionByTheRecorder(s);
+        if (QTest::currentTestFailed())
+            return;
+        loginAgainByKeys(s, name + "-second-login");
         if (QTest::currentTestFailed())
             return;
         barAnswers(s);

@@ -257,6 +257,37 @@ private slots:
         QVERIFY(hPanel->isVisible() && f.window->bar()->isVisible() && f.panel()->isVisible());
     }
 
+    // Return in the one-tile view goes back to the layout before it, after
+    // a playback round trip too; with the one-tile view stored, a login's
+    // Return goes to the default 16-tile layout.
+    void returnInTheOneTileViewGoesBack_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("backTo");
+        QTest::newRow("4 tiles stored") << kFourTileLayout << kChannels;
+        QTest::newRow("one tile stored") << 0 << 16;
+    }
+
+    void returnInTheOneTileViewGoesBack()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, backTo);
+        playbackwindow::PlaybackWindowFixture f(kChannels);
+        livewindow::LiveWindowFixture::setSetting("video_window_layout", QByteArray::number(stored));
+        QVERIFY(f.live.login());
+        MainWin* live = f.live.window;
+        if (stored != 0) {
+            QTest::keyClick(live, Qt::Key_Return);
+            QCOMPARE(live->currentLayoutTiles(), 1);
+        }
+        clickBar(PlaybackModeButton);
+        clickBar(MonitorButton);
+        QVERIFY(live->isVisible());
+        QCOMPARE(live->currentLayoutTiles(), 1);
+        QTest::keyClick(live, Qt::Key_Return);
+        QCOMPARE(live->currentLayoutTiles(), backTo);
+    }
+
     // A disk-error box that pops up over an open bar dialog: closing the
     // box gives the input back to the dialog (focus group, pointer grab,
     // focus); closing the dialog then gives the focus back to a shown,
