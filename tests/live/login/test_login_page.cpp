@@ -114,6 +114,16 @@ class LoginPageTest : public QObject {
 
     int statusRequests() const { return m_sim.requests("/cgi-bin/z_status.cgi").size(); }
 
+    // Counts the session builds (the live window made) in builds.
+    static void countBuilds(int& builds)
+    {
+        SessionSteps& steps = sessionSteps();
+        steps.createMainWin = [original = steps.createMainWin, &builds] {
+            ++builds;
+            return original();
+        };
+    }
+
     // Status requests sent by the login page: those before the session's
     // status agent asked its first init info.
     int countLoginRequests() const
@@ -487,11 +497,7 @@ private slots:
     {
         LoginPageFixture fixture;
         int builds = 0;
-        SessionSteps& steps = sessionSteps();
-        steps.createMainWin = [original = steps.createMainWin, &builds] {
-            ++builds;
-            return original();
-        };
+        countBuilds(builds);
         recsim::Fault slow;
         slow.delayMs = 1500;
         slow.times = 1;
@@ -539,12 +545,9 @@ private slots:
     {
         LoginPageFixture fixture;
         int builds = 0;
-        SessionSteps& steps = sessionSteps();
-        steps.createMainWin = [original = steps.createMainWin, &builds] {
-            ++builds;
-            return original();
-        };
+        countBuilds(builds);
         QPushButton* login = fixture.page->form().pushBtn_Ok;
+        SessionSteps& steps = sessionSteps();
         steps.initPlaybackWin = [original = steps.initPlaybackWin, login] {
             login->setFocus(Qt::OtherFocusReason);
             QTest::keyClick(login, Qt::Key_Return);
