@@ -288,6 +288,30 @@ private slots:
         QCOMPARE(live->currentLayoutTiles(), backTo);
     }
 
+    // Monitor pressed while a seek waits for its pictures to settle: the
+    // hidden playback screen's stream stays off and the slider does not
+    // follow it.
+    void leavingPlaybackDuringTheSeekSettle()
+    {
+        playbackwindow::PlaybackWindowFixture f(kChannels);
+        QVERIFY(f.enterPlaybackAndPlayOneHour());
+        PlaybackWinTimers timers;
+        timers.searchSettleMs = 20;
+        timers.seekSettleMs = 400;
+        setPlaybackWinTimersForTest(timers);
+        bool left = false;
+        QTimer::singleShot(100, f.window, [&left] {
+            clickBar(MonitorButton);
+            left = true;
+        });
+        f.window->timeSliderReleased();
+        QVERIFY(left);
+        QVERIFY(f.window->isHidden());
+        QCOMPARE(nCurrentMode.load(), 0);
+        QVERIFY(!f.window->playbackStream() || !f.window->playbackStream()->isEnabled());
+        QVERIFY(!f.window->isSliderFollowing());
+    }
+
     // A disk-error box that pops up over an open bar dialog: closing the
     // box gives the input back to the dialog (focus group, pointer grab,
     // focus); closing the dialog then gives the focus back to a shown,
