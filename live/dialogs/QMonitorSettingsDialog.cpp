@@ -37,7 +37,7 @@ QMonitorSettingsDialog::QMonitorSettingsDialog(QWidget* parent, Qt::WindowFlags 
 QMonitorSettingsDialog::~QMonitorSettingsDialog()
 {
     delete m_pUi;
-    delete m_pMsgBox;
+    delete m_pMsgBox.data();
 }
 
 int QMonitorSettingsDialog::adjustSize(int screenWidth, int screenHeight)

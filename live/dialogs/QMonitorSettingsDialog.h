@@ -8,8 +8,10 @@
 // display (showProfileSignal). Escape reports Cancel.
 
 #include "widgets/boxes/QFramedBox.h"
+#include "widgets/boxes/QMyMessageBox.h"
 
-class QMyMessageBox;
+#include <QPointer>
+
 class QTimer;
 class Ui_QMonitorSettingsDialog;
 
@@ -70,7 +72,8 @@ private:
     void countProfileKey();
 
     Ui_QMonitorSettingsDialog* m_pUi;
-    QMyMessageBox* m_pMsgBox;
+    // A child of the root window, which may delete it first.
+    QPointer<QMyMessageBox> m_pMsgBox;
     QTimer* m_pProfileTimer;
     int m_nF5Count = 0;
 };

@@ -6,6 +6,8 @@
 #include "core/LangSetting.h"
 #include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
+#include "live/login/LoginInputGate.h"
+#include "live/login/LoginStatusCheck.h"
 #include "live/login/LoginTimers.h"
 #include "live/login/RememberedLogin.h"
 #include "widgets/boxes/CDialog.h"
@@ -45,6 +47,10 @@ FramePwdInputKb::FramePwdInputKb(QWidget* parent) : QFrame(parent)
     m_cleanupTimer->setSingleShot(true);
     connect(m_cleanupTimer, &QTimer::timeout, this, &FramePwdInputKb::slotLogoutTimeout);
 
+    m_inputGate = new LoginInputGate(this);
+    m_statusCheck = new LoginStatusCheck(this);
+    connect(m_statusCheck, &LoginStatusCheck::finished, this, &FramePwdInputKb::statusChecked);
+
     for (QCheckBox* box : {m_ui.checkBox_SaveIpPort, m_ui.checkBox_SaveIdPwd}) {
         box->show();
         box->setEnabled(true);
@@ -55,6 +61,7 @@ FramePwdInputKb::FramePwdInputKb(QWidget* parent) : QFrame(parent)
 
 FramePwdInputKb::~FramePwdInputKb()
 {
+    abandonLogin();
     if (rootWidget && m_hotKey)
         rootWidget->removeEventFilter(m_hotKey);
     delete m_hotKey;

@@ -9,10 +9,11 @@
 #include <QString>
 
 class CDialog;
-class CHttpTran;
 class CHotKey;
 class FrameInputKb_v2;
 class FrameInputNumKb;
+class LoginInputGate;
+class LoginStatusCheck;
 class QTimer;
 
 // The login page: the first screen and the one shown again after every
@@ -47,6 +48,13 @@ public:
     CDialog* messageDialog() const { return m_dialog; }
     FrameInputKb_v2* textKeyboard() const { return m_textKeyboard; }
     FrameInputNumKb* numberPad() const { return m_numberPad; }
+
+    // A login runs from Login pressed until its session is built or it
+    // failed; meanwhile the page ignores its own input.
+    bool loginRunning() const;
+    // Gives up a login whose status request is still waiting: the request
+    // stops within a second and its result is dropped.
+    void abandonLogin();
 
 public slots:
     void slotChgResolution(int width, int height);
@@ -114,8 +122,12 @@ private:
 
     // Login (FramePwdInputKbLogin.cpp).
     bool Validating();
-    int xConnectNotifyService(CHttpTran* http, char* request, int length);
+    void statusChecked(int result);
+    void endLogin();
     bool buildSession();
+    // The build goes on only while its session still exists: nothing
+    // removed the objects, and no logout cleared the credentials.
+    bool sessionStillBuilding(unsigned serial) const;
     void failBuild(const char* logLine, bool showMessage);
     void rememberLogin();
     void deleteSessionObjects();
@@ -131,7 +143,11 @@ private:
     QTimer* m_cleanupTimer = nullptr;
     CHotKey* m_hotKey = nullptr;
 
-    int m_nUserAbort = 0;
+    LoginStatusCheck* m_statusCheck = nullptr;
+    LoginInputGate* m_inputGate = nullptr;
+    bool m_loginRunning = false;
+    // Counts the removals of session objects.
+    unsigned m_sessionSerial = 0;
     QByteArray m_address;
     QByteArray m_user;
     QByteArray m_password;

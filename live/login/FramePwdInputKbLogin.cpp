@@ -6,11 +6,14 @@
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "live/login/LoginInputGate.h"
+#include "live/login/LoginStatusCheck.h"
 #include "live/login/LoginTimers.h"
 #include "live/login/RememberedLogin.h"
 #include "live/login/SessionSteps.h"
 #include "media/audio/AudioPlay.h"
 #include "recorder/CHttpTran.h"
+#include "recorder/NotifyService.h"
 #include "recorder/RequestSafety.h"
 #include "widgets/boxes/CDialog.h"
 #include "widgets/focus/CHotKey.h"
@@ -24,27 +27,13 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 namespace {
 
 constexpr int kAuthorisationSize = 256;
 constexpr int kRequestSize = 1024;
-constexpr int kStatusLineSize = 4096;
 constexpr int kLowestPort = 1;
 constexpr int kHighestPort = 65535;
-constexpr int kSpeedCloseMicroseconds = 10000;
-
-// Status request results.
-constexpr int kSocketFailed = -1;
-constexpr int kConnectFailed = -2;
-constexpr int kSendFailed = -3;
-constexpr int kNoStatusLine = -11;
-constexpr int kUnauthorised = -12;
-constexpr int kOtherStatus = -13;
-// Results below this one mean the recorder answered but refused the login.
-constexpr int kLastConnectionFailure = -10;
 
 QString messageText(const char* text) { return QCoreApplication::translate("MsgTable", text); }
 
@@ -81,33 +70,37 @@ bool FramePwdInputKb::Validating()
     return false;
 }
 
-int FramePwdInputKb::xConnectNotifyService(CHttpTran* http, char* request, int length)
+bool FramePwdInputKb::loginRunning() const { return m_loginRunning; }
+
+void FramePwdInputKb::abandonLogin()
 {
-    unsigned long budget = loginTimers().statusRequestBudgetMs;
-    http->SpeedClose(kSpeedCloseMicroseconds);
-    if (!http->Create(SOCK_STREAM, 0, nullptr, 0, AF_INET, true))
-        return kSocketFailed;
-    int keepAlive = 1;
-    timeval receiveTimeout{1, 0};
-    http->SetRecvTimeout(&keepAlive, &receiveTimeout);
-    if (!http->Connect(m_address.constData(), static_cast<unsigned>(m_port), &budget) || m_nUserAbort != 0)
-        return kConnectFailed;
-    if (!http->Send(request, length, &budget) || m_nUserAbort != 0)
-        return kSendFailed;
-    char statusLine[kStatusLineSize] = {};
-    if (http->ReadLine(statusLine, kStatusLineSize - 1, &budget, nullptr) == 0 || m_nUserAbort != 0)
-        return kNoStatusLine;
-    const int code = http->ParserHTTPData(statusLine);
-    DebugOutput("FramePwdInputKb::xConnectNotifyService()--ParserHTTPData=%d\n", code);
-    if (code == 200)
-        return 0;
-    return code == 401 ? kUnauthorised : kOtherStatus;
+    if (!m_statusCheck->isRunning())
+        return;
+    DebugOutput("login: the status request is abandoned\n");
+    m_statusCheck->abandon();
+    m_password.fill('\0');
+    endLogin();
 }
 
+void FramePwdInputKb::endLogin()
+{
+    if (!m_loginRunning)
+        return;
+    m_loginRunning = false;
+    m_inputGate->open();
+    QApplication::restoreOverrideCursor();
+}
+
+// The status request runs beside the GUI thread (LoginStatusCheck); the
+// login goes on in statusChecked() when it ends.
 void FramePwdInputKb::on_pushBtn_Ok_clicked()
 {
+    if (m_loginRunning)
+        return;
     if (!Validating())
         return;
+    m_loginRunning = true;
+    m_inputGate->close();
     QApplication::setOverrideCursor(Qt::BusyCursor);
 
     m_user = userName().toLocal8Bit();
@@ -118,32 +111,35 @@ void FramePwdInputKb::on_pushBtn_Ok_clicked()
     if (!isNumber)
         m_port = 0;
 
-    int result = kConnectFailed;
-    if (addressAndPortUsable(m_address, m_port)) {
-        char authorisation[kAuthorisationSize] = {};
-        CHttpTran::EncodeBase64AuthData(m_user.constData(), m_password.constData(), authorisation,
-                                        sizeof authorisation);
-        char request[kRequestSize];
-        const int length =
-            std::snprintf(request, sizeof request,
-                          "GET /cgi-bin/z_status.cgi?user=%s HTTP/1.1\r\nUser-Agent: Monitor\r\n"
-                          "Host: %s:%u\r\nConnection:Keep-Alive\r\nAuthorization: Basic %s\r\n\r\n",
-                          m_user.constData(), m_address.constData(), static_cast<unsigned>(m_port), authorisation);
-        m_nUserAbort = 0;
-        CHttpTran http(&m_nUserAbort);
-        if (length > 0 && length < kRequestSize)
-            result = xConnectNotifyService(&http, request, length);
-        http.SpeedClose(kSpeedCloseMicroseconds);
-        std::fill(std::begin(authorisation), std::end(authorisation), '\0');
-        std::fill(std::begin(request), std::end(request), '\0');
+    if (!addressAndPortUsable(m_address, m_port)) {
+        statusChecked(NotifyConnectFailed);
+        return;
     }
-    if (result != 0) {
-        DebugOutput("on_pushBtn_Ok_clicked--xConnectNotifyService failed--[%d], m_nUserAbort=[%d]\n", result,
-                    m_nUserAbort);
+    char authorisation[kAuthorisationSize] = {};
+    CHttpTran::EncodeBase64AuthData(m_user.constData(), m_password.constData(), authorisation, sizeof authorisation);
+    char request[kRequestSize];
+    const int length =
+        std::snprintf(request, sizeof request,
+                      "GET /cgi-bin/z_status.cgi?user=%s HTTP/1.1\r\nUser-Agent: Monitor\r\n"
+                      "Host: %s:%u\r\nConnection:Keep-Alive\r\nAuthorization: Basic %s\r\n\r\n",
+                      m_user.constData(), m_address.constData(), static_cast<unsigned>(m_port), authorisation);
+    const bool started = length > 0 && length < kRequestSize
+        && m_statusCheck->start(QByteArray(request, length), m_address, m_port, loginTimers().statusRequestBudgetMs);
+    std::fill(std::begin(authorisation), std::end(authorisation), '\0');
+    std::fill(std::begin(request), std::end(request), '\0');
+    if (!started)
+        statusChecked(NotifyConnectFailed);
+}
+
+void FramePwdInputKb::statusChecked(int result)
+{
+    if (result != NotifyOk) {
+        DebugOutput("on_pushBtn_Ok_clicked--xConnectNotifyService failed--[%d], m_nUserAbort=[%d]\n", result, 0);
         m_ui.lineEdit_Pwd->clear();
         m_password.fill('\0');
-        m_dialog->InfoMessage(messageText(result < kLastConnectionFailure ? kLoginFails : kConnectionFails));
-        QApplication::restoreOverrideCursor();
+        endLogin();
+        m_dialog->InfoMessage(messageText(result < LoginStatusCheck::kLastConnectionFailure ? kLoginFails
+                                                                                             : kConnectionFails));
         return;
     }
 
@@ -176,6 +172,11 @@ void FramePwdInputKb::rememberLogin()
     remembered.password.fill('\0');
 }
 
+bool FramePwdInputKb::sessionStillBuilding(unsigned serial) const
+{
+    return serial == m_sessionSerial && eventSeq && mainWin && playbackWin && hPanel && szLoginUser[0] != '\0';
+}
+
 bool FramePwdInputKb::buildSession()
 {
     SessionSteps& steps = sessionSteps();
@@ -183,25 +184,48 @@ bool FramePwdInputKb::buildSession()
         failBuild("Fatal error while init eventSeq...\n", false);
         return false;
     }
+    const unsigned serial = m_sessionSerial;
     const bool made = steps.createMainWin() && steps.createPlaybackWin() && steps.createHPanel();
     if (!made || steps.adjustHPanel(width(), height()) < 0) {
         failBuild("Fatal error while resizing hpanel...\n", true);
         return false;
     }
+    // The steps below wait for the recorder in nested event loops, where
+    // the recorder may end the session (a logout) before the build ends.
+    const auto ended = [this, serial] {
+        if (sessionStillBuilding(serial))
+            return false;
+        DebugOutput("login: the session ended while it was built\n");
+        m_cleanupTimer->start(loginTimers().cleanupAfterFailedBuildMs);
+        endLogin();
+        if (isHidden())
+            show();
+        return true;
+    };
     DebugOutput("on_pushBtn_Ok_clicked --playbackWin show\n");
     steps.showPlaybackWin();
+    if (ended())
+        return false;
     if (!steps.initPlaybackWin()) {
         failBuild("on_pushBtn_Ok_clicked--playbackWin->init failed \n", true);
         return false;
     }
+    if (ended())
+        return false;
     steps.playbackLogin();
+    if (ended())
+        return false;
     if (!steps.initMainWin()) {
         failBuild("on_pushBtn_Ok_clicked--mainWin init failed\n", true);
         return false;
     }
+    if (ended())
+        return false;
     hide();
     steps.showMainWin();
     steps.monitorLogin();
+    if (ended())
+        return false;
 
     // One key filter serves every session of the page.
     if (!m_hotKey)
@@ -210,25 +234,23 @@ bool FramePwdInputKb::buildSession()
         rootWidget->installEventFilter(m_hotKey);
     if (aplay)
         aplay->startProcess();
-    // A session the recorder ended while the login waited (its logout
-    // cleared the credentials) gets no event poller.
-    if (szLoginUser[0] != '\0')
-        steps.startEventSeq();
-    QApplication::restoreOverrideCursor();
+    steps.startEventSeq();
+    endLogin();
     return true;
 }
 
 void FramePwdInputKb::failBuild(const char* logLine, bool showMessage)
 {
     DebugOutput("%s", logLine);
+    m_cleanupTimer->start(loginTimers().cleanupAfterFailedBuildMs);
+    endLogin();
     if (showMessage)
         m_dialog->InfoMessage(messageText(kConnectionFails));
-    QApplication::restoreOverrideCursor();
-    m_cleanupTimer->start(loginTimers().cleanupAfterFailedBuildMs);
 }
 
 void FramePwdInputKb::deleteSessionObjects()
 {
+    ++m_sessionSerial;
     SessionSteps& steps = sessionSteps();
     steps.deleteEventSeq();
     steps.deleteHPanel();

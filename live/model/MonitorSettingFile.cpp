@@ -177,7 +177,9 @@ void readOptions(MonitorSetting& s)
     s.nAutoSwitchTime =
         std::clamp(xmlcfg_get_int(file, 5, kGroup, "auto_switch_time"), kMinAutoSwitchSeconds, kMaxAutoSwitchSeconds);
     s.nVideoWinLayout = std::clamp(xmlcfg_get_int(file, 0, kGroup, "video_window_layout"), 0, kLiveLayoutCount - 1);
-    s.nPrevVideoWinLayout = s.nVideoWinLayout;
+    // Return in the one-tile view goes back to the stored layout, or to the
+    // default one when the one-tile view itself is stored.
+    s.nPrevVideoWinLayout = s.nVideoWinLayout != 0 ? s.nVideoWinLayout : kSixteenTileLayout;
     s.nSnapshotType = xmlcfg_get_int(file, 0, kGroup, "snapshot_type");
     s.szSnapshotPath = readText(nullptr, "snapshot_path");
     if (s.szSnapshotPath.empty()) {

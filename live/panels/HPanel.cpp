@@ -162,6 +162,7 @@ void HPanel::reset()
 
 void HPanel::saveAndHide()
 {
+    closeOpenDialogs();
     if (m_pEventTimer->isActive())
         m_pEventTimer->stop();
     hide();

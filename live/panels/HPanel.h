@@ -22,6 +22,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class AviExportDialog;
 class QAboutDialog;
@@ -48,8 +49,12 @@ public:
     void updatePanel();
     // Back to the state of a new session.
     void reset();
-    // Stops the blink and hides the bar (logout).
+    // Stops the blink, closes what the bar has open (closeOpenDialogs) and
+    // hides the bar (logout).
     void saveAndHide();
+    // Closes every open dialog and box of the bar unanswered, any pop-up,
+    // releases pointer and keyboard grabs and resets the focus group.
+    void closeOpenDialogs();
     // True when none of the bar's dialogs is open: only then may a screen
     // hide the bar for full screen.
     bool canBeClosed() const;
@@ -129,6 +134,14 @@ private:
     void showConvertToAviFileDialog();
     void openDialog(QWidget* dialog);
     void closeDialog(QWidget* dialog);
+    // Every dialog and box of the bar (null where one is missing).
+    std::vector<QWidget*> dialogs() const;
+    // The shown dialog that keeps the input after another one closed.
+    QWidget* shownDialog() const;
+    // The focus after the last dialog closed: the control that had it
+    // before the first one opened, else the bar's first shown and enabled
+    // button.
+    void restoreFocusAfterDialogs();
     void applyMonitorSettings();
     void updateIcon();
 
@@ -142,6 +155,8 @@ private:
     QPointer<QMonitorSettingsDialog> m_pSettingsDialog;
     std::unique_ptr<AviExportDialog> m_pAviDialog;
     QPointer<QMyMessageBox2> m_pDiskErrorBox;
+    // The control with the focus when the first dialog opened.
+    QPointer<QWidget> m_focusBeforeDialog;
     int m_nCheckedLayoutButton = -1;
     int m_nPressedButton = -1;
     bool m_bClickArmed = true;

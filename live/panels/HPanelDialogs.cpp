@@ -6,12 +6,15 @@
 #include "live/dialogs/QMonitorSettingsDialog.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/AviExportDialog.h"
+#include "live/panels/Ui_QMonitorHPanelClass.h"
 #include "live/window/MainWin.h"
 #include "live/window/PlaybackScreen.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/focus/CKbMsFilter.h"
+#include "widgets/panel/QPanelButton_V2.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace {
@@ -31,14 +34,51 @@ void releasePointer(QWidget* dialog)
 }
 }  // namespace
 
+std::vector<QWidget*> HPanel::dialogs() const
+{
+    return {m_pSequentialDialog.data(), m_pEventDialog.data(), m_pAboutDialog.data(), m_pSettingsDialog.data(),
+            m_pDiskErrorBox.data(), m_pAviDialog ? m_pAviDialog->box() : nullptr};
+}
+
+QWidget* HPanel::shownDialog() const
+{
+    for (QWidget* dialog : dialogs()) {
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+void HPanel::restoreFocusAfterDialogs()
+{
+    QWidget* before = m_focusBeforeDialog.data();
+    m_focusBeforeDialog.clear();
+    if (before && before->isVisible() && before->isEnabled()) {
+        before->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (int i = 0; i < HPanelButtons::kButtonCount; ++i) {
+        QWidget* button = m_pUi->button(i);
+        if (button && button->isVisible() && button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void HPanel::openDialog(QWidget* dialog)
 {
+    if (!shownDialog()) {
+        QWidget* focus = QApplication::focusWidget();
+        m_focusBeforeDialog = focus && focus->isVisible() ? focus : nullptr;
+    }
     dialog->show();
     CKbMsFilter::m_nCurrentGroupID = kBarDialogFocusGroup;
     clearFocus();
     dialog->setFocus(Qt::OtherFocusReason);
     grabPointer(dialog);
     dialog->raise();
+    DebugOutput("HPanel: %s shown\n", dialog->metaObject()->className());
 }
 
 void HPanel::showSequentialSettingDialog()
@@ -105,19 +145,55 @@ void HPanel::showDiskErrorDialog(const QString& text, const QString& psText)
 void HPanel::closeDialog(QWidget* dialog)
 {
     releasePointer(dialog);
-    CKbMsFilter::m_nCurrentGroupID = -1;
     const bool exportDialog = m_pAviDialog && dialog == m_pAviDialog->box();
     if (exportDialog)
         m_pAviDialog->stopUsbStateTimer();
     dialog->hide();
     dialog->clearFocus();
-    setFocus(Qt::OtherFocusReason);
+    // A box that popped up over another dialog gives the input back to it.
+    if (QWidget* below = shownDialog()) {
+        below->setFocus(Qt::OtherFocusReason);
+        grabPointer(below);
+        below->raise();
+    } else {
+        CKbMsFilter::m_nCurrentGroupID = -1;
+        restoreFocusAfterDialogs();
+    }
     if (nCurrentMode == 1) {
         if (PlaybackScreen* playback = PlaybackScreens::current())
             playback->drawAllVideoWin(true, exportDialog);
     } else if (mainWin) {
         mainWin->drawAllVideoWin(true);
     }
+}
+
+// A session that ends or a screen that changes starts from nothing open
+// above the window: every dialog and box of the bar is closed unanswered,
+// a pop-up (a context menu, a list) is closed, no widget keeps the pointer
+// grabbed and no focus group holds the keys.
+void HPanel::closeOpenDialogs()
+{
+    QWidget* exportBox = m_pAviDialog ? m_pAviDialog->box() : nullptr;
+    m_focusBeforeDialog.clear();
+    for (QWidget* dialog : dialogs()) {
+        if (!dialog || dialog->isHidden())
+            continue;
+        DebugOutput("HPanel: %s closed unanswered\n", dialog->metaObject()->className());
+        releasePointer(dialog);
+        if (dialog == exportBox)
+            m_pAviDialog->stopUsbStateTimer();
+        dialog->hide();
+        dialog->clearFocus();
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        grabber->releaseKeyboard();
+    CKbMsFilter::m_nCurrentGroupID = -1;
 }
 
 void HPanel::dialogClosed(bool ok)

@@ -210,7 +210,10 @@ void MainWin::setVideoWinLayout(int layout, bool refresh)
         setLayoutTilesShown(false);
         const int selectedPosition = getSelectedLayoutChannel();
         const int selectedChannel = selectedPosition < 0 ? nTotalChannel : TotalNowChannelID[size_t(selectedPosition)];
-        monitorSetting.nPrevVideoWinLayout = current;
+        // A refresh of the same layout (a screen shown again, a login, a
+        // filter change) keeps the layout Return goes back to.
+        if (layout != current)
+            monitorSetting.nPrevVideoWinLayout = current;
         monitorSetting.nVideoWinLayout = layout;
         nCurrentDecordThread = layout == 0 ? 0 : 1;
         pageReset = choosePageOnEntry(layout, selectedPosition, selectedChannel, pages);

@@ -21,6 +21,8 @@ void MainWin::saveAndHide()
 {
     if (isHidden())
         return;
+    if (hPanel)
+        hPanel->closeOpenDialogs();
     if (!bFullScreen && bShowVPanel && vPanel) {
         vPanel->saveAndHide();
         vPanel->clearFocus();
@@ -43,6 +45,8 @@ void MainWin::restoreAndShow()
         return;
     show();
     setMouseTracking(true);
+    if (!bFullScreen && hPanel)
+        hPanel->show();
     if (!bFullScreen && bShowVPanel && vPanel)
         vPanel->restoreAndShow();
     connectBar();
@@ -52,6 +56,7 @@ void MainWin::restoreAndShow()
     updateDateTime();
     if (repaintTimer)
         repaintTimer->start(mainWinTimers().repaintFirstMs);
+    DebugOutput("MainWin: live view shown\n");
 }
 
 void MainWin::doLogout()
@@ -63,6 +68,8 @@ void MainWin::doLogout()
     std::memset(szLoginUser, 0, sizeof szLoginUser);
     std::memset(szLoginPass, 0, sizeof szLoginPass);
     bNoLogin = false;
+    // Whichever screen is shown, the next session starts on the live one.
+    nCurrentMode = 0;
     const QPointer<MainWin> self(this);
     if (PlaybackScreen* playback = PlaybackScreens::current())
         playback->doPlaybackLogout();

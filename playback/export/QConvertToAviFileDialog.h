@@ -99,6 +99,7 @@ private:
     void doSearchConditionChanged();
     void showProgressBoxDialog();
     void closeProgressBoxDialog();
+    void grabIfShown();
     void showMyMessageBoxDialog(const QString& text);
     // The result of starting an export: a message, or the progress box.
     void reportStart(int result);
@@ -125,5 +126,7 @@ private:
     QByteArray m_exportPath;
     int m_diskFull = 0;
     bool m_popupCursor = false;
+    // True while OK's search and start run (they serve events).
+    bool m_starting = false;
     ExportRunHost* m_host = nullptr;
 };

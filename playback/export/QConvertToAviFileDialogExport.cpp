@@ -67,10 +67,16 @@ void QConvertToAviFileDialog::accept()
     // The export serves events while it searches: the session may end and
     // take this dialog with it.
     const QPointer<QConvertToAviFileDialog> self(this);
+    m_starting = true;
     const int result = host().doConvertSearch(m_camera, m_recordingType, startDate, startTime, endDate, endTime,
                                               m_freeFigure, m_exportPath.constData());
     QApplication::restoreOverrideCursor();
     if (!self)
+        return;
+    m_starting = false;
+    // A session that ended or a screen that changed meanwhile closed the
+    // dialog: no box opens over what is shown now.
+    if (!isVisible())
         return;
     reportStart(result);
     m_pUi->setCancelButtonEnable(true);
@@ -130,6 +136,15 @@ void QConvertToAviFileDialog::closeProgressBoxDialog()
         m_progressBox->hide();
         m_progressBox->clearFocus();
     }
+    grabIfShown();
+}
+
+// Back to the dialog after one of its boxes: only a dialog still shown
+// takes the focus and the pointer (a hidden one would keep every click).
+void QConvertToAviFileDialog::grabIfShown()
+{
+    if (!isVisible())
+        return;
     setFocus(Qt::OtherFocusReason);
     myGrabMouse();
 }
@@ -207,9 +222,10 @@ void QConvertToAviFileDialog::childDialogClosed(bool ok)
         m_msgBox->myReleaseMouse();
         m_msgBox->hide();
         m_msgBox->clearFocus();
-        setFocus(Qt::OtherFocusReason);
         if (ok)
-            myGrabMouse();
+            grabIfShown();
+        else if (isVisible())
+            setFocus(Qt::OtherFocusReason);
     } else if (from && from == m_progressBox.data()) {
         convertAviVideoProcessStop = true;
         convertAviAudioProcessStop = true;

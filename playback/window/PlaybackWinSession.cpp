@@ -115,6 +115,8 @@ void PlaybackWin::saveAndHide()
 {
     if (isHidden())
         return;
+    if (hPanel)
+        hPanel->closeOpenDialogs();
     m_stopFlag = 1;
     if (m_stream) {
         if (videoWin && videoWin->isDigitalZoomEnable()) {
@@ -175,6 +177,13 @@ void PlaybackWin::doPlaybackLogout()
 
 void PlaybackWin::leaveScreen()
 {
+    // Full screen ends with the screen: the next one (the live view, or
+    // this one shown again) starts with its bars.
+    if (bFullScreen) {
+        bFullScreen = false;
+        if (hPanel)
+            hPanel->show();
+    }
     if (!bFullScreen) {
         if (phPanel) {
             phPanel->saveAndHide();

@@ -122,13 +122,15 @@ void PlaybackWin::seekToSlider(bool fromRelease)
                 QCoreApplication::processEvents();
                 QThread::msleep(1);
             }
-            if (m_stream) {
+            // A screen left during the settle keeps its stream off.
+            if (m_stream && !isHidden()) {
                 m_stream->setEnable(true);
                 m_stream->setAudioEnable(bAudioOn);
             }
         }
     }
-    bSliderFollows = true;
+    if (!isHidden())
+        bSliderFollows = true;
 }
 
 void PlaybackWin::displayPlaybackOneFrameDone(long long now)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -61,6 +62,7 @@ private slots:
     void checkBoxAccessors();
     void keyboardReachesTheOptions();
     void languageChangeRetranslates();
+    void rootWindowDeletedBeforeTheOptionsDialog();
 };
 
 // Both keep their design size and are centred, truncating.
@@ -433,6 +435,25 @@ void TestMonitorDialogs::languageChangeRetranslates()
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     QCOMPARE(f.optUi()->monitorSetTabWidget->tabText(1), QStringLiteral("Video"));
+}
+
+// The options dialog's message box is a child of the root window: the root
+// deleted first takes the box with it, and the dialog deleted later does
+// not delete it a second time.
+void TestMonitorDialogs::rootWindowDeletedBeforeTheOptionsDialog()
+{
+    QWidget* const shownRoot = rootWidget;
+    auto* root = new QWidget;
+    rootWidget = root;
+    QWidget owner;
+    auto* dialog = new QMonitorSettingsDialog(&owner);
+    rootWidget = shownRoot;
+    QPointer<QMyMessageBox> box = dialog->messageBox();
+    QVERIFY(box && box->parent() == root);
+    delete root;
+    QVERIFY(box.isNull());
+    QCOMPARE(dialog->messageBox(), nullptr);
+    delete dialog;
 }
 
 QTEST_MAIN(TestMonitorDialogs)

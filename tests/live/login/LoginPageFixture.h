@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 #include <memory>
 
 class NoticeAnswerer : public QObject {
@@ -72,6 +73,21 @@ public:
         delete page;
         rootWidget = nullptr;
         resetStartupFactories();
+    }
+
+    // Serves events until the login in progress ended: its status request
+    // answered (beside the GUI thread) and the session built, or a failure
+    // shown. False when it still runs after timeoutMs.
+    bool waitForLogin(int timeoutMs = 40000) const
+    {
+        return QTest::qWaitFor([this] { return !page->loginRunning(); }, timeoutMs);
+    }
+
+    // Presses Login (the page's slot) and waits for the login's end.
+    bool login(int timeoutMs = 40000) const
+    {
+        page->on_pushBtn_Ok_clicked();
+        return waitForLogin(timeoutMs);
     }
 
     LoginPageFixture(const LoginPageFixture&) = delete;

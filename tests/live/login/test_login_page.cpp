@@ -19,8 +19,12 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -58,6 +62,27 @@ QByteArray setting(const char* key)
     return value;
 }
 
+// A GUI-thread timer ticking every 10 ms that keeps the longest gap
+// between its ticks: how long the GUI thread was kept from its events.
+class GuiThreadGapProbe {
+public:
+    GuiThreadGapProbe()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longestMs = std::max(m_longestMs, m_sinceTick.restart());
+        });
+        m_sinceTick.start();
+        m_timer.start();
+    }
+    qint64 longestGapMs() const { return std::max(m_longestMs, m_sinceTick.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestMs = 0;
+};
+
 void writeSetting(const char* key, const char* value)
 {
     const QByteArray file = xmlcfg_settings_file();
@@ -88,6 +113,27 @@ class LoginPageTest : public QObject {
     }
 
     int statusRequests() const { return m_sim.requests("/cgi-bin/z_status.cgi").size(); }
+
+    // Counts the session builds (the live window made) in builds.
+    static void countBuilds(int& builds)
+    {
+        SessionSteps& steps = sessionSteps();
+        steps.createMainWin = [original = steps.createMainWin, &builds] {
+            ++builds;
+            return original();
+        };
+    }
+
+    // Status requests sent by the login page: those before the session's
+    // status agent asked its first init info.
+    int countLoginRequests() const
+    {
+        const QList<recsim::LoggedRequest> init = m_sim.requests("/cgi-bin/get_init_info.cgi");
+        int count = 0;
+        for (const recsim::LoggedRequest& request : m_sim.requests("/cgi-bin/z_status.cgi"))
+            count += init.isEmpty() || request.msecs <= init.first().msecs;
+        return count;
+    }
 
 private slots:
     void initTestCase()
@@ -169,7 +215,7 @@ private slots:
         const QString shownAddress = fixture.page->form().lineEdit_Ip->text();
         const SessionValues before = SessionValues::now();
 
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
 
         QCOMPARE(fixture.answerer->messages, QStringList{message});
         const Ui_FramePwdInputKb& ui = fixture.page->form();
@@ -205,7 +251,7 @@ private slots:
         QFETCH(bool, accepted);
         LoginPageFixture fixture;
         fillFields(fixture.page, "127.0.0.1", QString::number(m_sim.port()), user, "x");
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
         if (accepted) {
             QCOMPARE(statusRequests(), 1);
             QCOMPARE(fixture.answerer->messages, QStringList{kLoginFails});
@@ -225,6 +271,7 @@ private slots:
         LoginPageFixture fixture;
         fillForSim(fixture.page);
         fixture.page->form().pushBtn_Ok->click();
+        QVERIFY(fixture.waitForLogin());
         // The page's request comes first; the live window's status agent
         // reads the status line after it.
         const QList<recsim::LoggedRequest> seen = m_sim.requests("/cgi-bin/z_status.cgi");
@@ -262,7 +309,7 @@ private slots:
             return original();
         };
         fillForSim(fixture.page);
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
 
         QVERIFY(fixture.answerer->messages.isEmpty());
         QCOMPARE(order,
@@ -307,7 +354,7 @@ private slots:
         else
             steps.initMainWin = [] { return false; };
         fillForSim(fixture.page);
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
 
         QCOMPARE(fixture.answerer->messages, message ? QStringList{kConnectionFails} : QStringList());
         QVERIFY(fixture.log->text().contains(logLine));
@@ -346,7 +393,7 @@ private slots:
         fixture.page->form().checkBox_SaveIdPwd->setChecked(userBox);
         fixture.page->form().checkBox_SaveIpPort->setChecked(addressBox);
         fillForSim(fixture.page);
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
         QVERIFY(fixture.answerer->messages.isEmpty());
 
         QCOMPARE(setting("ip_address"), addressKept ? QByteArray("127.0.0.1") : QByteArray());
@@ -397,7 +444,7 @@ private slots:
         QFETCH(QByteArray, stored);
         LoginPageFixture fixture;
         fillForSim(fixture.page);
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
         QByteArray sealed = setting("password");
         QVERIFY(!sealed.isEmpty());
         // A seal with one character changed does not open either.
@@ -417,7 +464,7 @@ private slots:
     {
         LoginPageFixture fixture;
         fillForSim(fixture.page);
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
         QVERIFY(mainWin != nullptr);
 
         fixture.page->show();
@@ -425,7 +472,7 @@ private slots:
             mainWin == nullptr && eventSeq == nullptr && hPanel == nullptr && playbackWin == nullptr, 3500);
 
         fillForSim(fixture.page);
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
         QPointer<MainWin> first(mainWin);
         fixture.page->show();
         bool oldGoneBeforeNew = false;
@@ -435,10 +482,144 @@ private slots:
             return original();
         };
         fillForSim(fixture.page);
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
         QVERIFY(oldGoneBeforeNew);
         QVERIFY(mainWin != nullptr);
         QVERIFY(!fixture.page->cleanupTimer()->isActive());
+    }
+
+    // One login at a time. Login is pressed while the recorder is slow to
+    // answer the status request: the GUI thread keeps running beside it
+    // (the probe's longest gap stays short), the page shows it is busy and
+    // ignores its own input (Return and a click on Login, typing, the
+    // slot called again), and a single request builds a single session.
+    void repeatedLoginWhileTheRecorderIsSlow()
+    {
+        LoginPageFixture fixture;
+        int builds = 0;
+        countBuilds(builds);
+        recsim::Fault slow;
+        slow.delayMs = 1500;
+        slow.times = 1;
+        m_sim.addFault(recsim::Endpoint::ZStatus, slow);
+        fillForSim(fixture.page);
+        const Ui_FramePwdInputKb& ui = fixture.page->form();
+        const QString address = ui.lineEdit_Ip->text();
+
+        GuiThreadGapProbe probe;
+        ui.pushBtn_Ok->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(ui.pushBtn_Ok, Qt::Key_Return);
+        QVERIFY(fixture.page->loginRunning());
+        QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 1, 5000));
+        QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QTest::keyClick(ui.pushBtn_Ok, Qt::Key_Return);
+        QTest::mouseClick(ui.pushBtn_Ok, Qt::LeftButton);
+        QTest::mouseClick(ui.pushBtn_SetIp, Qt::LeftButton);
+        QTest::keyClicks(ui.lineEdit_Ip, QStringLiteral("99"));
+        fixture.page->on_pushBtn_Ok_clicked();
+        QCOMPARE(ui.lineEdit_Ip->text(), address);
+        // Still within the recorder's delay: the GUI thread was never held.
+        QTest::qWait(300);
+        QVERIFY(fixture.page->loginRunning());
+        QVERIFY2(probe.longestGapMs() < 250, QByteArray::number(probe.longestGapMs()));
+
+        QVERIFY(fixture.waitForLogin());
+        QVERIFY(fixture.answerer->messages.isEmpty());
+        QCOMPARE(builds, 1);
+        QVERIFY(mainWin != nullptr && mainWin->isVisible());
+        QVERIFY(!fixture.page->isVisible());
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        // The page's own request and the status agent's only.
+        QCOMPARE(countLoginRequests(), 1);
+        // The gate opened again with the login's end.
+        fixture.page->show();
+        QTest::keyClicks(ui.lineEdit_Ip, QStringLiteral("7"));
+        QVERIFY(ui.lineEdit_Ip->text().endsWith(QLatin1Char('7')));
+    }
+
+    // Return and a click on Login delivered inside a nested wait of the
+    // build (as the playback window's stream set-up runs one) start no
+    // second build over the first: the session built is whole and shown.
+    void loginPressedAgainDuringTheBuildIsIgnored()
+    {
+        LoginPageFixture fixture;
+        int builds = 0;
+        countBuilds(builds);
+        QPushButton* login = fixture.page->form().pushBtn_Ok;
+        SessionSteps& steps = sessionSteps();
+        steps.initPlaybackWin = [original = steps.initPlaybackWin, login] {
+            login->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(login, Qt::Key_Return);
+            QTest::mouseClick(login, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            return original();
+        };
+        fillForSim(fixture.page);
+        QVERIFY(fixture.login());
+
+        QCOMPARE(builds, 1);
+        QVERIFY(fixture.answerer->messages.isEmpty());
+        QVERIFY(mainWin != nullptr && mainWin->isVisible());
+        QVERIFY(eventSeq != nullptr && hPanel != nullptr && playbackWin != nullptr);
+        QCOMPARE(countLoginRequests(), 1);
+    }
+
+    // The recorder ends the session while it is being built: the build
+    // stops at its next step, starts no event poller and leaves the page
+    // shown, and the objects are removed by the page's clean-up.
+    void sessionEndedDuringTheBuildStopsIt()
+    {
+        LoginPageFixture fixture;
+        SessionSteps& steps = sessionSteps();
+        bool pollerStarted = false;
+        steps.startEventSeq = [&pollerStarted] { pollerStarted = true; };
+        steps.playbackLogin = [original = steps.playbackLogin] {
+            original();
+            // What a logout does first: the credentials go.
+            std::memset(szLoginUser, 0, sizeof szLoginUser);
+            std::memset(szLoginPass, 0, sizeof szLoginPass);
+        };
+        fillForSim(fixture.page);
+        QVERIFY(fixture.login());
+
+        QVERIFY(!pollerStarted);
+        QVERIFY(fixture.page->isVisible());
+        QVERIFY(fixture.log->text().contains("login: the session ended while it was built\n"));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(mainWin == nullptr && eventSeq == nullptr, 3500);
+    }
+
+    // A login abandoned while its request waits (the page is closed, or
+    // the program exits) ends within a second; its late answer is dropped.
+    void abandonedLoginDropsItsAnswer()
+    {
+        recsim::Fault slow;
+        slow.delayMs = 1500;
+        slow.times = 1;
+        m_sim.addFault(recsim::Endpoint::ZStatus, slow);
+        QElapsedTimer clock;
+        {
+            LoginPageFixture fixture;
+            fillForSim(fixture.page);
+            fixture.page->on_pushBtn_Ok_clicked();
+            QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 1, 5000));
+            fixture.page->abandonLogin();
+            QVERIFY(!fixture.page->loginRunning());
+            QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+            QTest::qWait(2000);
+            QVERIFY(fixture.answerer->messages.isEmpty());
+            QCOMPARE(mainWin, nullptr);
+
+            // Exit while a request waits: the page's end waits for it less than a second.
+            m_sim.addFault(recsim::Endpoint::ZStatus, slow);
+            fillForSim(fixture.page);
+            fixture.page->on_pushBtn_Ok_clicked();
+            QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 2, 5000));
+            clock.start();
+        }
+        QVERIFY2(clock.elapsed() < 1000, QByteArray::number(clock.elapsed()));
+        QCOMPARE(mainWin, nullptr);
     }
 
     void choosingALanguageStoresAndTranslates()

@@ -29,7 +29,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        fixture.page->on_pushBtn_Ok_clicked();
+        QVERIFY(fixture.login());
         const qint64 elapsed = clock.elapsed();
 
         QCOMPARE(fixture.answerer->messages,

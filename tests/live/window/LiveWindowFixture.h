@@ -156,7 +156,8 @@ public:
         ui.textEdit->clear();
         ui.textEdit->insertPlainText(QString::fromLatin1(simfixture::kUser));
         ui.lineEdit_Pwd->setText(QString::fromLatin1(password));
-        page.page->on_pushBtn_Ok_clicked();
+        if (!page.login())
+            return false;
         window = mainWin;
         return window && window->isVisible() && page.answerer->messages.isEmpty();
     }
