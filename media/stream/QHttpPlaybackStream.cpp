@@ -355,6 +355,13 @@ void QHttpPlaybackStream::dataRefused(const HttpResponseHeader& header)
 
 // ---- Replies ----
 
+void QHttpPlaybackStream::forgetPlayParameters()
+{
+    m_sessionId[0] = '\0';
+    speed = 0;
+    direction = 0;
+}
+
 bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
 {
     if (id.isEmpty() || id.size() > SessionIdMaximum) {
@@ -391,6 +398,10 @@ void QHttpPlaybackStream::readCommandReply()
         if (nLastCommand == PlayCommand::Open && !acceptSessionId(parsed.sessionId)) {
             DebugOutput("playfile command (%d) failed: bad session id\n", nLastCommand);
             m_commandFailed = true;
+        } else if (nLastCommand == PlayCommand::Open) {
+            // A new session plays forward at the normal speed.
+            speed = 0;
+            direction = 0;
         }
         return;
     }
@@ -422,9 +433,7 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
             m_replayTimer->start(streamTimers().playbackErrorReplayMs);
     } else if (refused) {
         m_dataRequestDue = false;
-        m_sessionId[0] = '\0';
-        speed = 0;
-        direction = 0;
+        forgetPlayParameters();
         if (nLastCommand != PlayCommand::Close) {
             nStatus = Closed;
             m_commandFailed = false;
@@ -472,6 +481,9 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
         m_keepAliveTimer->stop();
         m_replayTimer->stop();
         m_dataRequestDue = false;
+        // The data reply is aborted below, so its end does not clear the
+        // session's speed and direction: a closed session has none.
+        forgetPlayParameters();
         // The data reply of a closed session carries nothing more.
         if (isBusy(DataConnection))
             m_connections.http(DataConnection)->abort();

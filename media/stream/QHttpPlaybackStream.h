@@ -81,6 +81,8 @@ private:
     void readCommandReply();
     // Keeps a parsed session id; an empty one clears the session.
     bool acceptSessionId(const QByteArray& id);
+    // The session has ended: no id, and the speed and direction of a new one.
+    void forgetPlayParameters();
 
     FrameReader m_reader;
     StreamConnections m_connections;
