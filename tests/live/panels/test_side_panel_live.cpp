@@ -280,10 +280,12 @@ private slots:
         QCOMPARE(centred.center().y() / 2, frame.center().y() / 2);
         QVERIFY(s.ptzCommands().isEmpty());
 
-        // Zoom out steps on its own until the picture is whole.
+        // Held, zoom out steps on its own until the picture is whole.
+        setLeftButtonHeldForTest(true);
         s.press(ZoomOutButton);
         QVERIFY(QTest::qWaitFor([&] { return stream->digitalZoomLevel() == 0; }, 5000));
         s.release(ZoomOutButton);
+        setLeftButtonHeldForTest(false);
         QVERIFY(!s.window->zoomOutTimer->isActive());
         // From the keyboard zoom in makes one step.
         s.press(ZoomInButton);
