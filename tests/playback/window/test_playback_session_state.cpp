@@ -5,6 +5,7 @@
 // whose opens were both refused.
 #include "PlaybackWindowFixture.h"
 
+#include "core/SessionGlobals.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "video/TileTitleText.h"
 #include "widgets/panel/QPanelButton_V2.h"
@@ -54,6 +55,7 @@ private slots:
     void newSessionStartsForwardAtNormalSpeed();
     void refusedReopenLeavesTheSessionClosed();
     void playReopensAfterBothSearchOpensAreRefused();
+    void streamThatCannotStartIsNotKept();
 };
 
 void TestPlaybackSessionState::newSessionStartsForwardAtNormalSpeed_data()
@@ -180,6 +182,24 @@ void TestPlaybackSessionState::playReopensAfterBothSearchOpensAreRefused()
     QVERIFY(f.isPlaying());
     QVERIFY(play->isChecked());
     QCOMPARE(f.window->bar()->timeSlider()->maximum(), 3599);
+}
+
+// Without a codec pool the stream cannot start: the login fails and no
+// half-made stream stays behind for the screen's buttons to use.
+void TestPlaybackSessionState::streamThatCannotStartIsNotKept()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlayback());
+    QVERIFY(f.window->playbackStream());
+    QCodecPool* const pool = codecPool;
+    codecPool = nullptr;
+    const bool loggedIn = f.window->doPlaybackLogin();
+    codecPool = pool;
+    QVERIFY(!loggedIn);
+    QCOMPARE(f.window->playbackStream(), nullptr);
+    f.sim.clearRequestLog();
+    releaseBarButton(f.window, PHPanelButton::Play);
+    QCOMPARE(sessionVerbs(f.sim), Verbs{});
 }
 
 QTEST_MAIN(TestPlaybackSessionState)
