@@ -55,6 +55,7 @@ private slots:
     void newSessionStartsForwardAtNormalSpeed();
     void refusedReopenLeavesTheSessionClosed();
     void playReopensAfterBothSearchOpensAreRefused();
+    void reverseRightAfterPreviousFileReachesTheRecorder();
     void streamThatCannotStartIsNotKept();
 };
 
@@ -182,6 +183,25 @@ void TestPlaybackSessionState::playReopensAfterBothSearchOpensAreRefused()
     QVERIFY(f.isPlaying());
     QVERIFY(play->isChecked());
     QCOMPARE(f.window->bar()->timeSlider()->maximum(), 3599);
+}
+
+// Previous file is sent without waiting; Reverse pressed while its answer
+// is still on the way must not be lost.
+void TestPlaybackSessionState::reverseRightAfterPreviousFileReachesTheRecorder()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    recsim::Fault slow;
+    slow.verb = "prev";
+    slow.delayMs = 300;
+    slow.times = 1;
+    f.sim.addFault(recsim::Endpoint::ZPlay, slow);
+    releaseBarButton(f.window, PHPanelButton::PrevFile);
+    releaseBarButton(f.window, PHPanelButton::Reverse);
+    QCOMPARE(sessionVerbs(f.sim), (Verbs{"prev", "rew", "speed"}));
+    QCOMPARE(f.sim.playbackSessions().last().backward, true);
+    QCOMPARE(f.window->playbackStream()->direction.load(), 1);
+    QVERIFY(f.window->bar()->form().button(PHPanelButton::Reverse)->isChecked());
 }
 
 // Without a codec pool the stream cannot start: the login fails and no
