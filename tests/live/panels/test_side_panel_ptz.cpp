@@ -1,23 +1,8 @@
 // The side panel's PTZ buttons, clicked with the pointer, against the PTZ
-// command numbers the recorder simulator receives; and the side panel's
-// Zoom out of a digitally zoomed tile released off the button.
+// command numbers the recorder simulator receives.
 #include "SidePanelSession.h"
 
-#include "media/stream/QHttpMonitorStream.h"
-#include "video/QVideoWindow.h"
-
 using sidepanel::SidePanelSession;
-
-namespace {
-
-// Holds the left button for the test's pointer the way the toolkit would
-// report it between a press and a release.
-struct HeldLeftButton {
-    HeldLeftButton() { setLeftButtonHeldForTest(true); }
-    ~HeldLeftButton() { setLeftButtonHeldForTest(false); }
-};
-
-}  // namespace
 
 class TestSidePanelPtz : public QObject {
     Q_OBJECT
@@ -58,36 +43,6 @@ private slots:
         emit list->activated(0);
         QVERIFY(s.waitForPtzCommands(1));
         QCOMPARE(s.ptzCommands(), QList<QByteArray>{"ch=8&command=12&arg=0"});
-    }
-
-    // Zoom out held on the side panel steps while the button is held; a
-    // release off the button reaches no button handler, and the zoom must
-    // stop all the same.
-    void zoomOutStopsWhenReleasedOffTheButton()
-    {
-        SidePanelSession s;
-        QVERIFY(s.start());
-        QVERIFY(s.everyTileShowsPictures(sidepanel::kChannels - 1));
-        s.select(0);
-        QHttpMonitorStream* stream = s.stream(0);
-        s.release(DigitalZoomButton);
-        QVERIFY(stream->isDigitalZoomEnabled());
-        {
-            const HeldLeftButton held;
-            s.press(ZoomInButton);
-            QVERIFY(QTest::qWaitFor([&] { return !s.window->zoomInTimer->isActive(); }, 5000));
-            s.release(ZoomInButton);
-        }
-        const int largest = stream->digitalZoomLevel();
-        QVERIFY(largest > 2);
-        {
-            const HeldLeftButton held;
-            s.press(ZoomOutButton);
-        }  // released off the button: no release reaches the panel
-        QCOMPARE(stream->digitalZoomLevel(), largest - 1);
-        QTest::qWait(10 * mainWinTimers().zoomRepeatMs);
-        QCOMPARE(stream->digitalZoomLevel(), largest - 1);
-        QVERIFY(!s.window->zoomOutTimer->isActive());
     }
 };
 

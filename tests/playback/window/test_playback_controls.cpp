@@ -51,15 +51,6 @@ void setPlaybackRight(int channel, unsigned char value)
         playback_auth_list[channel] = value;
 }
 
-recsim::Fault refusal(const QByteArray& verb, int times)
-{
-    recsim::Fault fault;
-    fault.verb = verb;
-    fault.body = "\n-1\n";
-    fault.times = times;
-    return fault;
-}
-
 // Shortened timers of this test: a quick seek, a quick speed resend.
 struct ControlTimers {
     ControlTimers()

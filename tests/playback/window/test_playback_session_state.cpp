@@ -33,15 +33,6 @@ void releaseBarButton(PlaybackWin* window, int index)
     emit window->bar()->controlPHPanelButtonReleased(index, false, false);
 }
 
-recsim::Fault refusedVerb(const QByteArray& verb, int times)
-{
-    recsim::Fault fault;
-    fault.verb = verb;
-    fault.body = "\n-1\n";
-    fault.times = times;
-    return fault;
-}
-
 enum class SessionEnd { Stop, Search, LiveViewVisit };
 
 }  // namespace
@@ -144,7 +135,7 @@ void TestPlaybackSessionState::refusedReopenLeavesTheSessionClosed()
     QVERIFY(f.enterPlaybackAndPlayOneHour());
     releaseBarButton(f.window, PHPanelButton::Stop);
     f.sim.clearRequestLog();
-    f.sim.addFault(recsim::Endpoint::ZPlay, refusedVerb("open", -1));
+    f.sim.addFault(recsim::Endpoint::ZPlay, refusal("open", -1));
     releaseBarButton(f.window, PHPanelButton::Play);
     QCOMPARE(sessionVerbs(f.sim), Verbs{"open"});
     QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
@@ -171,7 +162,7 @@ void TestPlaybackSessionState::playReopensAfterBothSearchOpensAreRefused()
     QVERIFY(f.enterPlayback());
     f.checkCamera(0);
     f.setRange("09:00", "12:00");
-    f.sim.addFault(recsim::Endpoint::ZPlay, refusedVerb("open", 2));
+    f.sim.addFault(recsim::Endpoint::ZPlay, refusal("open", 2));
     f.window->doSearch();
     QCOMPARE(sessionVerbs(f.sim), (Verbs{"open", "open"}));
     QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
