@@ -63,7 +63,7 @@ bool showRootWindow(StartupFactories& f)
     root->setAutoFillBackground(false);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect();
-    DebugOutput("desktop win-%d %d %d %d \n", desktop.top(), desktop.left(), desktop.height(), desktop.width());
+    DebugOutput("desktop win-%d %d %d %d \n", desktop.x(), desktop.y(), desktop.width(), desktop.height());
     root->setGeometry(desktop);
     root->setVisible(true);
     return true;

@@ -1,5 +1,7 @@
 #include "live/model/CpuLoadGovernor.h"
 
+#include "live/model/UsableProcessors.h"
+
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -52,7 +54,7 @@ CpuLoadGovernor::CpuLoadGovernor(Machine machine) : m_machine(std::move(machine)
 
 CpuLoadGovernor CpuLoadGovernor::forThisProcess()
 {
-    return CpuLoadGovernor(Machine{&readOwnProcessStatLine, processClockTicksPerSecond(), onlineProcessorCount()});
+    return CpuLoadGovernor(Machine{&readOwnProcessStatLine, processClockTicksPerSecond(), usableProcessorCount()});
 }
 
 int CpuLoadGovernor::baseLimitPercent(bool de80Model, int connectedChannels)
@@ -91,6 +93,7 @@ void CpuLoadGovernor::restart(std::uint32_t nowMs)
     m_ticksInLastReading = 0;
     m_ticksSinceCheck = 0;
     m_checkTimeMs = nowMs;
+    m_lastTickMs = nowMs;
 }
 
 double CpuLoadGovernor::loadOver(std::uint32_t elapsedMs) const
@@ -107,6 +110,9 @@ CpuLoadDecision CpuLoadGovernor::tick(std::uint32_t nowMs, std::span<const CpuSt
     const std::uint32_t elapsedMs = nowMs - m_checkTimeMs;
     if (elapsedMs == 0)
         return decision;
+    // The streams' counts cover the time since the previous tick only.
+    const std::uint32_t tickMs = nowMs - m_lastTickMs;
+    m_lastTickMs = nowMs;
     readProcessStat();
     decision.loadPercent = loadOver(elapsedMs);
     if (decision.loadPercent > m_maxCpuUsage) {
@@ -120,9 +126,9 @@ CpuLoadDecision CpuLoadGovernor::tick(std::uint32_t nowMs, std::span<const CpuSt
     } else {
         return decision;
     }
-    if (decision.stream >= 0) {
+    if (decision.stream >= 0 && tickMs > 0) {
         const int frames = std::max(0, shown[std::size_t(decision.stream)].frames);
-        decision.framesPerSecond = unsigned(std::uint64_t(frames) * 1000u / elapsedMs);
+        decision.framesPerSecond = unsigned(std::uint64_t(frames) * 1000u / tickMs);
     }
     m_checkTimeMs = nowMs;
     m_ticksSinceCheck = 0;

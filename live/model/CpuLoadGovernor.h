@@ -32,7 +32,8 @@ struct CpuLoadDecision {
     double loadPercent = 0;
     // Index into the samples of the stream to change; -1 none.
     int stream = -1;
-    // That stream's frame rate over the interval, frames per second.
+    // That stream's frame rate over the interval since the previous tick
+    // (the interval its counts cover), frames per second.
     unsigned framesPerSecond = 0;
     // The next tick comes after the short interval (a band left) or the
     // long one (within the band, or nothing left to speed up).
@@ -57,7 +58,7 @@ public:
 
     explicit CpuLoadGovernor(Machine machine);
     // This process on this machine: /proc/self/stat, sysconf's clock ticks,
-    // divisor the processors online.
+    // divisor the processors the process may use (UsableProcessors.h).
     static CpuLoadGovernor forThisProcess();
 
     // Base limit of the table by recorder model and connected channels.
@@ -104,6 +105,7 @@ private:
     std::uint64_t m_ticksInLastReading = 0;
     std::uint64_t m_ticksSinceCheck = 0;
     std::uint32_t m_checkTimeMs = 0;
+    std::uint32_t m_lastTickMs = 0;
     int m_maxCpuUsage = kInitialCpuLimitPercent;
     int m_sliderOffset = kInitialCpuSliderOffset;
 };

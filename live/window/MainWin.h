@@ -272,6 +272,9 @@ public:
     bool bDZLeftPressed = false;
     bool bDZZoomInPending = false;
     bool bDZZoomedByHold = false;
+    // The side panel's Zoom out drives zoomOutTimer (not the right button
+    // held on the picture): it repeats only while the left button is held.
+    bool bDZZoomOutByPanel = false;
     QPoint dzPressPicPos;
     // Since that press the pointer has panned the picture; when and where
     // the press was.
@@ -313,6 +316,8 @@ public slots:
     void touchAndGoTimeout();
     void zoomInTimeout();
     void zoomOutTimeout();
+    // The side panel's Zoom out pressed with the pointer: steps while it is held.
+    void zoomOutByPanelStep();
     void cpuTimeout();
     void cpuSliderPressed();
     void cpuSliderMoved(int position);

@@ -81,6 +81,15 @@ void MainWin::cpuTimeout()
         samples.push_back({stream->getTotalFrameForCpuUsage(), stream->getTotalDropForCpuUsage(), stream->fpsLevel()});
     }
 
+    const MainWinTimers& timers = mainWinTimers();
+    if (isHidden()) {
+        // Resting while the live view is hidden: its streams are not shown,
+        // and the load of another screen is not theirs. Measuring starts
+        // afresh, the counts just read being dropped.
+        cpuGovernor.restart(now);
+        cpuTimer->start(timers.cpuCalmMs);
+        return;
+    }
     const CpuLoadDecision decision = cpuGovernor.tick(now, samples);
     if (decision.stream >= 0) {
         const CpuStreamSample& s = samples[size_t(decision.stream)];
@@ -93,7 +102,6 @@ void MainWin::cpuTimeout()
             stream->increaseFPS(int(decision.framesPerSecond));
         }
     }
-    const MainWinTimers& timers = mainWinTimers();
     cpuTimer->start(decision.shortInterval ? timers.cpuMs : timers.cpuCalmMs);
     if (hPanel)
         hPanel->setCpuUsage(0);

@@ -39,18 +39,22 @@ void MainWin::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    int channel = channelOfStreamParam(vPanel ? vPanel->getDragAndDropParam() : nullptr);
-    if (channel >= 0) {
-        DebugOutput("drop in from channel %d\n", channel);
-    } else {
-        if (nDragSourceWin < 0) {
-            event->ignore();
-            return;
-        }
+    // A tile's title bar brings that tile's camera. The camera tree's
+    // current item is the dragged camera only for a drag from the tree: a
+    // press or an arrow key moves it without a drag or a selection.
+    int channel = -1;
+    if (nDragSourceWin >= 0) {
         const int layout = monitorSetting.nVideoWinLayout;
         channel =
             channelOfTile(monitorSetting.nSelectedPage[std::clamp(layout, 0, kLiveLayoutCount - 1)], nDragSourceWin);
+    } else {
+        channel = channelOfStreamParam(vPanel ? vPanel->getDragAndDropParam() : nullptr);
+        if (channel < 0) {
+            event->ignore();
+            return;
+        }
     }
+    DebugOutput("drop in from channel %d\n", channel);
     exchangeCameraForVideoWin(channel, target);
     event->acceptProposedAction();
 }

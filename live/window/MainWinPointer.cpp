@@ -110,6 +110,7 @@ void MainWin::pressSelectedTile(int tile, const QPoint& point, Qt::MouseButton b
             startZoomGesture();
         } else if (button == Qt::RightButton) {
             nDZPressTime = GetTimerMS();
+            bDZZoomOutByPanel = false;
             if (!zoomOutTimer->isActive())
                 zoomOutTimer->start(mainWinTimers().zoomFirstMs);
         }

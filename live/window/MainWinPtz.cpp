@@ -94,10 +94,12 @@ void MainWin::doMonitorButtonActionV(int index, bool clicked, bool)
         } else if (index == FocusFarButton) {
             ptzPress(PtzFocusFar);
         } else if (index == ZoomOutButton) {
-            if (zoomOn)
-                zoomOutTimeout();
-            else
+            if (!zoomOn)
                 ptzPress(PtzZoomOut);
+            else if (LeftButtonState::isHeld())
+                zoomOutByPanelStep();
+            else if (tile->dZPTZFunction(ZoomOutStep) == 0)
+                updateMonitorPanel();  // a key press: one step
         } else if (index == ZoomInButton) {
             if (!zoomOn) {
                 ptzPress(PtzZoomIn);
@@ -245,13 +247,21 @@ void MainWin::zoomInTimeout()
     }
 }
 
-// Zooming out does not ask for the pointer: it goes on until the release
-// stops the timer or the picture is whole again.
+void MainWin::zoomOutByPanelStep()
+{
+    bDZZoomOutByPanel = true;
+    zoomOutTimeout();
+}
+
+// Zooming out goes on while the button is held, until the picture is whole
+// again. A release off the side panel's button reaches no button handler:
+// the held pointer is asked, as the moves and zoom in do. The right button
+// held on the picture is released on the window, which stops the timer.
 void MainWin::zoomOutTimeout()
 {
     zoomOutTimer->stop();
     QVideoWindow* tile = selectedTileWindow();
-    if (!tile)
+    if (!tile || (bDZZoomOutByPanel && !LeftButtonState::isHeld()))
         return;
     if (tile->dZPTZFunction(ZoomOutStep) == 0) {
         zoomOutTimer->start(mainWinTimers().zoomRepeatMs);

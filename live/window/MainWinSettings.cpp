@@ -110,7 +110,11 @@ void MainWin::setDisplayEnabled(bool noPermission, bool noConfiguration, bool re
     MonitorSettingFile::writeBool("display_no_configuration", noConfiguration);
     if (!reload)
         return;
-    loadMonitorSettingFromFile();
+    // Only the channel arrangement belongs to the filter. The options stay
+    // as they are in memory: one set earlier in the same OK, whose write
+    // may have failed, is not read back from the file.
+    nDisplayFilter = displayFilterFor(monitorSetting.bDisplayNoPermission, monitorSetting.bDisplayNoCofiguration);
+    MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter);
     setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
 }
 

@@ -61,6 +61,8 @@ int QHttpPlaybackStream::init()
 // are ended here, and the data request is made again once the change is in.
 bool QHttpPlaybackStream::endOpenRequests()
 {
+    // Commands waiting their turn would go to the old address or user.
+    m_commands.failWaiting();
     return m_connections.abortOpen([](const StreamConnection& connection) { return connection.busy; });
 }
 
@@ -113,32 +115,55 @@ bool QHttpPlaybackStream::hasPlaybackRight() const
 
 bool QHttpPlaybackStream::sendControlCommand(const QString& text, int connection, int number, bool wait)
 {
+    if (connection == CommandConnection)
+        return sendCommand(text, number, wait);
     const StreamConnection& target = m_connections[connection];
     if (!target.http || !target.isReady() || target.busy)
         return false;
-    if (number != NoCommand) {
-        nLastCommand = number;
-        if (wait)
-            m_commandDone = false;
-    }
     const int id = m_connections.get(connection, text);
     m_currentRequest = id;
-    DebugOutput("sendControlCommand: %d, %d, %d, %d\n", m_currentRequest, number, connection, int(m_commandDone));
+    DebugOutput("sendControlCommand: %d, %d, %d, %d\n", m_currentRequest, number, connection, 0);
     DebugOutput("Http playback get request (%s) id: %d\n", qPrintable(text), id);
-    if (!wait || number == NoCommand)
+    return !m_commandFailed;
+}
+
+// A command given while another is under way is not dropped: it waits its
+// turn, and every command reaches the recorder in the order given.
+bool QHttpPlaybackStream::sendCommand(const QString& text, int number, bool wait)
+{
+    const StreamConnection& target = m_connections[CommandConnection];
+    if (!target.http || !target.isReady())
+        return false;
+    const std::uint64_t ticket = m_commands.add(text, number, wait);
+    sendNextCommand();
+    if (!wait)
         return !m_commandFailed;
-    const StreamWaitResult result =
-        m_connections.waitForCommand([this] { return m_commandDone; }, __LINE__, "sendControlCommand");
+    const StreamWaitResult result = m_connections.waitForCommand(
+        [this, ticket] { return m_commands.isSettled(ticket); }, __LINE__, "sendControlCommand");
     if (result == StreamWaitResult::Gone)
         return false;
-    if (result == StreamWaitResult::TimedOut) {
-        m_commandFailed = true;
+    if (result != StreamWaitResult::Done) {
+        m_commands.forget(ticket);
+        if (result == StreamWaitResult::TimedOut)
+            m_commandFailed = true;
         m_currentRequest = -1;
         return false;
     }
     DebugOutput("Wait sendControlCommand (%d) ok\n", number);
     m_currentRequest = -1;
-    return !m_commandFailed;
+    return !m_commands.takeFailed(ticket);
+}
+
+void QHttpPlaybackStream::sendNextCommand()
+{
+    if (!m_commands.hasWaiting() || isBusy(CommandConnection) || !isReady(CommandConnection))
+        return;
+    const PlaybackCommandQueue::Command next = m_commands.takeNext();
+    nLastCommand = next.number;
+    const int id = m_connections.get(CommandConnection, next.text);
+    m_currentRequest = id;
+    DebugOutput("sendControlCommand: %d, %d, %d, %d\n", id, next.number, CommandConnection, 0);
+    DebugOutput("Http playback get request (%s) id: %d\n", qPrintable(next.text), id);
 }
 
 QString QHttpPlaybackStream::sessionUrl(int number) const
@@ -355,6 +380,13 @@ void QHttpPlaybackStream::dataRefused(const HttpResponseHeader& header)
 
 // ---- Replies ----
 
+void QHttpPlaybackStream::forgetPlayParameters()
+{
+    m_sessionId[0] = '\0';
+    speed = 0;
+    direction = 0;
+}
+
 bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
 {
     if (id.isEmpty() || id.size() > SessionIdMaximum) {
@@ -391,6 +423,10 @@ void QHttpPlaybackStream::readCommandReply()
         if (nLastCommand == PlayCommand::Open && !acceptSessionId(parsed.sessionId)) {
             DebugOutput("playfile command (%d) failed: bad session id\n", nLastCommand);
             m_commandFailed = true;
+        } else if (nLastCommand == PlayCommand::Open) {
+            // A new session plays forward at the normal speed.
+            speed = 0;
+            direction = 0;
         }
         return;
     }
@@ -422,9 +458,7 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
             m_replayTimer->start(streamTimers().playbackErrorReplayMs);
     } else if (refused) {
         m_dataRequestDue = false;
-        m_sessionId[0] = '\0';
-        speed = 0;
-        direction = 0;
+        forgetPlayParameters();
         if (nLastCommand != PlayCommand::Close) {
             nStatus = Closed;
             m_commandFailed = false;
@@ -443,8 +477,9 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
 
 void QHttpPlaybackStream::commandFinished(int id, bool error)
 {
-    if (settleCommand(id, error) && id == m_currentRequest)
-        m_commandDone = true;
+    if (settleCommand(id, error))
+        m_commands.settleInFlight(m_commandFailed);
+    sendNextCommand();
 }
 
 // False when the handling ended without settling the waiting command.
@@ -472,6 +507,9 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
         m_keepAliveTimer->stop();
         m_replayTimer->stop();
         m_dataRequestDue = false;
+        // The data reply is aborted below, so its end does not clear the
+        // session's speed and direction: a closed session has none.
+        forgetPlayParameters();
         // The data reply of a closed session carries nothing more.
         if (isBusy(DataConnection))
             m_connections.http(DataConnection)->abort();
@@ -489,19 +527,21 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
         } else if (nStatus == Opened) {
             DebugOutput("playfile continue get command: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
             nStatus = Getting;
-            if (id == m_currentRequest)
-                m_commandDone = true;
+            // The data request goes before any command waiting its turn.
             doGet();
-            return false;
         }
         break;
     case PlayCommand::Open:
         DebugOutput("change playback status to opened: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
         if (!m_commandFailed) {
             nStatus = Opened;
-            if (m_sessionId[0] != '\0' && isReady(CommandConnection) && sessionCommand(PlayCommand::Play, false) == 0
-                && isBusy(CommandConnection))
-                return false;  // the play reply settles the waiting open
+            if (m_sessionId[0] != '\0' && isReady(CommandConnection)) {
+                // The play goes first, and its reply settles the open.
+                m_commands.addFirst(sessionUrl(PlayCommand::Play), PlayCommand::Play, m_commands.inFlight());
+                m_commands.handOverInFlight();
+                sendNextCommand();
+                return false;
+            }
         }
         break;
     default:
@@ -535,7 +575,8 @@ void QHttpPlaybackStream::timeOut()
         return;
     if (++m_idleTicks >= 4) {
         m_idleTicks = 0;
-        if (nStatus != Closed && commandReady())
+        // A keep-alive behind a command under way adds nothing.
+        if (nStatus != Closed && commandReady() && !isBusy(CommandConnection))
             sessionCommand(PlayCommand::Live, false);
     }
     const HttpConnection::State state = m_connections.http(DataConnection)->state();

@@ -6,6 +6,7 @@
 // or stalls.
 
 #include "media/frame/FrameReader.h"
+#include "media/stream/PlaybackCommandQueue.h"
 #include "media/stream/PlaybackInfo.h"
 #include "media/stream/QBasePlaybackStream.h"
 #include "media/stream/StreamConnectionClient.h"
@@ -70,6 +71,9 @@ private:
     bool isBusy(int connection) const { return m_connections[connection].busy; }
     bool commandReady() const { return isReady(CommandConnection) && m_sessionId[0] != '\0'; }
     bool sendControlCommand(const QString& text, int connection, int number, bool wait);
+    bool sendCommand(const QString& text, int number, bool wait);
+    // Sends the next command waiting its turn when the connection is free.
+    void sendNextCommand();
     int sessionCommand(int number, bool wait);
     int turn(int verb, int newDirection, int turningSpeed, int newSpeed, bool wait);
     QString sessionUrl(int number) const;
@@ -81,6 +85,8 @@ private:
     void readCommandReply();
     // Keeps a parsed session id; an empty one clears the session.
     bool acceptSessionId(const QByteArray& id);
+    // The session has ended: no id, and the speed and direction of a new one.
+    void forgetPlayParameters();
 
     FrameReader m_reader;
     StreamConnections m_connections;
@@ -88,7 +94,7 @@ private:
     PlaybackInfo m_info;
     int m_index;
     bool m_commandFailed = false;
-    bool m_commandDone = false;
+    PlaybackCommandQueue m_commands;
     int m_currentRequest = -1;
     // The data request ended and the next one waits for the replay timer.
     // The session's status may move on meanwhile (a pause or play answered);

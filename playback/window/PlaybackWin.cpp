@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -93,7 +94,13 @@ bool PlaybackWin::init()
     connect(msgBox, &QMyMessageBox::dialogClosed, this, &PlaybackWin::dialogClosed);
 
     loadPlaybackSettingFromFile();
-    klFileList = new CKLFileList;
+    // The window keeps one list for its one tile: there is no array of
+    // lists whose allocation could fail apart from the list's own.
+    klFileList = new (std::nothrow) CKLFileList;
+    if (!klFileList) {
+        DebugOutput("Fatal error while creating klFileList-1...\n");
+        return false;
+    }
     kmFindFileList = new CKelomarkFindFileData;
 
     videoWin = new QVideoWindow(this, QVideoWindow::PlaybackMode);

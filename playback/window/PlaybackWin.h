@@ -226,6 +226,9 @@ private:
     void openFoundRange(int channel, const tm& start, const tm& end);
     bool hasPlaybackRight() const;
     void playOrPause();
+    // Opens the stored range again; false, with the session closed, when the
+    // recorder refuses it.
+    bool reopenPlayRange();
     void stopPlayback();
     // Resumes a paused session before a file or direction step.
     void resumeIfPaused(bool refresh);

@@ -1,7 +1,7 @@
 // The bar's play buttons, the sound switch, the playback right and the end
 // of a session by the recorder. The play state follows the user's requests;
-// the recorder's replies to pause, resume, reopen, stop, file steps and
-// direction are not examined.
+// the recorder's replies to pause, resume, stop, file steps and direction are
+// not examined. A reopen the recorder refuses leaves the session closed.
 #include "playback/window/PlaybackWin.h"
 
 #include "core/DebugLog.h"
@@ -126,8 +126,11 @@ void PlaybackWin::playOrPause()
         }
         // A reopen keeps the stream's frame counters: a session that ends
         // without frames then keeps the stored range and shows nothing.
-        m_stream->doOpen(true);
+        if (!reopenPlayRange())
+            return;
         nPlayMode = kPlayPlaying;
+        // The new session plays forward.
+        setSpeedSliderRange(PHPanelButtons::kForwardSpeedSteps);
         if (phPanel && phPanel->timeSlider())
             phPanel->timeSlider()->setRange(0, int(m_playRange.realEndStamp - m_playRange.realStartStamp));
         if (m_stream) {
@@ -137,6 +140,20 @@ void PlaybackWin::playOrPause()
         bSliderFollows = true;
     }
     updatePlaybackPanel();
+}
+
+bool PlaybackWin::reopenPlayRange()
+{
+    if (m_stream->doOpen(true) == 0)
+        return true;
+    DebugOutput("reopen--error-doOpen fail\n");
+    // An open whose play was refused leaves a session on the recorder.
+    if (m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed)
+        m_stream->doClose(true);
+    if (m_stream)
+        m_stream->setEnable(false);
+    updatePlaybackPanel();
+    return false;
 }
 
 void PlaybackWin::stopPlayback()

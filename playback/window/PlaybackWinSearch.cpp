@@ -223,6 +223,9 @@ int PlaybackWin::openPlayRange(int channel, const char* caller)
     if (result != 0) {
         DebugOutput("%s--error-doOpen fail\n", caller);
         nPlayMode = kPlayClosed;
+        // The bar was last drawn while the range was empty: the range is
+        // stored now and Play offers a reopen.
+        updatePlaybackPanel();
         return -1;
     }
     nPlayMode = kPlayPlaying;

@@ -36,6 +36,9 @@ bool PlaybackWin::doPlaybackLogin()
     connect(stream, &QHttpPlaybackStream::playbackClosed, this, &PlaybackWin::playbackClosed);
     if (stream->init() != 0) {
         DebugOutput("Fatal error while initializing playback...\n");
+        // A stream without its connections must not be used.
+        m_stream = nullptr;
+        delete stream;
         return false;
     }
     const RecorderLogin login;
@@ -65,6 +68,8 @@ void PlaybackWin::reset()
     if (kmFindFileList)
         kmFindFileList->RemoveAll();
     nPlayMode = kPlayClosed;
+    m_pressTimeMs = 0;
+    m_dragArmed = m_dragged = m_zoomInHeld = m_zoomInRan = false;
     clearPlayRange();
     bSliderFollows = true;
 }

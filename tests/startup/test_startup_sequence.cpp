@@ -395,7 +395,7 @@ private slots:
         const QByteArray log = readProgramLog(tree.logDir());
         QVERIFY2(containsInOrder(log,
                                  {"Start of debug...\n\n", "pomix source date: ", "\npomix build date: ", "\n\n",
-                                  cpuLine, "desktop win-0 0 1080 1920 \n",
+                                  cpuLine, "desktop win-0 0 1920 1080 \n",
                                   "rootWidget->x()=[0], rootWidget->y()=[0], rootWidget->width()=[1920], "
                                   "rootWidget->height()=[1080]\n",
                                   "Get killed start!\n", "Get killed end!\n", "End of debug...\n"},

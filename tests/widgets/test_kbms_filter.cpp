@@ -436,7 +436,7 @@ private slots:
         const QByteArray text = log.text();
         QVERIFY(text.contains("RegisterKbAction() :Unable to get hash key index, key val is : -5"));
         QVERIFY(text.contains("RegisterKbAction() :Unable to get hash key index, key val is : 16777237"));
-        QVERIFY(text.contains("Unable to find hash Key with given QtKeyval 16777234"));
+        QVERIFY(text.contains("Unable to find hash Key with given QtKeyval 16777234\n"));
     }
 
     void ownerAndGroupReadBack()

@@ -68,7 +68,7 @@ bool CKbMsFilter::UnRegisterKbAction(int qtKey, QObject*)
 {
     const int slot = ReturnKey(qtKey);
     if (slot < 0) {
-        DebugOutput("Unable to find hash Key with given QtKeyval %d", qtKey);
+        DebugOutput("Unable to find hash Key with given QtKeyval %d\n", qtKey);
         return false;
     }
     m_table[slot].target = nullptr;

@@ -2,8 +2,11 @@
 // line, the limit table, the stream chosen to slow down or speed up, and
 // whole ticks with an injected statistics line and clock.
 #include "live/model/CpuLoadGovernor.h"
+#include "live/model/UsableProcessors.h"
 
 #include <QtTest>
+
+#include <sched.h>
 
 #include <deque>
 #include <memory>
@@ -57,6 +60,8 @@ private slots:
     void limitTable();
     void streamChosen_data();
     void streamChosen();
+    void divisorIsTheProcessorsThisProcessMayUse();
+    void frameRateIsThatOfTheTicksOwnInterval();
     void oneTick_data();
     void oneTick();
     void withinTheBandMeasuresOnFromTheSameStart();
@@ -301,7 +306,46 @@ void TestCpuLoadGovernor::readsThisProcess()
     QVERIFY(parseProcessStatLine(*line).has_value());
     QVERIFY(processClockTicksPerSecond() > 0);
     QVERIFY(onlineProcessorCount() >= 1);
-    QCOMPARE(CpuLoadGovernor::forThisProcess().loadDivisor(), onlineProcessorCount());
+    QCOMPARE(CpuLoadGovernor::forThisProcess().loadDivisor(), usableProcessorCount());
+    QVERIFY(usableProcessorCount() <= onlineProcessorCount());
+}
+
+// Pinned to one processor (taskset, a container's cpuset) the process can
+// never pass 100 / n percent of n processors: the load is the share of the
+// processors it may run on.
+void TestCpuLoadGovernor::divisorIsTheProcessorsThisProcessMayUse()
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (first < CPU_SETSIZE && !CPU_ISSET(first, &before))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    const int pinned = CpuLoadGovernor::forThisProcess().loadDivisor();
+    QCOMPARE(sched_setaffinity(0, sizeof before, &before), 0);
+    QCOMPARE(pinned, 1);
+}
+
+// The streams' counts cover the time since the previous tick; a tick that
+// follows one within the band still divides its frames by its own interval,
+// not by the time since the last adjustment.
+void TestCpuLoadGovernor::frameRateIsThatOfTheTicksOwnInterval()
+{
+    StatLines lines;
+    for (unsigned long long ticks : {0ull, 380ull, 1900ull})
+        lines.pushTicks(ticks);
+    CpuLoadGovernor governor = governorOn(lines);
+    governor.restart(0);
+    governor.checkMaxCpuUsage(false, 10);
+    QCOMPARE(governor.tick(10000, Samples{{250, 0, 0}}).band, CpuLoadBand::Within);
+    const CpuLoadDecision d = governor.tick(20000, Samples{{250, 0, 0}});
+    QCOMPARE(d.band, CpuLoadBand::TooHigh);
+    QCOMPARE(d.loadPercent, 95.0);
+    QCOMPARE(d.framesPerSecond, 25u);
 }
 
 QTEST_GUILESS_MAIN(TestCpuLoadGovernor)

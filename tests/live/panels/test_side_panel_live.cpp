@@ -280,10 +280,22 @@ private slots:
         QCOMPARE(centred.center().y() / 2, frame.center().y() / 2);
         QVERIFY(s.ptzCommands().isEmpty());
 
-        // Zoom out steps on its own until the picture is whole.
+        // Released off the button, which reaches no button handler, zoom
+        // out stops after its first step all the same.
+        const int zoomed = stream->digitalZoomLevel();
+        setLeftButtonHeldForTest(true);
+        s.press(ZoomOutButton);
+        setLeftButtonHeldForTest(false);
+        QCOMPARE(stream->digitalZoomLevel(), zoomed - 1);
+        QTest::qWait(10 * mainWinTimers().zoomRepeatMs);
+        QCOMPARE(stream->digitalZoomLevel(), zoomed - 1);
+        QVERIFY(!s.window->zoomOutTimer->isActive());
+        // Held, zoom out steps on its own until the picture is whole.
+        setLeftButtonHeldForTest(true);
         s.press(ZoomOutButton);
         QVERIFY(QTest::qWaitFor([&] { return stream->digitalZoomLevel() == 0; }, 5000));
         s.release(ZoomOutButton);
+        setLeftButtonHeldForTest(false);
         QVERIFY(!s.window->zoomOutTimer->isActive());
         // From the keyboard zoom in makes one step.
         s.press(ZoomInButton);

@@ -340,9 +340,9 @@ void TestLiveInput::keyTable()
     w->nNowChannelCount = shown;
 }
 
-// Dropped on a tile of the current page: the camera tree's current camera
-// (or the dragged tile's channel) comes to that tile and the order is
-// stored; in the one-tile layout the page turns instead.
+// Dropped on a tile of the current page: the dragged tile's channel, or for
+// a drag from the camera tree its current camera, comes to that tile and the
+// order is stored; in the one-tile layout the page turns instead.
 void TestLiveInput::dropsExchangeChannels()
 {
     LiveInputSession s;
@@ -359,10 +359,12 @@ void TestLiveInput::dropsExchangeChannels()
         const char* wantValue;  // null: nothing written
     } rows[] = {
         {"same page", 1, 0, 0, -1, 2, -1, {2, 1, 0, 3}, "channelid", "2,1,0,3,4,5,6,7"},
+        // The tree's current item moved on (a press or an arrow key there
+        // selects nothing): the dragged tile still brings its own channel.
+        {"selected tile, tree elsewhere", 1, 0, 0, 3, 2, -1, {2, 1, 0, 3}, "channelid", "2,1,0,3,4,5,6,7"},
         {"from the tree to another page", 1, 1, -1, 0, 1, 5, {4, 0, 6, 7}, "channelid", "5,1,2,3,4,0,6,7"},
         {"one-tile layout", 0, 1, -1, 6, 0, 1, {6}, "selected_page", "6"},
-        // The tree's camera would be brought, but a tile dropped on itself
-        // is ignored.
+        // A tile dropped on itself is ignored.
         {"dropped on itself", 1, 0, 2, 0, 2, -1, {0, 1, 2, 3}, nullptr, nullptr},
     };
     for (const Row& row : rows) {

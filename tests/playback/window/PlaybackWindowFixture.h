@@ -35,6 +35,16 @@ inline recsim::Recording recording(int channel, const char* start, const char* e
     return r;
 }
 
+// A zplay.cgi command answered with failure -1, for times requests (-1: all).
+inline recsim::Fault refusal(const QByteArray& verb, int times)
+{
+    recsim::Fault fault;
+    fault.verb = verb;
+    fault.body = "\n-1\n";
+    fault.times = times;
+    return fault;
+}
+
 inline void sendBarButton(int index) { emit hPanel->controlHPanelButtonReleased(index, false, false); }
 
 // The cmd= value of every zplay.cgi request, in order.

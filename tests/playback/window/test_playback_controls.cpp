@@ -52,15 +52,6 @@ void setPlaybackRight(int channel, unsigned char value)
         playback_auth_list[channel] = value;
 }
 
-recsim::Fault refusal(const QByteArray& verb, int times)
-{
-    recsim::Fault fault;
-    fault.verb = verb;
-    fault.body = "\n-1\n";
-    fault.times = times;
-    return fault;
-}
-
 // The timers of this test: a quick seek; the speed resend and the time
 // slider's gathering never run out by themselves, the tests that need them
 // let them expire (tests/support/ScreenTimers.h).
