@@ -13,6 +13,7 @@
 #include "widgets/panel/QPanelTreeWidget.h"
 
 #include <QDateEdit>
+#include <QTest>
 #include <QTimeEdit>
 
 namespace playbackwindow {
@@ -101,6 +102,13 @@ public:
             emit tree()->itemClicked(item, 0);
         }
         emit tree()->mouseRelease(nullptr);
+        calendarSettled();
+    }
+    // Waits for the calendar's recording-day request, if one runs, to end
+    // and mark the days.
+    bool calendarSettled(int timeoutMs = 15000) const
+    {
+        return QTest::qWaitFor([this] { return !panel()->calendarQueryUnderWay(); }, timeoutMs);
     }
     void uncheckCamera(int channel) const
     {

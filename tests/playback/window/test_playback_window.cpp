@@ -3,6 +3,8 @@
 // live view and playback.
 #include "PlaybackWindowFixture.h"
 
+#include "tests/support/GuiThreadGapProbe.h"
+
 #include "media/stream/QHttpPlaybackStream.h"
 #include "recorder/CKelomarkCgi.h"
 #include "widgets/boxes/QMyMessageBox.h"
@@ -10,6 +12,7 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -54,6 +57,7 @@ private slots:
     void refusedOpenIsTriedOnceMore();
     void calendarAsksAroundTheShownMonthOncePerCameraAndMonth();
     void failedCalendarQueryIsAskedAgain();
+    void calendarQueryRunsBesideTheGuiThread();
     void leavingDuringPlaybackClosesAndLiveViewKeepsItsState();
 };
 
@@ -228,6 +232,7 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
     f.sim.clearRequestLog();
     QCalendarWidget* calendar = f.form().calendar();
     f.form().setCalendarDate(QDate(2024, 3, 15));
+    QVERIFY(f.calendarSettled());
     QVERIFY(dayQueries(f.sim).isEmpty());  // no camera checked yet
 
     f.checkCamera(0);
@@ -239,7 +244,9 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
 
     // Another day of the same month, and a refresh: nothing asked.
     f.form().setCalendarDate(QDate(2024, 3, 20));
+    QVERIFY(f.calendarSettled());
     f.window->updatePlaybackPanel();
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).size(), 1);
 
     // Another camera, then January and December.
@@ -247,12 +254,15 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
     QCOMPARE(dayQueries(f.sim).value(1), dayQuery(2, "20240220", "20240410"));
     QVERIFY(isMarked(calendar, QDate(2024, 3, 7)) && !isMarked(calendar, QDate(2024, 3, 5)));
     f.form().setCalendarDate(QDate(2024, 1, 15));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).value(2), dayQuery(2, "20231220", "20240210"));
     f.form().setCalendarDate(QDate(2024, 12, 15));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).value(3), dayQuery(2, "20241120", "20250110"));
 
     // Unchecking every camera clears the marks without asking.
     f.form().setCalendarDate(QDate(2024, 3, 15));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).size(), 5);
     QVERIFY(isMarked(calendar, QDate(2024, 3, 7)));
     f.uncheckCamera(1);
@@ -270,6 +280,7 @@ void TestPlaybackWindow::failedCalendarQueryIsAskedAgain()
     f.sim.addRecording(recording(0, "2024-06-03 10:00:00", "2024-06-03 10:30:00"));
     QVERIFY(f.enterPlayback());
     f.form().setCalendarDate(QDate(2024, 6, 10));
+    QVERIFY(f.calendarSettled());
     f.sim.clearRequestLog();
     recsim::Fault refused;
     refused.status = 500;
@@ -278,11 +289,69 @@ void TestPlaybackWindow::failedCalendarQueryIsAskedAgain()
     f.checkCamera(0);
     QCOMPARE(dayQueries(f.sim).size(), 1);
     QVERIFY(!isMarked(f.form().calendar(), QDate(2024, 6, 3)));
+    // A refresh (a play-state change, an Audio click) never asks again.
+    f.window->updatePlaybackPanel();
+    QVERIFY(f.calendarSettled());
+    QCOMPARE(dayQueries(f.sim).size(), 1);
     f.form().setCalendarDate(QDate(2024, 6, 11));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).size(), 2);
     QVERIFY(isMarked(f.form().calendar(), QDate(2024, 6, 3)));
     f.form().setCalendarDate(QDate(2024, 6, 12));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).size(), 2);
+}
+
+// A recording-day request that the recorder holds runs beside the GUI
+// thread: the thread keeps ticking and answering keys, a refresh meanwhile
+// asks nothing more, and the marks come with the late answer. Leaving the
+// screen abandons a held request: its answer marks nothing.
+void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
+{
+    PlaybackWindowFixture f;
+    f.sim.addRecording(recording(0, "2024-06-03 10:00:00", "2024-06-03 10:30:00"));
+    QVERIFY(f.enterPlayback());
+    f.form().setCalendarDate(QDate(2024, 6, 10));
+    QVERIFY(f.calendarSettled());
+    f.sim.clearRequestLog();
+    recsim::Fault held;
+    held.delayMs = 2000;
+    held.times = 1;
+    f.sim.addFault(recsim::Endpoint::RecFileDays, held);
+    GuiThreadGapProbe probe;
+    probe.start();
+    QTreeWidgetItem* item = f.cameraItem(0);
+    f.tree()->setCurrentItem(item);
+    item->setCheckState(0, Qt::Checked);
+    emit f.tree()->itemClicked(item, 0);
+    emit f.tree()->mouseRelease(nullptr);
+    QVERIFY(f.panel()->calendarQueryUnderWay());
+    QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+             Qt::BusyCursor);
+    f.window->updatePlaybackPanel();
+    // A key typed meanwhile is answered while the request is held.
+    const QTime before = f.form().endTimeEdit()->time();
+    QCoreApplication::postEvent(f.form().endTimeEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+    QTRY_VERIFY_WITH_TIMEOUT(f.form().endTimeEdit()->time() != before, 1000);
+    QVERIFY(f.panel()->calendarQueryUnderWay());
+    QVERIFY(f.calendarSettled());
+    probe.stop();
+    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY(isMarked(f.form().calendar(), QDate(2024, 6, 3)));
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Held again, then the screen left: abandoned, nothing marked.
+    f.uncheckCamera(0);
+    f.sim.addFault(recsim::Endpoint::RecFileDays, held);
+    item->setCheckState(0, Qt::Checked);
+    emit f.tree()->itemClicked(item, 0);
+    emit f.tree()->mouseRelease(nullptr);
+    QVERIFY(f.panel()->calendarQueryUnderWay());
+    f.panel()->saveAndHide();
+    QVERIFY(!f.panel()->calendarQueryUnderWay());
+    QVERIFY(!QApplication::overrideCursor());
+    QTest::qWait(2500);
+    QVERIFY(!isMarked(f.form().calendar(), QDate(2024, 6, 3)));
 }
 
 // Leaving during playback closes the session without waiting; the live
