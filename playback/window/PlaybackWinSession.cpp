@@ -115,7 +115,7 @@ void PlaybackWin::saveAndHide()
 {
     if (isHidden())
         return;
-    m_stopFlag = 1;
+    abandonSearch();
     if (m_stream) {
         if (videoWin && videoWin->isDigitalZoomEnable()) {
             videoWin->enableDigitalZoom(false);
@@ -145,7 +145,7 @@ void PlaybackWin::saveAndHide()
 
 void PlaybackWin::doPlaybackLogout()
 {
-    m_stopFlag = 1;
+    abandonSearch();
     if (oneSecTimer) {
         oneSecTimer->stop();
         if (pvPanel)

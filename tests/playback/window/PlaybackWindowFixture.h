@@ -104,6 +104,13 @@ public:
         emit tree()->mouseRelease(nullptr);
         calendarSettled();
     }
+    // Runs the search as Search does and waits for its walk of the
+    // recorder's folders, which runs beside the GUI thread, to end.
+    bool search() const
+    {
+        window->doSearch();
+        return QTest::qWaitFor([this] { return !window->isSearching(); }, 60000);
+    }
     // Waits for the calendar's recording-day request, if one runs, to end
     // and mark the days.
     bool calendarSettled(int timeoutMs = 15000) const
@@ -152,7 +159,7 @@ public:
             return false;
         checkCamera(0);
         setRange("09:00", "12:00");
-        window->doSearch();
+        search();
         const bool playing = isPlaying();
         sim.clearRequestLog();
         return playing;

@@ -58,6 +58,7 @@ private slots:
     void calendarAsksAroundTheShownMonthOncePerCameraAndMonth();
     void failedCalendarQueryIsAskedAgain();
     void calendarQueryRunsBesideTheGuiThread();
+    void searchWalkRunsBesideTheGuiThread();
     void leavingDuringPlaybackClosesAndLiveViewKeepsItsState();
 };
 
@@ -151,7 +152,7 @@ void TestPlaybackWindow::searchesThatSendNothing()
     f.setRange(fromDate, fromTime, toDate, toTime);
     QVERIFY(!f.form().isButtonEnabled(0));
     f.sim.clearRequestLog();
-    f.window->doSearch();
+    QVERIFY(f.search());
     QVERIFY(requestsTo(f.sim, recsim::Endpoint::RecFileList).isEmpty());
     QVERIFY(f.sim.requests("/cgi-bin/zplay.cgi").isEmpty());
     QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
@@ -166,7 +167,7 @@ void TestPlaybackWindow::searchWhilePlayingClosesFirstThenReportsNothingFound()
     QVERIFY(f.enterPlaybackAndPlayOneHour());
 
     f.setRange("09:00", "12:00", kDay.addDays(1));
-    f.window->doSearch();
+    QVERIFY(f.search());
     const QList<recsim::LoggedRequest> zplay = f.sim.requests("/cgi-bin/zplay.cgi");
     QCOMPARE(verbs(f.sim).value(0), QByteArray("close"));
     QVERIFY(!verbs(f.sim).contains("open"));
@@ -206,7 +207,7 @@ void TestPlaybackWindow::refusedOpenIsTriedOnceMore()
     refused.status = 500;
     refused.times = refusals;
     f.sim.addFault(recsim::Endpoint::ZPlay, refused);
-    f.window->doSearch();
+    QVERIFY(f.search());
     QCOMPARE(verbs(f.sim).count("open"), 2);
     QCOMPARE(f.window->getSelectedChannelPlayMode(), playMode);
     QVERIFY(!f.window->warningBox()->isVisible());
@@ -354,6 +355,60 @@ void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
     QVERIFY(!isMarked(f.form().calendar(), QDate(2024, 6, 3)));
 }
 
+// The search's walk of the recorder's folders runs beside the GUI thread:
+// with each listing held by the recorder the thread keeps ticking and
+// answering keys, a second Search is ignored, and the range plays at the
+// end. Leaving the screen during a held walk abandons it within a second:
+// nothing plays and no message comes.
+void TestPlaybackWindow::searchWalkRunsBesideTheGuiThread()
+{
+    PlaybackWindowFixture f;
+    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
+    QVERIFY(f.enterPlayback());
+    f.checkCamera(0);
+    f.setRange("09:00", "12:00");
+    recsim::Fault held;
+    held.delayMs = 400;
+    held.times = 3;
+    f.sim.addFault(recsim::Endpoint::RecFileList, held);
+    f.sim.clearRequestLog();
+    GuiThreadGapProbe probe;
+    probe.start();
+    f.window->doSearch();
+    QVERIFY(f.window->isSearching());
+    QVERIFY(!f.form().searchButton()->isEnabled());
+    const QTime before = f.form().endTimeEdit()->time();
+    QCoreApplication::postEvent(f.form().endTimeEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+    QTRY_VERIFY_WITH_TIMEOUT(f.form().endTimeEdit()->time() != before, 1000);
+    QVERIFY(f.window->isSearching());
+    f.form().endTimeEdit()->setTime(before);
+    const int listingsBefore = int(requestsTo(f.sim, recsim::Endpoint::RecFileList).size());
+    f.window->doSearch();  // ignored while the walk runs
+    QVERIFY(QTest::qWaitFor([&] { return !f.window->isSearching(); }, 30000));
+    probe.stop();
+    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY(listingsBefore >= 1);
+    QVERIFY(f.isPlaying());
+    QCOMPARE(verbs(f.sim).count("open"), 1);
+
+    // Held again, then back to the live view.
+    recsim::Fault stalled;
+    stalled.stall = true;
+    stalled.times = 1;
+    f.sim.addFault(recsim::Endpoint::RecFileList, stalled);
+    f.setRange("09:00", "11:00");
+    f.window->doSearch();
+    QVERIFY(QTest::qWaitFor([&] { return !requestsTo(f.sim, recsim::Endpoint::RecFileList).isEmpty(); }, 10000));
+    QVERIFY(f.window->isSearching());
+    f.sim.clearRequestLog();
+    f.window->saveAndHide();
+    QVERIFY(!f.window->isSearching());
+    QTest::qWait(1000);
+    QVERIFY(requestsTo(f.sim, recsim::Endpoint::RecFileList).size() <= 1);
+    QVERIFY(!f.window->warningBox()->isVisible());
+    QVERIFY(!verbs(f.sim).contains("open"));
+}
+
 // Leaving during playback closes the session without waiting; the live
 // view comes back with its layout, page, selected tile and sequential mode;
 // playback comes back closed, with the range kept for Play.
@@ -379,7 +434,7 @@ void TestPlaybackWindow::leavingDuringPlaybackClosesAndLiveViewKeepsItsState()
     QVERIFY(!live->autoSwitchTimer->isActive());
     f.checkCamera(0);
     f.setRange("09:00", "12:00");
-    f.window->doSearch();
+    QVERIFY(f.search());
     QVERIFY(f.isPlaying());
 
     sendBarButton(0);
