@@ -95,6 +95,12 @@ public:
     // tree's first fill left it current but unchecked.
     void checkCamera(int channel) const
     {
+        checkCameraWithoutWaiting(channel);
+        calendarSettled();
+    }
+    // The same, leaving the calendar's request to run.
+    void checkCameraWithoutWaiting(int channel) const
+    {
         QTreeWidgetItem* item = cameraItem(channel);
         tree()->setCurrentItem(item);
         if (item->checkState(0) != Qt::Checked) {
@@ -102,7 +108,6 @@ public:
             emit tree()->itemClicked(item, 0);
         }
         emit tree()->mouseRelease(nullptr);
-        calendarSettled();
     }
     // Runs the search as Search does and waits for its walk of the
     // recorder's folders, which runs beside the GUI thread, to end.

@@ -43,6 +43,29 @@ QList<QByteArray> dayQueries(const recsim::RecorderSim& sim)
     return out;
 }
 
+// A fault for the next request only: a status, or an answer held that long.
+recsim::Fault onceFault(int status, int delayMs)
+{
+    recsim::Fault fault;
+    fault.status = status;
+    fault.delayMs = delayMs;
+    fault.times = 1;
+    return fault;
+}
+
+// Playback entered with a recording on 2024-06-03 and June 2024 shown, no
+// camera checked; the request log then cleared.
+bool enterPlaybackOnJune10(PlaybackWindowFixture& f)
+{
+    f.sim.addRecording(recording(0, "2024-06-03 10:00:00", "2024-06-03 10:30:00"));
+    if (!f.enterPlayback())
+        return false;
+    f.form().setCalendarDate(QDate(2024, 6, 10));
+    const bool settled = f.calendarSettled();
+    f.sim.clearRequestLog();
+    return settled;
+}
+
 }  // namespace
 
 class TestPlaybackWindow : public QObject {
@@ -278,15 +301,8 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
 void TestPlaybackWindow::failedCalendarQueryIsAskedAgain()
 {
     PlaybackWindowFixture f;
-    f.sim.addRecording(recording(0, "2024-06-03 10:00:00", "2024-06-03 10:30:00"));
-    QVERIFY(f.enterPlayback());
-    f.form().setCalendarDate(QDate(2024, 6, 10));
-    QVERIFY(f.calendarSettled());
-    f.sim.clearRequestLog();
-    recsim::Fault refused;
-    refused.status = 500;
-    refused.times = 1;
-    f.sim.addFault(recsim::Endpoint::RecFileDays, refused);
+    QVERIFY(enterPlaybackOnJune10(f));
+    f.sim.addFault(recsim::Endpoint::RecFileDays, onceFault(500, 0));
     f.checkCamera(0);
     QCOMPARE(dayQueries(f.sim).size(), 1);
     QVERIFY(!isMarked(f.form().calendar(), QDate(2024, 6, 3)));
@@ -310,22 +326,12 @@ void TestPlaybackWindow::failedCalendarQueryIsAskedAgain()
 void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
 {
     PlaybackWindowFixture f;
-    f.sim.addRecording(recording(0, "2024-06-03 10:00:00", "2024-06-03 10:30:00"));
-    QVERIFY(f.enterPlayback());
-    f.form().setCalendarDate(QDate(2024, 6, 10));
-    QVERIFY(f.calendarSettled());
-    f.sim.clearRequestLog();
-    recsim::Fault held;
-    held.delayMs = 2000;
-    held.times = 1;
+    QVERIFY(enterPlaybackOnJune10(f));
+    const recsim::Fault held = onceFault(0, 2000);
     f.sim.addFault(recsim::Endpoint::RecFileDays, held);
     GuiThreadGapProbe probe;
     probe.start();
-    QTreeWidgetItem* item = f.cameraItem(0);
-    f.tree()->setCurrentItem(item);
-    item->setCheckState(0, Qt::Checked);
-    emit f.tree()->itemClicked(item, 0);
-    emit f.tree()->mouseRelease(nullptr);
+    f.checkCameraWithoutWaiting(0);
     QVERIFY(f.panel()->calendarQueryUnderWay());
     QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
              Qt::BusyCursor);
@@ -344,9 +350,7 @@ void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
     // Held again, then the screen left: abandoned, nothing marked.
     f.uncheckCamera(0);
     f.sim.addFault(recsim::Endpoint::RecFileDays, held);
-    item->setCheckState(0, Qt::Checked);
-    emit f.tree()->itemClicked(item, 0);
-    emit f.tree()->mouseRelease(nullptr);
+    f.checkCameraWithoutWaiting(0);
     QVERIFY(f.panel()->calendarQueryUnderWay());
     f.panel()->saveAndHide();
     QVERIFY(!f.panel()->calendarQueryUnderWay());
