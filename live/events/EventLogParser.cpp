@@ -1,37 +1,20 @@
 #include "live/events/EventLogParser.h"
 
+#include <array>
+#include <atomic>
 #include <charconv>
 
 namespace {
 
 constexpr std::string_view kInfoOpen = "<info>";
 constexpr std::string_view kInfoClose = "</info>";
+constexpr std::string_view kMaxOpen = "<max_seq_num>";
+constexpr std::string_view kMaxClose = "</max_seq_num>";
 constexpr int kWriteFailedEventId = 8192;
 constexpr int kStorageFullEventId = 8193;
 constexpr int kOperatingTimeEventId = 8195;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// The text of the element name inside block; false when either tag is
-// missing.
-bool elementText(std::string_view block, std::string_view name, std::string_view& text)
-{
-    std::string open(1, '<');
-    open.append(name);
-    open.push_back('>');
-    std::string close("</");
-    close.append(name);
-    close.push_back('>');
-    const size_t start = block.find(open);
-    if (start == std::string_view::npos)
-        return false;
-    const size_t from = start + open.size();
-    const size_t end = block.find(close, from);
-    if (end == std::string_view::npos)
-        return false;
-    text = block.substr(from, end - from);
-    return true;
-}
 
 bool readInt(std::string_view text, int& value)
 {
@@ -51,44 +34,112 @@ bool readInt(std::string_view text, int& value)
     return true;
 }
 
-bool intElement(std::string_view block, std::string_view name, int& value)
+// Where the next closing tag lies at or after a position, each text
+// searched at most once however many opening tags precede it: the last
+// answer holds for every position up to it, and none found holds for good.
+class CloseFinder {
+public:
+    CloseFinder(std::string_view text, std::string_view close) : m_text(text), m_close(close) {}
+    // Positions asked for never go down.
+    size_t from(size_t at)
+    {
+        if (!m_searched || (m_found != std::string_view::npos && m_found < at)) {
+            m_found = m_text.find(m_close, at);
+            m_searched = true;
+        }
+        return m_found;
+    }
+
+private:
+    std::string_view m_text;
+    std::string_view m_close;
+    size_t m_found = std::string_view::npos;
+    bool m_searched = false;
+};
+
+enum Field { EventId, Type, Camera, Level, DateTime, Msg, SeqNum, FieldCount };
+
+constexpr std::array<std::string_view, FieldCount> kFieldNames = {"event_ID", "type",      "camera", "level",
+                                                                   "date_time", "msg", "seq_num"};
+constexpr std::array<std::string_view, FieldCount> kFieldCloses = {
+    "</event_ID>", "</type>", "</camera>", "</level>", "</date_time>", "</msg>", "</seq_num>"};
+
+// The field whose opening tag starts at text[at] ('<'), or FieldCount.
+int fieldOpenedAt(std::string_view text, size_t at, size_t& tagLength)
 {
-    std::string_view text;
-    return elementText(block, name, text) && readInt(text, value);
+    for (int field = 0; field < FieldCount; ++field) {
+        const std::string_view name = kFieldNames[size_t(field)];
+        if (text.size() - at >= name.size() + 2 && text.compare(at + 1, name.size(), name) == 0
+            && text[at + 1 + name.size()] == '>') {
+            tagLength = name.size() + 2;
+            return field;
+        }
+    }
+    return FieldCount;
 }
 
-bool textElement(std::string_view block, std::string_view name, size_t maximum, std::string& value)
-{
-    std::string_view text;
-    if (!elementText(block, name, text))
-        return false;
-    value = cutAtUtf8Boundary(text, maximum);
-    return true;
-}
-
+// The block's fields, each from the first of its elements that is closed,
+// read left to right: an element's text is passed over whole, so tags
+// inside a text (a msg quoting <seq_num>) never give a field.
 bool readEvent(std::string_view block, EventLogEntry& event)
 {
-    return intElement(block, "event_ID", event.eventId)
-        && textElement(block, "type", EventLogLimits::kTypeMaximum, event.type)
-        && intElement(block, "camera", event.camera) && intElement(block, "level", event.level)
-        && textElement(block, "date_time", EventLogLimits::kDateTimeMaximum, event.dateTime)
-        && textElement(block, "msg", EventLogLimits::kMsgMaximum, event.msg)
-        && intElement(block, "seq_num", event.seqNum);
+    std::array<std::string_view, FieldCount> texts;
+    std::array<bool, FieldCount> found = {};
+    std::array<CloseFinder, FieldCount> closes = {
+        CloseFinder(block, kFieldCloses[0]), CloseFinder(block, kFieldCloses[1]), CloseFinder(block, kFieldCloses[2]),
+        CloseFinder(block, kFieldCloses[3]), CloseFinder(block, kFieldCloses[4]), CloseFinder(block, kFieldCloses[5]),
+        CloseFinder(block, kFieldCloses[6])};
+    size_t at = block.find('<');
+    while (at != std::string_view::npos) {
+        size_t tagLength = 0;
+        const int field = fieldOpenedAt(block, at, tagLength);
+        size_t next = at + 1;
+        if (field != FieldCount) {
+            const size_t from = at + tagLength;
+            const size_t end = closes[size_t(field)].from(from);
+            if (end != std::string_view::npos) {
+                if (!found[size_t(field)]) {
+                    texts[size_t(field)] = block.substr(from, end - from);
+                    found[size_t(field)] = true;
+                }
+                next = end + kFieldCloses[size_t(field)].size();
+            }
+        }
+        at = block.find('<', next);
+    }
+    for (bool present : found) {
+        if (!present)
+            return false;
+    }
+    event.type = cutAtUtf8Boundary(texts[Type], EventLogLimits::kTypeMaximum);
+    event.dateTime = cutAtUtf8Boundary(texts[DateTime], EventLogLimits::kDateTimeMaximum);
+    event.msg = cutAtUtf8Boundary(texts[Msg], EventLogLimits::kMsgMaximum);
+    return readInt(texts[EventId], event.eventId) && readInt(texts[Camera], event.camera)
+        && readInt(texts[Level], event.level) && readInt(texts[SeqNum], event.seqNum);
 }
 
 // The last max_seq_num of a stretch between blocks.
 void readMaxSeqNum(std::string_view between, EventLogReply& reply)
 {
-    constexpr std::string_view kMaxOpen = "<max_seq_num>";
+    CloseFinder close(between, kMaxClose);
     size_t at = between.find(kMaxOpen);
     while (at != std::string_view::npos) {
+        const size_t from = at + kMaxOpen.size();
+        const size_t end = close.from(from);
+        if (end == std::string_view::npos)
+            return;
         int value = 0;
-        if (intElement(between.substr(at), "max_seq_num", value)) {
+        if (readInt(between.substr(from, end - from), value)) {
             reply.maxSeqNum = value;
             reply.hasMaxSeqNum = true;
         }
-        at = between.find(kMaxOpen, at + kMaxOpen.size());
+        at = between.find(kMaxOpen, from);
     }
+}
+
+bool abortRaised(const int* abortFlag)
+{
+    return abortFlag && std::atomic_ref<int>(*const_cast<int*>(abortFlag)).load() != 0;
 }
 
 }  // namespace
@@ -110,13 +161,17 @@ bool isDiskErrorEvent(int eventId)
     return eventId == kWriteFailedEventId || eventId == kStorageFullEventId || eventId == kOperatingTimeEventId;
 }
 
-EventLogReply parseEventLog(std::string_view body)
+EventLogReply parseEventLog(std::string_view body, const int* abortFlag)
 {
     if (body.size() > EventLogLimits::kBodyMaximum)
         body = body.substr(0, EventLogLimits::kBodyMaximum);
     EventLogReply reply;
     size_t at = 0;
     while (at < body.size()) {
+        if (abortRaised(abortFlag)) {
+            reply.aborted = true;
+            return reply;
+        }
         const size_t open = body.find(kInfoOpen, at);
         readMaxSeqNum(body.substr(at, open == std::string_view::npos ? std::string_view::npos : open - at), reply);
         if (open == std::string_view::npos)

@@ -5,9 +5,12 @@
 // blocks. No Qt.
 //
 // Bounds: at most EventLogLimits::kBodyMaximum bytes are looked at; a block
-// ends at its </info>, at the next <info> or at the end of the body; a
-// value is the text between its opening tag and the next closing tag of the
-// same name inside the block. Texts are cut at a UTF-8 character boundary
+// ends at its </info>, at the next <info> or at the end of the body. A
+// block is read left to right: a value is the text between the first of its
+// opening tags that has a closing tag of the same name after it in the
+// block, and that closing tag; the text of a value is passed over whole, so
+// tags quoted inside a msg give no value. The time taken grows with the
+// length of the body alone, whatever tags go unclosed. Texts are cut at a UTF-8 character boundary
 // to their sizes; numbers are decimal int values (optional sign, blanks
 // around), anything else counts as missing. An event with a value missing
 // is dropped.
@@ -38,9 +41,13 @@ struct EventLogReply {
     std::vector<EventLogEntry> events;
     bool hasMaxSeqNum = false;
     int maxSeqNum = 0;
+    // The abort flag was raised: the reply is cut short and not to be used.
+    bool aborted = false;
 };
 
-EventLogReply parseEventLog(std::string_view body);
+// abortFlag (may be null), set by another thread, stops the reading between
+// two blocks.
+EventLogReply parseEventLog(std::string_view body, const int* abortFlag = nullptr);
 
 // text cut to at most maximum bytes without splitting a UTF-8 sequence.
 std::string cutAtUtf8Boundary(std::string_view text, size_t maximum);

@@ -31,13 +31,13 @@ void logDiskError(const EventLogEntry& event, int popoutSeqBefore)
 
 }  // namespace
 
-EventLogPollResult pollEventLog(EventLogPollState& state, int seconds, int maximumSeconds, int* abortFlag)
+EventLogFetch fetchEventLogReply(EventLogPollState& state, int seconds, int maximumSeconds, int* abortFlag)
 {
-    EventLogPollResult result;
-    const long long now = EventLogTimers::now();
+    EventLogFetch fetched;
+    fetched.now = EventLogTimers::now();
     int span = seconds;
     if (seconds < 0)
-        span = state.secondsBack(now, maximumSeconds);
+        span = state.secondsBack(fetched.now, maximumSeconds);
     else if (maximumSeconds > 0 && span > maximumSeconds)
         span = maximumSeconds;
     std::string body;
@@ -45,11 +45,27 @@ EventLogPollResult pollEventLog(EventLogPollState& state, int seconds, int maxim
     if (code != 0) {
         DebugOutput("nvrlog_event_get_log--xConnectNotifyService failed--[%d], m_nUserAbort=[%d]\n", code,
                     abortFlag ? loadSharedFlag(abortFlag) : 0);
-        return result;
+        return fetched;
     }
+    fetched.reply = parseEventLog(body, abortFlag);
+    // An abandoned poll leaves the state as it was.
+    fetched.failed = fetched.reply.aborted;
+    return fetched;
+}
+
+EventLogPollResult takeEventLogReply(EventLogPollState& state, const EventLogFetch& fetched, int seconds)
+{
+    EventLogPollResult result;
+    if (fetched.failed)
+        return result;
     result.failed = false;
-    result.fresh = state.takeReply(parseEventLog(body), logDiskError);
+    result.fresh = state.takeReply(fetched.reply, logDiskError);
     if (seconds < 0)
-        state.noteSuccess(now);
+        state.noteSuccess(fetched.now);
     return result;
+}
+
+EventLogPollResult pollEventLog(EventLogPollState& state, int seconds, int maximumSeconds, int* abortFlag)
+{
+    return takeEventLogReply(state, fetchEventLogReply(state, seconds, maximumSeconds, abortFlag), seconds);
 }

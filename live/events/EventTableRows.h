@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include <vector>
+
 class QTableWidget;
 struct EventLogEntry;
 
@@ -17,4 +19,9 @@ QString plainToolTip(const QString& text);
 // Appends the event's row and sorts the table by the date column, newest
 // first (the text of the recorder's dates sorts by time).
 void append(QTableWidget* table, const EventLogEntry& event);
+// The table that appending each event in turn would leave, where each
+// append at maximumRows rows first removes the last row; made with one
+// pass over the rows however many events there are. Returns the rows
+// added less the rows removed.
+int appendAll(QTableWidget* table, const std::vector<EventLogEntry>& events, int maximumRows);
 }  // namespace EventTableRows

@@ -38,6 +38,8 @@ QEventNotificationDialog::QEventNotificationDialog(QWidget* parent)
 
 QEventNotificationDialog::~QEventNotificationDialog()
 {
+    // A GUI poll's request ends within a wait slice of its abort.
+    abandonGuiPoll();
     // A poll under way in the poller thread holds the mutex; its owner stops
     // it before the dialog goes, this only makes sure.
     QMutexLocker wait(&m_pollMutex);
@@ -58,7 +60,11 @@ int QEventNotificationDialog::adjustSize(int width, int height)
     return 0;
 }
 
-void QEventNotificationDialog::reset() { m_pollState.reset(); }
+void QEventNotificationDialog::reset()
+{
+    abandonGuiPoll();
+    m_pollState.reset();
+}
 
 QString QEventNotificationDialog::getDiskErrorMsg() const
 {
@@ -78,20 +84,34 @@ void QEventNotificationDialog::setEventBuzzserEnabled(bool on)
         m_ui->buzzerCheckbox->setChecked(on);
 }
 
-int QEventNotificationDialog::updateEventLog(int seconds, bool)
+bool QEventNotificationDialog::updateEventLog(int seconds, bool)
 {
-    m_rowsAdded = 0;
-    int localAbort = 0;
-    EventLogPollResult result;
-    // A poller's poll under way answers for this one: its rows follow.
-    if (m_pollMutex.tryLock()) {
-        result = pollEventLog(m_pollState, seconds, EventLogCounts::kGuiPollMaximumSeconds, &localAbort);
-        m_pollMutex.unlock();
-    }
-    for (const EventLogEntry& event : result.fresh)
-        addEventLog(event);
-    updateClearAll(m_rowsAdded > 0);
-    return m_rowsAdded;
+    // One at a time; an abandoned one ends within a wait slice, and the
+    // next check comes soon enough.
+    return m_guiPoll.start([this, seconds](int* abortFlag) -> BesideGuiJob::Finish {
+        auto fetched = std::make_shared<EventLogFetch>();
+        // A poller's poll under way answers for this one: its rows follow.
+        if (m_pollMutex.tryLock()) {
+            *fetched = fetchEventLogReply(m_pollState, seconds, EventLogCounts::kGuiPollMaximumSeconds, abortFlag);
+            m_pollMutex.unlock();
+        }
+        return [this, fetched, seconds] { takeGuiPollReply(*fetched, seconds); };
+    });
+}
+
+void QEventNotificationDialog::abandonGuiPoll()
+{
+    if (!m_guiPoll.underWay())
+        return;
+    m_guiPoll.abandon();
+    emit guiPollFinished(0);
+}
+
+void QEventNotificationDialog::takeGuiPollReply(const EventLogFetch& fetched, int seconds)
+{
+    const EventLogPollResult result = takeEventLogReply(m_pollState, fetched, seconds);
+    addRows(result.fresh);
+    emit guiPollFinished(m_rowsAdded);
 }
 
 int QEventNotificationDialog::pollFromPoller(int* abortFlag)
@@ -125,12 +145,20 @@ bool QEventNotificationDialog::event(QEvent* event)
 
 void QEventNotificationDialog::addPolledRows(const std::vector<EventLogEntry>& events)
 {
-    m_rowsAdded = 0;
-    for (const EventLogEntry& event : events)
-        addEventLog(event);
-    updateClearAll(m_rowsAdded > 0);
+    addRows(events);
     if (m_rowsAdded > 0)
         emit rowsAddedByPoller(m_rowsAdded);
+}
+
+// The same rows as adding each event in turn, in one pass over the table:
+// a reply of thousands of events would otherwise sort the table thousands
+// of times on the GUI thread.
+void QEventNotificationDialog::addRows(const std::vector<EventLogEntry>& events)
+{
+    m_rowsAdded = 0;
+    if (m_ui->tableWidget && !events.empty())
+        m_rowsAdded = EventTableRows::appendAll(m_ui->tableWidget, events, kMaximumRows);
+    updateClearAll(m_rowsAdded > 0);
 }
 
 void QEventNotificationDialog::addEventLog(const EventLogEntry& event)
@@ -183,6 +211,8 @@ void QEventNotificationDialog::retranslate() { m_ui->retranslateUi(this); }
 
 void QEventNotificationDialog::setVisible(bool visible)
 {
+    if (!visible)
+        abandonGuiPoll();
     m_shown.store(visible);
     QFramedBox::setVisible(visible);
 }

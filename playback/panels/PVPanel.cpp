@@ -33,7 +33,11 @@ PVPanel::PVPanel(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags
     reset();
 }
 
-PVPanel::~PVPanel() { delete m_ui; }
+PVPanel::~PVPanel()
+{
+    abandonCalendarQuery();
+    delete m_ui;
+}
 
 int PVPanel::adjustSize(int width, int height)
 {
@@ -85,13 +89,12 @@ void PVPanel::setDateTimeText(const QString& date, const QString& time)
 
 void PVPanel::saveAndHide()
 {
-    m_abortCalendarQuery = 1;
+    abandonCalendarQuery();
     hide();
 }
 
 void PVPanel::restoreAndShow()
 {
-    m_abortCalendarQuery = 0;
     resetFields();
     show();
 }

@@ -12,6 +12,7 @@
 //   PVPanelFields.cpp    keeping the date and time fields together
 //   PVPanelCalendar.cpp  the calendar's recording-day marks
 
+#include "core/BesideGuiJob.h"
 #include "playback/panels/Ui_QPlaybackPanelClass.h"
 
 #include <QDate>
@@ -34,7 +35,11 @@ public:
     // Re-evaluates Search, the calendar marks and the camera list; nothing
     // while hidden.
     void updatePlaybackPanel();
+    // Asks for the recording days of the checked camera and shown month
+    // when they differ from the last query; the marks follow its answer.
     void updateRecordingFileToCalendar();
+    // Test hook: a recording-day request is under way.
+    bool calendarQueryUnderWay() const { return m_calendarQuery.underWay(); }
     void doSearchConditionChanged();
     void setDateTimeText(const QString& date, const QString& time);
 
@@ -76,6 +81,11 @@ private:
     void resetFields();
     // Forgets the last calendar query, so the next refresh asks again.
     void forgetCalendarQuery();
+    // Drops the calendar query under way, if any (its answer never marks).
+    void abandonCalendarQuery();
+    // The user chose a camera or a day: a failed last query is asked again.
+    void askCalendarOnUserChoice();
+    void setCalendarBusy(bool busy);
 
     Ui_QPlaybackPanelClass* m_ui;
     int m_pressedIndex = -1;
@@ -87,6 +97,9 @@ private:
     QDate m_rememberedSelection;
     bool m_updateGuard = false;
     bool m_formConnected = false;
-    // Set while the panel is hidden: a running recording-day request ends.
-    int m_abortCalendarQuery = 0;
+    // The recording-day request, beside the GUI thread; the busy pointer
+    // is shown while it runs.
+    BesideGuiJob m_calendarQuery;
+    bool m_calendarBusy = false;
+    bool m_calendarQueryFailed = false;
 };

@@ -83,7 +83,7 @@ void PVPanel::calendarSelectionChanged()
         m_ui->setStartDateEditDate(m_rememberedSelection);
     else
         m_ui->setEndDateEditDate(m_rememberedSelection);
-    updateRecordingFileToCalendar();
+    askCalendarOnUserChoice();
     doSearchConditionChanged();
 }
 
@@ -101,6 +101,6 @@ void PVPanel::calendarCurrentPageChanged(int year, int month) { m_ui->calendarCu
 
 void PVPanel::cameraTreeItemChecked()
 {
-    updateRecordingFileToCalendar();
+    askCalendarOnUserChoice();
     doSearchConditionChanged();
 }

@@ -53,6 +53,7 @@ PlaybackWin::~PlaybackWin()
     PlaybackScreens::withdraw(this);
     PlaybackExportSink::instance().detach(this);
     m_stopFlag = 1;
+    m_searchWalk.abandon();
     delete kbFilter;
     for (QTimer* timer :
          {oneSecTimer, repaintTimer, speedSliderTimer, timeSliderTimer, zoomInTimer, zoomOutTimer, contextMenuTimer}) {

@@ -25,6 +25,7 @@
 //   PlaybackWinExport.cpp     the AVI export run: its search, pacing and end
 //   PlaybackWinExportFile.cpp the export files: creating, continuing, finishing
 
+#include "core/BesideGuiJob.h"
 #include "live/window/PlaybackScreen.h"
 #include "media/stream/PlaybackInfo.h"
 #include "media/stream/QHttpPlaybackStream.h"
@@ -224,6 +225,11 @@ private:
     // Every field of the stored play range 0.
     void clearPlayRange();
     void openFoundRange(int channel, const tm& start, const tm& end);
+    // The end of the search's walk, back on the GUI thread with what it found.
+    void searchWalkEnded(CKelomarkFindFileData* found, int channel, const tm& start, const tm& end);
+    // Leaving the screen, the logout and the destructor: a search under way
+    // is abandoned (its walk aborted, its late result dropped).
+    void abandonSearch();
     bool hasPlaybackRight() const;
     void playOrPause();
     // Opens the stored range again; false, with the session closed, when the
@@ -295,6 +301,8 @@ private:
     // search and handed to the recording listing as its abort flag.
     int m_stopFlag = 0;
     bool m_searching = false;
+    // The search's walk of the recorder's folders, beside the GUI thread.
+    BesideGuiJob m_searchWalk;
     int m_port = 0;
     bool m_exportFileLost = false;
     bool m_exportEndedOnLeaving = false;

@@ -19,6 +19,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <ctime>
 
@@ -125,22 +126,52 @@ void PlaybackWin::doSearch()
     m_stopFlag = 0;
     bExportRan = false;
     const bool closed = closeForSearch();
-    if (closed) {
-        const int channel = pvPanel->getCurrentChannelIndex();
-        kmFindFileList->RemoveAll();
-        RecordingSearch::QueryPlaybackFileListByHttp(kmFindFileList, unsigned(channel), &start, &end,
-                                                     RecordingSearch::kAllRecordings, &m_stopFlag);
-        DebugOutput("doSearch-uChannelIndex=%d,count=[%d] \n", channel, int(kmFindFileList->m_list.size()));
-        if (!searchAbandoned()) {
-            if (kmFindFileList->m_list.isEmpty()) {
-                warning(QCoreApplication::translate("PlaybackClass", "No recording files were found."));
-            } else {
-                openFoundRange(channel, start, end);
-                release.enable = nPlayMode == kPlayClosed;
-            }
+    if (!closed) {
+        m_searching = false;
+        return;
+    }
+    const int channel = pvPanel->getCurrentChannelIndex();
+    kmFindFileList->RemoveAll();
+    // The walk runs beside the GUI thread with its own list; Search stays
+    // disabled until it ends (searchWalkEnded) or is abandoned.
+    release.enable = !m_searchWalk.start([this, channel, start, end](int* abortFlag) {
+        auto found = std::make_shared<CKelomarkFindFileData>();
+        RecordingSearch::QueryPlaybackFileListByHttp(found.get(), unsigned(channel), &start, &end,
+                                                     RecordingSearch::kAllRecordings, abortFlag);
+        return BesideGuiJob::Finish([this, found, channel, start, end] {
+            searchWalkEnded(found.get(), channel, start, end);
+        });
+    });
+    if (release.enable)
+        m_searching = false;
+}
+
+void PlaybackWin::searchWalkEnded(CKelomarkFindFileData* found, int channel, const tm& start, const tm& end)
+{
+    SearchButtonRelease release{pvPanel};
+    kmFindFileList->RemoveAll();
+    kmFindFileList->m_list.swap(found->m_list);
+    DebugOutput("doSearch-uChannelIndex=%d,count=[%d] \n", channel, int(kmFindFileList->m_list.size()));
+    if (!searchAbandoned() && m_stream) {
+        if (kmFindFileList->m_list.isEmpty()) {
+            warning(QCoreApplication::translate("PlaybackClass", "No recording files were found."));
+        } else {
+            openFoundRange(channel, start, end);
+            release.enable = nPlayMode == kPlayClosed;
         }
     }
     m_searching = false;
+}
+
+void PlaybackWin::abandonSearch()
+{
+    m_stopFlag = 1;
+    if (!m_searchWalk.underWay())
+        return;
+    m_searchWalk.abandon();
+    m_searching = false;
+    if (pvPanel)
+        pvPanel->form().setButtonEnable(Ui_QPlaybackPanelClass::kSearchButton, true);
 }
 
 void PlaybackWin::openFoundRange(int channel, const tm& start, const tm& end)

@@ -122,7 +122,7 @@ void PlaybackWin::saveAndHide()
         return;
     if (hPanel)
         hPanel->closeOpenDialogs();
-    m_stopFlag = 1;
+    abandonSearch();
     if (m_stream) {
         if (videoWin && videoWin->isDigitalZoomEnable()) {
             videoWin->enableDigitalZoom(false);
@@ -152,7 +152,7 @@ void PlaybackWin::saveAndHide()
 
 void PlaybackWin::doPlaybackLogout()
 {
-    m_stopFlag = 1;
+    abandonSearch();
     if (oneSecTimer) {
         oneSecTimer->stop();
         if (pvPanel)
@@ -213,6 +213,8 @@ void PlaybackWin::doLogout()
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     bNoLogin = false;
+    // A search under way reads the login values: it is told to stop first.
+    abandonSearch();
     std::memset(szLoginUser, 0, sizeof szLoginUser);
     std::memset(szLoginPass, 0, sizeof szLoginPass);
     nCurrentMode = 0;

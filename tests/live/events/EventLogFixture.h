@@ -10,6 +10,7 @@
 #include "tests/support/TestAppTree.h"
 #include "tests/widgets/WidgetTestRoot.h"
 
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <atomic>
 
@@ -57,6 +58,19 @@ struct EventLogFixture {
         delete dialog;
         setEventLogClockForTest(nullptr);
         resetEventLogTimersForTest();
+    }
+
+    // One GUI poll to its end: the rows it added, or -1 when none could be
+    // started or it did not end in time (the longest reply's limit and
+    // room for a loaded machine).
+    int pollNow(int seconds = -1)
+    {
+        QSignalSpy finished(dialog, &QEventNotificationDialog::guiPollFinished);
+        if (!dialog->updateEventLog(seconds, false))
+            return -1;
+        if (finished.isEmpty() && !finished.wait(75000))
+            return -1;
+        return finished.takeFirst().at(0).toInt();
     }
 
     Ui_QEventNotificationDialog* form() const { return dialog->form(); }

@@ -50,7 +50,8 @@ void TestEventBar::newEventBlinksAndBeeps()
     // (A poll of the thread that began before the dialog opened answers for
     // the GUI thread's while it runs.)
     QTRY_VERIFY((hPanel->checkEventLog(), f.sim.requests(eventlog::nvrlogPath()).size() > asked));
-    QCOMPARE(f.dialog()->form()->tableWidget->rowCount(), 2);
+    // The request runs beside the GUI thread; its rows come with its end.
+    QTRY_COMPARE(f.dialog()->form()->tableWidget->rowCount(), 2);
     const int beeps = bar.beeps;
     QCOMPARE(alarmStates(bar, 4, elapsed).size(), 4);
     QCOMPARE(bar.beeps, beeps);

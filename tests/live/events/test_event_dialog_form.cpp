@@ -2,6 +2,8 @@
 // frame centred on each screen size, the table's columns and settings, and
 // the texts a language change applies again.
 #include "live/events/EventDialogForm.h"
+#include "live/events/EventLogParser.h"
+#include "live/events/EventTableRows.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "tests/widgets/WidgetTestRoot.h"
 
@@ -20,6 +22,7 @@ private slots:
     void frameCentred_data();
     void frameCentred();
     void tableAndTexts();
+    void manyRowsAtOnceAsOneByOne();
 };
 
 void TestEventDialogForm::controlsWhereTheDesignPutsThem_data()
@@ -110,6 +113,51 @@ void TestEventDialogForm::tableAndTexts()
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Datum & Zeit"));
     QCoreApplication::removeTranslator(&german);
     QTRY_COMPARE(ui->pushButton_2->text(), QStringLiteral("Clear All"));
+}
+
+// A batch of events added in one pass leaves the rows adding them one by
+// one leaves (the oldest row giving way at the limit), ties of equal dates
+// in the same order, and counts the same rows added.
+void TestEventDialogForm::manyRowsAtOnceAsOneByOne()
+{
+    const int maximum = QEventNotificationDialog::kMaximumRows;
+    auto event = [](int k) {
+        EventLogEntry e;
+        e.type = QStringLiteral("t%1").arg(k).toStdString();
+        e.camera = k % 16;
+        e.level = k % 3;
+        e.dateTime = QStringLiteral("2026/12/14 10:00:%1").arg(10 + (k * 7) % 13).toStdString();  // many ties
+        e.msg = QStringLiteral("event %1").arg(k).toStdString();
+        return e;
+    };
+    for (const int already : {0, 100, maximum}) {
+        for (const int batch : {1, 50, 300, 2000}) {
+            QTableWidget oneByOne(0, 4);
+            QTableWidget atOnce(0, 4);
+            for (int k = 0; k < already; ++k) {
+                EventTableRows::append(&oneByOne, event(-k));
+                EventTableRows::append(&atOnce, event(-k));
+            }
+            std::vector<EventLogEntry> events;
+            int added = 0;
+            for (int k = 1; k <= batch; ++k) {
+                events.push_back(event(k));
+                if (oneByOne.rowCount() >= maximum) {
+                    oneByOne.removeRow(oneByOne.rowCount() - 1);
+                    --added;
+                }
+                EventTableRows::append(&oneByOne, events.back());
+                ++added;
+            }
+            QCOMPARE(EventTableRows::appendAll(&atOnce, events, maximum), added);
+            QCOMPARE(atOnce.rowCount(), oneByOne.rowCount());
+            for (int row = 0; row < atOnce.rowCount(); ++row) {
+                for (int column = 0; column < 4; ++column)
+                    QCOMPARE(atOnce.item(row, column)->text(), oneByOne.item(row, column)->text());
+                QCOMPARE(atOnce.item(row, 3)->foreground(), oneByOne.item(row, 3)->foreground());
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestEventDialogForm)

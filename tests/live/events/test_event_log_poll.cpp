@@ -69,30 +69,30 @@ void TestEventLogPoll::spanAskedByEachPoll()
     recsim::Fault refused = rawReply("HTTP/1.1 500 Internal Server Error\r\n\r\n");
     refused.times = 2;
     f.sim.addFault(recsim::Endpoint::NvrLog, refused);
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     f.clock += 10;
-    f.dialog->updateEventLog(-1, false);  // nothing succeeded yet: 30 again
+    f.pollNow();  // nothing succeeded yet: 30 again
     QCOMPARE(f.dialog->pollState().lastPollTime(), 0LL);
     f.clock += 45;
-    f.dialog->updateEventLog(-1, false);  // first success: 30
+    f.pollNow();  // first success: 30
     const long long success = f.clock;
     f.clock += 45;
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     // Two hours of outage (a poll in between fails), then the poller thread.
     f.clock += 3600;
     f.sim.addFault(recsim::Endpoint::NvrLog, rawReply("HTTP/1.1 503 Service Unavailable\r\n\r\n"));
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     QCOMPARE(f.dialog->pollState().lastPollTime(), success + 45);
     f.clock += 3600;
     int abort = 0;
     QCOMPARE(f.dialog->pollFromPoller(&abort), 0);
     // The same outage seen by the GUI thread's poll.
     f.clock += 7200;
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     // An explicit span, capped, and the last poll time stays.
     const long long last = f.dialog->pollState().lastPollTime();
     f.clock += 100;
-    f.dialog->updateEventLog(5000, false);
+    f.pollNow(5000);
     QCOMPARE(f.dialog->pollState().lastPollTime(), last);
     QCOMPARE(spansAsked(f.sim), (QList<int>{30, 30, 30, 45, 1800, 7200, 1800, 1800}));
 }
@@ -158,7 +158,7 @@ void TestEventLogPoll::replies()
     }
     QElapsedTimer elapsed;
     elapsed.start();
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     QVERIFY2(elapsed.elapsed() < 3000, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(f.sim.requests(eventlog::nvrlogPath()).size(), 1);
     QCOMPARE(f.dialog->pollState().lastPollTime(), ok ? eventlog::kStartTime : 0LL);
@@ -178,14 +178,14 @@ void TestEventLogPoll::onlyEventsAboveTheLastMaximumAreAdded()
     QVERIFY(f.simStarted);
     f.sim.addEvent(simEvent(55, 20));
     f.sim.addEvent(simEvent(56, 10));
-    QCOMPARE(f.dialog->updateEventLog(-1, false), 2);
+    QCOMPARE(f.pollNow(), 2);
     f.sim.addEvent(simEvent(57, 5));
     f.clock += 20;
-    QCOMPARE(f.dialog->updateEventLog(30, false), 1);
+    QCOMPARE(f.pollNow(30), 1);
     QCOMPARE(f.column(3), (QStringList{"event 57", "event 56", "event 55"}));
     // After reset every event of the next reply counts again.
     f.dialog->reset();
-    QCOMPARE(f.dialog->updateEventLog(-1, false), 3);
+    QCOMPARE(f.pollNow(), 3);
 }
 
 // Level colours; the 257th row pushes out the oldest; newest date first
@@ -202,7 +202,7 @@ void TestEventLogPoll::rowsColouredKeptAndSorted()
         body += eventXml(k + 1, "2026/12/14 " + date, "at " + QByteArray::number(second), k % 4);
     }
     f.sim.setEventLogBody(body);
-    QCOMPARE(f.dialog->updateEventLog(-1, false), 256);
+    QCOMPARE(f.pollNow(), 256);
     QCOMPARE(f.table()->rowCount(), 256);
     const QStringList dates = f.column(2);
     QStringList sorted = dates;
@@ -235,11 +235,11 @@ void TestEventLogPoll::diskErrorFieldsFollowEvenWithoutARow()
     QVERIFY(f.simStarted);
     f.sim.setMaxSeqNum(20);
     f.sim.addEvent(simEvent(10, 20, 1, 8192, "write failed"));
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     QCOMPARE(f.dialog->getRealPopoutSeq(), 10);
     f.sim.addEvent(simEvent(12, 5, 1, 8193, "storage\x01 full"));
     f.clock += 20;
-    QCOMPARE(f.dialog->updateEventLog(-1, false), 0);
+    QCOMPARE(f.pollNow(), 0);
     QCOMPARE(f.dialog->getRealPopoutSeq(), 12);
     QCOMPARE(f.dialog->getDiskErrorEventID(), 8193);
     QCOMPARE(f.dialog->getDiskErrorMsg(), QStringLiteral("storage\x01 full"));
@@ -257,7 +257,7 @@ void TestEventLogPoll::buttonsAndKeys()
     QSignalSpy closed(f.dialog, &QFramedBox::dialogClosed);
     QSignalSpy cleared(f.dialog, &QEventNotificationDialog::clearAllEventLog);
     f.dialog->show();
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     Ui_QEventNotificationDialog* ui = f.form();
     QVERIFY(ui->pushButton_2->isEnabled() && ui->pushButton->isHidden());
     QTest::mouseClick(ui->pushButton_2, Qt::LeftButton);
@@ -265,7 +265,7 @@ void TestEventLogPoll::buttonsAndKeys()
     QVERIFY(!ui->pushButton_2->isEnabled());
     QCOMPARE(cleared.count(), 1);
     f.clock += 20;
-    f.dialog->updateEventLog(-1, false);  // nothing new: stays disabled
+    f.pollNow();  // nothing new: stays disabled
     QVERIFY(!ui->pushButton_2->isEnabled());
     // Left from Close skips the disabled Clear All.
     ui->pushButton_3->setFocus();
@@ -276,7 +276,7 @@ void TestEventLogPoll::buttonsAndKeys()
 
     f.sim.addEvent(simEvent(2));
     f.clock += 20;
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     QVERIFY(ui->pushButton_2->isEnabled());
     QList<QWidget*> visited;
     ui->buzzerCheckbox->setFocus();

@@ -46,6 +46,8 @@ class TestEventLogReader : public QObject {
 private slots:
     void bodies_data();
     void bodies();
+    void fieldsFromTheirOwnTags();
+    void abortStopsTheReading();
     void valuesAsRead();
     void textsCutAtCharacterBoundaries();
     void secondsBack();
@@ -102,17 +104,70 @@ void TestEventLogReader::bodies_data()
         << QByteArray("<info>").repeated(int(EventLogLimits::kBodyMaximum / 6))
             + QByteArray::fromStdString(eventText(6))
         << QList<int>{} << -1;
+    QTest::newRow("a whole reply of unclosed max_seq_num")
+        << QByteArray("<max_seq_num>").repeated(int(EventLogLimits::kBodyMaximum / 13)) << QList<int>{} << -1;
+    QTest::newRow("unclosed max_seq_num before a closed one")
+        << QByteArray("<max_seq_num>").repeated(int(EventLogLimits::kBodyMaximum / 26))
+            + "<max_seq_num>8</max_seq_num>" + QByteArray::fromStdString(eventText(8))
+        << QList<int>{8} << 8;
+    QTest::newRow("a whole block of unclosed fields")
+        << QByteArray("<info>")
+            + QByteArray("<msg><seq_num><type>").repeated(int(EventLogLimits::kBodyMaximum / 21))
+        << QList<int>{} << -1;
+    QTest::newRow("a field quoted in msg is not the event's")
+        << QByteArray::fromStdString(eventText(5, 1, "see <seq_num>99</seq_num> and <camera>7</camera>"))
+        << QList<int>{5} << -1;
+    QTest::newRow("a field quoted in msg before its own")
+        << QByteArray("<info><msg>was <seq_num>99</seq_num></msg><seq_num>4</seq_num><event_ID>1</event_ID>"
+                      "<type>t</type><camera>2</camera><level>1</level><date_time>d</date_time></info>")
+        << QList<int>{4} << -1;
+    QTest::newRow("only a quoted field: the event has none")
+        << QByteArray("<info><msg>was <seq_num>99</seq_num></msg><event_ID>1</event_ID>"
+                      "<type>t</type><camera>2</camera><level>1</level><date_time>d</date_time></info>")
+        << QList<int>{} << -1;
 }
 
 void TestEventLogReader::bodies()
 {
     QFETCH(QByteArray, body);
+    QElapsedTimer clock;
+    clock.start();
     const EventLogReply reply = parseEventLog(std::string_view(body.constData(), size_t(body.size())));
+    // A one-pass reading of the largest body takes milliseconds; one that
+    // searches the rest of the body from every tag takes tens of seconds.
+    // The bound is generous for a loaded machine and a sanitizer build.
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     QTEST(seqsOf(reply), "seqs");
     QFETCH(int, maxSeqNum);
     QCOMPARE(reply.hasMaxSeqNum, maxSeqNum >= 0);
     if (maxSeqNum >= 0)
         QCOMPARE(reply.maxSeqNum, maxSeqNum);
+}
+
+void TestEventLogReader::fieldsFromTheirOwnTags()
+{
+    const EventLogReply reply = parseEventLog(
+        eventText(5, 1, "<camera>9</camera><level>9</level><seq_num>99</seq_num><type>x</type>"));
+    QCOMPARE(reply.events.size(), size_t(1));
+    const EventLogEntry& e = reply.events.front();
+    QCOMPARE(e.seqNum, 5);
+    QCOMPARE(e.camera, 3);
+    QCOMPARE(e.level, 2);
+    QCOMPARE(e.type, std::string("Motion"));
+    QCOMPARE(e.msg, std::string("<camera>9</camera><level>9</level><seq_num>99</seq_num><type>x</type>"));
+}
+
+void TestEventLogReader::abortStopsTheReading()
+{
+    std::string body;
+    for (int seq = 1; seq <= 1000; ++seq)
+        body += eventText(seq);
+    int abortFlag = 0;
+    QCOMPARE(parseEventLog(body, &abortFlag).events.size(), size_t(1000));
+    abortFlag = 1;
+    const EventLogReply stopped = parseEventLog(body, &abortFlag);
+    QVERIFY(stopped.aborted);
+    QVERIFY(stopped.events.empty());
 }
 
 void TestEventLogReader::valuesAsRead()

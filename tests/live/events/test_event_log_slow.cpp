@@ -28,7 +28,7 @@ qint64 timedPoll(EventLogFixture& f)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    f.dialog->updateEventLog(-1, false);
+    f.pollNow();
     return elapsed.elapsed();
 }
 

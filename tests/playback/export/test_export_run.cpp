@@ -327,7 +327,7 @@ void TestExportRun::fullFilesContinueUntilTheBudgetEndsAsAFullDisk()
     // writers go again.
     x.f.checkCamera(0);
     x.f.setRange("09:00", "12:00");
-    x.window()->doSearch();
+    QVERIFY(x.f.search());
     QVERIFY(x.f.isPlaying());
     QVERIFY(!isExportFileOpen());
     QVERIFY(!convertAviVideoProcessStop && !convertAviAudioProcessStop);

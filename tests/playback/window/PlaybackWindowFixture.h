@@ -13,6 +13,7 @@
 #include "widgets/panel/QPanelTreeWidget.h"
 
 #include <QDateEdit>
+#include <QTest>
 #include <QTimeEdit>
 
 namespace playbackwindow {
@@ -104,6 +105,12 @@ public:
     // tree's first fill left it current but unchecked.
     void checkCamera(int channel) const
     {
+        checkCameraWithoutWaiting(channel);
+        calendarSettled();
+    }
+    // The same, leaving the calendar's request to run.
+    void checkCameraWithoutWaiting(int channel) const
+    {
         QTreeWidgetItem* item = cameraItem(channel);
         tree()->setCurrentItem(item);
         if (item->checkState(0) != Qt::Checked) {
@@ -111,6 +118,19 @@ public:
             emit tree()->itemClicked(item, 0);
         }
         emit tree()->mouseRelease(nullptr);
+    }
+    // Runs the search as Search does and waits for its walk of the
+    // recorder's folders, which runs beside the GUI thread, to end.
+    bool search() const
+    {
+        window->doSearch();
+        return QTest::qWaitFor([this] { return !window->isSearching(); }, 60000);
+    }
+    // Waits for the calendar's recording-day request, if one runs, to end
+    // and mark the days.
+    bool calendarSettled(int timeoutMs = 15000) const
+    {
+        return QTest::qWaitFor([this] { return !panel()->calendarQueryUnderWay(); }, timeoutMs);
     }
     void uncheckCamera(int channel) const
     {
@@ -154,7 +174,7 @@ public:
             return false;
         checkCamera(0);
         setRange("09:00", "12:00");
-        window->doSearch();
+        search();
         const bool playing = isPlaying();
         sim.clearRequestLog();
         return playing;

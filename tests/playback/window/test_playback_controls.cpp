@@ -257,7 +257,7 @@ void TestPlaybackControls::sessionRefusedAtFirstGetShowsTheMessageAndDisablesPla
     f.sim.addFault(recsim::Endpoint::ZPlay, refusal("get", -1));
     f.checkCamera(0);
     f.setRange("09:00", "12:00");
-    f.window->doSearch();
+    QVERIFY(f.search());
     QTRY_COMPARE_WITH_TIMEOUT(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed), 5000);
     QTRY_VERIFY(f.window->warningBox()->isVisible());
     QVERIFY(!f.window->isSelectedChannelPlayable());
@@ -312,7 +312,7 @@ void TestPlaybackControls::playAfterComingBackReopensTheSameRange()
     QVERIFY(f.enterPlayback());
     f.checkCamera(0);
     f.setRange("09:00", "12:00");
-    f.window->doSearch();
+    QVERIFY(f.search());
     QVERIFY(f.isPlaying());
     const QList<QByteArray> firstOpen = targetsWith(f.sim, "open");
     QCOMPARE(firstOpen.size(), 1);

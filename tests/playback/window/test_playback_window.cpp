@@ -3,6 +3,8 @@
 // live view and playback.
 #include "PlaybackWindowFixture.h"
 
+#include "tests/support/GuiThreadGapProbe.h"
+
 #include "media/stream/QHttpPlaybackStream.h"
 #include "recorder/CKelomarkCgi.h"
 #include "widgets/boxes/QMyMessageBox.h"
@@ -10,6 +12,7 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -40,6 +43,29 @@ QList<QByteArray> dayQueries(const recsim::RecorderSim& sim)
     return out;
 }
 
+// A fault for the next request only: a status, or an answer held that long.
+recsim::Fault onceFault(int status, int delayMs)
+{
+    recsim::Fault fault;
+    fault.status = status;
+    fault.delayMs = delayMs;
+    fault.times = 1;
+    return fault;
+}
+
+// Playback entered with a recording on 2024-06-03 and June 2024 shown, no
+// camera checked; the request log then cleared.
+bool enterPlaybackOnJune10(PlaybackWindowFixture& f)
+{
+    f.sim.addRecording(recording(0, "2024-06-03 10:00:00", "2024-06-03 10:30:00"));
+    if (!f.enterPlayback())
+        return false;
+    f.form().setCalendarDate(QDate(2024, 6, 10));
+    const bool settled = f.calendarSettled();
+    f.sim.clearRequestLog();
+    return settled;
+}
+
 }  // namespace
 
 class TestPlaybackWindow : public QObject {
@@ -54,6 +80,8 @@ private slots:
     void refusedOpenIsTriedOnceMore();
     void calendarAsksAroundTheShownMonthOncePerCameraAndMonth();
     void failedCalendarQueryIsAskedAgain();
+    void calendarQueryRunsBesideTheGuiThread();
+    void searchWalkRunsBesideTheGuiThread();
     void leavingDuringPlaybackClosesAndLiveViewKeepsItsState();
 };
 
@@ -147,7 +175,7 @@ void TestPlaybackWindow::searchesThatSendNothing()
     f.setRange(fromDate, fromTime, toDate, toTime);
     QVERIFY(!f.form().isButtonEnabled(0));
     f.sim.clearRequestLog();
-    f.window->doSearch();
+    QVERIFY(f.search());
     QVERIFY(requestsTo(f.sim, recsim::Endpoint::RecFileList).isEmpty());
     QVERIFY(f.sim.requests("/cgi-bin/zplay.cgi").isEmpty());
     QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
@@ -162,7 +190,7 @@ void TestPlaybackWindow::searchWhilePlayingClosesFirstThenReportsNothingFound()
     QVERIFY(f.enterPlaybackAndPlayOneHour());
 
     f.setRange("09:00", "12:00", kDay.addDays(1));
-    f.window->doSearch();
+    QVERIFY(f.search());
     const QList<recsim::LoggedRequest> zplay = f.sim.requests("/cgi-bin/zplay.cgi");
     QCOMPARE(verbs(f.sim).value(0), QByteArray("close"));
     QVERIFY(!verbs(f.sim).contains("open"));
@@ -202,7 +230,7 @@ void TestPlaybackWindow::refusedOpenIsTriedOnceMore()
     refused.status = 500;
     refused.times = refusals;
     f.sim.addFault(recsim::Endpoint::ZPlay, refused);
-    f.window->doSearch();
+    QVERIFY(f.search());
     QCOMPARE(verbs(f.sim).count("open"), 2);
     QCOMPARE(f.window->getSelectedChannelPlayMode(), playMode);
     QVERIFY(!f.window->warningBox()->isVisible());
@@ -228,6 +256,7 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
     f.sim.clearRequestLog();
     QCalendarWidget* calendar = f.form().calendar();
     f.form().setCalendarDate(QDate(2024, 3, 15));
+    QVERIFY(f.calendarSettled());
     QVERIFY(dayQueries(f.sim).isEmpty());  // no camera checked yet
 
     f.checkCamera(0);
@@ -239,7 +268,9 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
 
     // Another day of the same month, and a refresh: nothing asked.
     f.form().setCalendarDate(QDate(2024, 3, 20));
+    QVERIFY(f.calendarSettled());
     f.window->updatePlaybackPanel();
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).size(), 1);
 
     // Another camera, then January and December.
@@ -247,12 +278,15 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
     QCOMPARE(dayQueries(f.sim).value(1), dayQuery(2, "20240220", "20240410"));
     QVERIFY(isMarked(calendar, QDate(2024, 3, 7)) && !isMarked(calendar, QDate(2024, 3, 5)));
     f.form().setCalendarDate(QDate(2024, 1, 15));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).value(2), dayQuery(2, "20231220", "20240210"));
     f.form().setCalendarDate(QDate(2024, 12, 15));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).value(3), dayQuery(2, "20241120", "20250110"));
 
     // Unchecking every camera clears the marks without asking.
     f.form().setCalendarDate(QDate(2024, 3, 15));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).size(), 5);
     QVERIFY(isMarked(calendar, QDate(2024, 3, 7)));
     f.uncheckCamera(1);
@@ -267,22 +301,116 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
 void TestPlaybackWindow::failedCalendarQueryIsAskedAgain()
 {
     PlaybackWindowFixture f;
-    f.sim.addRecording(recording(0, "2024-06-03 10:00:00", "2024-06-03 10:30:00"));
-    QVERIFY(f.enterPlayback());
-    f.form().setCalendarDate(QDate(2024, 6, 10));
-    f.sim.clearRequestLog();
-    recsim::Fault refused;
-    refused.status = 500;
-    refused.times = 1;
-    f.sim.addFault(recsim::Endpoint::RecFileDays, refused);
+    QVERIFY(enterPlaybackOnJune10(f));
+    f.sim.addFault(recsim::Endpoint::RecFileDays, onceFault(500, 0));
     f.checkCamera(0);
     QCOMPARE(dayQueries(f.sim).size(), 1);
     QVERIFY(!isMarked(f.form().calendar(), QDate(2024, 6, 3)));
+    // A refresh (a play-state change, an Audio click) never asks again.
+    f.window->updatePlaybackPanel();
+    QVERIFY(f.calendarSettled());
+    QCOMPARE(dayQueries(f.sim).size(), 1);
     f.form().setCalendarDate(QDate(2024, 6, 11));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).size(), 2);
     QVERIFY(isMarked(f.form().calendar(), QDate(2024, 6, 3)));
     f.form().setCalendarDate(QDate(2024, 6, 12));
+    QVERIFY(f.calendarSettled());
     QCOMPARE(dayQueries(f.sim).size(), 2);
+}
+
+// A recording-day request that the recorder holds runs beside the GUI
+// thread: the thread keeps ticking and answering keys, a refresh meanwhile
+// asks nothing more, and the marks come with the late answer. Leaving the
+// screen abandons a held request: its answer marks nothing.
+void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(enterPlaybackOnJune10(f));
+    const recsim::Fault held = onceFault(0, 2000);
+    f.sim.addFault(recsim::Endpoint::RecFileDays, held);
+    GuiThreadGapProbe probe;
+    probe.start();
+    f.checkCameraWithoutWaiting(0);
+    QVERIFY(f.panel()->calendarQueryUnderWay());
+    QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+             Qt::BusyCursor);
+    f.window->updatePlaybackPanel();
+    // A key typed meanwhile is answered while the request is held.
+    const QTime before = f.form().endTimeEdit()->time();
+    QCoreApplication::postEvent(f.form().endTimeEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+    QTRY_VERIFY_WITH_TIMEOUT(f.form().endTimeEdit()->time() != before, 1000);
+    QVERIFY(f.panel()->calendarQueryUnderWay());
+    QVERIFY(f.calendarSettled());
+    probe.stop();
+    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY(isMarked(f.form().calendar(), QDate(2024, 6, 3)));
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Held again, then the screen left: abandoned, nothing marked.
+    f.uncheckCamera(0);
+    f.sim.addFault(recsim::Endpoint::RecFileDays, held);
+    f.checkCameraWithoutWaiting(0);
+    QVERIFY(f.panel()->calendarQueryUnderWay());
+    f.panel()->saveAndHide();
+    QVERIFY(!f.panel()->calendarQueryUnderWay());
+    QVERIFY(!QApplication::overrideCursor());
+    QTest::qWait(2500);
+    QVERIFY(!isMarked(f.form().calendar(), QDate(2024, 6, 3)));
+}
+
+// The search's walk of the recorder's folders runs beside the GUI thread:
+// with each listing held by the recorder the thread keeps ticking and
+// answering keys, a second Search is ignored, and the range plays at the
+// end. Leaving the screen during a held walk abandons it within a second:
+// nothing plays and no message comes.
+void TestPlaybackWindow::searchWalkRunsBesideTheGuiThread()
+{
+    PlaybackWindowFixture f;
+    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
+    QVERIFY(f.enterPlayback());
+    f.checkCamera(0);
+    f.setRange("09:00", "12:00");
+    recsim::Fault held;
+    held.delayMs = 400;
+    held.times = 3;
+    f.sim.addFault(recsim::Endpoint::RecFileList, held);
+    f.sim.clearRequestLog();
+    GuiThreadGapProbe probe;
+    probe.start();
+    f.window->doSearch();
+    QVERIFY(f.window->isSearching());
+    QVERIFY(!f.form().searchButton()->isEnabled());
+    const QTime before = f.form().endTimeEdit()->time();
+    QCoreApplication::postEvent(f.form().endTimeEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+    QTRY_VERIFY_WITH_TIMEOUT(f.form().endTimeEdit()->time() != before, 1000);
+    QVERIFY(f.window->isSearching());
+    f.form().endTimeEdit()->setTime(before);
+    const int listingsBefore = int(requestsTo(f.sim, recsim::Endpoint::RecFileList).size());
+    f.window->doSearch();  // ignored while the walk runs
+    QVERIFY(QTest::qWaitFor([&] { return !f.window->isSearching(); }, 30000));
+    probe.stop();
+    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY(listingsBefore >= 1);
+    QVERIFY(f.isPlaying());
+    QCOMPARE(verbs(f.sim).count("open"), 1);
+
+    // Held again, then back to the live view.
+    recsim::Fault stalled;
+    stalled.stall = true;
+    stalled.times = 1;
+    f.sim.addFault(recsim::Endpoint::RecFileList, stalled);
+    f.setRange("09:00", "11:00");
+    f.window->doSearch();
+    QVERIFY(QTest::qWaitFor([&] { return !requestsTo(f.sim, recsim::Endpoint::RecFileList).isEmpty(); }, 10000));
+    QVERIFY(f.window->isSearching());
+    f.sim.clearRequestLog();
+    f.window->saveAndHide();
+    QVERIFY(!f.window->isSearching());
+    QTest::qWait(1000);
+    QVERIFY(requestsTo(f.sim, recsim::Endpoint::RecFileList).size() <= 1);
+    QVERIFY(!f.window->warningBox()->isVisible());
+    QVERIFY(!verbs(f.sim).contains("open"));
 }
 
 // Leaving during playback closes the session without waiting; the live
@@ -310,7 +438,7 @@ void TestPlaybackWindow::leavingDuringPlaybackClosesAndLiveViewKeepsItsState()
     QVERIFY(!live->autoSwitchTimer->isActive());
     f.checkCamera(0);
     f.setRange("09:00", "12:00");
-    f.window->doSearch();
+    QVERIFY(f.search());
     QVERIFY(f.isPlaying());
 
     sendBarButton(0);

@@ -37,7 +37,7 @@ void TestPlaybackWindowSlow::searchAfterPlaybackWaitsBeforeListing()
     QVERIFY(f.enterPlaybackAndPlayOneHour());
 
     f.setRange("10:10", "10:20");
-    f.window->doSearch();
+    QVERIFY(f.search());
     QVERIFY(f.isPlaying());
     const QList<recsim::LoggedRequest> zplay = f.sim.requests("/cgi-bin/zplay.cgi");
     const QList<recsim::LoggedRequest> listings = requestsTo(f.sim, recsim::Endpoint::RecFileList);

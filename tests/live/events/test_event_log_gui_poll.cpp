@@ -1,0 +1,166 @@
+// The shown event dialog's poll made beside the GUI thread, against a
+// recorder simulator that stalls, trickles or floods: the GUI thread keeps
+// ticking and answering keys while the request runs, the rows that come are
+// those the reply holds, and closing the dialog abandons the request.
+#include "EventLogFixture.h"
+
+#include "live/events/EventLogTimersTestHook.h"
+#include "tests/support/GuiThreadGapProbe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using eventlog::EventLogFixture;
+
+namespace {
+
+constexpr char kHead[] = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n";
+// Longest the GUI thread may go without a tick.
+constexpr qint64 kLongestGapMs = 250;
+
+QByteArray eventXml(int seq, const QByteArray& msg)
+{
+    return "<info>\n<event_ID>1</event_ID><type>Motion</type>\n<camera>2</camera><level>2</level>\n"
+           "<date_time>2026/12/14 10:00:"
+        + QByteArray::number(seq % 60).rightJustified(2, '0') + "</date_time>\n<msg>" + msg + "</msg>\n<seq_num>"
+        + QByteArray::number(seq) + "</seq_num>\n</info>\n";
+}
+
+// The budgets shortened, so that a stalled request fails in a second or two.
+EventLogTimers shortBudgets()
+{
+    EventLogTimers timers;
+    timers.requestBudgetMs = 1500;
+    timers.headerLineBudgetMs = 1500;
+    timers.bodyBudgetMs = 1500;
+    timers.replyLimitMs = 8000;
+    return timers;
+}
+
+// Posts Tab to the focused control, as a key typed during the poll would
+// come, and waits for the focus to move on.
+bool keyAnswered(QWidget* from)
+{
+    from->setFocus();
+    QCoreApplication::postEvent(from, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    QCoreApplication::postEvent(from, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::focusWidget() == from && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return QApplication::focusWidget() != from;
+}
+
+}  // namespace
+
+class TestEventLogGuiPoll : public QObject {
+    Q_OBJECT
+private slots:
+    void requestRunsBesideTheGuiThread_data();
+    void requestRunsBesideTheGuiThread();
+    void closingAbandonsTheRequest();
+};
+
+void TestEventLogGuiPoll::requestRunsBesideTheGuiThread_data()
+{
+    QTest::addColumn<QByteArray>("reply");  // empty: the recorder never answers
+    QTest::addColumn<int>("pieceDelayMs");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("topLog");
+    QTest::addColumn<bool>("succeeds");
+
+    QTest::newRow("stall") << QByteArray() << 0 << 0 << QString() << false;
+    QTest::newRow("trickle") << QByteArray(kHead + eventXml(1, "first") + eventXml(2, "second")) << 15 << 2
+                             << QString("second") << true;
+    QTest::newRow("a megabyte of junk")
+        << QByteArray(kHead) + QByteArray("<max_seq_num>").repeated(80000) + QByteArray("<info>").repeated(5000) << 0
+        << 0 << QString() << true;
+    QByteArray many = "<max_seq_num>99999</max_seq_num>\n";
+    int seq = 0;
+    while (many.size() < (1 << 20) - 300) {
+        ++seq;
+        many += eventXml(seq, "event " + QByteArray::number(seq));
+    }
+    // Every event with the same few dates: the table keeps 256 of them.
+    QTest::newRow("a megabyte of events") << QByteArray(kHead + many) << 0 << 256 << QString() << true;
+}
+
+void TestEventLogGuiPoll::requestRunsBesideTheGuiThread()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, pieceDelayMs);
+    EventLogFixture f;
+    QVERIFY(f.simStarted);
+    QVERIFY(f.root.activate());
+    setEventLogTimersForTest(shortBudgets());
+    recsim::Fault fault;
+    fault.times = 1;
+    if (reply.isEmpty()) {
+        fault.stall = true;
+    } else {
+        fault.rawReply = reply;
+        fault.pieceSize = pieceDelayMs > 0 ? 8 : 0;
+        fault.pieceDelayMs = pieceDelayMs;
+    }
+    f.sim.addFault(recsim::Endpoint::NvrLog, fault);
+    f.dialog->show();
+    GuiThreadGapProbe probe;
+    probe.start();
+    QSignalSpy finished(f.dialog, &QEventNotificationDialog::guiPollFinished);
+    QVERIFY(f.dialog->updateEventLog(-1, false));
+    QVERIFY(f.dialog->guiPollUnderWay());
+    // A second start while one runs is ignored.
+    QVERIFY(!f.dialog->updateEventLog(-1, false));
+    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
+    if (reply.isEmpty() || pieceDelayMs > 0) {
+        QVERIFY(f.dialog->guiPollUnderWay());
+        QVERIFY(keyAnswered(f.form()->buzzerCheckbox));
+    }
+    QVERIFY(finished.wait(20000) || !finished.isEmpty());
+    probe.stop();
+    QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));
+    QTEST(finished.first().at(0).toInt(), "rows");
+    QTEST(f.table()->rowCount(), "rows");
+    QFETCH(QString, topLog);
+    if (!topLog.isEmpty())
+        QCOMPARE(f.column(3).first(), topLog);
+    QTEST(f.dialog->pollState().lastPollTime() != 0, "succeeds");
+    QCOMPARE(f.sim.requests(eventlog::nvrlogPath()).size(), 1);
+}
+
+// Closing the dialog during a stalled request: at once nothing is under
+// way, the request ends within a second, and its reply changes nothing, so
+// the next poll asks for the same span and shows the events.
+void TestEventLogGuiPoll::closingAbandonsTheRequest()
+{
+    EventLogFixture f;
+    QVERIFY(f.simStarted);
+    recsim::Fault stall;
+    stall.stall = true;
+    stall.times = 1;
+    f.sim.addFault(recsim::Endpoint::NvrLog, stall);
+    f.sim.addEvent(eventlog::simEvent(1));
+    f.dialog->show();
+    QVERIFY(f.dialog->updateEventLog(-1, false));
+    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
+    QSignalSpy finished(f.dialog, &QEventNotificationDialog::guiPollFinished);
+    f.dialog->hide();  // as the control bar closes it
+    QVERIFY(!f.dialog->guiPollUnderWay());
+    QCOMPARE(finished.count(), 1);
+    QElapsedTimer ended;
+    ended.start();
+    while (!f.dialog->guiPollThreadEnded() && ended.elapsed() < 3000)
+        QTest::qWait(20);
+    QVERIFY2(ended.elapsed() < 1000, qPrintable(QString::number(ended.elapsed())));
+    QCOMPARE(f.table()->rowCount(), 0);
+    f.dialog->show();
+    QCOMPARE(f.pollNow(), 1);
+    QCOMPARE(eventlog::spansAsked(f.sim), (QList<int>{30, 30}));
+}
+
+QTEST_MAIN(TestEventLogGuiPoll)
+#include "test_event_log_gui_poll.moc"

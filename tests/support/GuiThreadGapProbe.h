@@ -1,0 +1,58 @@
+#pragma once
+// A probe of the GUI thread's responsiveness: a timer of the thread it is
+// made in ticks every kTickMs and keeps the longest time between two ticks
+// (or from start to the first tick). A GUI thread held up by blocking work
+// shows as a gap as long as the hold-up; a free one keeps gaps near the
+// tick. No test macros, so that tests and bench programs share it.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+class GuiThreadGapProbe : public QObject {
+public:
+    static constexpr int kTickMs = 10;
+
+    explicit GuiThreadGapProbe(QObject* parent = nullptr) : QObject(parent)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(kTickMs);
+        connect(&m_timer, &QTimer::timeout, this, &GuiThreadGapProbe::tick);
+    }
+
+    // Starts (again) with no gap seen.
+    void start()
+    {
+        m_longestGapMs = 0;
+        m_ticks = 0;
+        m_sinceLastTick.start();
+        m_timer.start();
+    }
+    void stop()
+    {
+        tick();
+        m_timer.stop();
+    }
+
+    // The longest gap so far, counting the time since the last tick.
+    qint64 longestGapMs() const
+    {
+        const qint64 running = m_timer.isActive() ? m_sinceLastTick.elapsed() : 0;
+        return running > m_longestGapMs ? running : m_longestGapMs;
+    }
+    int ticks() const { return m_ticks; }
+
+private:
+    void tick()
+    {
+        const qint64 gap = m_sinceLastTick.restart();
+        if (gap > m_longestGapMs)
+            m_longestGapMs = gap;
+        ++m_ticks;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_sinceLastTick;
+    qint64 m_longestGapMs = 0;
+    int m_ticks = 0;
+};
