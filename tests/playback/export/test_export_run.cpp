@@ -3,6 +3,7 @@
 // full disk and the failures that create no file. The files are read back
 // with ffprobe and ffmpeg; the frame codes the simulator draws into its
 // pictures show that every picture arrived, once and in order.
+#include "ExportDialogRun.h"
 #include "ExportRunFixture.h"
 
 #include "live/login/SessionSteps.h"
@@ -138,45 +139,6 @@ private:
     bool m_ok = false;
     void (*m_oldHandler)(int) = SIG_ERR;
 };
-
-// The export dialog's progress tick at 200 ms and Save As answering with
-// `path`, for one test.
-struct DialogExport {
-    explicit DialogExport(const QString& path)
-    {
-        ExportDialogTimers timers;
-        timers.progressTickMs = 200;
-        setExportDialogTimersForTest(timers);
-        ExportFileChooser::setChooserForTest(
-            [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    }
-    ~DialogExport()
-    {
-        resetExportDialogTimersForTest();
-        ExportFileChooser::setChooserForTest(nullptr);
-    }
-};
-
-// The way a user exports: the bar's export button, channel 0 from 10:00 to
-// 10:01, Save As and OK; the progress box is then up and the file open.
-void startFromTheDialog(ExportRunFixture& x, const QString& path)
-{
-    QTest::mouseClick(hPanel->form()->button(ExportAviFileButton), Qt::LeftButton);
-    QConvertToAviFileDialog* dialog = x.dialog();
-    QVERIFY(dialog && dialog->isVisible());
-    Ui_QConvertToAviFileDialog* ui = dialog->form();
-    QCOMPARE(ui->getCameraIDNow(), 0);
-    ui->setStartDate(kExportDay);
-    ui->setEndDate(kExportDay);
-    ui->setStartTime(QTime(10, 0));
-    ui->setEndTime(QTime(10, 1));
-    QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
-    QCOMPARE(ui->getFreeDataText(), path);
-    QVERIFY(ui->okButton->isEnabled());
-    QTest::mouseClick(ui->okButton, Qt::LeftButton);
-    QVERIFY(dialog->progressBox()->isVisible());
-    QVERIFY(isExportFileOpen());
-}
 
 }  // namespace
 
