@@ -133,15 +133,17 @@ void PlaybackWin::convertAviPause()
         return;
     m_exportPauseGuard = true;
     m_exportPlayAfterPause = false;
-    if (nPlayMode == kPlayPlaying && m_stream) {
+    const bool pausing = nPlayMode == kPlayPlaying && m_stream;
+    if (pausing) {
         DebugOutput("convertAviPause-start--doPause\n");
         m_stream->doPause(true);
         nPlayMode = kPlayPaused;
     }
     m_exportPauseGuard = false;
-    // The queue had room again while the pause was under way: the play
-    // asked for then is carried out now, or nothing would resume it.
-    if (m_exportPlayAfterPause) {
+    // A play asked for while the pause was under way, or queues that have
+    // room already: nothing else would resume the export, as no frame comes
+    // to the decoding thread while the recorder is paused.
+    if (pausing && (m_exportPlayAfterPause || (m_stream && m_stream->exportQueuesHaveRoom()))) {
         m_exportPlayAfterPause = false;
         convertAviPlay();
     }

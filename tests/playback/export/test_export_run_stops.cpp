@@ -191,10 +191,11 @@ void TestExportRunStops::writeRefusalsSayWhereTheExportStopped()
     QCOMPARE(shownMessage(dialog), text.arg(timeOfPicture(pictures)));
 }
 
-// A turbo recorder fills the queue and the export pauses it. The recorder
-// answers the pause late, while the writer empties the queue and the
-// decoding thread asks to play: the play follows the pause's answer, not
-// the dialog's third still tick.
+// The export pauses the recorder (as the decoding thread asks when its
+// queue fills); the recorder answers the pause late, and the pictures on
+// their way meanwhile empty the queue, so the decoding thread asks to play
+// while the pause waits. That play follows the pause's answer, not the
+// dialog's third still tick nine seconds later.
 void TestExportRunStops::pauseResumesWhenTheQueueHasRoom()
 {
     constexpr int kPauseReplyMs = 400;
@@ -204,7 +205,6 @@ void TestExportRunStops::pauseResumesWhenTheQueueHasRoom()
     constexpr qint64 kResumeBoundMs = kPauseReplyMs + 2000;
     ExportRunFixture x;
     x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:09"));
-    x.sim.setPlaybackTurbo(true);
     recsim::Fault slowPause;
     slowPause.verb = "pause";
     slowPause.delayMs = kPauseReplyMs;
@@ -215,6 +215,9 @@ void TestExportRunStops::pauseResumesWhenTheQueueHasRoom()
     startFromTheDialog(x, path);
     if (QTest::currentTestFailed())
         return;
+    QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 30, 30000);
+    PlaybackExportSink::instance().requestPause();
+
     // Until the recorder has sent the range and the writer has every
     // picture (the dialog's end comes ten still ticks later).
     QHttpPlaybackStream* stream = x.window()->playbackStream();
