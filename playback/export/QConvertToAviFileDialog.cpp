@@ -169,11 +169,13 @@ void QConvertToAviFileDialog::slotSaveAsClick()
     filenameChanged(name);
 }
 
-// The dialog lets the pointer go over its list and its two buttons, each
-// with a margin of 5 pixels, as the other dialogs do.
+// The dialog lets the pointer go over each of its controls, with a margin
+// of 5 pixels, as the other dialogs do.
 QList<QWidget*> QConvertToAviFileDialog::pointerZoneControls() const
 {
-    return {m_pUi->Channel_Name, m_pUi->okButton, m_pUi->cancelButton};
+    const Ui_QConvertToAviFileDialog* ui = m_pUi;
+    return {ui->Channel_Name, ui->StartDate, ui->StartTime,    ui->EndDate,
+            ui->EndTime,      ui->saveAsButton, ui->okButton, ui->cancelButton};
 }
 
 QRect QConvertToAviFileDialog::releaseRegionOf(const QWidget* control) const

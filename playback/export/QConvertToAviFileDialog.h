@@ -62,7 +62,8 @@ public:
     QProgressBox* progressBox() const { return m_progressBox.data(); }
     QTimer* progressTimer() const { return m_progressTimer; }
     QTimer* usbStateTimer() const { return m_usbStateTimer; }
-    // Where the pointer grab is let go, in the parent's coordinates.
+    // Where the pointer grab is let go over the list, OK and Cancel, in the
+    // parent's coordinates.
     QRect comboReleaseRegion() const;
     QRect okReleaseRegion() const;
     QRect cancelReleaseRegion() const;

@@ -443,9 +443,9 @@ void TestExportDialog::messageClosedGivesTheInputBack()
     QTRY_VERIFY(f.ui()->okButton->isEnabled());
 }
 
-// The dialog holds the pointer except over its list and its buttons (5
-// pixels around them): a pointer that comes straight onto OK or Cancel,
-// while the dialog holds it, clicks the button.
+// The dialog holds the pointer except over its controls (5 pixels around
+// them): a pointer that comes straight onto OK or Cancel, while the dialog
+// holds it, clicks the button.
 void TestExportDialog::pointerGrabFollowsTheReleaseRegions()
 {
     ExportDialogFixture f;
@@ -454,10 +454,13 @@ void TestExportDialog::pointerGrabFollowsTheReleaseRegions()
     QVERIFY(f.dialog->holdsMouseGrab());
     const QPoint outside = f.dialog->geometry().topLeft() + QPoint(10, 10);
     const auto centreOf = [](const QWidget* w) { return w->mapToGlobal(w->rect().center()); };
-    f.root.moveTo(centreOf(f.ui()->Channel_Name));
-    QVERIFY(!f.dialog->holdsMouseGrab());
-    f.root.moveTo(outside);
-    QVERIFY(f.dialog->holdsMouseGrab());
+    for (QWidget* control : QList<QWidget*>{f.ui()->Channel_Name, f.ui()->StartDate, f.ui()->StartTime,
+                                            f.ui()->EndDate, f.ui()->EndTime, f.ui()->saveAsButton}) {
+        f.root.moveTo(centreOf(control));
+        QVERIFY2(!f.dialog->holdsMouseGrab(), qPrintable(control->objectName()));
+        f.root.moveTo(outside);
+        QVERIFY(f.dialog->holdsMouseGrab());
+    }
     f.root.moveTo(f.dialog->cancelReleaseRegion().topRight());
     QVERIFY(!f.dialog->holdsMouseGrab());
     f.root.moveTo(f.dialog->cancelReleaseRegion().topRight() + QPoint(1, 0));
