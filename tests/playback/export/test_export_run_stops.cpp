@@ -14,9 +14,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace exportrun;
 using playbackwindow::recording;
 
@@ -63,32 +60,6 @@ struct QuickReplay {
     ~QuickReplay() { resetStreamTimersForTest(); }
 };
 
-// As in the export run's tests: a lower file size limit of this process,
-// with SIGXFSZ ignored so that a write past it fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (m_ok)
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-        if (m_oldHandler != SIG_ERR)
-            std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    bool m_ok = false;
-    void (*m_oldHandler)(int) = SIG_ERR;
-};
 
 }  // namespace
 
