@@ -174,8 +174,8 @@ void QConvertToAviFileDialog::slotSaveAsClick()
 QList<QWidget*> QConvertToAviFileDialog::pointerZoneControls() const
 {
     const Ui_QConvertToAviFileDialog* ui = m_pUi;
-    return {ui->Channel_Name, ui->StartDate, ui->StartTime,    ui->EndDate,
-            ui->EndTime,      ui->saveAsButton, ui->okButton, ui->cancelButton};
+    return {ui->Channel_Name, ui->StartDate,    ui->StartTime, ui->EndDate,
+            ui->EndTime,      ui->saveAsButton, ui->okButton,  ui->cancelButton};
 }
 
 QRect QConvertToAviFileDialog::releaseRegionOf(const QWidget* control) const

@@ -36,8 +36,7 @@ QString exportDialogText(const char* text) { return QCoreApplication::translate(
 const char* const kExportFailedText =
     QT_TRANSLATE_NOOP("QConvertToAviFileDialog", "Failed to convert the file into AVI format.");
 
-const char* const kDiskFullText =
-    "The USB disk has reached its storage limit.";
+const char* const kDiskFullText = "The USB disk has reached its storage limit.";
 
 // The export file's progress, 0..10000; -1 while no export file is open.
 int exportFileProgress()
@@ -86,8 +85,9 @@ QString writeRefusedText(const ExportReach& reach)
 {
     if (!reach.sizeBudgetEnded)
         return withTimeReached(kDiskFullText, reach.lastPictureStamp);
-    return exportDialogText(QT_TRANSLATE_NOOP("QConvertToAviFileDialog",
-                                              "The export has reached its size limit. The range was exported up to %1."))
+    return exportDialogText(
+               QT_TRANSLATE_NOOP("QConvertToAviFileDialog",
+                                 "The export has reached its size limit. The range was exported up to %1."))
         .arg(recordingTimeText(reach.lastPictureStamp));
 }
 

@@ -37,8 +37,8 @@ long long fakeClock() { return fakeNow; }
 struct Written {
     int pictures = 0;
     int soundBlocks = 0;
-    int refusal = 0;       // the result that ended the writing
-    int stopResult = -1;   // of Stop, under the limit
+    int refusal = 0;      // the result that ended the writing
+    int stopResult = -1;  // of Stop, under the limit
     long long lastPictureStamp = 0;
 };
 
@@ -70,8 +70,7 @@ QByteArray noisePicture(int frameNumber)
             for (int n = 0; written.refusal == 0; ++n) {
                 QByteArray picture = noisePicture(n);
                 const long long stamp = Base + n * FrameMs;
-                MediaFrameData frame =
-                    TestPictures::frame(MediaOutputFormat::I420, Width, Height, picture, stamp);
+                MediaFrameData frame = TestPictures::frame(MediaOutputFormat::I420, Width, Height, picture, stamp);
                 int result = writer.AddVideoFrame(&frame, nullptr, "Lobby");
                 if (result != AviResult::Ok) {
                     written.refusal = result;
@@ -108,16 +107,16 @@ bool writeInAChild(const QString& path, rlim_t limitBytes, Written& written)
     const bool read = child > 0 && ::read(fds[0], &written, sizeof written) == ssize_t(sizeof written);
     ::close(fds[0]);
     int status = 0;
-    const bool exited = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
-        && WEXITSTATUS(status) == 0;
+    const bool exited =
+        child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return read && exited;
 }
 
 // ffprobe's packet (or decoded frame) count of each stream type.
 QMap<QString, int> countsOf(const QString& path, const char* option, const char* key)
 {
-    const ToolRun run = Tools::run(QStringLiteral("ffprobe"),
-                                   {"-v", "error", option, "-show_streams", "-of", "json", path}, 120000);
+    const ToolRun run =
+        Tools::run(QStringLiteral("ffprobe"), {"-v", "error", option, "-show_streams", "-of", "json", path}, 120000);
     QMap<QString, int> counts;
     const QJsonArray streams = QJsonDocument::fromJson(run.out).object().value("streams").toArray();
     for (const QJsonValue& stream : streams)

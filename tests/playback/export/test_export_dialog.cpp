@@ -454,8 +454,8 @@ void TestExportDialog::pointerGrabFollowsTheReleaseRegions()
     QVERIFY(f.dialog->holdsMouseGrab());
     const QPoint outside = f.dialog->geometry().topLeft() + QPoint(10, 10);
     const auto centreOf = [](const QWidget* w) { return w->mapToGlobal(w->rect().center()); };
-    for (QWidget* control : QList<QWidget*>{f.ui()->Channel_Name, f.ui()->StartDate, f.ui()->StartTime,
-                                            f.ui()->EndDate, f.ui()->EndTime, f.ui()->saveAsButton}) {
+    for (QWidget* control : QList<QWidget*>{f.ui()->Channel_Name, f.ui()->StartDate, f.ui()->StartTime, f.ui()->EndDate,
+                                            f.ui()->EndTime, f.ui()->saveAsButton}) {
         f.root.moveTo(centreOf(control));
         QVERIFY2(!f.dialog->holdsMouseGrab(), qPrintable(control->objectName()));
         f.root.moveTo(outside);

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 
-
 using namespace exportrun;
 using playbackwindow::recording;
 using playbackwindow::verbs;
@@ -107,7 +106,6 @@ BarPixels timeBarCorner(const QString& path)
     }
     return pixels;
 }
-
 
 }  // namespace
 

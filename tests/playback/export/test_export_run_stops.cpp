@@ -60,7 +60,6 @@ struct QuickReplay {
     ~QuickReplay() { resetStreamTimersForTest(); }
 };
 
-
 }  // namespace
 
 class TestExportRunStops : public QObject {
@@ -124,8 +123,9 @@ void TestExportRunStops::writeRefusalsSayWhereTheExportStopped_data()
     // Small files: the dialog's budget ends after ten of them.
     QTest::newRow("the export's size budget")
         << false << QStringLiteral("The export has reached its size limit. The range was exported up to %1.");
-    QTest::newRow("a full disk")
-        << true << QStringLiteral("The USB disk has reached its storage limit.\nThe export stopped at %1.");
+    QTest::newRow("a full disk") << true
+                                 << QStringLiteral(
+                                        "The USB disk has reached its storage limit.\nThe export stopped at %1.");
 }
 
 void TestExportRunStops::writeRefusalsSayWhereTheExportStopped()
