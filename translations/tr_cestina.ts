@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Soubor se nepodařilo převést do formátu AVI.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Export se zastavil v %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Export dosáhl svého limitu velikosti. Rozsah byl exportován do %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>文件转换为AVI格式失败。</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>导出停止于 %1。</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>导出已达到其大小限制。范围已导出至 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

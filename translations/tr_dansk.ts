@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Filen kunne ikke konverteres til AVI-format.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Eksporten stoppede ved %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Eksporten har nået sin størrelsesgrænse. Intervallet blev eksporteret op til %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Die Datei konnte nicht in das AVI-Format konvertiert werden.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Der Export wurde bei %1 beendet.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Der Export hat seine Größenbegrenzung erreicht. Der Bereich wurde bis %1 exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>No se pudo convertir el archivo al formato AVI.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>La exportación se detuvo en %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>La exportación ha alcanzado su límite de tamaño. El intervalo se exportó hasta %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Échec de la conversion du fichier au format AVI.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>L&apos;exportation s&apos;est arrêtée à %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>L&apos;exportation a atteint sa taille maximale. La plage a été exportée jusqu&apos;à %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Impossibile convertire il file in formato AVI.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>L&apos;esportazione si è interrotta alle %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>L&apos;esportazione ha raggiunto il limite di dimensione. L&apos;intervallo è stato esportato fino a %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

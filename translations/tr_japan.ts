@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>ファイルをAVI形式に変換できませんでした。</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>エクスポートは %1 で停止しました。</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>エクスポートはサイズ上限に達しました。%1 までの範囲がエクスポートされました。</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

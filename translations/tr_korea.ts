@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>파일을 AVI 형식으로 변환하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>내보내기가 %1에서 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>내보내기가 크기 제한에 도달했습니다. %1까지의 범위를 내보냈습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Nem sikerült a fájlt AVI formátumba konvertálni.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Az exportálás itt állt le: %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Az exportálás elérte a méretkorlátját. A tartomány exportálása eddig történt meg: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Kan het bestand niet naar AVI-indeling converteren.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>De export is gestopt bij %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>De export heeft zijn groottelimiet bereikt. Het bereik is geëxporteerd tot %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Kunne ikke konvertere filen til AVI-format.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Eksporten stoppet ved %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Eksporten har nådd størrelsesgrensen. Området ble eksportert fram til %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

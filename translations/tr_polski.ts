@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Nie udało się przekonwertować pliku do formatu AVI.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Eksport zatrzymał się na %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Eksport osiągnął limit rozmiaru. Zakres wyeksportowano do %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

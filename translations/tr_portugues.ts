@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Falha ao converter o ficheiro para o formato AVI.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>A exportação parou em %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>A exportação atingiu o seu limite de tamanho. O intervalo foi exportado até %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

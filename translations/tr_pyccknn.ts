@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Не удалось преобразовать файл в формат AVI.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Экспорт остановлен на %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Экспорт достиг ограничения размера. Диапазон экспортирован до %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

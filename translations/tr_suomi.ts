@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Tiedoston muuntaminen AVI-muotoon epäonnistui.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Vienti pysähtyi kohtaan %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Vienti on saavuttanut kokorajansa. Aikaväli vietiin kohtaan %1 asti.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Det gick inte att konvertera filen till AVI-format.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Exporten stoppade vid %1.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Exporten har nått sin storleksgräns. Intervallet exporterades fram till %1.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

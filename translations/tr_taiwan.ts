@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>無法將檔案轉換為AVI格式。</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>匯出停止於 %1。</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>匯出已達到其大小限制。範圍已匯出至 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -232,6 +232,14 @@
         <source>Failed to convert the file into AVI format.</source>
         <translation>Dosya AVI biçimine dönüştürülemedi.</translation>
     </message>
+    <message>
+        <source>The export stopped at %1.</source>
+        <translation>Dışa aktarma %1 konumunda durdu.</translation>
+    </message>
+    <message>
+        <source>The export has reached its size limit. The range was exported up to %1.</source>
+        <translation>Dışa aktarma boyut sınırına ulaştı. Aralık %1 zamanına kadar dışa aktarıldı.</translation>
+    </message>
 </context>
 <context>
     <name>QConvertToAviFileDialogClass</name>

@@ -6,11 +6,14 @@
 
 #include <QMutexLocker>
 
+#include <fcntl.h>
+
 void AviChunkWriter::begin(int fd, uint64_t firstChunkOffset)
 {
     QMutexLocker locker(&m_lock);
     m_fd = fd;
     m_position = firstChunkOffset;
+    m_reservedEnd = firstChunkOffset;
 }
 
 void AviChunkWriter::reset()
@@ -18,12 +21,28 @@ void AviChunkWriter::reset()
     QMutexLocker locker(&m_lock);
     m_fd = -1;
     m_position = 0;
+    m_reservedEnd = 0;
     m_dataSize = 4;
     m_largest = 0;
     m_videoChunks = 0;
     m_audioChunks = 0;
     m_audioBytes = 0;
     m_index.clear();
+}
+
+bool AviChunkWriter::reserveUpTo(uint64_t end)
+{
+    if (end <= m_reservedEnd)
+        return true;
+    // A step ahead saves a call per chunk; near a full disk only what is
+    // needed is asked for.
+    for (const uint64_t target : {end + ReserveStepBytes, end}) {
+        if (::posix_fallocate(m_fd, off_t(m_reservedEnd), off_t(target - m_reservedEnd)) == 0) {
+            m_reservedEnd = target;
+            return true;
+        }
+    }
+    return false;
 }
 
 int AviChunkWriter::write(uint32_t chunkId, uint32_t flags, const void* data, uint32_t length)
@@ -37,6 +56,10 @@ int AviChunkWriter::write(uint32_t chunkId, uint32_t flags, const void* data, ui
         head[i] = uint8_t(chunkId >> (8 * i));
         head[4 + i] = uint8_t(stored >> (8 * i));
     }
+    // This chunk, then the index with its entry.
+    const uint64_t chunkEnd = m_position + 8 + uint64_t(stored);
+    if (!reserveUpTo(chunkEnd + m_index.chunkBytes() + 16))
+        return AviResult::DiskFull;
     if (!FilePositionWrite::writeAt(m_fd, head, sizeof head, m_position))
         return AviResult::DiskFull;
     if (length > 0 && (!data || !FilePositionWrite::writeAt(m_fd, data, length, m_position + 8)))

@@ -4,6 +4,11 @@
 // rounded length; the extra byte is 0). A chunk that cannot be written
 // whole leaves the next write position where it was, so the file stays
 // usable up to the previous chunk.
+//
+// Before a chunk is written the file's space is reserved up to the end of
+// the index that will follow it: when the disk fills (or a file size limit
+// is reached) the chunk is refused before anything of it is written, and
+// the index of every chunk already in the file still fits behind them.
 
 #include "media/avi/AviChunkIndex.h"
 
@@ -27,6 +32,8 @@ public:
 
     uint64_t dataSize() const { return m_dataSize; }
     uint64_t position() const { return m_position; }
+    // Bytes reserved ahead of the index, in steps of this size.
+    static constexpr uint64_t ReserveStepBytes = 1024 * 1024;
     uint32_t largestChunk() const { return m_largest; }
     uint64_t videoChunks() const { return m_videoChunks; }
     uint64_t audioChunks() const { return m_audioChunks; }
@@ -34,9 +41,12 @@ public:
     const AviChunkIndex& index() const { return m_index; }
 
 private:
+    bool reserveUpTo(uint64_t end);
+
     QMutex m_lock;
     int m_fd = -1;
     uint64_t m_position = 0;
+    uint64_t m_reservedEnd = 0;
     uint64_t m_dataSize = 4;
     uint32_t m_largest = 0;
     uint64_t m_videoChunks = 0;

@@ -95,8 +95,12 @@ int CAviFile::writeChunk(uint32_t chunkId, uint32_t flags, const void* data, uin
     const int result = m_chunks.write(chunkId, flags, data, length);
     if (result == AviResult::DiskFull)
         return result;
-    if (m_sizeLimit && m_chunks.dataSize() > m_sizeLimit)
-        return (m_budgetMB > 0 || m_continueAtLimit) ? AviResult::FileSizeLimit : AviResult::DiskFull;
+    if (m_sizeLimit && m_chunks.dataSize() > m_sizeLimit) {
+        if (m_budgetMB > 0 || m_continueAtLimit)
+            return AviResult::FileSizeLimit;
+        m_sizeBudgetEnded = true;
+        return AviResult::DiskFull;
+    }
     return result;
 }
 
@@ -261,6 +265,7 @@ int CAviFile::AddVideoFrame(MediaFrameData* frame, QBaseStream*, const char* cha
     m_lastVideoStamp = s;
     m_hasPicture = true;
 
+    const uint64_t videoChunksBefore = m_chunks.videoChunks();
     char name[ChannelNameBound + 1] = {};
     if (channelName)
         std::memcpy(name, channelName, strnlen(channelName, ChannelNameBound));
@@ -269,7 +274,11 @@ int CAviFile::AddVideoFrame(MediaFrameData* frame, QBaseStream*, const char* cha
         DebugOutput("AddVideoFrame--encode to JPEG failed\n");
         return AviResult::Failed;
     }
-    return writeChunk(AviChunkWriter::VideoChunk, AviChunkIndex::KeyFrameFlag, m_jpeg.data(), uint32_t(m_jpeg.size()));
+    const int result =
+        writeChunk(AviChunkWriter::VideoChunk, AviChunkIndex::KeyFrameFlag, m_jpeg.data(), uint32_t(m_jpeg.size()));
+    if (m_chunks.videoChunks() > videoChunksBefore)
+        m_lastWrittenStamp = s;
+    return result;
 }
 
 int CAviFile::AddAudioFrame(const void* data, int length, long long timeStamp, ushort channels, uint sampleRate,

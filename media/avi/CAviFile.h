@@ -46,6 +46,12 @@ public:
     void setAviFrameCount(int startSeconds, int endSeconds);
     int getAviFrameProgress() const;
     uint getFreeSize() const { return m_budgetMB; }
+    // The time stamp (ms) of the last picture that is in the file; 0 before
+    // the first. Any thread.
+    long long lastWrittenPictureStamp() const { return m_lastWrittenStamp; }
+    // The file passed its size limit with no budget left: the export's size
+    // limit, not a full disk, ended it. Any thread.
+    bool sizeBudgetEnded() const { return m_sizeBudgetEnded; }
 
     // Empty chunks: the number added (stops at the first failure).
     int AddNULLFrame(int count, uint chunkId);
@@ -91,6 +97,8 @@ private:
     int64_t m_syncStamp = 0;
     uint64_t m_syncVideoChunks = 0;
     std::atomic<long long> m_lastVideoStamp{0};
+    std::atomic<long long> m_lastWrittenStamp{0};
+    std::atomic<bool> m_sizeBudgetEnded{false};
     int64_t m_gapFrames;
     int64_t m_audioClock = 0;
     int64_t m_audioClockWall = 0;

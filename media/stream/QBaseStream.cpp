@@ -134,6 +134,14 @@ int QBaseStream::queuedFrames()
     return int(m_queue.size());
 }
 
+bool QBaseStream::exportQueuesHaveRoom()
+{
+    if (queuedFrames() > kExportPlayQueuedFrames)
+        return false;
+    const AudioPlayerSink* player = MediaServices::audioPlayer();
+    return !player || player->queuedEntries() < kExportPauseSoundEntries;
+}
+
 void QBaseStream::stopProcess()
 {
     if (!isRunning() && !isFinished())
@@ -257,7 +265,7 @@ int QBaseStream::queueAudio(MediaFrameData* r)
         player->setCurrentChannel(m_channelId);
     }
     ExportSink* sink = MediaServices::exportSink();
-    if (exportRunning(sink) && !convertAviAudioProcessStop && player->queuedEntries() >= 7)
+    if (exportRunning(sink) && !convertAviAudioProcessStop && player->queuedEntries() >= kExportPauseSoundEntries)
         sink->requestPause();
     return player->appendFrame(*r, m_channelId);
 }
@@ -437,7 +445,7 @@ void QBaseStream::run()
         if (release)
             postReadingRelease();
         ExportSink* sink = MediaServices::exportSink();
-        if (exportRunning(sink) && !convertAviVideoProcessStop && left <= 1)
+        if (exportRunning(sink) && !convertAviVideoProcessStop && left <= kExportPlayQueuedFrames)
             sink->requestPlay();
         if (!CodecId::isVideo(frame->codecId)) {
             MediaFrame::destroy(frame);

@@ -141,6 +141,13 @@ public:
     bool isWaitingForKeyFrame() const { return m_waitForKeyFrame; }
     int queuedFrames();
     bool isDataReadingHeld() const { return m_readingHeld; }
+    // During an export: the decoding thread asks to play once its queue is
+    // down to this many frames, and to pause once the sound player holds
+    // this many entries.
+    static constexpr int kExportPlayQueuedFrames = 1;
+    static constexpr int kExportPauseSoundEntries = 7;
+    // Both queues have room for more of an export's frames.
+    bool exportQueuesHaveRoom();
 
 signals:
     void takeSnapshotDone();

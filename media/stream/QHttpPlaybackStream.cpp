@@ -204,6 +204,20 @@ int QHttpPlaybackStream::doClose(bool wait)
     return sessionCommand(PlayCommand::Close, wait);
 }
 
+void QHttpPlaybackStream::giveUpSession()
+{
+    if (nStatus == Closed)
+        return;
+    DebugOutput("playback session given up: it could not be closed\n");
+    nStatus = Closed;
+    m_sessionId[0] = '\0';
+    m_dataRequestDue = false;
+    m_replayTimer->stop();
+    m_keepAliveTimer->stop();
+    if (isBusy(DataConnection))
+        m_connections.http(DataConnection)->abort();
+}
+
 int QHttpPlaybackStream::doNextFile(bool wait)
 {
     if (nStatus == Closed || !commandReady())

@@ -45,6 +45,9 @@ public:
     int doSetSpeed(int newSpeed, bool wait);
     int doForward(bool wait);
     int doBackward(bool wait);
+    // The session could not be closed (its recorder is gone): it is dropped
+    // here, and no data or keep-alive request is made for it any more.
+    void giveUpSession();
 
     const char* sessionId() const { return m_sessionId; }
     const PlaybackInfo& playbackInfo() const { return m_info; }

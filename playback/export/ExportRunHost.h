@@ -23,6 +23,9 @@ public:
     // The session left the playback screen (or logged out) during the
     // export, which finished its file: no file while the export runs.
     virtual bool isExportEndedOnLeaving() const = 0;
+    // The recorder ended the export's session: its recordings in the range
+    // were played to their end.
+    virtual bool isExportRangeEnded() const = 0;
 };
 
 // The session's playback window (playbackWin); -1 and nothing while there

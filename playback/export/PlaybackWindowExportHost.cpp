@@ -32,6 +32,7 @@ public:
     }
     bool isExportFileLost() const override { return playbackWin && playbackWin->isExportFileLost(); }
     bool isExportEndedOnLeaving() const override { return playbackWin && playbackWin->isExportEndedOnLeaving(); }
+    bool isExportRangeEnded() const override { return playbackWin && playbackWin->isExportRangeEnded(); }
 };
 
 }  // namespace

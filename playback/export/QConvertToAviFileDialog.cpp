@@ -29,16 +29,6 @@ constexpr int kExportMessageBoxWidth = 420;
 // Every file, not only names with a dot, in the second choice.
 constexpr const char* kExportFileFilter = "Export AVI Resources (*.avi);;All files (*)";
 
-// The region below a control where its list or its press may take the
-// pointer: from 5 left of it to 4 right of its right edge, from 40 below
-// its top to bottomBelowTop below its top (inclusive), in the parent's
-// coordinates.
-QRect exportReleaseRegion(const QWidget* dialog, const QWidget* control, int bottomBelowTop)
-{
-    const QPoint at = dialog->pos() + control->pos();
-    return QRect(QPoint(at.x() - 5, at.y() + 40), QPoint(at.x() + control->width() + 4, at.y() + bottomBelowTop));
-}
-
 }  // namespace
 
 QConvertToAviFileDialog::QConvertToAviFileDialog(QWidget* parent, Qt::WindowFlags flags)
@@ -84,9 +74,6 @@ int QConvertToAviFileDialog::adjustSize(int screenWidth, int screenHeight)
     if (result < 0)
         return result;
     setFocusProxy(m_pUi->Channel_Name);
-    m_comboRegion = exportReleaseRegion(this, m_pUi->Channel_Name, 229);
-    m_okRegion = exportReleaseRegion(this, m_pUi->okButton, m_pUi->okButton->height() + 49);
-    m_cancelRegion = exportReleaseRegion(this, m_pUi->cancelButton, m_pUi->cancelButton->height() + 49);
     return result;
 }
 
@@ -182,22 +169,30 @@ void QConvertToAviFileDialog::slotSaveAsClick()
     filenameChanged(name);
 }
 
-bool QConvertToAviFileDialog::inReleaseRegion(const QPoint& globalPos) const
+// The dialog lets the pointer go over each of its controls, with a margin
+// of 5 pixels, as the other dialogs do.
+QList<QWidget*> QConvertToAviFileDialog::pointerZoneControls() const
 {
-    const QPoint at = parentWidget() ? parentWidget()->mapFromGlobal(globalPos) : globalPos;
-    return m_comboRegion.contains(at) || m_okRegion.contains(at) || m_cancelRegion.contains(at);
+    const Ui_QConvertToAviFileDialog* ui = m_pUi;
+    return {ui->Channel_Name, ui->StartDate,    ui->StartTime, ui->EndDate,
+            ui->EndTime,      ui->saveAsButton, ui->okButton,  ui->cancelButton};
 }
 
-void QConvertToAviFileDialog::mouseMoveEvent(QMouseEvent* event)
+QRect QConvertToAviFileDialog::releaseRegionOf(const QWidget* control) const
 {
-    if (inReleaseRegion(event->globalPosition().toPoint()))
-        myReleaseMouse();
-    else
-        myGrabMouse();
+    if (!control)
+        return {};
+    QRect region = pointerZone(control);
+    if (parentWidget())
+        region.moveTopLeft(parentWidget()->mapFromGlobal(region.topLeft()));
+    return region;
 }
 
-// The dialog lets the pointer go only in its release regions.
-QList<QWidget*> QConvertToAviFileDialog::pointerZoneControls() const { return {}; }
+QRect QConvertToAviFileDialog::comboReleaseRegion() const { return releaseRegionOf(m_pUi->Channel_Name); }
+
+QRect QConvertToAviFileDialog::okReleaseRegion() const { return releaseRegionOf(m_pUi->okButton); }
+
+QRect QConvertToAviFileDialog::cancelReleaseRegion() const { return releaseRegionOf(m_pUi->cancelButton); }
 
 void QConvertToAviFileDialog::popupChanged(bool shown)
 {

@@ -62,10 +62,11 @@ public:
     QProgressBox* progressBox() const { return m_progressBox.data(); }
     QTimer* progressTimer() const { return m_progressTimer; }
     QTimer* usbStateTimer() const { return m_usbStateTimer; }
-    // Where the pointer grab is let go, in the parent's coordinates.
-    QRect comboReleaseRegion() const { return m_comboRegion; }
-    QRect okReleaseRegion() const { return m_okRegion; }
-    QRect cancelReleaseRegion() const { return m_cancelRegion; }
+    // Where the pointer grab is let go over the list, OK and Cancel, in the
+    // parent's coordinates.
+    QRect comboReleaseRegion() const;
+    QRect okReleaseRegion() const;
+    QRect cancelReleaseRegion() const;
     int idleTickCount() const { return m_idleTicks; }
     int lastProgressValue() const { return m_lastProgress; }
     int diskFullMark() const { return m_diskFull; }
@@ -87,7 +88,6 @@ public slots:
     void slotSaveAsClick();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
     QList<QWidget*> pointerZoneControls() const override;
     void retranslate() override;
     void escapePressed() override;
@@ -104,13 +104,10 @@ private:
     // The result of starting an export: a message, or the progress box.
     void reportStart(int result);
     void finishExportFile();
-    bool inReleaseRegion(const QPoint& globalPos) const;
+    QRect releaseRegionOf(const QWidget* control) const;
     ExportRunHost& host() const;
 
     Ui_QConvertToAviFileDialog* m_pUi;
-    QRect m_comboRegion;
-    QRect m_okRegion;
-    QRect m_cancelRegion;
     int m_camera = -1;
     int m_recordingType = -1;
     // Children of the root window, which may delete them first.

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QMutexLocker>
 #include <QTimer>
@@ -35,11 +36,59 @@ QString exportDialogText(const char* text) { return QCoreApplication::translate(
 const char* const kExportFailedText =
     QT_TRANSLATE_NOOP("QConvertToAviFileDialog", "Failed to convert the file into AVI format.");
 
+const char* const kDiskFullText = "The USB disk has reached its storage limit.";
+
 // The export file's progress, 0..10000; -1 while no export file is open.
 int exportFileProgress()
 {
     QMutexLocker lock(&aviFileLock());
     return m_pAviFile ? m_pAviFile->getAviFrameProgress() : -1;
+}
+
+// How far the export file got, read before it is finished.
+struct ExportReach {
+    long long lastPictureStamp = 0;  // ms; 0 when no picture is in the file
+    bool sizeBudgetEnded = false;
+};
+
+ExportReach exportFileReach()
+{
+    QMutexLocker lock(&aviFileLock());
+    ExportReach reach;
+    if (m_pAviFile) {
+        reach.lastPictureStamp = m_pAviFile->lastWrittenPictureStamp();
+        reach.sizeBudgetEnded = m_pAviFile->sizeBudgetEnded();
+    }
+    return reach;
+}
+
+// The pictures' time stamps carry the recorder's clock read as UTC, as the
+// time bar shows them.
+QString recordingTimeText(long long stampMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(stampMs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A message and, when a picture was written, the time the export reached.
+QString withTimeReached(const char* text, long long stampMs)
+{
+    QString message = exportDialogText(text);
+    if (stampMs > 0)
+        message += QLatin1Char('\n')
+            + exportDialogText(QT_TRANSLATE_NOOP("QConvertToAviFileDialog", "The export stopped at %1."))
+                  .arg(recordingTimeText(stampMs));
+    return message;
+}
+
+// The message for an export that a write refused.
+QString writeRefusedText(const ExportReach& reach)
+{
+    if (!reach.sizeBudgetEnded)
+        return withTimeReached(kDiskFullText, reach.lastPictureStamp);
+    return exportDialogText(
+               QT_TRANSLATE_NOOP("QConvertToAviFileDialog",
+                                 "The export has reached its size limit. The range was exported up to %1."))
+        .arg(recordingTimeText(reach.lastPictureStamp));
 }
 
 }  // namespace
@@ -195,9 +244,10 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
     }
 
     if (convertAviVideoProcessStop && m_idleTicks >= kIdleTicksAfterStop) {
+        const ExportReach reach = exportFileReach();
         closeProgressBoxDialog();
         if (m_diskFull == kDiskFullMark)
-            showMyMessageBoxDialog(exportDialogText("The USB disk has reached its storage limit."));
+            showMyMessageBoxDialog(writeRefusedText(reach));
         finishExportFile();
     }
     if (m_idleTicks >= kFirstResumeIdleTick && m_idleTicks <= kLastResumeIdleTick) {
@@ -206,11 +256,16 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
     }
     if (m_idleTicks >= kIdleTicksToEnd) {
         DebugOutput("updateProgressTimerDone--stop convert playback!\n");
+        // Nothing came for a while. Unless the recorder ended the session
+        // at the end of its recordings, or the last second of the range was
+        // written, the export stopped short (a lost recorder): a failure.
+        const bool complete = host().isExportRangeEnded() || progress >= 10000;
+        const ExportReach reach = exportFileReach();
         host().stopConvertPlayback();
         closeProgressBoxDialog();
         finishExportFile();
-        if (progress <= kExportHardlyWritten)
-            showMyMessageBoxDialog(exportDialogText(kExportFailedText));
+        if (progress <= kExportHardlyWritten || !complete)
+            showMyMessageBoxDialog(withTimeReached(kExportFailedText, reach.lastPictureStamp));
     }
 }
 

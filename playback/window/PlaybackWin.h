@@ -100,6 +100,8 @@ public:
     // no export file is open while the export is still under way.
     bool isExportFileLost() const { return m_exportFileLost; }
     bool isExportEndedOnLeaving() const { return m_exportEndedOnLeaving; }
+    // The recorder ended the running export's session at the end of its data.
+    bool isExportRangeEnded() const { return m_exportRangeEnded; }
     // The path of the current export as chosen, and the number of its last
     // continuation file.
     const char* exportBaseName() const { return m_exportBaseName; }
@@ -306,6 +308,7 @@ private:
     int m_port = 0;
     bool m_exportFileLost = false;
     bool m_exportEndedOnLeaving = false;
+    bool m_exportRangeEnded = false;
 
     // The export run. The base name is the path as chosen (at most 255
     // bytes); the budget in MiB goes to the next file; the guards keep a
@@ -316,4 +319,6 @@ private:
     int m_exportBudgetMB = 0;
     bool m_exportPauseGuard = false;
     bool m_exportPlayGuard = false;
+    // A play asked for while a pause waited for its reply.
+    bool m_exportPlayAfterPause = false;
 };

@@ -233,6 +233,8 @@ void PlaybackWin::playbackClosed()
     if (sender() != m_stream.data() || nPlayMode == kPlayClosed)
         return;
     nPlayMode = kPlayClosed;
+    if (isExportFileOpen())
+        m_exportRangeEnded = true;
     const bool noFrame = m_stream->framesReceived == 0;
     if (noFrame) {
         clearPlayRange();

@@ -104,8 +104,10 @@ int PlaybackWin::createExportFile(int maxSizeMB, const char* path)
         convertAviAudioProcessStop = false;
         m_exportPauseGuard = false;
         m_exportPlayGuard = false;
+        m_exportPlayAfterPause = false;
         m_exportFileLost = false;
         m_exportEndedOnLeaving = false;
+        m_exportRangeEnded = false;
         return 0;
     }
     nPlayMode = kPlayClosed;
@@ -130,18 +132,31 @@ void PlaybackWin::convertAviPause()
     if (!videoWin || m_exportPauseGuard)
         return;
     m_exportPauseGuard = true;
-    if (nPlayMode == kPlayPlaying && m_stream) {
+    m_exportPlayAfterPause = false;
+    const bool pausing = nPlayMode == kPlayPlaying && m_stream;
+    if (pausing) {
         DebugOutput("convertAviPause-start--doPause\n");
         m_stream->doPause(true);
         nPlayMode = kPlayPaused;
     }
     m_exportPauseGuard = false;
+    // A play asked for while the pause was under way, or queues that have
+    // room already: nothing else would resume the export, as no frame comes
+    // to the decoding thread while the recorder is paused.
+    if (pausing && (m_exportPlayAfterPause || (m_stream && m_stream->exportQueuesHaveRoom()))) {
+        m_exportPlayAfterPause = false;
+        convertAviPlay();
+    }
 }
 
 void PlaybackWin::convertAviPlay()
 {
     if (!videoWin || m_exportPlayGuard)
         return;
+    if (m_exportPauseGuard) {
+        m_exportPlayAfterPause = true;
+        return;
+    }
     m_exportPlayGuard = true;
     if (nPlayMode == kPlayPaused && m_stream) {
         DebugOutput("convertAviPlay-start--doPlay\n");
@@ -165,6 +180,9 @@ void PlaybackWin::stopConvertPlayback()
             if (m_stream->doClose(true) == 0)
                 break;
         }
+        // Every close failed: the recorder is gone, and the session with it.
+        if (m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed)
+            m_stream->giveUpSession();
         bSliderFollows = false;
         if (m_stream)
             m_stream->setEnable(false);

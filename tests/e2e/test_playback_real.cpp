@@ -174,6 +174,7 @@ class PlaybackRealTest : public QObject {
 private slots:
     void searchPlaySeekAndReverse();
     void exportRangeToAvi();
+    void exportDialogButtonsTakeAStraightClick();
 };
 
 void PlaybackRealTest::searchPlaySeekAndReverse()
@@ -335,6 +336,73 @@ void PlaybackRealTest::exportRangeToAvi()
 
     // Esc closes the dialog.
     run.display.xdotool({"key", "Escape"});
+    leaveAndTerminate(run, "07-live");
+}
+
+// The export dialog holds the pointer as it opens and again once its message
+// is closed; a pointer that moves straight onto Cancel, or onto OK, clicks
+// the button (the dialog lets the pointer go over its buttons).
+void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    // A recording of yesterday only: today's range, the dialog's own, has none.
+    Run run;
+    enterPlayback(run, {recordingOn(0, QDate::currentDate().addDays(-1), QTime(11, 0), 15)}, "export-buttons");
+    if (QTest::currentTestFailed())
+        return;
+    RealPlaybackScreen& screen = *run.screen;
+    const QImage before = run.display.grab();
+    const auto dialogShows = [&] { return !sameArea(before, run.display.grab(), playbackscreen::kExportDates); };
+
+    // Opened, then straight from the bar onto Cancel.
+    screen.click(playbackscreen::kExportButton);
+    QVERIFY(screen.logShows("updateCameraList - have permission for channel 0\n"));
+    QVERIFY(QTest::qWaitFor(dialogShows, 10000));
+    screen.shot("01-dialog");
+    screen.click(playbackscreen::kExportCancelButton);
+    const bool closed = QTest::qWaitFor([&] { return !dialogShows(); }, 10000);
+    screen.shot("02-cancelled");
+    QVERIFY2(closed, "a click straight onto Cancel did not close the dialog");
+
+    // Opened again with a file: OK finds no recording and the message shows;
+    // its OK gives the pointer back to the dialog, then straight onto OK.
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    const QString path = target.filePath("none.avi");
+    screen.click(playbackscreen::kExportButton);
+    QVERIFY(QTest::qWaitFor(dialogShows, 10000));
+    screen.click(playbackscreen::kExportSaveAsButton);
+    screen.typeInSaveDialog(path, "03-save-dialog");
+    QVERIFY(screen.logShows("file=" + QFile::encodeName(path) + "\n"));
+    const QByteArray accepted = "QConvertToAviFileDialog--accept-cAviName=";
+    QImage okEnabled;
+    QVERIFY(QTest::qWaitFor([&] { return showsText(okEnabled = run.display.grab(), playbackscreen::kExportDates); },
+                            10000));
+    screen.click(playbackscreen::kExportOkButton);
+    QVERIFY(QTest::qWaitFor([&] { return run.log->count(accepted) == 1; }, 30000));
+    QVERIFY(screen.logShows("doConvertSearch--error-no files were found\n"));
+    const QImage message = screen.shot("04-message");
+    screen.click(playbackscreen::kExportMessageOkButton);
+    const QRect messageOk(playbackscreen::kExportMessageOkButton - QPoint(60, 20), QSize(120, 40));
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(message, run.display.grab(), messageOk); }, 10000));
+    // OK comes back a few seconds after a message.
+    const QRect okButton(playbackscreen::kExportOkButton - QPoint(70, 20), QSize(140, 40));
+    QVERIFY(QTest::qWaitFor([&] { return sameArea(okEnabled, run.display.grab(), okButton); }, 15000));
+    screen.shot("05-message-closed");
+    screen.click(playbackscreen::kExportOkButton);
+    const bool okTaken = QTest::qWaitFor([&] { return run.log->count(accepted) == 2; }, 30000);
+    screen.shot("06-ok-again");
+    QVERIFY2(okTaken, "a click straight onto OK did not reach it");
+
+    // The same message again; then Esc closes the dialog.
+    const QByteArray none = "doConvertSearch--error-no files were found\n";
+    QVERIFY(QTest::qWaitFor([&] { return run.log->count(none) == 2; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return sameArea(message, run.display.grab(), messageOk); }, 10000));
+    screen.click(playbackscreen::kExportMessageOkButton);
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(message, run.display.grab(), messageOk); }, 10000));
+    run.display.xdotool({"key", "Escape"});
+    QVERIFY(QTest::qWaitFor([&] { return !dialogShows(); }, 10000));
     leaveAndTerminate(run, "07-live");
 }
 

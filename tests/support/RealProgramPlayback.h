@@ -42,10 +42,14 @@ const QRect kTimeSlider(351, 1002, 1569, 20);
 const QPoint kReverseButton(351 + 154 + 21, 1002 + 32 + 16);
 
 // The export dialog, 860x320 in the middle of the screen at (530, 380):
-// its Save As button at (670, 180, 160x30) and OK at (280, 250, 140x40)
-// inside it.
+// its Save As button at (670, 180, 160x30), OK at (280, 250, 140x40) and
+// Cancel at (440, 250, 140x40) inside it.
 const QPoint kExportSaveAsButton(530 + 670 + 80, 380 + 180 + 15);
 const QPoint kExportOkButton(530 + 280 + 70, 380 + 250 + 20);
+const QPoint kExportCancelButton(530 + 440 + 70, 380 + 250 + 20);
+// The export dialog's message box, 420x220 in the middle of the screen at
+// (750, 430): its OK button at (150, 160, 120x40) inside it.
+const QPoint kExportMessageOkButton(750 + 150 + 60, 430 + 160 + 20);
 
 // The export dialog's two dates, at (330, 80, 240x88) inside it; the
 // progress box covers them while it shows.

@@ -54,6 +54,7 @@ public:
     void convertAviPlay() override { ++plays; }
     bool isExportFileLost() const override { return lost; }
     bool isExportEndedOnLeaving() const override { return endedOnLeaving; }
+    bool isExportRangeEnded() const override { return rangeEnded; }
 
     int searchResult = 0;
     QList<SearchCall> searches;
@@ -62,6 +63,7 @@ public:
     int plays = 0;
     bool lost = false;
     bool endedOnLeaving = false;
+    bool rangeEnded = true;
 };
 
 // One recorder whose channels carry the right where rights[k] is '1'.

@@ -224,9 +224,10 @@ void TestExportDialog::formTableAndPlacement()
     }
     const int x = position.x();
     const int y = position.y();
-    QCOMPARE(f.dialog->comboReleaseRegion(), QRect(QPoint(x + 325, y + 70), QPoint(x + 834, y + 259)));
-    QCOMPARE(f.dialog->okReleaseRegion(), QRect(QPoint(x + 275, y + 290), QPoint(x + 424, y + 339)));
-    QCOMPARE(f.dialog->cancelReleaseRegion(), QRect(QPoint(x + 435, y + 290), QPoint(x + 584, y + 339)));
+    // The pointer is let go over the list and the buttons, 5 pixels around.
+    QCOMPARE(f.dialog->comboReleaseRegion(), QRect(x + 325, y + 25, 510, 48));
+    QCOMPARE(f.dialog->okReleaseRegion(), QRect(x + 275, y + 245, 150, 50));
+    QCOMPARE(f.dialog->cancelReleaseRegion(), QRect(x + 435, y + 245, 150, 50));
     QCOMPARE(f.dialog->focusProxy(), static_cast<QWidget*>(ui->Channel_Name));
 
     // The boxes are centred too; a second layout makes nothing new.
@@ -442,24 +443,49 @@ void TestExportDialog::messageClosedGivesTheInputBack()
     QTRY_VERIFY(f.ui()->okButton->isEnabled());
 }
 
+// The dialog holds the pointer except over its controls (5 pixels around
+// them): a pointer that comes straight onto OK or Cancel, while the dialog
+// holds it, clicks the button.
 void TestExportDialog::pointerGrabFollowsTheReleaseRegions()
 {
     ExportDialogFixture f;
     QVERIFY(f.root.activate());
     f.open();
-    const QPoint onOk = f.dialog->okReleaseRegion().center();
-    const QPoint inList = f.dialog->comboReleaseRegion().bottomLeft();
-    const QPoint outside = f.dialog->geometry().topLeft() + QPoint(10, 10);
-    f.root.moveTo(onOk);
-    QVERIFY(!f.dialog->holdsMouseGrab());
-    f.root.moveTo(outside);
     QVERIFY(f.dialog->holdsMouseGrab());
-    f.root.moveTo(inList);
-    QVERIFY(!f.dialog->holdsMouseGrab());
+    const QPoint outside = f.dialog->geometry().topLeft() + QPoint(10, 10);
+    const auto centreOf = [](const QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+    for (QWidget* control : QList<QWidget*>{f.ui()->Channel_Name, f.ui()->StartDate, f.ui()->StartTime, f.ui()->EndDate,
+                                            f.ui()->EndTime, f.ui()->saveAsButton}) {
+        f.root.moveTo(centreOf(control));
+        QVERIFY2(!f.dialog->holdsMouseGrab(), qPrintable(control->objectName()));
+        f.root.moveTo(outside);
+        QVERIFY(f.dialog->holdsMouseGrab());
+    }
     f.root.moveTo(f.dialog->cancelReleaseRegion().topRight());
     QVERIFY(!f.dialog->holdsMouseGrab());
     f.root.moveTo(f.dialog->cancelReleaseRegion().topRight() + QPoint(1, 0));
     QVERIFY(f.dialog->holdsMouseGrab());
+
+    // Straight onto OK, with a file chosen; the export finds nothing.
+    f.host.searchResult = -2;
+    f.setOneHour();
+    f.chooseFile(QStringLiteral("/tmp/straight.avi"));
+    QVERIFY(f.ui()->okButton->isEnabled());
+    f.root.moveTo(outside);
+    QVERIFY(f.dialog->holdsMouseGrab());
+    f.root.clickAt(centreOf(f.ui()->okButton));
+    QCOMPARE(f.host.searches.size(), 1);
+    QVERIFY(f.dialog->messageBox()->isVisible());
+
+    // Straight onto Cancel once the message is closed and the dialog holds
+    // the pointer again.
+    emit f.dialog->messageBox()->dialogClosed(true);
+    f.root.moveTo(outside);
+    QVERIFY(f.dialog->holdsMouseGrab());
+    QSignalSpy closed(f.dialog.data(), &QFramedBox::dialogClosed);
+    f.root.clickAt(centreOf(f.ui()->cancelButton));
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(closed.first().first().toBool(), false);
 }
 
 void TestExportDialog::listOpenSetsTheArrow()

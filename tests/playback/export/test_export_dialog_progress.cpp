@@ -13,6 +13,7 @@
 #include "widgets/boxes/QProgressBox.h"
 #include "widgets/boxes/QProgressBoxUi.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -95,6 +96,14 @@ void tick(QConvertToAviFileDialog* dialog, int times = 1)
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
 const QString kDiskFullText = QStringLiteral("The USB disk has reached its storage limit.");
 
+// The line that tells how far an export got, for the picture that brought
+// the progress to p.
+QString stoppedAt(int p)
+{
+    return QStringLiteral("\nThe export stopped at %1.")
+        .arg(QDateTime::fromSecsSinceEpoch(kRangeStart + p - 1, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss"));
+}
+
 }  // namespace
 
 class TestExportDialogProgress : public QObject {
@@ -157,19 +166,26 @@ void TestExportDialogProgress::tickFollowsTheProgressAndResumesOnStillTicks()
 void TestExportDialogProgress::tenStillTicksEndTheExport_data()
 {
     QTest::addColumn<int>("progress");
+    QTest::addColumn<bool>("rangeEnded");
     QTest::addColumn<QString>("message");
-    QTest::newRow("94 of 10000: hardly written") << 94 << kFailedText;
-    QTest::newRow("95 of 10000") << 95 << QString();
-    QTest::newRow("stalled at 40 %") << 4000 << QString();
+    QTest::newRow("94 of 10000: hardly written") << 94 << true << kFailedText + stoppedAt(94);
+    QTest::newRow("95 of 10000") << 95 << true << QString();
+    QTest::newRow("the recordings ended at 40 %") << 4000 << true << QString();
+    QTest::newRow("stalled at 40 %: the recorder lost") << 4000 << false << kFailedText + stoppedAt(4000);
+    QTest::newRow("the range's last second written") << 10000 << false << QString();
 }
 
 // Ten still ticks end it: the playback is stopped, the box closed, the file
-// finished (and readable), the failure reported only at 94 or less.
+// finished (and readable). The failure, with the time reached, is reported
+// at 94 or less, and whenever the export stalled before the end of its
+// range without the recorder ending the session.
 void TestExportDialogProgress::tenStillTicksEndTheExport()
 {
     QFETCH(int, progress);
+    QFETCH(bool, rangeEnded);
     QFETCH(QString, message);
     ExportDialogFixture f;
+    f.host.rangeEnded = rangeEnded;
     RunningExportFile file;
     QVERIFY(file.opened);
     f.startExport(0);
@@ -242,7 +258,7 @@ void TestExportDialogProgress::diskFullMarkGivesItsMessageOnce()
         convertAviAudioProcessStop = true;
         tick(f.dialog, 2);
         QVERIFY(f.dialog->progressBox()->isHidden());
-        QCOMPARE(shownMessage(f.dialog), kDiskFullText);
+        QCOMPARE(shownMessage(f.dialog), kDiskFullText + stoppedAt(3000));
         QCOMPARE(f.host.closes, 1);
         QVERIFY(file.readsBack());
         emit f.dialog->messageBox()->dialogClosed(true);

@@ -3,6 +3,7 @@
 // full disk and the failures that create no file. The files are read back
 // with ffprobe and ffmpeg; the frame codes the simulator draws into its
 // pictures show that every picture arrived, once and in order.
+#include "ExportDialogRun.h"
 #include "ExportRunFixture.h"
 
 #include "live/login/SessionSteps.h"
@@ -17,9 +18,6 @@
 
 #include <QPushButton>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace exportrun;
 using playbackwindow::recording;
@@ -107,75 +105,6 @@ BarPixels timeBarCorner(const QString& path)
         }
     }
     return pixels;
-}
-
-// A lower file-size limit of the process for one test, with SIGXFSZ
-// ignored, so a write past it fails with EFBIG as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() { lift(); }
-    void lift()
-    {
-        if (m_ok)
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-        m_ok = false;
-        if (m_oldHandler != SIG_ERR)
-            std::signal(SIGXFSZ, m_oldHandler);
-        m_oldHandler = SIG_ERR;
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    bool m_ok = false;
-    void (*m_oldHandler)(int) = SIG_ERR;
-};
-
-// The export dialog's progress tick at 200 ms and Save As answering with
-// `path`, for one test.
-struct DialogExport {
-    explicit DialogExport(const QString& path)
-    {
-        ExportDialogTimers timers;
-        timers.progressTickMs = 200;
-        setExportDialogTimersForTest(timers);
-        ExportFileChooser::setChooserForTest(
-            [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
-    }
-    ~DialogExport()
-    {
-        resetExportDialogTimersForTest();
-        ExportFileChooser::setChooserForTest(nullptr);
-    }
-};
-
-// The way a user exports: the bar's export button, channel 0 from 10:00 to
-// 10:01, Save As and OK; the progress box is then up and the file open.
-void startFromTheDialog(ExportRunFixture& x, const QString& path)
-{
-    QTest::mouseClick(hPanel->form()->button(ExportAviFileButton), Qt::LeftButton);
-    QConvertToAviFileDialog* dialog = x.dialog();
-    QVERIFY(dialog && dialog->isVisible());
-    Ui_QConvertToAviFileDialog* ui = dialog->form();
-    QCOMPARE(ui->getCameraIDNow(), 0);
-    ui->setStartDate(kExportDay);
-    ui->setEndDate(kExportDay);
-    ui->setStartTime(QTime(10, 0));
-    ui->setEndTime(QTime(10, 1));
-    QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
-    QCOMPARE(ui->getFreeDataText(), path);
-    QVERIFY(ui->okButton->isEnabled());
-    QTest::mouseClick(ui->okButton, Qt::LeftButton);
-    QVERIFY(dialog->progressBox()->isVisible());
-    QVERIFY(isExportFileOpen());
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// An export started the way a user starts it: the bar's export button, the
+// dialog's range, Save As and OK, with the dialog's progress tick shortened.
+
+#include "ExportRunFixture.h"
+
+#include "live/panels/HPanelButtons.h"
+#include "live/panels/Ui_QMonitorHPanelClass.h"
+#include "playback/export/ExportDialogTimersTestHook.h"
+#include "playback/export/ExportFileChooser.h"
+#include "playback/export/Ui_QConvertToAviFileDialog.h"
+#include "widgets/boxes/QProgressBox.h"
+#include "widgets/panel/QPanelButton_V2.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace exportrun {
+
+// The export dialog's progress tick (200 ms unless given) and Save As
+// answering with `path`, for one test.
+struct DialogExport {
+    explicit DialogExport(const QString& path, int progressTickMs = 200)
+    {
+        ExportDialogTimers timers;
+        timers.progressTickMs = progressTickMs;
+        setExportDialogTimersForTest(timers);
+        ExportFileChooser::setChooserForTest(
+            [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    }
+    ~DialogExport()
+    {
+        resetExportDialogTimersForTest();
+        ExportFileChooser::setChooserForTest(nullptr);
+    }
+};
+
+// The way a user exports: the bar's export button, channel 0 from 10:00 to
+// 10:01, Save As and OK; the progress box is then up and the file open.
+inline void startFromTheDialog(ExportRunFixture& x, const QString& path)
+{
+    QTest::mouseClick(hPanel->form()->button(ExportAviFileButton), Qt::LeftButton);
+    QConvertToAviFileDialog* dialog = x.dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    Ui_QConvertToAviFileDialog* ui = dialog->form();
+    QCOMPARE(ui->getCameraIDNow(), 0);
+    ui->setStartDate(kExportDay);
+    ui->setEndDate(kExportDay);
+    ui->setStartTime(QTime(10, 0));
+    ui->setEndTime(QTime(10, 1));
+    QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+    QCOMPARE(ui->getFreeDataText(), path);
+    QVERIFY(ui->okButton->isEnabled());
+    QTest::mouseClick(ui->okButton, Qt::LeftButton);
+    QVERIFY(dialog->progressBox()->isVisible());
+    QVERIFY(isExportFileOpen());
+}
+
+}  // namespace exportrun
