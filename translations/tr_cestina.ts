@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Pořadí zobrazení bylo obnoveno.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Možnosti nelze uložit.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>显示顺序已重置。</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>无法保存选项。</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Visningsrækkefølgen er nulstillet.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Indstillingerne kunne ikke gemmes.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

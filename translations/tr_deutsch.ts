@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Die Anzeigereihenfolge wurde zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Die Optionen konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

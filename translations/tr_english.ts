@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>The display order has been reset.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>The options could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Se ha restablecido el orden de visualización.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>No se pudieron guardar las opciones.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

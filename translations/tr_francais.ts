@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>L&apos;ordre d&apos;affichage a été réinitialisé.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer les options.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

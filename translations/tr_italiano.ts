@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>L&apos;ordine di visualizzazione è stato ripristinato.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Impossibile salvare le opzioni.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>表示順序をリセットしました。</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>オプションを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>표시 순서가 초기화되었습니다.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>옵션을 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

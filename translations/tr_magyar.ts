@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>A megjelenítési sorrend visszaállt.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>A beállításokat nem sikerült menteni.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>De weergavevolgorde is hersteld.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>De opties konden niet worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

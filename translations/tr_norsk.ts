@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Visningsrekkefølgen er tilbakestilt.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Innstillingene kunne ikke lagres.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Kolejność wyświetlania została przywrócona.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Nie można zapisać opcji.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

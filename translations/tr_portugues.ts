@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>A ordem de visualização foi reposta.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Não foi possível guardar as opções.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Порядок отображения сброшен.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Не удалось сохранить параметры.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Näyttöjärjestys on palautettu.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Asetuksia ei voitu tallentaa.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

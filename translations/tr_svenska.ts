@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Visningsordningen har återställts.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Inställningarna kunde inte sparas.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>顯示順序已重設。</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>無法儲存選項。</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

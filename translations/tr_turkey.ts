@@ -559,6 +559,10 @@
         <source>The display order has been reset.</source>
         <translation>Görüntüleme sırası sıfırlandı.</translation>
     </message>
+    <message>
+        <source>The options could not be saved.</source>
+        <translation>Seçenekler kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>QMonitorSettingsDialogClass</name>

@@ -90,7 +90,17 @@ void QMonitorSettingsDialog::resetDisplay()
 
 void QMonitorSettingsDialog::showResetDisplayOrderSuccessDialog()
 {
-    m_pMsgBox->setText(QCoreApplication::translate("QMonitorSettingsDialog", "The display order has been reset."));
+    showMessage(QCoreApplication::translate("QMonitorSettingsDialog", "The display order has been reset."));
+}
+
+void QMonitorSettingsDialog::showOptionsNotSavedDialog()
+{
+    showMessage(QCoreApplication::translate("QMonitorSettingsDialog", "The options could not be saved."));
+}
+
+void QMonitorSettingsDialog::showMessage(const QString& text)
+{
+    m_pMsgBox->setText(text);
     m_pMsgBox->show();
     clearFocus();
     m_pMsgBox->setFocus(Qt::OtherFocusReason);
@@ -105,6 +115,9 @@ void QMonitorSettingsDialog::msgDialogClosed(bool ok)
     m_pMsgBox->myReleaseMouse();
     m_pMsgBox->hide();
     m_pMsgBox->clearFocus();
+    // The box may outlive the dialog's OK: a closed dialog takes nothing back.
+    if (isHidden())
+        return;
     setFocus(Qt::OtherFocusReason);
     if (ok)
         myGrabMouse();

@@ -50,6 +50,9 @@ public:
     // "The display order has been reset." in the message box, which takes
     // the focus and the pointer.
     void showResetDisplayOrderSuccessDialog();
+    // "The options could not be saved." in the message box, shown after OK
+    // closed the dialog when the settings file did not take the options.
+    void showOptionsNotSavedDialog();
 
 signals:
     void resetDisplayChannels();
@@ -70,6 +73,7 @@ protected:
 private:
     void finish(bool ok);
     void countProfileKey();
+    void showMessage(const QString& text);
 
     Ui_QMonitorSettingsDialog* m_pUi;
     // A child of the root window, which may delete it first.

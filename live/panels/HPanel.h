@@ -142,7 +142,9 @@ private:
     // before the first one opened, else the bar's first shown and enabled
     // button.
     void restoreFocusAfterDialogs();
-    void applyMonitorSettings();
+    // The options dialog's values put in force; false when the settings
+    // file did not take all of them.
+    bool applyMonitorSettings();
     void updateIcon();
 
     std::unique_ptr<Ui_QMonitorHPanelClass> m_pUi;

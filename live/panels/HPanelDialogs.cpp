@@ -36,8 +36,13 @@ void releasePointer(QWidget* dialog)
 
 std::vector<QWidget*> HPanel::dialogs() const
 {
-    return {m_pSequentialDialog.data(), m_pEventDialog.data(), m_pAboutDialog.data(), m_pSettingsDialog.data(),
-            m_pDiskErrorBox.data(), m_pAviDialog ? m_pAviDialog->box() : nullptr};
+    return {m_pSequentialDialog.data(),
+            m_pEventDialog.data(),
+            m_pAboutDialog.data(),
+            m_pSettingsDialog.data(),
+            m_pSettingsDialog ? m_pSettingsDialog->messageBox() : nullptr,
+            m_pDiskErrorBox.data(),
+            m_pAviDialog ? m_pAviDialog->box() : nullptr};
 }
 
 QWidget* HPanel::shownDialog() const
@@ -220,22 +225,24 @@ void HPanel::dialogClosed(bool ok)
         closeDialog(m_pAviDialog->box());
     } else if (from == m_pSettingsDialog) {
         closeDialog(m_pSettingsDialog);
-        if (ok)
-            applyMonitorSettings();
+        if (ok && !applyMonitorSettings())
+            m_pSettingsDialog->showOptionsNotSavedDialog();
     }
 }
 
-void HPanel::applyMonitorSettings()
+bool HPanel::applyMonitorSettings()
 {
     if (!mainWin)
-        return;
+        return true;
     const QMonitorSettingsDialog* d = m_pSettingsDialog;
-    mainWin->setEventNotificationEnabled(d->isEventNotificationEnabled());
+    // Every option is set, whichever write fails.
+    bool saved = mainWin->setEventNotificationEnabled(d->isEventNotificationEnabled());
     updateIcon();
-    mainWin->setEventHighlightEnabled(d->isHighlightEnabled());
-    mainWin->setDisplayEnabled(d->isUnauthorizedEnabled(), d->isUnconfiguredEnabled(), true);
-    mainWin->setOneDigitalZoomEnabled(d->isOneDigitalZoomEnabled());
-    mainWin->setPopOutDialogEnabled(d->isPopoutDialogEnabled());
+    saved = mainWin->setEventHighlightEnabled(d->isHighlightEnabled()) && saved;
+    saved = mainWin->setDisplayEnabled(d->isUnauthorizedEnabled(), d->isUnconfiguredEnabled(), true) && saved;
+    saved = mainWin->setOneDigitalZoomEnabled(d->isOneDigitalZoomEnabled()) && saved;
+    saved = mainWin->setPopOutDialogEnabled(d->isPopoutDialogEnabled()) && saved;
+    return saved;
 }
 
 void HPanel::resetDisplayChannels()

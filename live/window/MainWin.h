@@ -133,8 +133,10 @@ public:
     void resetDisplayOrder();
     // New filter options (show channels without the live-view right /
     // without configuration); with reload the settings of the new filter
-    // are read and the layout re-applied.
-    void setDisplayEnabled(bool noPermission, bool noConfiguration, bool reload);
+    // are read and the layout re-applied. The options set below and these
+    // stay in force for the session whether or not the settings file takes
+    // them: each returns false when a change could not be saved.
+    bool setDisplayEnabled(bool noPermission, bool noConfiguration, bool reload);
     // Puts a channel into a tile of the current page, swapping it with the
     // channel there, and stores the order.
     void exchangeCameraForVideoWin(int channel, int tile);
@@ -148,12 +150,12 @@ public:
 
     // ---- Live-view settings ----
     void loadMonitorSettingFromFile();
-    void setPopOutDialogEnabled(bool on);
-    void setEventNotificationEnabled(bool on);
+    bool setPopOutDialogEnabled(bool on);
+    bool setEventNotificationEnabled(bool on);
     void setEventBuzzserEnabled(bool on);
-    void setEventHighlightEnabled(bool on);
+    bool setEventHighlightEnabled(bool on);
     // Keeps at most one zoomed stream while on (the option one_digital_zoom).
-    void setOneDigitalZoomEnabled(bool on);
+    bool setOneDigitalZoomEnabled(bool on);
     // Selects or deselects a tile of the current layout; the selected tile
     // alone plays its sound.
     void setSelected(int tile, bool selected, bool redrawTitle);
@@ -435,7 +437,8 @@ private:
     void applyDisplayModes(int layout);
     void startAutoSwitchTimer();
     LayoutArrangement layoutArrangement();
-    // Stores an option and writes its key; false when it already held `on`.
+    // Stores an option and writes its key when it changes; false when the
+    // settings file could not be saved (the option is in force anyway).
     bool storeOption(bool& field, bool on, const char* key);
 
     unsigned m_sessionSerial = 0;

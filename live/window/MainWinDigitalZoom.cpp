@@ -37,21 +37,22 @@ void MainWin::enableDigitalZoom(bool on)
     }
 }
 
-void MainWin::setOneDigitalZoomEnabled(bool on)
+bool MainWin::setOneDigitalZoomEnabled(bool on)
 {
     if (on == monitorSetting.bOneDigitalZoom)
-        return;
+        return true;
     monitorSetting.bOneDigitalZoom = on;
     if (on)
         switchDigitalZoomOffEverywhere();
-    MonitorSettingFile::writeBool("one_digital_zoom", on);
+    return MonitorSettingFile::writeBool("one_digital_zoom", on);
 }
 
 // Other tiles are silent anyway: only the selected one plays its sound.
 void MainWin::setAudio(bool on)
 {
-    if (!storeOption(monitorSetting.bAudioOn, on, "audio_on"))
+    if (on == monitorSetting.bAudioOn)
         return;
+    storeOption(monitorSetting.bAudioOn, on, "audio_on");
     if (QVideoWindow* tile = selectedTileWindow()) {
         if (QBaseStream* stream = tile->stream())
             stream->setAudioEnable(on);

@@ -42,30 +42,29 @@ void MainWin::loadMonitorSettingFromFile()
 bool MainWin::storeOption(bool& field, bool on, const char* key)
 {
     if (on == field)
-        return false;
+        return true;
     field = on;
-    MonitorSettingFile::writeBool(key, on);
-    return true;
+    return MonitorSettingFile::writeBool(key, on);
 }
 
-void MainWin::setPopOutDialogEnabled(bool on)
+bool MainWin::setPopOutDialogEnabled(bool on)
 {
     if (on != monitorSetting.bPopOutDialog)
         DebugOutput("monitorSetting.bPopOutDialog=%d\n", int(on));
-    storeOption(monitorSetting.bPopOutDialog, on, "popout_error_dislog");
+    return storeOption(monitorSetting.bPopOutDialog, on, "popout_error_dislog");
 }
 
-void MainWin::setEventNotificationEnabled(bool on)
+bool MainWin::setEventNotificationEnabled(bool on)
 {
-    storeOption(monitorSetting.bEventNotification, on, "event_notification");
+    return storeOption(monitorSetting.bEventNotification, on, "event_notification");
 }
 
 void MainWin::setEventBuzzserEnabled(bool on) { storeOption(monitorSetting.bEventBuzzer, on, "event_buzzer"); }
 
-void MainWin::setEventHighlightEnabled(bool on)
+bool MainWin::setEventHighlightEnabled(bool on)
 {
     if (on == monitorSetting.bEventHighlight)
-        return;
+        return true;
     monitorSetting.bEventHighlight = on;
     if (!on) {
         if (highlightTimer)
@@ -80,7 +79,7 @@ void MainWin::setEventHighlightEnabled(bool on)
                 stream->highlight = false;
         }
     }
-    MonitorSettingFile::writeBool("event_highlight", on);
+    return MonitorSettingFile::writeBool("event_highlight", on);
 }
 
 void MainWin::resetDisplayOrder()
@@ -96,26 +95,27 @@ void MainWin::resetDisplayOrder()
     setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
 }
 
-void MainWin::setDisplayEnabled(bool noPermission, bool noConfiguration, bool reload)
+bool MainWin::setDisplayEnabled(bool noPermission, bool noConfiguration, bool reload)
 {
     DebugOutput("setDisplayEnabled-noPerm=%d, noConf=%d, bDisplayNoPermission=%d, bDisplayNoCofiguration=%d \n",
                 int(noPermission), int(noConfiguration), int(monitorSetting.bDisplayNoPermission),
                 int(monitorSetting.bDisplayNoCofiguration));
     if (noPermission == monitorSetting.bDisplayNoPermission && noConfiguration == monitorSetting.bDisplayNoCofiguration)
-        return;
+        return true;
     monitorSetting.bDisplayNoPermission = noPermission;
     monitorSetting.bDisplayNoCofiguration = noConfiguration;
     resetTotalNowChannelID();
-    MonitorSettingFile::writeBool("display_no_permission", noPermission);
-    MonitorSettingFile::writeBool("display_no_configuration", noConfiguration);
+    const bool permissionSaved = MonitorSettingFile::writeBool("display_no_permission", noPermission);
+    const bool saved = MonitorSettingFile::writeBool("display_no_configuration", noConfiguration) && permissionSaved;
     if (!reload)
-        return;
+        return saved;
     // Only the channel arrangement belongs to the filter. The options stay
     // as they are in memory: one set earlier in the same OK, whose write
     // may have failed, is not read back from the file.
     nDisplayFilter = displayFilterFor(monitorSetting.bDisplayNoPermission, monitorSetting.bDisplayNoCofiguration);
     MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter);
     setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
+    return saved;
 }
 
 // The selected tile's display mode belongs to the channel position the tile

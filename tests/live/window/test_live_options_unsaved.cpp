@@ -2,12 +2,29 @@
 // back: the values chosen in one OK of the options dialog stay in force for
 // the session, whatever the file holds.
 #include "LiveWindowFixture.h"
+#include "core/SessionGlobals.h"
+#include "live/dialogs/QMonitorSettingsDialog.h"
+#include "live/dialogs/Ui_QMonitorSettingsDialog.h"
+#include "live/panels/HPanelButtons.h"
+#include "live/panels/Ui_QMonitorHPanelClass.h"
+#include "widgets/boxes/QMyMessageBox.h"
+#include "widgets/boxes/QMyMessageBoxUi.h"
+#include "widgets/panel/QPanelButton_V2.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QtTest>
 
 using livewindow::LiveWindowFixture;
+
+// A check box of a shown dialog toggled from the keyboard.
+static void tick(QCheckBox* box)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Space);
+}
 
 class TestLiveOptionsUnsaved : public QObject {
     Q_OBJECT
@@ -35,6 +52,62 @@ private slots:
         QVERIFY(QFile::rename(kept, file));
         QVERIFY(highlightKept);
         QVERIFY(filterKept);
+    }
+
+    // Through the bar's options dialog: with the file a folder, OK puts the
+    // ticked options in force for the session and says in the dialog's box
+    // that they could not be saved; the dialog opened again shows them
+    // ticked. Once the file can be written again, OK says nothing.
+    void okTellsWhenTheOptionsCouldNotBeSaved()
+    {
+        LiveWindowFixture f(4, true, 1);
+        LiveWindowFixture::setSetting("event_highlight", "0");
+        LiveWindowFixture::setSetting("display_no_permission", "0");
+        QVERIFY(f.login());
+        MainWin* w = f.window;
+        QVERIFY(hPanel);
+        QVERIFY(!w->monitorSetting.bEventHighlight && !w->monitorSetting.bDisplayNoPermission);
+        const QString file = QString::fromLocal8Bit(xmlcfg_settings_file());
+        const QString kept = file + QStringLiteral(".kept");
+        QVERIFY(QFile::rename(file, kept));
+        QVERIFY(QDir().mkdir(file));
+
+        QTest::mouseClick(hPanel->form()->button(SysSettingButton), Qt::LeftButton);
+        QMonitorSettingsDialog* options = hPanel->settingsDialog();
+        QVERIFY(options->isVisible());
+        Ui_QMonitorSettingsDialog* ui = options->form();
+        QVERIFY(!ui->highlightCheckBox->isChecked() && !ui->unauthorizedCheckBox->isChecked());
+        ui->monitorSetTabWidget->setCurrentIndex(1);
+        QVERIFY(ui->highlightCheckBox->isVisible() && ui->unauthorizedCheckBox->isVisible());
+        tick(ui->highlightCheckBox);
+        tick(ui->unauthorizedCheckBox);
+        QVERIFY(ui->highlightCheckBox->isChecked() && ui->unauthorizedCheckBox->isChecked());
+        QTest::mouseClick(ui->okButton, Qt::LeftButton);
+        QVERIFY(options->isHidden());
+        QMyMessageBox* box = options->messageBox();
+        const bool boxShown = box->isVisible();
+        const QString boxText = box->form()->textLabel_1->text();
+        const bool highlightOn = w->monitorSetting.bEventHighlight;
+        const bool unauthorizedOn = w->monitorSetting.bDisplayNoPermission;
+
+        QVERIFY(QDir().rmdir(file));
+        QVERIFY(QFile::rename(kept, file));
+        QVERIFY(boxShown);
+        QCOMPARE(boxText, QStringLiteral("The options could not be saved."));
+        QVERIFY(highlightOn);
+        QVERIFY(unauthorizedOn);
+        QTest::mouseClick(box->form()->okButton, Qt::LeftButton);
+        QVERIFY(box->isHidden());
+        QVERIFY(hPanel->canBeClosed());
+        QVERIFY(!options->isVisible());
+
+        QTest::mouseClick(hPanel->form()->button(SysSettingButton), Qt::LeftButton);
+        QVERIFY(options->isVisible());
+        QVERIFY(ui->highlightCheckBox->isChecked() && ui->unauthorizedCheckBox->isChecked());
+        tick(ui->highlightCheckBox);
+        QTest::mouseClick(ui->okButton, Qt::LeftButton);
+        QVERIFY(options->isHidden() && box->isHidden());
+        QVERIFY(!w->monitorSetting.bEventHighlight && w->monitorSetting.bDisplayNoPermission);
     }
 };
 
