@@ -446,7 +446,8 @@ void TestExportRun::exportFromTheDialogRunsToItsEnd()
 
 // The bar's live-view button pressed while an export runs: the screen's
 // session ends, and so does the export, with the pictures so far in a
-// finished file; the progress box closes at its next tick, with no message.
+// finished file; the dialog closes with the screen, its progress box at its
+// next tick, with no message.
 void TestExportRun::switchingToLiveDuringAnExportFinishesTheFile()
 {
     ExportRunFixture x;
@@ -469,7 +470,7 @@ void TestExportRun::switchingToLiveDuringAnExportFinishesTheFile()
     const int written = x.counting.videoCalls.load();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 5000);
     QVERIFY(dialog->messageBox()->isHidden());
-    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isHidden());
     QTRY_VERIFY_WITH_TIMEOUT(x.sim.playbackSessions().isEmpty(), 10000);
 
     const QJsonObject video = streamOf(Tools::ffprobe(path), "video");

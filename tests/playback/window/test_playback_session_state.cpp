@@ -94,7 +94,7 @@ void TestPlaybackSessionState::newSessionStartsForwardAtNormalSpeed()
         releaseBarButton(f.window, PHPanelButton::Play);
         break;
     case SessionEnd::Search:
-        f.window->doSearch();
+        QVERIFY(f.search());
         break;
     case SessionEnd::LiveViewVisit:
         sendBarButton(0);
@@ -163,7 +163,7 @@ void TestPlaybackSessionState::playReopensAfterBothSearchOpensAreRefused()
     f.checkCamera(0);
     f.setRange("09:00", "12:00");
     f.sim.addFault(recsim::Endpoint::ZPlay, refusal("open", 2));
-    f.window->doSearch();
+    QVERIFY(f.search());
     QCOMPARE(sessionVerbs(f.sim), (Verbs{"open", "open"}));
     QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
     QVERIFY(f.window->isSelectedChannelPlayable());
