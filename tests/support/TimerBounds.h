@@ -10,5 +10,7 @@
 // never allowed, beyond what Qt grants a coarse timer (5% of its length).
 constexpr qint64 kLoadedLatenessMs = 3000;
 
-// The earliest a coarse timer of lengthMs may fire after its start.
-constexpr qint64 coarseTimerEarliestMs(qint64 lengthMs) { return lengthMs - lengthMs * 5 / 100; }
+// The earliest a coarse timer of lengthMs may fire after its start. Qt
+// reckons the start and the due time in whole milliseconds, so a timer
+// started late in one millisecond may be seen 1 ms sooner than 5%.
+constexpr qint64 coarseTimerEarliestMs(qint64 lengthMs) { return lengthMs - lengthMs * 5 / 100 - 1; }
