@@ -193,7 +193,8 @@ private slots:
         MonitorSettingFile::readOptions(s);
         QCOMPARE(s.nAutoSwitchTime, 5);
         QCOMPARE(s.nVideoWinLayout, 0);
-        QCOMPARE(s.nPrevVideoWinLayout, 0);
+        // From the one-tile view, Return goes back to the 16 tiles.
+        QCOMPARE(s.nPrevVideoWinLayout, 7);
         QCOMPARE(s.nSnapshotType, 0);
         QVERIFY(QByteArray::fromStdString(s.szSnapshotPath).endsWith("/record_nvr"));
         QVERIFY(!s.bAutoSwitch && !s.bAskSnapshotPath && !s.bEventHighlight && !s.bMicrophoneOn && !s.bPopOutDialog);
@@ -231,7 +232,7 @@ private slots:
         MonitorSetting s;
         MonitorSettingFile::readOptions(s);
         QCOMPARE(s.nVideoWinLayout, expectedLayout);
-        QCOMPARE(s.nPrevVideoWinLayout, expectedLayout);
+        QCOMPARE(s.nPrevVideoWinLayout, expectedLayout == 0 ? 7 : expectedLayout);
         QCOMPARE(s.nAutoSwitchTime, expectedInterval);
         QVERIFY(!s.bDisplayNoPermission);
         QVERIFY(!s.bAudioOn);
