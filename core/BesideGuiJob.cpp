@@ -85,9 +85,10 @@ void BesideGuiJob::joinEnded()
 
 bool BesideGuiJob::event(QEvent* event)
 {
+    // Taken up before its type is read: the job's thread made it.
+    ThreadHandOver::acquire(event);
     if (event->type() != JobDoneEvent::type())
         return QObject::event(event);
-    ThreadHandOver::acquire(event);
     auto* done = static_cast<JobDoneEvent*>(event);
     if (m_underWay && done->number == m_number) {
         m_underWay = false;

@@ -1,5 +1,7 @@
 #include "live/login/LoginInputGate.h"
 
+#include "core/ThreadHandOver.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -50,6 +52,9 @@ void LoginInputGate::open()
 
 bool LoginInputGate::eventFilter(QObject* watched, QEvent* event)
 {
+    // Events posted by other threads are taken up here, before any of their
+    // fields is read: this filter sees every event of the application.
+    ThreadHandOver::acquire(event);
     if (!m_page || !watched->isWidgetType() || !isInputEvent(event->type()))
         return false;
     auto* widget = static_cast<QWidget*>(watched);

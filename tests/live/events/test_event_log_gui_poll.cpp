@@ -3,6 +3,7 @@
 // ticking and answering keys while the request runs, the rows that come are
 // those the reply holds, and closing the dialog abandons the request.
 #include "EventLogFixture.h"
+#include "core/ThreadHandOver.h"
 
 #include "live/events/EventLogTimersTestHook.h"
 #include "tests/support/GuiThreadGapProbe.h"
@@ -122,7 +123,12 @@ void TestEventLogGuiPoll::requestRunsBesideTheGuiThread()
     }
     QVERIFY(finished.wait(20000) || !finished.isEmpty());
     probe.stop();
+    // The thread checker slows the GUI thread's own work many times over:
+    // the gap is held to its bound in the plain builds, the checker's build
+    // looks for races.
+#ifndef POMIX_THREAD_CHECKER
     QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));
+#endif
     QTEST(finished.first().at(0).toInt(), "rows");
     QTEST(f.table()->rowCount(), "rows");
     QFETCH(QString, topLog);
