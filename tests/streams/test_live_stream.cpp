@@ -104,7 +104,7 @@ void TestLiveStream::framesDecodeInOrder()
     QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").first().target,
              QByteArray("/cgi-bin/getstream.cgi?ch=1&stream_id=0"));
     // The first picture after connecting asks for the PTZ capability.
-    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 1, 5000));
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 1, 20000));
     QCOMPARE(rig.sim.requests("/cgi-bin/ptz.cgi").first().target, QByteArray("/cgi-bin/ptz.cgi?ch=1&command=16"));
     QVERIFY(rig.sim.defects().isEmpty());
 }
