@@ -360,7 +360,7 @@ void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
 }
 
 // The search's walk of the recorder's folders runs beside the GUI thread:
-// with each listing held by the recorder the thread keeps ticking and
+// with a listing held by the recorder the thread keeps ticking and
 // answering keys, a second Search is ignored, and the range plays at the
 // end. Leaving the screen during a held walk abandons it within a second:
 // nothing plays and no message comes.
@@ -371,9 +371,11 @@ void TestPlaybackWindow::searchWalkRunsBesideTheGuiThread()
     QVERIFY(f.enterPlayback());
     f.checkCamera(0);
     f.setRange("09:00", "12:00");
+    // The first listing is held long enough for the key and the second
+    // Search to be given while it is under way, however loaded the machine.
     recsim::Fault held;
-    held.delayMs = 400;
-    held.times = 3;
+    held.delayMs = 3000;
+    held.times = 1;
     f.sim.addFault(recsim::Endpoint::RecFileList, held);
     f.sim.clearRequestLog();
     GuiThreadGapProbe probe;
@@ -381,17 +383,16 @@ void TestPlaybackWindow::searchWalkRunsBesideTheGuiThread()
     f.window->doSearch();
     QVERIFY(f.window->isSearching());
     QVERIFY(!f.form().searchButton()->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return !requestsTo(f.sim, recsim::Endpoint::RecFileList).isEmpty(); }, 10000));
     const QTime before = f.form().endTimeEdit()->time();
     QCoreApplication::postEvent(f.form().endTimeEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
     QTRY_VERIFY_WITH_TIMEOUT(f.form().endTimeEdit()->time() != before, 1000);
     QVERIFY(f.window->isSearching());
     f.form().endTimeEdit()->setTime(before);
-    const int listingsBefore = int(requestsTo(f.sim, recsim::Endpoint::RecFileList).size());
     f.window->doSearch();  // ignored while the walk runs
     QVERIFY(QTest::qWaitFor([&] { return !f.window->isSearching(); }, 30000));
     probe.stop();
     QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
-    QVERIFY(listingsBefore >= 1);
     QVERIFY(f.isPlaying());
     QCOMPARE(verbs(f.sim).count("open"), 1);
 
