@@ -349,7 +349,9 @@ void TestHttpConnection::heldReadingHoldsThePeerAndLosesNothing()
     QVERIFY2(server.peer->bytesToWrite() > bodySize / 2, qPrintable(QString::number(server.peer->bytesToWrite())));
 
     http.holdReading(false);
-    QVERIFY(runner.waitFor(id, 20000));
+    // 32 MiB through loopback: long under the sanitizers on a busy machine,
+    // and only the whole body matters here.
+    QVERIFY(runner.waitFor(id, 120000));
     QVERIFY(!runner.errorOf(id));
     QCOMPARE(runner.statuses, QList<int>{200});
     QCOMPARE(runner.body.size(), bodySize);
