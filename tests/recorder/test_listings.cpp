@@ -4,6 +4,7 @@
 #include "recorder/ProtocolTimers.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(!runListing(m_sim, days, &read, &watchdog.flag));
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(loadSharedFlag(&watchdog.flag), 0);
-        QVERIFY2(elapsed <= limitMs + 700, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed <= limitMs + kLoadedLatenessMs, qPrintable(QString::number(elapsed)));
         if (trickleMs > 0)
             QVERIFY2(elapsed >= limitMs - 100, qPrintable(QString::number(elapsed)));
         QCOMPARE(read, records);
