@@ -50,6 +50,28 @@ QMenu* openMenu(PlaybackWin* window)
     return window->contextMenu();
 }
 
+// The hold time and the steps' pace of the zoom never run out by
+// themselves: a test lets the zoom timer expire for each of them.
+void zoomTimersNeverExpire()
+{
+    PlaybackWinTimers timers = playbackWinTimers();
+    timers.zoomHoldMs = kNeverExpiresMs;
+    timers.zoomStepMs = kNeverExpiresMs;
+    setPlaybackWinTimersForTest(timers);
+}
+
+// Waits for the tile's next picture, then scales the picture to the tile,
+// whatever the settings gave the stream. False when no picture came.
+bool pictureScaledToTile(QVideoWindow* tile)
+{
+    QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
+    if (!frames.wait(5000))
+        return false;
+    tile->setOriginalSize(false);
+    tile->setAspectRatio(false);
+    return true;
+}
+
 }  // namespace
 
 class TestPlaybackView : public QObject {
@@ -249,21 +271,12 @@ void TestPlaybackView::heldLeftPressZoomsInUntilReleased()
 {
     PlaybackWindowFixture f;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
-    // The hold time and the steps' pace never run out by themselves here:
-    // the test lets the zoom timer expire for each of them.
-    PlaybackWinTimers timers = playbackWinTimers();
-    timers.zoomHoldMs = kNeverExpiresMs;
-    timers.zoomStepMs = kNeverExpiresMs;
-    setPlaybackWinTimersForTest(timers);
+    zoomTimersNeverExpire();
     PlaybackWin* window = f.window;
     QVideoWindow* tile = window->tile();
     QTimer* zoomTime = screenTimer(window, "zoomInTimer");
     QVERIFY(zoomTime);
-    QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
-    QVERIFY(frames.wait(5000));
-    // The picture scaled to the tile, whatever the settings gave the stream.
-    tile->setOriginalSize(false);
-    tile->setAspectRatio(false);
+    QVERIFY(pictureScaledToTile(tile));
     QTest::keyClick(window, Qt::Key_Z);
     const QPoint centre = tile->geometry().center();
     QTest::mouseMove(window, centre);
@@ -295,18 +308,11 @@ void TestPlaybackView::pressLeftBehindBySessionDragsNothingInTheNext()
 {
     PlaybackWindowFixture f;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
-    PlaybackWinTimers timers = playbackWinTimers();
-    timers.zoomHoldMs = kNeverExpiresMs;
-    timers.zoomStepMs = kNeverExpiresMs;
-    setPlaybackWinTimersForTest(timers);
+    zoomTimersNeverExpire();
     PlaybackWin* window = f.window;
     QVideoWindow* tile = window->tile();
     const auto zoomedIn = [&] {
-        QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
-        QVERIFY(frames.wait(5000));
-        // The picture scaled to the tile, whatever the settings gave the stream.
-        tile->setOriginalSize(false);
-        tile->setAspectRatio(false);
+        QVERIFY(pictureScaledToTile(tile));
         QTest::keyClick(window, Qt::Key_Z);
         QVERIFY(tile->isDigitalZoomEnable());
         sendWheel(window, tile->geometry().center(), QPoint(0, 240));
