@@ -197,11 +197,7 @@ void TestPlaybackSessionState::reverseRightAfterPreviousFileReachesTheRecorder()
 {
     PlaybackWindowFixture f;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
-    recsim::Fault slow;
-    slow.verb = "prev";
-    slow.delayMs = 300;
-    slow.times = 1;
-    f.sim.addFault(recsim::Endpoint::ZPlay, slow);
+    f.sim.addFault(recsim::Endpoint::ZPlay, simfixture::slowReply("prev", 300));
     releaseBarButton(f.window, PHPanelButton::PrevFile);
     releaseBarButton(f.window, PHPanelButton::Reverse);
     QCOMPARE(sessionVerbs(f.sim), (Verbs{"prev", "rew", "speed"}));
