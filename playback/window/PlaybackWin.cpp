@@ -1,4 +1,5 @@
 #include "playback/window/PlaybackWin.h"
+#include "playback/window/PlaybackWinFileListTestHook.h"
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
@@ -32,7 +33,17 @@ const char* const kPlaybackWinStyleSheet =
     "QWidget {background-color: rgb(58, 63, 72);} QMenu {background-color: rgb(180,220,246);border-color: "
     "darkslategray;border-width: 1px;border-style: solid;padding: 1px;font-size: 12pt;font-family: Arial;}";
 
+bool& fileListRefusedForTest()
+{
+    static bool refused = false;
+    return refused;
 }
+
+CKLFileList* newFileList() { return fileListRefusedForTest() ? nullptr : new (std::nothrow) CKLFileList; }
+
+}
+
+void setPlaybackWinFileListRefusedForTest(bool refused) { fileListRefusedForTest() = refused; }
 
 PlaybackWin::PlaybackWin(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -97,7 +108,7 @@ bool PlaybackWin::init()
     loadPlaybackSettingFromFile();
     // The window keeps one list for its one tile: there is no array of
     // lists whose allocation could fail apart from the list's own.
-    klFileList = new (std::nothrow) CKLFileList;
+    klFileList = newFileList();
     if (!klFileList) {
         DebugOutput("Fatal error while creating klFileList-1...\n");
         return false;

@@ -43,6 +43,16 @@ inline void setLogin(const char* host, int port, const char* user, const char* p
     copyBounded(szLoginPass, sizeof szLoginPass, password);
 }
 
+// The recorder's answer to the next command `verb` held for delayMs.
+inline recsim::Fault slowReply(const QByteArray& verb, int delayMs)
+{
+    recsim::Fault fault;
+    fault.verb = verb;
+    fault.delayMs = delayMs;
+    fault.times = 1;
+    return fault;
+}
+
 // Starts the simulator with channels channels and logs the session in to it.
 inline bool startSim(recsim::RecorderSim& sim, int channels)
 {

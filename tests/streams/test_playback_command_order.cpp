@@ -3,23 +3,13 @@
 // unanswered waits its turn instead of being dropped, and every command
 // reaches the recorder in the order given.
 #include "PlaybackFixture.h"
+#include "tests/recorder/SimFixture.h"
 
 #include <QtTest>
 
 using namespace PlaybackFixture;
 
-namespace {
-
-recsim::Fault slowReply(const QByteArray& verb, int delayMs)
-{
-    recsim::Fault fault;
-    fault.verb = verb;
-    fault.delayMs = delayMs;
-    fault.times = 1;
-    return fault;
-}
-
-}  // namespace
+using simfixture::slowReply;
 
 class TestPlaybackCommandOrder : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "live/login/LoginTimersTestHook.h"
 #include "live/login/SessionSteps.h"
 #include "live/window/MainWin.h"
+#include "playback/window/PlaybackWinFileListTestHook.h"
 #include "recorder/CHttpTran.h"
 #include "tests/live/login/LoginPageFixture.h"
 #include "widgets/focus/CKbMsFilter.h"
@@ -323,41 +324,58 @@ private slots:
         QVERIFY(fixture.log->text().contains("on_pushBtn_Ok_clicked--end\n"));
     }
 
-    // A step of the build that fails: its log line, the message where the
+    // A step of the build that fails: its log lines, the message where the
     // page shows one, and the objects made removed 500 ms later.
     void failedBuildIsRemovedAfterHalfASecond_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::addColumn<QByteArray>("logLine");
+        QTest::addColumn<QByteArrayList>("logLines");
         QTest::addColumn<bool>("message");
-        QTest::newRow("event poller") << "initEventSeq" << QByteArray("Fatal error while init eventSeq...\n") << false;
-        QTest::newRow("control bar") << "adjustHPanel" << QByteArray("Fatal error while resizing hpanel...\n") << true;
-        QTest::newRow("playback window") << "initPlaybackWin"
-                                         << QByteArray("on_pushBtn_Ok_clicked--playbackWin->init failed \n") << true;
-        QTest::newRow("live window") << "initMainWin" << QByteArray("on_pushBtn_Ok_clicked--mainWin init failed\n")
+        const QByteArray playbackInitFailed("on_pushBtn_Ok_clicked--playbackWin->init failed \n");
+        QTest::newRow("event poller") << "initEventSeq" << QByteArrayList{"Fatal error while init eventSeq...\n"}
+                                      << false;
+        QTest::newRow("control bar") << "adjustHPanel" << QByteArrayList{"Fatal error while resizing hpanel...\n"}
                                      << true;
+        QTest::newRow("playback window") << "initPlaybackWin" << QByteArrayList{playbackInitFailed} << true;
+        // The window's own init fails: its file list cannot be made.
+        QTest::newRow("playback file list")
+            << "fileList" << QByteArrayList{"Fatal error while creating klFileList-1...\n", playbackInitFailed} << true;
+        QTest::newRow("live window") << "initMainWin"
+                                     << QByteArrayList{"on_pushBtn_Ok_clicked--mainWin init failed\n"} << true;
     }
 
     void failedBuildIsRemovedAfterHalfASecond()
     {
         QFETCH(QString, step);
-        QFETCH(QByteArray, logLine);
+        QFETCH(QByteArrayList, logLines);
         QFETCH(bool, message);
         LoginPageFixture fixture;
         SessionSteps& steps = sessionSteps();
+        struct FileListRefusal {
+            ~FileListRefusal() { setPlaybackWinFileListRefusedForTest(false); }
+        } fileListRefusal;
         if (step == "initEventSeq")
             steps.initEventSeq = [] { return 1; };
         else if (step == "adjustHPanel")
             steps.adjustHPanel = [](int, int) { return -1; };
         else if (step == "initPlaybackWin")
             steps.initPlaybackWin = [] { return false; };
+        else if (step == "fileList")
+            setPlaybackWinFileListRefusedForTest(true);
         else
             steps.initMainWin = [] { return false; };
         fillForSim(fixture.page);
         QVERIFY(fixture.login());
 
         QCOMPARE(fixture.answerer->messages, message ? QStringList{kConnectionFails} : QStringList());
-        QVERIFY(fixture.log->text().contains(logLine));
+        // The lines in the order given.
+        const QByteArray log = fixture.log->text();
+        qsizetype from = 0;
+        for (const QByteArray& line : logLines) {
+            const qsizetype at = log.indexOf(line, from);
+            QVERIFY2(at >= 0, line.constData());
+            from = at + line.size();
+        }
         QVERIFY(fixture.page->isVisible());
         QVERIFY(eventSeq != nullptr);
         QVERIFY(fixture.page->cleanupTimer()->isActive());

@@ -22,6 +22,9 @@
 #include "widgets/inputs/CLineEdit_v2.h"
 #include "widgets/inputs/CQSTextEdit.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 
@@ -90,6 +93,37 @@ inline QList<int> tileChannels(const MainWin* w)
     }
     return channels;
 }
+
+// The settings file replaced by a folder while this lives: no write reaches
+// it and nothing is read from it (root cannot get round that, unlike the
+// file's permission bits). The file is put back at the latest at the end.
+class UnwritableSettingsFile {
+public:
+    UnwritableSettingsFile()
+        : m_file(QString::fromLocal8Bit(xmlcfg_settings_file())), m_kept(m_file + QStringLiteral(".kept"))
+    {
+        m_replaced = QFile::rename(m_file, m_kept) && QDir().mkdir(m_file);
+    }
+    ~UnwritableSettingsFile() { restore(); }
+    UnwritableSettingsFile(const UnwritableSettingsFile&) = delete;
+    UnwritableSettingsFile& operator=(const UnwritableSettingsFile&) = delete;
+
+    bool replaced() const { return m_replaced; }
+    // True when the file is back in its place.
+    bool restore()
+    {
+        if (QFileInfo(m_file).isDir())
+            QDir().rmdir(m_file);
+        if (QFile::exists(m_kept))
+            QFile::rename(m_kept, m_file);
+        return QFileInfo(m_file).isFile();
+    }
+
+private:
+    QString m_file;
+    QString m_kept;
+    bool m_replaced = false;
+};
 
 struct TimerOverrides {
     explicit TimerOverrides(bool shortAgentTimers)

@@ -12,8 +12,6 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -39,19 +37,12 @@ private slots:
         MainWin* w = f.window;
         const bool highlight = !w->monitorSetting.bEventHighlight;
         const bool noPermission = !w->monitorSetting.bDisplayNoPermission;
-        // The file becomes a folder: no write reaches it, nothing is read.
-        const QString file = QString::fromLocal8Bit(xmlcfg_settings_file());
-        const QString kept = file + QStringLiteral(".kept");
-        QVERIFY(QFile::rename(file, kept));
-        QVERIFY(QDir().mkdir(file));
+        const livewindow::UnwritableSettingsFile unwritable;
+        QVERIFY(unwritable.replaced());
         w->setEventHighlightEnabled(highlight);
         w->setDisplayEnabled(noPermission, w->monitorSetting.bDisplayNoCofiguration, true);
-        const bool highlightKept = w->monitorSetting.bEventHighlight == highlight;
-        const bool filterKept = w->monitorSetting.bDisplayNoPermission == noPermission;
-        QVERIFY(QDir().rmdir(file));
-        QVERIFY(QFile::rename(kept, file));
-        QVERIFY(highlightKept);
-        QVERIFY(filterKept);
+        QCOMPARE(w->monitorSetting.bEventHighlight, highlight);
+        QCOMPARE(w->monitorSetting.bDisplayNoPermission, noPermission);
     }
 
     // Through the bar's options dialog: with the file a folder, OK puts the
@@ -67,10 +58,8 @@ private slots:
         MainWin* w = f.window;
         QVERIFY(hPanel);
         QVERIFY(!w->monitorSetting.bEventHighlight && !w->monitorSetting.bDisplayNoPermission);
-        const QString file = QString::fromLocal8Bit(xmlcfg_settings_file());
-        const QString kept = file + QStringLiteral(".kept");
-        QVERIFY(QFile::rename(file, kept));
-        QVERIFY(QDir().mkdir(file));
+        livewindow::UnwritableSettingsFile unwritable;
+        QVERIFY(unwritable.replaced());
 
         QTest::mouseClick(hPanel->form()->button(SysSettingButton), Qt::LeftButton);
         QMonitorSettingsDialog* options = hPanel->settingsDialog();
@@ -85,17 +74,12 @@ private slots:
         QTest::mouseClick(ui->okButton, Qt::LeftButton);
         QVERIFY(options->isHidden());
         QMyMessageBox* box = options->messageBox();
-        const bool boxShown = box->isVisible();
-        const QString boxText = box->form()->textLabel_1->text();
-        const bool highlightOn = w->monitorSetting.bEventHighlight;
-        const bool unauthorizedOn = w->monitorSetting.bDisplayNoPermission;
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->form()->textLabel_1->text(), QStringLiteral("The options could not be saved."));
+        QVERIFY(w->monitorSetting.bEventHighlight);
+        QVERIFY(w->monitorSetting.bDisplayNoPermission);
 
-        QVERIFY(QDir().rmdir(file));
-        QVERIFY(QFile::rename(kept, file));
-        QVERIFY(boxShown);
-        QCOMPARE(boxText, QStringLiteral("The options could not be saved."));
-        QVERIFY(highlightOn);
-        QVERIFY(unauthorizedOn);
+        QVERIFY(unwritable.restore());
         QTest::mouseClick(box->form()->okButton, Qt::LeftButton);
         QVERIFY(box->isHidden());
         QVERIFY(hPanel->canBeClosed());

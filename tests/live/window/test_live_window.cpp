@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
@@ -113,6 +114,13 @@ void TestLiveWindow::loginOpensOneStreamPerChannelAndShowsPictures()
     QVERIFY(!f.page.page->isVisible());
     QVERIFY(f.page.log->text().contains("KeloAgent::run() ok\n"));
     QVERIFY(f.page.log->text().contains("MainWin::init--Total 16 channel\n"));
+    // The key filters' refusals while the windows are built are log lines
+    // of their own.
+    const QString log = QString::fromLatin1(f.page.log->text());
+    const qsizetype refusals = log.count(QStringLiteral("Unable to find hash Key with given QtKeyval "));
+    QVERIFY(refusals > 0);
+    QCOMPARE(log.count(QRegularExpression(QStringLiteral("Unable to find hash Key with given QtKeyval -?\\d+\n"))),
+             refusals);
 
     // Every tile of the 16-tile layout shows its channel's pictures.
     QVERIFY(f.everyTileShowsPictures(kChannels));

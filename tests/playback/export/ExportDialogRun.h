@@ -56,4 +56,14 @@ inline void startFromTheDialog(ExportRunFixture& x, const QString& path)
     QVERIFY(isExportFileOpen());
 }
 
+// startFromTheDialog, then until the writer has taken the export's first
+// second of pictures (30).
+inline void startWritingFromTheDialog(ExportRunFixture& x, const QString& path)
+{
+    startFromTheDialog(x, path);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 30, 30000);
+}
+
 }  // namespace exportrun

@@ -79,11 +79,10 @@ void TestExportRunStops::lostRecorderIsAFailureAndItsSessionIsGivenUp()
     QVERIFY(x.enter());
     const QString path = x.target("lost.avi");
     const DialogExport run(path);
-    startFromTheDialog(x, path);
+    startWritingFromTheDialog(x, path);
     if (QTest::currentTestFailed())
         return;
     QConvertToAviFileDialog* dialog = x.dialog();
-    QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 30, 30000);
 
     // The recorder's playback is gone: every playback request is cut off,
     // the running data reply too. (Its status service stays, so the session
@@ -183,10 +182,9 @@ void TestExportRunStops::pauseResumesWhenTheQueueHasRoom()
     QVERIFY(x.enter());
     const QString path = x.target("paced.avi");
     const DialogExport run(path, kTickMs);
-    startFromTheDialog(x, path);
+    startWritingFromTheDialog(x, path);
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 30, 30000);
     PlaybackExportSink::instance().requestPause();
 
     // Until the recorder has sent the range and the writer has every

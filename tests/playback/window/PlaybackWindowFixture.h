@@ -164,16 +164,25 @@ public:
             timeoutMs);
     }
 
-    // One recording of channel 0 from 10:00 to 10:59:59 on 2024-05-01,
-    // playing after a search from 09:00 to 12:00; the request log is then
-    // cleared. True when it plays.
-    bool enterPlaybackAndPlayOneHour()
+    // One recording of channel 0 from 10:00 to 10:59:59 on 2024-05-01, and
+    // the playback screen with that camera checked and the range from 09:00
+    // to 12:00 filled, ready for Search. True when the screen came up.
+    bool enterPlaybackWithOneHourToSearch()
     {
         sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
         if (!enterPlayback())
             return false;
         checkCamera(0);
         setRange("09:00", "12:00");
+        return true;
+    }
+
+    // The same, playing after the search; the request log is then cleared.
+    // True when it plays.
+    bool enterPlaybackAndPlayOneHour()
+    {
+        if (!enterPlaybackWithOneHourToSearch())
+            return false;
         search();
         const bool playing = isPlaying();
         sim.clearRequestLog();

@@ -6,7 +6,9 @@
 #include "PlaybackWindowFixture.h"
 
 #include "core/SessionGlobals.h"
+#include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QHttpPlaybackStream.h"
+#include "video/QVideoWindow.h"
 #include "video/TileTitleText.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
@@ -26,6 +28,15 @@ Verbs sessionVerbs(const recsim::RecorderSim& sim)
     Verbs out = verbs(sim);
     out.removeAll("get");
     return out;
+}
+
+// The speed part of the tile's title, from the stream the tile reads it from
+// when it draws the title.
+QString titleSpeed(const PlaybackWin* window)
+{
+    const auto* stream = dynamic_cast<const PlaybackTileStream*>(window->tile()->stream());
+    return stream ? TileTitleText::speedText(stream->speedLevel(), stream->playDirection() != 0)
+                  : QStringLiteral("no stream");
 }
 
 void releaseBarButton(PlaybackWin* window, int index)
@@ -54,15 +65,16 @@ void TestPlaybackSessionState::newSessionStartsForwardAtNormalSpeed_data()
 {
     QTest::addColumn<bool>("backward");
     QTest::addColumn<int>("sliderStep");
+    QTest::addColumn<QString>("titleBefore");
     QTest::addColumn<SessionEnd>("end");
     const struct {
         const char* name;
         SessionEnd end;
     } ends[] = {{"stop", SessionEnd::Stop}, {"search", SessionEnd::Search}, {"live view", SessionEnd::LiveViewVisit}};
     for (const auto& e : ends) {
-        QTest::addRow("forward step 2, %s", e.name) << false << 2 << e.end;
-        QTest::addRow("backward step 0, %s", e.name) << true << 0 << e.end;
-        QTest::addRow("backward step 2, %s", e.name) << true << 2 << e.end;
+        QTest::addRow("forward step 2, %s", e.name) << false << 2 << QStringLiteral("(+4X)") << e.end;
+        QTest::addRow("backward step 0, %s", e.name) << true << 0 << QStringLiteral("(-2X)") << e.end;
+        QTest::addRow("backward step 2, %s", e.name) << true << 2 << QStringLiteral("(-8X)") << e.end;
     }
 }
 
@@ -73,6 +85,7 @@ void TestPlaybackSessionState::newSessionStartsForwardAtNormalSpeed()
 {
     QFETCH(bool, backward);
     QFETCH(int, sliderStep);
+    QFETCH(QString, titleBefore);
     QFETCH(SessionEnd, end);
     PlaybackWindowFixture f;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
@@ -87,7 +100,9 @@ void TestPlaybackSessionState::newSessionStartsForwardAtNormalSpeed()
     QCOMPARE(stream->direction.load(), backward ? 1 : 0);
     QCOMPARE(f.sim.playbackSessions().last().speed, speedBefore);
     QCOMPARE(f.sim.playbackSessions().last().backward, backward);
+    QCOMPARE(titleSpeed(f.window), titleBefore);
 
+    f.sim.clearRequestLog();
     switch (end) {
     case SessionEnd::Stop:
         releaseBarButton(f.window, PHPanelButton::Stop);
@@ -109,10 +124,13 @@ void TestPlaybackSessionState::newSessionStartsForwardAtNormalSpeed()
     QCOMPARE(f.sim.playbackSessions().size(), 1);
     QCOMPARE(f.sim.playbackSessions().last().speed, 0);
     QCOMPARE(f.sim.playbackSessions().last().backward, false);
+    // Nothing of the old session's speed or direction went to the recorder.
+    for (const char* verb : {"rew", "ff", "speed"})
+        QVERIFY2(!sessionVerbs(f.sim).contains(verb), verb);
     QCOMPARE(stream->speed.load(), 0);
     QCOMPARE(stream->direction.load(), 0);
     // The tile's title shows no speed at the normal speed.
-    QCOMPARE(TileTitleText::speedText(stream->speedLevel(), stream->playDirection() != 0), QString());
+    QCOMPARE(titleSpeed(f.window), QString());
     Ui_QPlaybackHPanelClass& bar = f.window->bar()->form();
     QVERIFY(!bar.button(PHPanelButton::Reverse)->isChecked());
     QCOMPARE(speedSlider->maximum(), int(PHPanelButtons::kForwardSpeedSteps));
@@ -124,7 +142,7 @@ void TestPlaybackSessionState::newSessionStartsForwardAtNormalSpeed()
     QCOMPARE(f.sim.playbackSessions().last().backward, true);
     QCOMPARE(f.sim.playbackSessions().last().speed, 1);
     QCOMPARE(stream->direction.load(), 1);
-    QCOMPARE(TileTitleText::speedText(stream->speedLevel(), stream->playDirection() != 0), QStringLiteral("(-2X)"));
+    QCOMPARE(titleSpeed(f.window), QStringLiteral("(-2X)"));
     QVERIFY(bar.button(PHPanelButton::Reverse)->isChecked());
     QCOMPARE(speedSlider->value(), 0);
 }
@@ -158,10 +176,7 @@ void TestPlaybackSessionState::refusedReopenLeavesTheSessionClosed()
 void TestPlaybackSessionState::playReopensAfterBothSearchOpensAreRefused()
 {
     PlaybackWindowFixture f;
-    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
-    QVERIFY(f.enterPlayback());
-    f.checkCamera(0);
-    f.setRange("09:00", "12:00");
+    QVERIFY(f.enterPlaybackWithOneHourToSearch());
     f.sim.addFault(recsim::Endpoint::ZPlay, refusal("open", 2));
     QVERIFY(f.search());
     QCOMPARE(sessionVerbs(f.sim), (Verbs{"open", "open"}));
@@ -182,11 +197,7 @@ void TestPlaybackSessionState::reverseRightAfterPreviousFileReachesTheRecorder()
 {
     PlaybackWindowFixture f;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
-    recsim::Fault slow;
-    slow.verb = "prev";
-    slow.delayMs = 300;
-    slow.times = 1;
-    f.sim.addFault(recsim::Endpoint::ZPlay, slow);
+    f.sim.addFault(recsim::Endpoint::ZPlay, simfixture::slowReply("prev", 300));
     releaseBarButton(f.window, PHPanelButton::PrevFile);
     releaseBarButton(f.window, PHPanelButton::Reverse);
     QCOMPARE(sessionVerbs(f.sim), (Verbs{"prev", "rew", "speed"}));

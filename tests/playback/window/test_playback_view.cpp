@@ -50,6 +50,28 @@ QMenu* openMenu(PlaybackWin* window)
     return window->contextMenu();
 }
 
+// The hold time and the steps' pace of the zoom never run out by
+// themselves: a test lets the zoom timer expire for each of them.
+void zoomTimersNeverExpire()
+{
+    PlaybackWinTimers timers = playbackWinTimers();
+    timers.zoomHoldMs = kNeverExpiresMs;
+    timers.zoomStepMs = kNeverExpiresMs;
+    setPlaybackWinTimersForTest(timers);
+}
+
+// Waits for the tile's next picture, then scales the picture to the tile,
+// whatever the settings gave the stream. False when no picture came.
+bool pictureScaledToTile(QVideoWindow* tile)
+{
+    QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
+    if (!frames.wait(5000))
+        return false;
+    tile->setOriginalSize(false);
+    tile->setAspectRatio(false);
+    return true;
+}
+
 }  // namespace
 
 class TestPlaybackView : public QObject {
@@ -62,6 +84,7 @@ private slots:
     void optionKeysAndTheMenuEntries();
     void movedRightPressOpensNoMenu();
     void heldLeftPressZoomsInUntilReleased();
+    void pressLeftBehindBySessionDragsNothingInTheNext();
 };
 
 void TestPlaybackView::tileFillsTheSpaceBetweenThePanels_data()
@@ -248,21 +271,12 @@ void TestPlaybackView::heldLeftPressZoomsInUntilReleased()
 {
     PlaybackWindowFixture f;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
-    // The hold time and the steps' pace never run out by themselves here:
-    // the test lets the zoom timer expire for each of them.
-    PlaybackWinTimers timers = playbackWinTimers();
-    timers.zoomHoldMs = kNeverExpiresMs;
-    timers.zoomStepMs = kNeverExpiresMs;
-    setPlaybackWinTimersForTest(timers);
+    zoomTimersNeverExpire();
     PlaybackWin* window = f.window;
     QVideoWindow* tile = window->tile();
     QTimer* zoomTime = screenTimer(window, "zoomInTimer");
     QVERIFY(zoomTime);
-    QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
-    QVERIFY(frames.wait(5000));
-    // The picture scaled to the tile, whatever the settings gave the stream.
-    tile->setOriginalSize(false);
-    tile->setAspectRatio(false);
+    QVERIFY(pictureScaledToTile(tile));
     QTest::keyClick(window, Qt::Key_Z);
     const QPoint centre = tile->geometry().center();
     QTest::mouseMove(window, centre);
@@ -284,6 +298,63 @@ void TestPlaybackView::heldLeftPressZoomsInUntilReleased()
     QVERIFY(!zoomTime->isActive());
     QCOMPARE(tile->getPicPosViaViewPos(corner), shownBeforeRelease);
     resetLeftButtonHeldForTest();
+}
+
+// A left press on the zoomed picture whose release never came (the screen
+// was left while it was held) belongs to that session: once the window's
+// session is made again, a pointer moved with no button held drags
+// nothing; a new press still drags.
+void TestPlaybackView::pressLeftBehindBySessionDragsNothingInTheNext()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    zoomTimersNeverExpire();
+    PlaybackWin* window = f.window;
+    QVideoWindow* tile = window->tile();
+    const auto zoomedIn = [&] {
+        QVERIFY(pictureScaledToTile(tile));
+        QTest::keyClick(window, Qt::Key_Z);
+        QVERIFY(tile->isDigitalZoomEnable());
+        sendWheel(window, tile->geometry().center(), QPoint(0, 240));
+        QVERIFY(tile->isDigitalZoomIn());
+    };
+    zoomedIn();
+    if (QTest::currentTestFailed())
+        return;
+    const QPoint centre = tile->geometry().center();
+    QTest::mouseMove(window, centre);
+    QTest::mousePress(window, Qt::LeftButton, {}, centre);
+
+    // The live view and back: the button comes up over the live view.
+    sendBarButton(0);
+    QVERIFY(window->isHidden());
+    QVERIFY(f.live.window->isVisible());
+    QTest::mouseRelease(f.live.window, Qt::LeftButton, {}, centre);
+    QVERIFY(window->doPlaybackLogin());
+    sendBarButton(1);
+    QVERIFY(window->isVisible());
+    f.checkCamera(0);
+    f.setRange("09:00", "12:00");
+    QVERIFY(f.search());
+    QVERIFY(f.isPlaying());
+    zoomedIn();
+    if (QTest::currentTestFailed())
+        return;
+
+    const QPoint corner = tile->geometry().topLeft() + QPoint(40, 40);
+    const QPoint shown = tile->getPicPosViaViewPos(corner);
+    for (const QPoint& step : {QPoint(30, 30), QPoint(60, 60), QPoint(90, 90)})
+        QTest::mouseMove(window, centre + step);
+    QCOMPARE(tile->getPicPosViaViewPos(corner), shown);
+
+    // A press of this session drags the picture once it is held past the
+    // time in which a move still belongs to a held zoom.
+    QTest::mousePress(window, Qt::LeftButton, {}, centre);
+    QTest::qWait(250);
+    for (const QPoint& step : {QPoint(30, 30), QPoint(60, 60), QPoint(90, 90)})
+        QTest::mouseMove(window, centre + step);
+    QVERIFY(tile->getPicPosViaViewPos(corner) != shown);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre + QPoint(90, 90));
 }
 
 QTEST_MAIN(TestPlaybackView)

@@ -221,10 +221,7 @@ void TestPlaybackWindow::refusedOpenIsTriedOnceMore()
     QFETCH(int, refusals);
     QFETCH(int, playMode);
     PlaybackWindowFixture f;
-    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
-    QVERIFY(f.enterPlayback());
-    f.checkCamera(0);
-    f.setRange("09:00", "12:00");
+    QVERIFY(f.enterPlaybackWithOneHourToSearch());
     recsim::Fault refused;
     refused.verb = "open";
     refused.status = 500;
@@ -367,10 +364,7 @@ void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
 void TestPlaybackWindow::searchWalkRunsBesideTheGuiThread()
 {
     PlaybackWindowFixture f;
-    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
-    QVERIFY(f.enterPlayback());
-    f.checkCamera(0);
-    f.setRange("09:00", "12:00");
+    QVERIFY(f.enterPlaybackWithOneHourToSearch());
     // The first listing is held long enough for the key and the second
     // Search to be given while it is under way, however loaded the machine.
     recsim::Fault held;
