@@ -109,6 +109,19 @@ struct ExportAudioPlayer {
     bool ok = false;
 };
 
+inline double durationOf(const QJsonObject& stream)
+{
+    return stream.value(QStringLiteral("duration")).toString().toDouble();
+}
+
+// The length of the file's sound as ffmpeg decodes it (16-bit mono).
+inline double decodedSoundSeconds(const QString& path, int sampleRate)
+{
+    const ToolRun run = Tools::run(QStringLiteral("ffmpeg"),
+                                   {"-v", "error", "-i", path, "-map", "0:a", "-f", "s16le", "-ac", "1", "-"});
+    return run.exitCode == 0 ? double(run.out.size()) / 2 / sampleRate : -1;
+}
+
 inline QStringList decodeOptions() { return {"-v", "error", "-fps_mode", "passthrough"}; }
 
 class ExportRunFixture {
