@@ -395,6 +395,9 @@ void TestExportRun::leavingDuringAnExportFinishesTheFile()
         QVERIFY(!playbackWin);
     } else {
         x.window()->doLogout();
+        // The user's own logout: no failure to report.
+        QVERIFY(x.window()->isExportEndedOnLeaving());
+        QVERIFY(!x.window()->isExportLostWithSession());
     }
     QVERIFY(!isExportFileOpen());
 
