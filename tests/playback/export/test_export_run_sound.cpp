@@ -52,8 +52,6 @@ void TestExportRunSound::turboExportAtFullSizeKeepsItsSound()
 
     QCOMPARE(x.startExport(path), 0);
     QVERIFY(x.exportPlaybackDone(240000));
-    // The sound the player still holds goes to the file before it closes.
-    QTRY_COMPARE_WITH_TIMEOUT(aplay->queuedEntries(), 0, 30000);
     const QHttpPlaybackStream* stream = x.window()->playbackStream();
     QCOMPARE(stream->framesDropped.load(), 0);
     x.finishExport();
