@@ -18,6 +18,10 @@ constexpr int PlaybackScreen = 1;
 constexpr int ClearQueueLooks = 200;
 constexpr int ClearQueueLookMs = 10;
 constexpr int ReopenPauseMs = 10;
+// A sound block of an export waits for its pictures while they come; after
+// this long without a further picture it goes to the file anyway.
+constexpr int PictureWaitLookMs = 5;
+constexpr int PictureWaitLooks = 200;
 
 // G.726 at 8 kHz, one channel, 16 bits arrives already as plain samples.
 bool isPlainG726(const MediaFrameData& r)
@@ -49,6 +53,7 @@ int AudioPlay::init()
     {
         QMutexLocker lock(&m_mutex);
         m_ring.clear();
+        tellRoomWatcher();
         m_stop = false;
         m_pauseRequest = false;
         m_paused = false;
@@ -115,6 +120,7 @@ void AudioPlay::clearQueue()
         // Nobody would drain it: drop the waiting entries here.
         QMutexLocker lock(&m_mutex);
         m_ring.clear();
+        tellRoomWatcher();
         return;
     }
     for (int look = 0; look < ClearQueueLooks; ++look) {
@@ -141,6 +147,35 @@ int AudioPlay::appendFrame(const MediaFrameData& frame, int channel)
         return -1;
     m_dataCondition.notify_all();
     return 0;
+}
+
+bool AudioPlay::watchForRoom(int entries, SoundRoomWatcher* watcher)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_roomWatcher && m_roomWatcher != watcher)
+        m_roomWatcher->soundQueueHasRoom();
+    m_roomWatcher = nullptr;
+    if (!watcher || m_ring.count() <= entries)
+        return false;
+    m_roomWatcher = watcher;
+    m_roomWatchEntries = entries;
+    return true;
+}
+
+void AudioPlay::stopWatchingForRoom(SoundRoomWatcher* watcher)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_roomWatcher == watcher)
+        m_roomWatcher = nullptr;
+}
+
+void AudioPlay::tellRoomWatcher()
+{
+    if (!m_roomWatcher || m_ring.count() > m_roomWatchEntries)
+        return;
+    SoundRoomWatcher* watcher = m_roomWatcher;
+    m_roomWatcher = nullptr;
+    watcher->soundQueueHasRoom();
 }
 
 // ---- Export pause handshake ----
@@ -209,6 +244,7 @@ void AudioPlay::run()
             playEntry(*entry, waiting);
             QMutexLocker lock(&m_mutex);
             m_ring.popFront();
+            tellRoomWatcher();
         }
     }
     audioClose();
@@ -298,12 +334,37 @@ void AudioPlay::deliver(const MediaFrameData& record)
     if (playbackScreen && convertAviAudioProcessStop)
         return;
     if (playbackScreen && exportRunning()) {
-        if (AudioExportWriter* writer = m_exportWriter)
+        if (AudioExportWriter* writer = m_exportWriter) {
+            waitForPictures(*writer, record.header.timeStamp);
             writer->addAudioFrame(record.output, int(record.outputLength), record.header.timeStamp,
                                   record.outputChannels, record.outputSampleRate, record.outputBitsPerSample);
+        }
         return;
     }
     playToOutput(record, !playbackScreen);
+}
+
+void AudioPlay::waitForPictures(const AudioExportWriter& writer, long long stamp)
+{
+    long long pictures = writer.lastPictureStamp();
+    if (stamp <= 0 || pictures == m_pictureWaitGaveUpAt)
+        return;
+    int stillLooks = 0;
+    while (pictures >= 0 && pictures < stamp) {
+        if (m_stop || convertAviAudioProcessStop || !exportRunning())
+            return;
+        if (stillLooks >= PictureWaitLooks) {
+            m_pictureWaitGaveUpAt = pictures;
+            return;
+        }
+        // A file change pauses the player meanwhile; the block then waits
+        // for the pictures of the next file.
+        pauseCheck();
+        QThread::msleep(PictureWaitLookMs);
+        const long long now = writer.lastPictureStamp();
+        stillLooks = now == pictures ? stillLooks + 1 : 0;
+        pictures = now;
+    }
 }
 
 void AudioPlay::playToOutput(const MediaFrameData& record, bool liveScreen)

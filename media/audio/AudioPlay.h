@@ -51,6 +51,8 @@ public:
     bool exportPausePending() const override { return m_pauseRequest; }
     void cancelExportPause() override;
     void resumeAfterExportPause() override;
+    bool watchForRoom(int entries, SoundRoomWatcher* watcher) override;
+    void stopWatchingForRoom(SoundRoomWatcher* watcher) override;
 
     // The output stream (player thread).
     int setFormat(int bits, int sampleRate, int channels, int blockLength);
@@ -71,9 +73,14 @@ private:
     bool prepareDecoder(const AudioQueueData& entry);
     void releaseDecoder();
     void deliver(const MediaFrameData& record);
+    // Holds an export's sound block until the file has the pictures up to
+    // its time, so each file of an export gets the sound of its pictures.
+    void waitForPictures(const AudioExportWriter& writer, long long stamp);
     void playToOutput(const MediaFrameData& record, bool liveScreen);
     void pauseCheck();
     bool exportRunning() const;
+    // m_mutex held: tells the watcher once the ring is down to its mark.
+    void tellRoomWatcher();
 
     mutable QMutex m_mutex;
     // Standard waits on m_mutex, so the thread checker sees the mutex let go
@@ -83,8 +90,10 @@ private:
     AudioRing m_ring;  // under m_mutex
     std::atomic<int> m_currentChannel{-1};
     std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_pauseRequest{false};  // changed under m_mutex
-    bool m_paused = false;                    // under m_mutex
+    std::atomic<bool> m_pauseRequest{false};    // changed under m_mutex
+    bool m_paused = false;                      // under m_mutex
+    SoundRoomWatcher* m_roomWatcher = nullptr;  // under m_mutex
+    int m_roomWatchEntries = 0;                 // under m_mutex
 
     std::unique_ptr<AudioOutputDevice> m_output;
     std::atomic<int> m_lastError{0};
@@ -101,6 +110,9 @@ private:
     AudioCodecPlugin* m_plugin = nullptr;
     std::atomic<QCodecPool*> m_pool{nullptr};
     std::atomic<AudioExportWriter*> m_exportWriter{nullptr};
+    // The last picture time at which a wait for pictures gave up; no block
+    // waits again until a further picture is written (player thread).
+    long long m_pictureWaitGaveUpAt = -1;
     bool m_resetNeeded = false;
     std::unique_ptr<unsigned char[]> m_buffers[SampleBuffers];
     int m_bufferIndex = 0;

@@ -5,6 +5,17 @@
 
 #include "media/frame/MediaFrameData.h"
 
+// Told by the audio player that its ring has come down to the number of
+// entries it watched for. Called in the player's thread with the player's
+// lock held: it may post, and must do no more.
+class SoundRoomWatcher {
+public:
+    virtual void soundQueueHasRoom() = 0;
+
+protected:
+    ~SoundRoomWatcher() = default;
+};
+
 class AudioPlayerSink {
 public:
     virtual ~AudioPlayerSink() = default;
@@ -25,4 +36,12 @@ public:
     virtual void cancelExportPause() = 0;
     // Wakes a player that waits on its pause condition.
     virtual void resumeAfterExportPause() = 0;
+
+    // The watcher is told once (in the player's thread) when the ring holds
+    // no more than `entries` entries. False, with nothing watched, when it
+    // holds no more already. One watcher at a time: another one replaces it,
+    // and the one replaced is told at once.
+    virtual bool watchForRoom(int entries, SoundRoomWatcher* watcher) = 0;
+    // The watcher is told nothing more; a call in progress has ended on return.
+    virtual void stopWatchingForRoom(SoundRoomWatcher* watcher) = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <QMutexLocker>
 
+#include <cerrno>
 #include <fcntl.h>
 
 void AviChunkWriter::begin(int fd, uint64_t firstChunkOffset)
@@ -14,6 +15,7 @@ void AviChunkWriter::begin(int fd, uint64_t firstChunkOffset)
     m_fd = fd;
     m_position = firstChunkOffset;
     m_reservedEnd = firstChunkOffset;
+    m_reserving = true;
 }
 
 void AviChunkWriter::reset()
@@ -32,13 +34,19 @@ void AviChunkWriter::reset()
 
 bool AviChunkWriter::reserveUpTo(uint64_t end)
 {
-    if (end <= m_reservedEnd)
+    if (!m_reserving || end <= m_reservedEnd)
         return true;
     // A step ahead saves a call per chunk; near a full disk only what is
     // needed is asked for.
     for (const uint64_t target : {end + ReserveStepBytes, end}) {
-        if (::posix_fallocate(m_fd, off_t(m_reservedEnd), off_t(target - m_reservedEnd)) == 0) {
+        const int error = ::posix_fallocate(m_fd, off_t(m_reservedEnd), off_t(target - m_reservedEnd));
+        if (error == 0) {
             m_reservedEnd = target;
+            return true;
+        }
+        if (error != ENOSPC && error != EFBIG && error != EDQUOT) {
+            DebugOutput("AviChunkWriter--the file takes no reservation (%d): written without\n", error);
+            m_reserving = false;
             return true;
         }
     }

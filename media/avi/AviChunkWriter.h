@@ -9,6 +9,8 @@
 // the index that will follow it: when the disk fills (or a file size limit
 // is reached) the chunk is refused before anything of it is written, and
 // the index of every chunk already in the file still fits behind them.
+// A file whose space cannot be reserved for another reason (a file system
+// or file that does not take it) is written without reserving.
 
 #include "media/avi/AviChunkIndex.h"
 
@@ -47,6 +49,7 @@ private:
     int m_fd = -1;
     uint64_t m_position = 0;
     uint64_t m_reservedEnd = 0;
+    bool m_reserving = true;  // false once the file refused a reservation as such
     uint64_t m_dataSize = 4;
     uint32_t m_largest = 0;
     uint64_t m_videoChunks = 0;

@@ -1,5 +1,6 @@
 #include "media/avi/AviFileLock.h"
 
+#include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
 #include "media/avi/AviResult.h"
 #include "media/avi/CAviFile.h"
@@ -18,10 +19,29 @@ bool isExportFileOpen()
     return m_pAviFile != nullptr;
 }
 
-int addVideoToExportFile(MediaFrameData* frame, QBaseStream* stream, const char* channelName)
+int addVideoToExportFile(MediaFrameData* frame, QBaseStream*, const char* channelName)
 {
+    std::shared_ptr<ExportPictureEncoder> encoder;
+    {
+        QMutexLocker locker(&aviFileLock());
+        if (!m_pAviFile)
+            return AviResult::Failed;
+        const int check = m_pAviFile->checkPicture(frame);
+        if (check != AviResult::Ok)
+            return check;
+        encoder = m_pAviFile->pictureEncoder();
+    }
+    // Encoded outside the lock: the audio thread writes on meanwhile.
+    std::lock_guard<std::mutex> use(encoder->lock());
+    if (!encoder->encode(*frame, channelName)) {
+        DebugOutput("AddVideoFrame--encode to JPEG failed\n");
+        return AviResult::Failed;
+    }
     QMutexLocker locker(&aviFileLock());
-    return m_pAviFile ? m_pAviFile->AddVideoFrame(frame, stream, channelName) : AviResult::Failed;
+    // A file closed (or closed and followed by another) meanwhile takes it not.
+    if (!m_pAviFile || m_pAviFile->pictureEncoder() != encoder)
+        return AviResult::Failed;
+    return m_pAviFile->addEncodedPicture(*frame, encoder->data(), encoder->size());
 }
 
 int addAudioToExportFile(const void* data, int length, long long timeStamp, unsigned short channels,
@@ -30,4 +50,10 @@ int addAudioToExportFile(const void* data, int length, long long timeStamp, unsi
     QMutexLocker locker(&aviFileLock());
     return m_pAviFile ? m_pAviFile->AddAudioFrame(data, length, timeStamp, channels, sampleRate, bitsPerSample)
                       : AviResult::Failed;
+}
+
+long long lastPictureStampInExportFile()
+{
+    QMutexLocker locker(&aviFileLock());
+    return m_pAviFile ? m_pAviFile->lastWrittenPictureStamp() : -1;
 }

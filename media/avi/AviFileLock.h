@@ -18,3 +18,7 @@ bool isExportFileOpen();
 int addVideoToExportFile(MediaFrameData* frame, QBaseStream* stream, const char* channelName);
 int addAudioToExportFile(const void* data, int length, long long timeStamp, unsigned short channels,
                          unsigned sampleRate, unsigned short bitsPerSample);
+
+// The time (ms) of the last picture written to the running export file, 0
+// before its first; -1 when no export file is open. Under the lock.
+long long lastPictureStampInExportFile();

@@ -25,7 +25,6 @@ constexpr uint64_t MiB = 1024 * 1024;
 constexpr uint32_t LargestLimitedMB = 1024;
 constexpr int64_t ClockBackShiftMs = 3000;
 constexpr uint32_t FallbackMicrosecondsPerFrame = 29970;
-constexpr size_t ChannelNameBound = 24;
 constexpr uint16_t MaxChannels = 32;
 constexpr uint32_t MaxSampleRate = 384000;
 
@@ -190,7 +189,7 @@ void CAviFile::syncVideoToStamp(int64_t s)
     m_hasSyncReference = true;
 }
 
-int CAviFile::checkedFormat(MediaFrameData* frame) const
+int CAviFile::checkPicture(const MediaFrameData* frame) const
 {
     if (!frame || !frame->output || m_fd < 0)
         return AviResult::Failed;
@@ -202,43 +201,23 @@ int CAviFile::checkedFormat(MediaFrameData* frame) const
     return AviResult::Ok;
 }
 
-bool CAviFile::encodePicture(const MediaFrameData* frame, bool withBar)
-{
-    const uint32_t w = frame->header.width;
-    const uint32_t h = frame->header.height;
-    const int32_t format = frame->outputFormat;
-    // I420 goes to the encoder as YCbCr, which saves two colour conversions
-    // and gives the same picture as going through BGR.
-    const size_t bytes = format == MediaOutputFormat::I420 ? size_t(w) * h * 3 / 2 : size_t(w) * h * 3;
-    if (m_picture.size() < bytes)
-        m_picture.resize(bytes);
-    uint8_t* picture = m_picture.data();
-    if (format == MediaOutputFormat::I420) {
-        if (!PictureConversion::i420ToFullRange(frame->output, w, h, picture))
-            return false;
-        uint8_t* planes[3] = {picture, picture + size_t(w) * h, picture + size_t(w) * h * 5 / 4};
-        if (withBar)
-            m_bar.overlayI420(planes, w, h);
-        const uint8_t* const source[3] = {planes[0], planes[1], planes[2]};
-        const int strides[3] = {int(w), int(w / 2), int(w / 2)};
-        return m_jpeg.encodeI420(source, strides, int(w), int(h), JpegQuality);
-    }
-    if (format == MediaOutputFormat::BGR24)
-        std::memcpy(picture, frame->output, bytes);
-    else if (!PictureConversion::toBgr24(format, frame->output, w, h, picture))
-        return false;
-    if (withBar)
-        m_bar.overlay(picture, w, h);
-    return m_jpeg.encodeBgr(picture, int(w), int(h), JpegQuality);
-}
-
 int CAviFile::AddVideoFrame(MediaFrameData* frame, QBaseStream*, const char* channelName)
 {
-    const int check = checkedFormat(frame);
+    const int check = checkPicture(frame);
     if (check != AviResult::Ok)
         return check;
-    const uint32_t w = frame->header.width;
-    const uint32_t h = frame->header.height;
+    std::lock_guard<std::mutex> use(m_encoder->lock());
+    if (!m_encoder->encode(*frame, channelName)) {
+        DebugOutput("AddVideoFrame--encode to JPEG failed\n");
+        return AviResult::Failed;
+    }
+    return addEncodedPicture(*frame, m_encoder->data(), m_encoder->size());
+}
+
+int CAviFile::addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg, size_t bytes)
+{
+    const uint32_t w = frame.header.width;
+    const uint32_t h = frame.header.height;
     QMutexLocker locker(&m_frameLock);
     if (m_width == 0 || m_height == 0) {
         m_width = w;
@@ -250,7 +229,7 @@ int CAviFile::AddVideoFrame(MediaFrameData* frame, QBaseStream*, const char* cha
         m_width = w;
         m_height = h;
     }
-    const int64_t s = frame->header.timeStamp;
+    const int64_t s = frame.header.timeStamp;
     if (s != 0) {
         if (m_firstStamp == 0)
             m_firstStamp = s;
@@ -266,16 +245,7 @@ int CAviFile::AddVideoFrame(MediaFrameData* frame, QBaseStream*, const char* cha
     m_hasPicture = true;
 
     const uint64_t videoChunksBefore = m_chunks.videoChunks();
-    char name[ChannelNameBound + 1] = {};
-    if (channelName)
-        std::memcpy(name, channelName, strnlen(channelName, ChannelNameBound));
-    const bool withBar = m_bar.prepare(s, name, m_width);
-    if (!encodePicture(frame, withBar)) {
-        DebugOutput("AddVideoFrame--encode to JPEG failed\n");
-        return AviResult::Failed;
-    }
-    const int result =
-        writeChunk(AviChunkWriter::VideoChunk, AviChunkIndex::KeyFrameFlag, m_jpeg.data(), uint32_t(m_jpeg.size()));
+    const int result = writeChunk(AviChunkWriter::VideoChunk, AviChunkIndex::KeyFrameFlag, jpeg, uint32_t(bytes));
     if (m_chunks.videoChunks() > videoChunksBefore)
         m_lastWrittenStamp = s;
     return result;
@@ -366,10 +336,7 @@ int CAviFile::Stop()
         ::close(m_fd);
         m_fd = -1;
     }
-    m_jpeg.releaseBuffer();
-    std::vector<uint8_t>().swap(m_picture);
     std::vector<uint8_t>().swap(m_silence);
-    m_bar.reset();
     m_chunks.reset();
     return result;
 }

@@ -11,15 +11,15 @@
 
 #include "media/avi/AviChunkWriter.h"
 #include "media/avi/AviHeaderRecord.h"
-#include "media/avi/AviTimeBar.h"
+#include "media/avi/ExportPictureEncoder.h"
 #include "media/frame/MediaFrameData.h"
-#include "media/picture/JpegEncoder.h"
 
 #include <QMutex>
 #include <QObject>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QBaseStream;
@@ -27,7 +27,6 @@ class QWidget;
 
 class CAviFile : public QObject {
 public:
-    static constexpr int JpegQuality = 80;
     static constexpr uint32_t MaxFileBytes = 966367642;  // 0.9 GiB: no 32-bit field can wrap
     static constexpr uint32_t SilenceChunkBytes = 176400;
 
@@ -38,7 +37,15 @@ public:
     // Creates the file (never over anything of that name) and writes its
     // header: AviResult::Ok, FileExists, or CannotCreate.
     int openFile(const char* path);
+    // Encodes the picture with the file's own encoder and adds it.
     int AddVideoFrame(MediaFrameData* frame, QBaseStream* stream, const char* channelName);
+    // The parts of AddVideoFrame for a writer that encodes outside the
+    // export-file lock: whether the frame holds a picture the file takes
+    // (AviResult::Ok, or Failed), the file's encoder, and the adding of a
+    // picture encoded by it (under its lock).
+    int checkPicture(const MediaFrameData* frame) const;
+    std::shared_ptr<ExportPictureEncoder> pictureEncoder() const { return m_encoder; }
+    int addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg, size_t bytes);
     int AddAudioFrame(const void* data, int length, long long timeStamp, ushort channels, uint sampleRate,
                       ushort bitsPerSample);
     int Stop();
@@ -67,8 +74,6 @@ public:
 
 private:
     int writeChunk(uint32_t chunkId, uint32_t flags, const void* data, uint32_t length);
-    int checkedFormat(MediaFrameData* frame) const;
-    bool encodePicture(const MediaFrameData* frame, bool withBar);
     void syncVideoToStamp(int64_t stamp);
     void syncAudioAndVideo();
     void addSilence(int64_t ms);
@@ -103,9 +108,9 @@ private:
     int64_t m_audioClock = 0;
     int64_t m_audioClockWall = 0;
 
-    JpegEncoder m_jpeg;
-    std::vector<uint8_t> m_picture;  // the picture being encoded (BGR or I420)
-    AviTimeBar m_bar;
+    // Shared with a decoding thread that encodes outside the export-file
+    // lock, so it outlives the file while that encode runs.
+    const std::shared_ptr<ExportPictureEncoder> m_encoder = std::make_shared<ExportPictureEncoder>();
     std::vector<uint8_t> m_silence;
 
     QMutex m_frameLock;

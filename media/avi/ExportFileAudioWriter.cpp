@@ -7,3 +7,5 @@ int ExportFileAudioWriter::addAudioFrame(const void* samples, int length, long l
 {
     return addAudioToExportFile(samples, length, timeStamp, channels, sampleRate, bitsPerSample);
 }
+
+long long ExportFileAudioWriter::lastPictureStamp() const { return lastPictureStampInExportFile(); }

@@ -9,4 +9,5 @@ class ExportFileAudioWriter : public AudioExportWriter {
 public:
     int addAudioFrame(const void* samples, int length, long long timeStamp, uint16_t channels, uint32_t sampleRate,
                       uint16_t bitsPerSample) override;
+    long long lastPictureStamp() const override;
 };

@@ -59,6 +59,7 @@ QBaseStream::QBaseStream(QObject* parent, QCodecPool* pool)
 QBaseStream::~QBaseStream()
 {
     stopProcess();
+    dropWaitingSound();
     setVideoWin(nullptr);
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
@@ -119,6 +120,7 @@ void QBaseStream::setEnable(bool enable)
                 MediaFrame::destroy(frame);
             m_queue.clear();
         }
+        dropWaitingSound();
         letReadingGo();
         return;
     }
@@ -136,7 +138,7 @@ int QBaseStream::queuedFrames()
 
 bool QBaseStream::exportQueuesHaveRoom()
 {
-    if (queuedFrames() > kExportPlayQueuedFrames)
+    if (!m_soundWaiting.isEmpty() || queuedFrames() > kExportPlayQueuedFrames)
         return false;
     const AudioPlayerSink* player = MediaServices::audioPlayer();
     return !player || player->queuedEntries() < kExportPauseSoundEntries;
@@ -265,9 +267,63 @@ int QBaseStream::queueAudio(MediaFrameData* r)
         player->setCurrentChannel(m_channelId);
     }
     ExportSink* sink = MediaServices::exportSink();
-    if (exportRunning(sink) && !convertAviAudioProcessStop && player->queuedEntries() >= kExportPauseSoundEntries)
-        sink->requestPause();
+    if (exportRunning(sink) && !convertAviAudioProcessStop) {
+        if (player->queuedEntries() >= kExportPauseSoundEntries)
+            sink->requestPause();
+        if (keepSoundForExport(*r, *player))
+            return 0;
+    }
     return player->appendFrame(*r, m_channelId);
+}
+
+bool QBaseStream::keepSoundForExport(const MediaFrameData& record, AudioPlayerSink& player)
+{
+    if (!canHoldDataReading() || (m_soundWaiting.isEmpty() && player.queuedEntries() < kExportHoldSoundEntries))
+        return false;
+    MediaFrameData* copy = MediaFrame::duplicate(record);
+    if (!copy)
+        return false;
+    m_soundWaiting.append(copy);
+    holdReading();
+    if (!waitForSoundRoom())
+        askReadingRelease();  // the player has drained meanwhile
+    return true;
+}
+
+void QBaseStream::feedWaitingSound()
+{
+    AudioPlayerSink* player = MediaServices::audioPlayer();
+    if (!player || !exportRunning(MediaServices::exportSink()) || convertAviAudioProcessStop
+        || player->currentChannel() != m_channelId) {
+        dropWaitingSound();
+        return;
+    }
+    while (!m_soundWaiting.isEmpty() && player->queuedEntries() < kExportHoldSoundEntries) {
+        MediaFrameData* record = m_soundWaiting.takeFirst();
+        player->appendFrame(*record, m_channelId);
+        MediaFrame::destroy(record);
+    }
+}
+
+void QBaseStream::dropWaitingSound()
+{
+    for (MediaFrameData* record : m_soundWaiting)
+        MediaFrame::destroy(record);
+    m_soundWaiting.clear();
+    if (AudioPlayerSink* player = MediaServices::audioPlayer())
+        player->stopWatchingForRoom(&m_soundRoom);
+}
+
+bool QBaseStream::waitForSoundRoom()
+{
+    AudioPlayerSink* player = MediaServices::audioPlayer();
+    if (!player)
+        return false;
+    if (!exportRunning(MediaServices::exportSink()) || convertAviAudioProcessStop || !canHoldDataReading()) {
+        player->stopWatchingForRoom(&m_soundRoom);
+        return false;
+    }
+    return player->watchForRoom(kExportReleaseSoundEntries, &m_soundRoom);
 }
 
 int QBaseStream::queueVideo(MediaFrameData*& record)
@@ -595,9 +651,46 @@ void QBaseStream::postReadingRelease()
         this,
         [this] {
             ThreadHandOver::acquire(&m_releasePosted);
-            letReadingGo();
+            releaseReadingIfRoom();
         },
         Qt::QueuedConnection);
+}
+
+void QBaseStream::askReadingRelease()
+{
+    if (!m_releasePosted.exchange(true))
+        postReadingRelease();
+}
+
+void QBaseStream::holdReading()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        if (m_readingHeld || !canHoldDataReading())
+            return;
+        m_readingHeld = true;
+    }
+    holdDataReading(true);
+}
+
+// GUI thread.
+void QBaseStream::releaseReadingIfRoom()
+{
+    // Sound kept here goes on to the player until it is full again; then
+    // the player says when it has room once more.
+    bool soundWaits = false;
+    do {
+        feedWaitingSound();
+        soundWaits = waitForSoundRoom();
+    } while (!soundWaits && !m_soundWaiting.isEmpty());
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        m_releasePosted = false;
+        // The decoding thread asks again once the picture queue is short.
+        if (!m_readingHeld || soundWaits || m_queue.size() > ReleaseReadingLevel)
+            return;
+    }
+    letReadingGo();
 }
 
 // GUI thread.

@@ -7,6 +7,7 @@
 // an export the pictures go to the export file instead. The stream also holds
 // the frame-rate reduction and the digital zoom of its channel.
 
+#include "media/audio/AudioPlayerSink.h"
 #include "media/decode/CodecPlugin.h"
 #include "media/frame/FrameRateGate.h"
 #include "media/frame/MediaFrameData.h"
@@ -146,8 +147,17 @@ public:
     // this many entries.
     static constexpr int kExportPlayQueuedFrames = 1;
     static constexpr int kExportPauseSoundEntries = 7;
-    // Both queues have room for more of an export's frames.
+    // During an export a stream that can hold its reading holds it as well
+    // once the sound player holds kExportHoldSoundEntries entries (of its
+    // 29), and keeps the sound that still comes in until the player has
+    // room; reading goes on when the player is down to
+    // kExportReleaseSoundEntries and the picture queue to ReleaseReadingLevel.
+    static constexpr int kExportHoldSoundEntries = 15;
+    static constexpr int kExportReleaseSoundEntries = 6;
+    // Both queues have room for more of an export's frames (GUI thread).
     bool exportQueuesHaveRoom();
+    // Sound records kept for the player while its queue is full (GUI thread).
+    int waitingSoundRecords() const { return int(m_soundWaiting.size()); }
 
 signals:
     void takeSnapshotDone();
@@ -204,7 +214,26 @@ private:
     // reading to go on (and no release is on its way yet).
     bool releaseDue(qsizetype queued);
     void postReadingRelease();
+    // Any thread: a release is posted unless one is on its way already.
+    void askReadingRelease();
+    // GUI thread: a posted release. The kept sound goes to the player as far
+    // as it has room, and reading goes on when both queues have room.
+    void releaseReadingIfRoom();
+    // GUI thread: reading goes on whatever the queues hold.
     void letReadingGo();
+    // Queue lock not held: holds the reading unless it is held already.
+    void holdReading();
+    // Whether the sound of an export is kept here rather than given to the
+    // player (its queue is full, or sound kept before it waits); then it is,
+    // and reading is held until the player has room.
+    bool keepSoundForExport(const MediaFrameData& record, AudioPlayerSink& player);
+    // Gives the kept sound to the player while it has room; drops it when
+    // the export ended or the player plays another channel.
+    void feedWaitingSound();
+    void dropWaitingSound();
+    // Watches the player's queue for room; false when it has room already
+    // (or there is no export to wait for).
+    bool waitForSoundRoom();
     void decodeFrame(MediaFrameData* frame);
     bool prepareDecoder(MediaFrameData* frame, bool& sizeChanged);
     void destroyDecoder();
@@ -235,6 +264,19 @@ private:
     // Set in the GUI thread, cleared there too; both under the queue lock.
     std::atomic<bool> m_readingHeld{false};
     std::atomic<bool> m_releasePosted{false};  // a release waits in the GUI thread's queue
+    // The sound of an export that came in while the player's queue was full,
+    // oldest first; GUI thread only.
+    QList<MediaFrameData*> m_soundWaiting;
+    // Tells the stream (from the audio thread) that the player has room.
+    class SoundRoom final : public SoundRoomWatcher {
+    public:
+        explicit SoundRoom(QBaseStream& stream) : m_stream(stream) {}
+        void soundQueueHasRoom() override { m_stream.askReadingRelease(); }
+
+    private:
+        QBaseStream& m_stream;
+    };
+    SoundRoom m_soundRoom{*this};
 
     std::atomic<bool> m_waitForKeyFrame{false};
     std::atomic<bool> m_audioSeen{false};

@@ -5,6 +5,7 @@
 // window; tests may hand the dialog another host. GUI thread.
 
 #include <QDate>
+#include <QString>
 #include <QTime>
 
 class ExportRunHost {
@@ -26,6 +27,13 @@ public:
     // The recorder ended the export's session: its recordings in the range
     // were played to their end.
     virtual bool isExportRangeEnded() const = 0;
+    // The export ended on leaving because the session ended under it (the
+    // recorder was lost), not by the user's doing; and the time (ms) of the
+    // last picture its file got then, 0 when none.
+    virtual bool isExportLostWithSession() const { return false; }
+    virtual long long exportLeftAtStamp() const { return 0; }
+    // Shows a message on the screen the ended session left the user on.
+    virtual void tellAfterSession(const QString& text) { (void)text; }
 };
 
 // The session's playback window (playbackWin); -1 and nothing while there

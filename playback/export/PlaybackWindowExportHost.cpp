@@ -1,7 +1,11 @@
 // The export dialog's default host: the session's playback window.
 #include "core/SessionGlobals.h"
+#include "live/login/FramePwdInputKb.h"
 #include "playback/export/ExportRunHost.h"
 #include "playback/window/PlaybackWin.h"
+#include "widgets/boxes/CDialog.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +37,19 @@ public:
     bool isExportFileLost() const override { return playbackWin && playbackWin->isExportFileLost(); }
     bool isExportEndedOnLeaving() const override { return playbackWin && playbackWin->isExportEndedOnLeaving(); }
     bool isExportRangeEnded() const override { return playbackWin && playbackWin->isExportRangeEnded(); }
+    bool isExportLostWithSession() const override { return playbackWin && playbackWin->isExportLostWithSession(); }
+    long long exportLeftAtStamp() const override { return playbackWin ? playbackWin->exportLeftAtStamp() : 0; }
+    // The login page's message box, once the caller has returned: it waits
+    // for its OK.
+    void tellAfterSession(const QString& text) override
+    {
+        if (!loginWin)
+            return;
+        QTimer::singleShot(0, loginWin, [text] {
+            if (loginWin && loginWin->messageDialog())
+                loginWin->messageDialog()->InfoMessage(text);
+        });
+    }
 };
 
 }  // namespace

@@ -228,9 +228,12 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
         } else if (host().isExportEndedOnLeaving()) {
             // The session left the playback screen, which finished the file
             // with the pictures so far: the export ends as a confirmed
-            // cancel does, without a message.
+            // cancel does, without a message; unless the session ended
+            // under it (the recorder lost), which is a failure.
             DebugOutput("updateProgressTimerDone--export ended on leaving playback\n");
             closeProgressBoxDialog();
+            if (host().isExportLostWithSession())
+                host().tellAfterSession(withTimeReached(kExportFailedText, host().exportLeftAtStamp()));
         }
         return;
     }

@@ -100,6 +100,11 @@ public:
     // no export file is open while the export is still under way.
     bool isExportFileLost() const { return m_exportFileLost; }
     bool isExportEndedOnLeaving() const { return m_exportEndedOnLeaving; }
+    // The session ended under the export (not by the user's logout or
+    // leaving): the export failed; the time (ms) of the last picture its
+    // file got, 0 when none.
+    bool isExportLostWithSession() const { return m_exportEndedOnLeaving && m_exportLostWithSession; }
+    long long exportLeftAtStamp() const { return m_exportLeftAtStamp; }
     // The recorder ended the running export's session at the end of its data.
     bool isExportRangeEnded() const { return m_exportRangeEnded; }
     // The path of the current export as chosen, and the number of its last
@@ -223,7 +228,8 @@ private:
     void finishExportFile();
     // The screen is left (hidden or logged out): an export under way ends
     // with its file finished.
-    void endExportOnLeaving();
+    // sessionLost: the session ended under the screen, no one asked it to.
+    void endExportOnLeaving(bool sessionLost = false);
     // Every field of the stored play range 0.
     void clearPlayRange();
     void openFoundRange(int channel, const tm& start, const tm& end);
@@ -308,7 +314,11 @@ private:
     int m_port = 0;
     bool m_exportFileLost = false;
     bool m_exportEndedOnLeaving = false;
+    bool m_exportLostWithSession = false;  // with m_exportEndedOnLeaving
+    long long m_exportLeftAtStamp = 0;     // with m_exportEndedOnLeaving
     bool m_exportRangeEnded = false;
+    // The user's logout from this screen is under way.
+    bool m_logoutAsked = false;
 
     // The export run. The base name is the path as chosen (at most 255
     // bytes); the budget in MiB goes to the next file; the guards keep a

@@ -104,11 +104,13 @@ void PlaybackWin::finishExportFile()
         EnableTranscoding(nullptr, false, 0, 0, 0, false);
 }
 
-void PlaybackWin::endExportOnLeaving()
+void PlaybackWin::endExportOnLeaving(bool sessionLost)
 {
     if (!isExportFileOpen())
         return;
     DebugOutput("the playback screen is left during an export: the export file is finished\n");
     m_exportEndedOnLeaving = true;
+    m_exportLostWithSession = sessionLost;
+    m_exportLeftAtStamp = std::max(lastPictureStampInExportFile(), 0LL);
     finishExportFile();
 }

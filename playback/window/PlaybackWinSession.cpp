@@ -170,7 +170,9 @@ void PlaybackWin::doPlaybackLogout()
         }
     }
     nPlayMode = kPlayClosed;
-    endExportOnLeaving();
+    // A logout the user did not ask for here is the session's end under
+    // the export (the recorder lost): the export failed.
+    endExportOnLeaving(!m_logoutAsked);
     if (videoWin)
         videoWin->setStream(nullptr);
     // The close above may have served a logout that already retired it.
@@ -225,7 +227,9 @@ void PlaybackWin::doLogout()
     if (self.isNull())
         return;
     DebugOutput("playback doLogout: playback logout\n");
+    m_logoutAsked = true;
     doPlaybackLogout();
+    m_logoutAsked = false;
     disconnectBar();
     if (hPanel) {
         hPanel->saveAndHide();

@@ -48,6 +48,9 @@ public:
         QMutexLocker lock(&m_mutex);
         return m_blocks;
     }
+    long long lastPictureStamp() const override { return pictureStamp; }
+    // The time of the last picture in the file (-1: the writer does not know).
+    std::atomic<long long> pictureStamp{-1};
 
 private:
     mutable QMutex m_mutex;

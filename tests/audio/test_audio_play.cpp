@@ -103,6 +103,7 @@ private slots:
     void exportSendsSamplesToTheWriter();
     void exportStopPlaysNothing();
     void pauseHandshakeHoldsThePlayer();
+    void exportSoundWaitsForItsPictures();
     void failingOutputDropsBlocksAndRetries();
 
 private:
@@ -382,6 +383,42 @@ void TestAudioPlay::exportStopPlaysNothing()
     QVERIFY(bench.device->opens().isEmpty());
     QVERIFY(bench.writer.blocks().isEmpty());
     QCOMPARE(bench.sink.playRequests.load(), 0);
+}
+
+namespace {
+struct CountingRoomWatcher final : SoundRoomWatcher {
+    void soundQueueHasRoom() override { ++tells; }
+    std::atomic<int> tells{0};
+};
+}  // namespace
+
+// A sound block goes to the export file once the file has the pictures up
+// to its time; the ring drains only as far as that, and a watch for room
+// in it is told once, when it is down to its mark.
+void TestAudioPlay::exportSoundWaitsForItsPictures()
+{
+    ExportBench bench(false);
+    bench.writer.pictureStamp = 1200;
+    CountingRoomWatcher watcher;
+    for (int i = 0; i < 6; ++i)
+        bench.append(Record(m_tone.at(i), CodecId::AAC, 16000, 16, 1, 1000 + 64 * i), 1);
+    QVERIFY(bench.player->watchForRoom(1, &watcher));
+    bench.player->setCurrentChannel(1);
+    bench.player->startProcess();
+    // Blocks of 1064, 1128 and 1192 ms; the one of 1256 waits.
+    QTRY_COMPARE_WITH_TIMEOUT(bench.writer.blocks().size(), 3, 5000);
+    QTest::qWait(100);
+    QCOMPARE(bench.writer.blocks().size(), 3);
+    QCOMPARE(watcher.tells.load(), 0);
+    QVERIFY(bench.player->queuedEntries() > 1);
+
+    bench.writer.pictureStamp = 5000;
+    QTRY_COMPARE_WITH_TIMEOUT(bench.writer.blocks().size(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.tells.load(), 1, 5000);
+    QVERIFY(bench.player->queuedEntries() == 0);
+    // Told once: a drained ring is watched afresh only when asked.
+    QVERIFY(!bench.player->watchForRoom(1, &watcher));
+    QCOMPARE(watcher.tells.load(), 1);
 }
 
 void TestAudioPlay::pauseHandshakeHoldsThePlayer()

@@ -4,6 +4,7 @@
 // is then read back by ffprobe, ffmpeg and a RIFF walker: its sizes, header
 // and index describe exactly the chunks that were written.
 
+#include "media/avi/AviChunkWriter.h"
 #include "media/avi/AviResult.h"
 #include "media/avi/CAviFile.h"
 #include "tests/avi/AviTestSupport.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -132,6 +134,7 @@ class TestAviFullDisk : public QObject {
 private slots:
     void initTestCase();
     void fileSizeLimitLeavesAFileOfWhatWasWritten();
+    void fileThatTakesNoReservationIsWrittenAnyway();
 };
 
 void TestAviFullDisk::initTestCase()
@@ -177,6 +180,23 @@ void TestAviFullDisk::fileSizeLimitLeavesAFileOfWhatWasWritten()
     QCOMPARE(frames.value("video"), written.pictures);
     const ToolRun strict = Tools::decodeStrictly(path);
     QVERIFY2(strict.exitCode == 0, strict.err.constData());
+}
+
+// Not every file system (or file) takes a reservation of space: the
+// refusal of one is no full disk, and the chunks are written as they come.
+// (The null device refuses it; a write to it succeeds.)
+void TestAviFullDisk::fileThatTakesNoReservationIsWrittenAnyway()
+{
+    const int fd = ::open("/dev/null", O_WRONLY);
+    QVERIFY(fd >= 0);
+    AviChunkWriter writer;
+    writer.begin(fd, 0);
+    const QByteArray chunk(1000, 'x');
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(writer.write(AviChunkWriter::VideoChunk, 0, chunk.constData(), uint32_t(chunk.size())), AviResult::Ok);
+    QCOMPARE(writer.videoChunks(), uint64_t(3));
+    writer.reset();
+    ::close(fd);
 }
 
 QTEST_MAIN(TestAviFullDisk)

@@ -121,6 +121,16 @@ public:
         ++cancels;
     }
     void resumeAfterExportPause() override { ++resumes; }
+    bool watchForRoom(int entries, SoundRoomWatcher* watcher) override
+    {
+        roomWatcher = waiting > entries ? watcher : nullptr;
+        return roomWatcher != nullptr;
+    }
+    void stopWatchingForRoom(SoundRoomWatcher* watcher) override
+    {
+        if (roomWatcher == watcher)
+            roomWatcher = nullptr;
+    }
 
     struct Entry {
         MediaFrameData record;
@@ -129,6 +139,7 @@ public:
     };
     QList<Entry> appended;
     int waiting = 0;
+    SoundRoomWatcher* roomWatcher = nullptr;
     int clears = 0;
     bool takesPause = true;  // the player clears the request at once
     std::atomic<bool> pausePending{false};

@@ -109,6 +109,19 @@ struct ExportAudioPlayer {
     bool ok = false;
 };
 
+inline double durationOf(const QJsonObject& stream)
+{
+    return stream.value(QStringLiteral("duration")).toString().toDouble();
+}
+
+// The length of the file's sound as ffmpeg decodes it (16-bit mono).
+inline double decodedSoundSeconds(const QString& path, int sampleRate)
+{
+    const ToolRun run = Tools::run(QStringLiteral("ffmpeg"),
+                                   {"-v", "error", "-i", path, "-map", "0:a", "-f", "s16le", "-ac", "1", "-"});
+    return run.exitCode == 0 ? double(run.out.size()) / 2 / sampleRate : -1;
+}
+
 inline QStringList decodeOptions() { return {"-v", "error", "-fps_mode", "passthrough"}; }
 
 class ExportRunFixture {
@@ -152,10 +165,12 @@ public:
                                          QFile::encodeName(path).constData());
     }
 
-    // The recorder ended the session (or the run stopped it) and every
-    // picture that arrived went through the decoding thread to the writer.
-    // A session left paused with nothing queued is resumed, as the dialog's
-    // progress tick does when nothing is written for a while.
+    // The recorder ended the session (or the run stopped it), every
+    // picture that arrived went through the decoding thread to the writer,
+    // and the sound player has handed on all the sound it was given (on a
+    // loaded machine it may still hold a second of it when the pictures
+    // are done). A session left paused with nothing queued is resumed, as
+    // the dialog's progress tick does when nothing is written for a while.
     bool exportPlaybackDone(int timeoutMs = 60000)
     {
         QElapsedTimer clock;
@@ -168,7 +183,8 @@ public:
             const int mode = window()->getSelectedChannelPlayMode();
             if (mode == PlaybackWin::kPlayClosed && stream->queuedFrames() == 0
                 && counting.videoCalls.load() == stream->framesDecoded.load()
-                && stream->framesDecoded + stream->framesDropped >= stream->framesReceived)
+                && stream->framesDecoded + stream->framesDropped >= stream->framesReceived
+                && stream->waitingSoundRecords() == 0 && (!aplay || aplay->queuedEntries() == 0))
                 return true;
             idleLooks = mode == PlaybackWin::kPlayPaused && stream->queuedFrames() == 0 ? idleLooks + 1 : 0;
             if (idleLooks >= kIdleLooksBeforePlay) {

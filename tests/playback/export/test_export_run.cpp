@@ -70,16 +70,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-double durationOf(const QJsonObject& stream) { return stream.value(QStringLiteral("duration")).toString().toDouble(); }
-
-// The length of the file's sound as ffmpeg decodes it (16-bit mono).
-double decodedSoundSeconds(const QString& path, int sampleRate)
-{
-    const ToolRun run = Tools::run(QStringLiteral("ffmpeg"),
-                                   {"-v", "error", "-i", path, "-map", "0:a", "-f", "s16le", "-ac", "1", "-"});
-    return run.exitCode == 0 ? double(run.out.size()) / 2 / sampleRate : -1;
-}
-
 // The pixels of the first exported picture's time-bar corner: how many are
 // the bar's grey and how many its yellow text.
 struct BarPixels {
@@ -405,6 +395,9 @@ void TestExportRun::leavingDuringAnExportFinishesTheFile()
         QVERIFY(!playbackWin);
     } else {
         x.window()->doLogout();
+        // The user's own logout: no failure to report.
+        QVERIFY(x.window()->isExportEndedOnLeaving());
+        QVERIFY(!x.window()->isExportLostWithSession());
     }
     QVERIFY(!isExportFileOpen());
 

@@ -23,6 +23,7 @@ constexpr int kWidth = 352;
 constexpr int kHeight = 288;
 constexpr int kFrameIntervalMs = 33;  // the simulator's 30 pictures a second
 constexpr int kReplayMs = 300;
+constexpr int kRealProgressTickMs = 3000;
 
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
 
@@ -66,6 +67,7 @@ class TestExportRunStops : public QObject {
     Q_OBJECT
 private slots:
     void lostRecorderIsAFailureAndItsSessionIsGivenUp();
+    void lostRecorderThatEndsTheSessionIsAFailure();
     void writeRefusalsSayWhereTheExportStopped_data();
     void writeRefusalsSayWhereTheExportStopped();
     void pauseResumesWhenTheQueueHasRoom();
@@ -113,6 +115,39 @@ void TestExportRunStops::lostRecorderIsAFailureAndItsSessionIsGivenUp()
     // Several replay periods: a session still kept would have asked by now.
     QTest::qWait(4 * kReplayMs);
     QCOMPARE(getRequests(x.sim), gets);
+}
+
+// The whole recorder gone: its status service too, so the session ends
+// and the login page comes back before the export's progress stands still.
+// The user is told there that the export failed, and where.
+void TestExportRunStops::lostRecorderThatEndsTheSessionIsAFailure()
+{
+    const QuickReplay replay;
+    ExportRunFixture x;
+    x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:59"));
+    QVERIFY(x.enter());
+    const QString path = x.target("gone.avi");
+    // The dialog's own tick: its progress stands still for ten of them
+    // (30 s) before it would end the export, long after the session ended.
+    const DialogExport run(path, kRealProgressTickMs);
+    startFromTheDialog(x, path);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 30, 30000);
+
+    x.sim.setRefuseConnections(true);
+    x.sim.dropAllConnections(recsim::CloseMode::Reset);
+    QTRY_VERIFY_WITH_TIMEOUT(loginWin->isVisible(), 60000);
+    QVERIFY(!isExportFileOpen());
+    QVERIFY(x.window()->isExportEndedOnLeaving());
+    QVERIFY(x.window()->isExportLostWithSession());
+
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY(codes.size() >= 30);
+    const QString told = kFailedText + QStringLiteral("\nThe export stopped at %1.").arg(timeOfPicture(codes.size()));
+    QTRY_VERIFY2_WITH_TIMEOUT(x.f.live.page.answerer->messages.contains(told),
+                              qPrintable(x.f.live.page.answerer->messages.join(" | ")), 10000);
+    QCOMPARE(x.f.live.page.answerer->messages.count(told), 1);
 }
 
 void TestExportRunStops::writeRefusalsSayWhereTheExportStopped_data()
