@@ -731,11 +731,13 @@ void QBaseStream::exportFrame(ExportSink& exportSink, MediaFrameData* f)
         return;
     if (result == ExportSink::DiskFull) {
         DebugOutput("ERROR_DISK_FULL is happen \n");
+        // The refusal is told before the writers stop: the dialog, which
+        // closes its progress once they have stopped, then knows why.
+        if (!sink->convertAviError(ExportSink::DiskFull))
+            DebugOutput("ERROR_DISK_FULL--convertAviError error \n");
         convertAviVideoProcessStop = true;
         convertAviAudioProcessStop = true;
         sink->stopConvertPlayback();
-        if (!sink->convertAviError(ExportSink::DiskFull))
-            DebugOutput("ERROR_DISK_FULL--convertAviError error \n");
         return;
     }
     if (result != ExportSink::FileSizeLimit && result != ExportSink::SizeChanged)
