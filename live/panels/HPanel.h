@@ -121,6 +121,12 @@ private:
     void updateForMonitor();
     void updateLayoutButtons(int layout);
     void updatePageList();
+    // The bar's focus proxy follows the current layout's button; where that
+    // button is not shown (the 16-tile one on narrow screens, every layout
+    // button in playback) the first shown and enabled button stands in.
+    void followLayoutWithFocusProxy();
+    // The first button not hidden and enabled (null when none).
+    QWidget* firstShownButton() const;
     bool eventNotificationOn() const;
     bool eventBuzzerOn() const;
     bool popOutDialogOn() const;

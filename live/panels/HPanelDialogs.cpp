@@ -62,13 +62,9 @@ void HPanel::restoreFocusAfterDialogs()
         before->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (int i = 0; i < HPanelButtons::kButtonCount; ++i) {
-        QWidget* button = m_pUi->button(i);
-        if (button && button->isVisible() && button->isEnabled()) {
-            button->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    QWidget* button = firstShownButton();
+    if (button && button->isVisible())
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 void HPanel::openDialog(QWidget* dialog)

@@ -17,10 +17,7 @@ void HPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_pUi->setButtonVisible(ConfigurationButton, bHasAdminUser);
-    if (mainWin) {
-        if (QPanelButton_V2* layout = m_pUi->button(OneChannelButton + mainWin->monitorSetting.nVideoWinLayout))
-            setFocusProxy(layout);
-    }
+    followLayoutWithFocusProxy();
     if (m_bNewEvent && eventNotificationOn()) {
         if (!m_pEventTimer->isActive()) {
             m_pUi->setButtonVisible(AlarmButton, true);
@@ -44,6 +41,28 @@ void HPanel::updatePanel()
         updateForMonitor();
     m_pUi->setButtonVisible(CpuUsageButton, false);
     m_pUi->setKeyboardControlOrder();
+    followLayoutWithFocusProxy();
+}
+
+void HPanel::followLayoutWithFocusProxy()
+{
+    if (!mainWin)
+        return;
+    QWidget* target = m_pUi->button(OneChannelButton + mainWin->monitorSetting.nVideoWinLayout);
+    if (!target || target->isHidden() || !target->isEnabled())
+        target = firstShownButton();
+    if (target && focusProxy() != target)
+        setFocusProxy(target);
+}
+
+QWidget* HPanel::firstShownButton() const
+{
+    for (int i = 0; i < HPanelButtons::kButtonCount; ++i) {
+        QWidget* button = m_pUi->button(i);
+        if (button && !button->isHidden() && button->isEnabled())
+            return button;
+    }
+    return nullptr;
 }
 
 void HPanel::updateForPlayback()

@@ -6,7 +6,10 @@
 //   the screen and from the requests the simulator received;
 // - a range exported to an AVI file through the control bar's export
 //   dialog, its file chosen in the save dialog, read back with ffprobe and
-//   ffmpeg.
+//   ffmpeg;
+// - Esc pressed while the export searches the recorder (which answers
+//   slowly): refused, the export runs with the dialog behind its progress
+//   box, and afterwards the dialog and the rest of the program take clicks.
 // Every step leaves a picture of the screen in the build tree.
 #include "RecorderSim.h"
 #include "tests/support/ExportedAviFrames.h"
@@ -107,6 +110,7 @@ class PlaybackRealTest : public QObject {
         QProcess pomix;
         std::unique_ptr<LogFolderReader> log;
         std::unique_ptr<RealPlaybackScreen> screen;
+        QTemporaryDir target;  // the exports' files
     };
 
     static bool toolsMissing()
@@ -171,10 +175,41 @@ class PlaybackRealTest : public QObject {
         QCOMPARE(run.pomix.exitCode(), 0);
     }
 
+    // Playback with a recording of the first camera today from 11:00, that
+    // many seconds long; the bar's export button; in the dialog 11:00 to
+    // 11:01 by keys (the camera list has the focus and the first camera; Tab
+    // steps through the sections of a date before it leaves it) and the file
+    // chosen in the save dialog. `chosen`: the screen once the dialog shows
+    // it all again.
+    static void fillExportDialog(Run& run, int recordedSeconds, const char* stepFolder, const QString& path,
+                                 QImage& chosen)
+    {
+        enterPlayback(run, {recordingOn(0, QDate::currentDate(), QTime(11, 0), recordedSeconds)}, stepFolder);
+        if (QTest::currentTestFailed())
+            return;
+        RealPlaybackScreen& screen = *run.screen;
+        screen.click(playbackscreen::kExportButton);
+        QVERIFY(screen.logShows("updateCameraList - have permission for channel 0\n"));
+        screen.shot("01-export-dialog");
+        run.display.xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab"});
+        run.display.xdotool({"type", "--delay", "80", "1100"});
+        run.display.xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab"});
+        run.display.xdotool({"type", "--delay", "80", "1101"});
+        screen.shot("02-range");
+        screen.click(playbackscreen::kExportSaveAsButton);
+        screen.typeInSaveDialog(path, "03-save-dialog");
+        QVERIFY(screen.logShows("file=" + QFile::encodeName(path) + "\n"));
+        // The dialog as it is once the save dialog's place is drawn again.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return showsText(chosen = run.display.grab(), playbackscreen::kExportDates); }, 10000));
+        screen.shot("04-file-chosen");
+    }
+
 private slots:
     void searchPlaySeekAndReverse();
     void exportRangeToAvi();
     void exportDialogButtonsTakeAStraightClick();
+    void escapeWhileTheExportSearchesIsRefused();
 };
 
 void PlaybackRealTest::searchPlaySeekAndReverse()
@@ -272,33 +307,12 @@ void PlaybackRealTest::exportRangeToAvi()
     // starts on today's date.
     const int recordedSeconds = 15;
     Run run;
-    enterPlayback(run, {recordingOn(0, QDate::currentDate(), QTime(11, 0), recordedSeconds)}, "export");
+    const QString path = run.target.filePath("range.avi");
+    QImage chosen;
+    fillExportDialog(run, recordedSeconds, "export", path, chosen);
     if (QTest::currentTestFailed())
         return;
     RealPlaybackScreen& screen = *run.screen;
-    QTemporaryDir target;
-    QVERIFY(target.isValid());
-    const QString path = target.filePath("range.avi");
-
-    screen.click(playbackscreen::kExportButton);
-    QVERIFY(screen.logShows("updateCameraList - have permission for channel 0\n"));
-    screen.shot("01-export-dialog");
-    // The camera list has the focus and the first camera. Tab steps through
-    // the sections of a date (year, month, day) before it leaves it: to the
-    // start time, 11:00, and to the end time, 11:01.
-    run.display.xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab"});
-    run.display.xdotool({"type", "--delay", "80", "1100"});
-    run.display.xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab"});
-    run.display.xdotool({"type", "--delay", "80", "1101"});
-    screen.shot("02-range");
-    screen.click(playbackscreen::kExportSaveAsButton);
-    screen.typeInSaveDialog(path, "03-save-dialog");
-    QVERIFY(screen.logShows("file=" + QFile::encodeName(path) + "\n"));
-    // The dialog as it is once the save dialog's place is drawn again.
-    QImage chosen;
-    QVERIFY(
-        QTest::qWaitFor([&] { return showsText(chosen = run.display.grab(), playbackscreen::kExportDates); }, 10000));
-    screen.shot("04-file-chosen");
     screen.click(playbackscreen::kExportOkButton);
 
     QVERIFY(screen.logShows("QConvertToAviFileDialog--accept-cAviName="));
@@ -408,3 +422,39 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
 
 QTEST_MAIN(PlaybackRealTest)
 #include "test_playback_real.moc"
+
+void PlaybackRealTest::escapeWhileTheExportSearchesIsRefused()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    Run run;
+    const QString path = run.target.filePath("escape.avi");
+    QImage chosen;
+    fillExportDialog(run, 5, "export-escape", path, chosen);
+    if (QTest::currentTestFailed())
+        return;
+    RealPlaybackScreen& screen = *run.screen;
+
+    // The recorder lists its folders only after 3 s; Esc once the search
+    // began.
+    recsim::Fault slow;
+    slow.delayMs = 3000;
+    slow.times = 1;
+    run.sim.addFault(recsim::Endpoint::RecFileList, slow);
+    screen.click(playbackscreen::kExportOkButton);
+    QVERIFY(screen.logShows("QConvertToAviFileDialog--accept-cAviName="));
+    run.display.xdotool({"key", "Escape"});
+    QVERIFY(screen.logShows("QConvertToAviFileDialog--close refused while the export starts\n"));
+    QVERIFY(screen.logShows("create CAviFile OK\n"));
+    screen.shot("05-progress");
+
+    // The box closes by itself at the export's end; the dialog is still
+    // there, and Esc closes it now.
+    QVERIFY(screen.logShows("closeProgressBoxDialog\n", 120000));
+    QVERIFY(QTest::qWaitFor([&] { return sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
+    screen.shot("06-dialog-after-export");
+    run.display.xdotool({"key", "Escape"});
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
+    // Nothing holds the pointer: the bar's Monitor button takes the click.
+    leaveAndTerminate(run, "07-live");
+}

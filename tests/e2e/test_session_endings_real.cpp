@@ -4,7 +4,7 @@
 // session while the playback screen is shown, and while a bar dialog is
 // open; M in full-screen playback. After each the program still runs, a new
 // login by keys shows moving pictures on every tile, the bar answers, and
-// the program exits cleanly.
+// the program exits cleanly; it also exits cleanly with a bar dialog open.
 #include "tests/support/RealProgramPlayback.h"
 #include "tests/support/RealProgramSteps.h"
 #include "tests/support/SixteenTileSession.h"
@@ -160,6 +160,23 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         barAnswers(s);
+        if (QTest::currentTestFailed())
+            return;
+        s.terminate();
+    }
+
+    // The program asked to end while the About dialog is open (and holds
+    // the pointer): it ends cleanly.
+    void exitWithADialogOpen()
+    {
+        SixteenTileSession s;
+        auto keepLog = qScopeGuard([&s] { s.keepLog(QStringLiteral(POMIX_STEP_SHOTS "/exit-dialog.log")); });
+        s.start(POMIX_PROGRAM, shot("exit-dialog-login"));
+        if (QTest::currentTestFailed())
+            return;
+        const LogFolderReader log = s.log();
+        clickBarButton(s.display, LiveBarButton::About);
+        waitForLogLine(log, "HPanel: QAboutDialog shown\n");
         if (QTest::currentTestFailed())
             return;
         s.terminate();

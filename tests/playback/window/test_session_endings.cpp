@@ -1,15 +1,20 @@
 // A session that ends from whatever is shown: the live view or playback,
-// each in full screen, and every dialog and box of the bar open. It ends by
-// the bar's Logout (where the bar can be reached) or because the recorder
-// no longer takes the credentials. Afterwards nothing is left open above
-// the login page, no widget grabs the pointer, no focus group holds the
-// keys, and a new login by the Return key shows moving video in every tile
-// of the stored layout, with the bar and the keyboard answering.
+// each in full screen, every dialog and box of the bar open, an export or a
+// search running. It ends by the bar's Logout (where the bar can be
+// reached), because the recorder no longer takes the credentials, or
+// because the recorder can no longer be reached (the agent's reconnect
+// rounds, on short timers). Afterwards nothing is left open above the login
+// page, no widget grabs the pointer, no focus group holds the keys, and a
+// new login by the Return key shows moving video in every tile of the
+// stored layout, with the bar, the side panel and the keyboard answering.
 #include "live/dialogs/QMonitorSequentialSettingDialog.h"
 #include "live/dialogs/QMonitorSettingsDialog.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/AviExportDialog.h"
 #include "live/panels/HPanelButtons.h"
+#include "live/panels/Ui_QMonitorPanelClass.h"
+#include "live/panels/VPanelButtons.h"
+#include "media/avi/AviFileLock.h"
 #include "live/panels/Ui_QMonitorHPanelClass.h"
 #include "widgets/panel/QPanelButton_V2.h"
 #include "playback/export/ExportFileChooser.h"
@@ -48,9 +53,25 @@ enum class Shown {
     DiskErrorBox,
     EventList,
     ExportDialog,
+    ExportRunning,
+    SearchRunning,
 };
 
-enum class Ending { Logout, ChangedCredentials };
+enum class Ending { Logout, ChangedCredentials, UnreachableRecorder };
+
+// The export's file, chosen without the file dialog.
+struct ExportTarget {
+    ExportTarget()
+    {
+        ExportFileChooser::setChooserForTest(
+            [this](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    }
+    ~ExportTarget() { ExportFileChooser::setChooserForTest(nullptr); }
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("session-end.avi"));
+};
+
+const QDate kRecordingDay(2024, 5, 1);
 
 // Every dialog and box of the bar, whichever exists.
 std::vector<QWidget*> barDialogs()
@@ -64,9 +85,44 @@ std::vector<QWidget*> barDialogs()
 
 void clickBar(int button) { QTest::mouseClick(hPanel->form()->button(button), Qt::LeftButton); }
 
+// An export of a minute of channel 0 from the bar's export dialog, at the
+// recorder's own pace; its progress box, once shown.
+QWidget* startExport(playbackwindow::PlaybackWindowFixture& f)
+{
+    f.sim.setPlaybackTurbo(false);
+    clickBar(PlaybackModeButton);
+    clickBar(ExportAviFileButton);
+    auto* dialog = qobject_cast<QConvertToAviFileDialog*>(hPanel->aviDialog()->box());
+    Ui_QConvertToAviFileDialog* ui = dialog->form();
+    ui->setStartDate(kRecordingDay);
+    ui->setEndDate(kRecordingDay);
+    ui->setStartTime(QTime(10, 0));
+    ui->setEndTime(QTime(10, 1));
+    QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+    QTest::mouseClick(ui->okButton, Qt::LeftButton);
+    if (!QTest::qWaitFor([dialog] { return dialog->progressBox()->isVisible(); }, 15000))
+        return nullptr;
+    return dialog->progressBox();
+}
+
+// A search of channel 0 whose recording listing the recorder answers only
+// after the session ended; the playback screen, searching.
+QWidget* startSlowSearch(playbackwindow::PlaybackWindowFixture& f)
+{
+    clickBar(PlaybackModeButton);
+    f.window = playbackWin;
+    f.checkCamera(0);
+    f.setRange("09:00", "12:00", kRecordingDay);
+    recsim::Fault slow;
+    slow.delayMs = 5000;
+    f.sim.addFault(recsim::Endpoint::RecFileList, slow);
+    f.window->doSearch();
+    return f.window->isSearching() ? f.window.data() : nullptr;
+}
+
 // Brings the session to `shown` the way a user does; the widget that must
 // then be open (null for a screen).
-QWidget* show(Shown shown)
+QWidget* show(Shown shown, playbackwindow::PlaybackWindowFixture& f)
 {
     switch (shown) {
     case Shown::Live:
@@ -103,6 +159,10 @@ QWidget* show(Shown shown)
         clickBar(PlaybackModeButton);
         clickBar(ExportAviFileButton);
         return hPanel->aviDialog() ? hPanel->aviDialog()->box() : nullptr;
+    case Shown::ExportRunning:
+        return startExport(f);
+    case Shown::SearchRunning:
+        return startSlowSearch(f);
     }
     return nullptr;
 }
@@ -156,6 +216,8 @@ private slots:
             {Shown::DiskErrorBox, "disk-error box"},
             {Shown::EventList, "event list"},
             {Shown::ExportDialog, "export dialog"},
+            {Shown::ExportRunning, "export running"},
+            {Shown::SearchRunning, "search running"},
         };
         for (const auto& [shown, name] : states) {
             // The bar's Logout is reachable only while no dialog is open
@@ -163,6 +225,7 @@ private slots:
             if (isScreen(shown))
                 QTest::addRow("%s, Logout", name) << shown << Ending::Logout;
             QTest::addRow("%s, changed credentials", name) << shown << Ending::ChangedCredentials;
+            QTest::addRow("%s, unreachable recorder", name) << shown << Ending::UnreachableRecorder;
         }
     }
 
@@ -170,13 +233,15 @@ private slots:
     {
         QFETCH(Shown, shown);
         QFETCH(Ending, ending);
+        const ExportTarget target;
         playbackwindow::PlaybackWindowFixture f(kChannels);
         livewindow::LiveWindowFixture::setSetting("video_window_layout", QByteArray::number(kFourTileLayout));
         livewindow::LiveWindowFixture& live = f.live;
+        live.sim.addRecording(playbackwindow::recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
         QVERIFY(live.login());
         QVERIFY(live.everyTileShowsPictures(kChannels));
 
-        QWidget* open = show(shown);
+        QWidget* open = show(shown, f);
         if (!isScreen(shown) && !isFullScreen(shown)) {
             QVERIFY(open != nullptr);
             QVERIFY(open->isVisible());
@@ -184,15 +249,30 @@ private slots:
         if (shown == Shown::LiveFullScreen || shown == Shown::PlaybackFullScreen)
             QVERIFY(!hPanel->isVisible());
 
-        if (ending == Ending::Logout) {
+        switch (ending) {
+        case Ending::Logout:
             clickBar(LogoutButton);
-        } else {
+            break;
+        case Ending::ChangedCredentials:
             live.sim.setCredentials(simfixture::kUser, "changed-pw");
             live.sim.pushNotify("1\n");
+            break;
+        case Ending::UnreachableRecorder:
+            live.sim.setRefuseConnections(true);
+            live.sim.dropAllConnections(recsim::CloseMode::Reset);
+            break;
         }
         QTRY_VERIFY_WITH_TIMEOUT(live.page.page->isVisible(), kSessionEndMs);
         QCOMPARE(szLoginUser[0], '\0');
         QCOMPARE(nCurrentMode.load(), 0);
+        if (ending == Ending::UnreachableRecorder)
+            QVERIFY(live.page.log->text().contains("MainWin::customEvent--doLogout\n"));
+        // A running export ends with its file finished; a running search is
+        // left behind with its screen.
+        if (shown == Shown::ExportRunning)
+            QTRY_VERIFY_WITH_TIMEOUT(!isExportFileOpen(), kSessionEndMs);
+        if (shown == Shown::SearchRunning)
+            QVERIFY(f.window.isNull() || !f.window->isVisible());
 
         // Nothing stays open above the page, nothing grabs, no group.
         for (QWidget* dialog : barDialogs())
@@ -201,9 +281,16 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(CKbMsFilter::m_nCurrentGroupID, -1);
 
+        // The page's own input is usable again: the Tab key walks its fields.
+        live.sim.clearFaults(recsim::Endpoint::RecFileList);
+        live.sim.setRefuseConnections(false);
+        QPushButton* login = live.page.page->form().pushBtn_Ok;
+        live.page.page->form().lineEdit_Ip->setFocus(Qt::OtherFocusReason);
+        sendKey(live.page.page->form().lineEdit_Ip, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), live.page.page->form().lineEdit_Port);
+
         // A new login by the Return key on Login: the remembered fields.
         live.sim.setCredentials(simfixture::kUser, simfixture::kPassword);
-        QPushButton* login = live.page.page->form().pushBtn_Ok;
         login->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(login, Qt::Key_Return);
         QVERIFY(live.page.waitForLogin());
@@ -213,6 +300,15 @@ private slots:
         QCOMPARE(live.window->currentLayoutTiles(), kChannels);
         QVERIFY(everyTileMoves(live, kChannels));
         QVERIFY(hPanel->isVisible());
+
+        // The side panel: its sound button turns the live sound off and on.
+        QPanelButton* sound = live.window->vPanel->form()->button(AudioButton);
+        QVERIFY(live.window->vPanel->isVisible() && !sound->isHidden());
+        const bool soundOn = live.window->monitorSetting.bAudioOn;
+        QTest::mouseClick(sound, Qt::LeftButton);
+        QCOMPARE(live.window->monitorSetting.bAudioOn, !soundOn);
+        QTest::mouseClick(sound, Qt::LeftButton);
+        QCOMPARE(live.window->monitorSetting.bAudioOn, soundOn);
 
         // The keyboard: Right moves the selection.
         const int selected = live.window->selectedTile();
