@@ -21,11 +21,11 @@ struct RecordingDays {
     bool failed = true;
 };
 
-RecordingDays askRecordingDays(int channel, const CalendarQueryRange& range, int* abortFlag)
+RecordingDays askRecordingDays(const RecorderLogin& login, int channel, const CalendarQueryRange& range,
+                               int* abortFlag)
 {
     CKelomarkFindRecordingDay list;
     int errorCode = 0;
-    const RecorderLogin login;
     RecordingDays days;
     const bool answered =
         CKelomarkCgi::GetRecordingDate(login.address, login.port, login.user, login.password, channel + 1,
@@ -68,8 +68,11 @@ void PVPanel::updateRecordingFileToCalendar()
     const int year = shown.year();
     const int month = shown.month();
     const CalendarQueryRange range = calendarQueryRange(year, month);
-    const bool started = m_calendarQuery.start([this, channel, range, year, month](int* abortFlag) {
-        auto days = std::make_shared<RecordingDays>(askRecordingDays(channel, range, abortFlag));
+    // The login values are read here: logout wipes them while the request
+    // may still run.
+    auto login = std::make_shared<const RecorderLogin>();
+    const bool started = m_calendarQuery.start([this, login, channel, range, year, month](int* abortFlag) {
+        auto days = std::make_shared<RecordingDays>(askRecordingDays(*login, channel, range, abortFlag));
         return BesideGuiJob::Finish([this, days, year, month] {
             setCalendarBusy(false);
             m_calendarQueryFailed = days->failed;

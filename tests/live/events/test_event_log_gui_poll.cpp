@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstring>
+
 using eventlog::EventLogFixture;
 
 namespace {
@@ -64,6 +66,7 @@ private slots:
     void requestRunsBesideTheGuiThread_data();
     void requestRunsBesideTheGuiThread();
     void closingAbandonsTheRequest();
+    void logoutWipesTheLoginDuringARequest();
 };
 
 void TestEventLogGuiPoll::requestRunsBesideTheGuiThread_data()
@@ -166,6 +169,30 @@ void TestEventLogGuiPoll::closingAbandonsTheRequest()
     f.dialog->show();
     QCOMPARE(f.pollNow(), 1);
     QCOMPARE(eventlog::spansAsked(f.sim), (QList<int>{30, 30}));
+}
+
+// Logout wipes the session's login values while a request is held, then
+// closes the dialog: the request was given its own copy, so the wipe races
+// with nothing (the thread checker's build runs this), and it went out with
+// the credentials of the session that started it.
+void TestEventLogGuiPoll::logoutWipesTheLoginDuringARequest()
+{
+    EventLogFixture f;
+    QVERIFY(f.simStarted);
+    recsim::Fault stall;
+    stall.stall = true;
+    stall.times = 1;
+    f.sim.addFault(recsim::Endpoint::NvrLog, stall);
+    f.dialog->show();
+    QVERIFY(f.dialog->updateEventLog(-1, false));
+    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
+    std::memset(szLoginUser, 0, sizeof szLoginUser);
+    std::memset(szLoginPass, 0, sizeof szLoginPass);
+    f.dialog->hide();
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog->guiPollThreadEnded(), 3000);
+    const QList<recsim::LoggedRequest> asked = f.sim.requests(eventlog::nvrlogPath());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().authorized);
 }
 
 QTEST_MAIN(TestEventLogGuiPoll)
