@@ -171,7 +171,7 @@ void TestEventLogGuiPoll::closingAbandonsTheRequest()
     QCOMPARE(eventlog::spansAsked(f.sim), (QList<int>{30, 30}));
 }
 
-// Logout wipes the session's login values while a request is held, then
+// Logout wipes the session's login values just after a poll started, then
 // closes the dialog: the request was given its own copy, so the wipe races
 // with nothing (the thread checker's build runs this), and it went out with
 // the credentials of the session that started it.
@@ -185,9 +185,9 @@ void TestEventLogGuiPoll::logoutWipesTheLoginDuringARequest()
     f.sim.addFault(recsim::Endpoint::NvrLog, stall);
     f.dialog->show();
     QVERIFY(f.dialog->updateEventLog(-1, false));
-    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
     std::memset(szLoginUser, 0, sizeof szLoginUser);
     std::memset(szLoginPass, 0, sizeof szLoginPass);
+    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
     f.dialog->hide();
     QTRY_VERIFY_WITH_TIMEOUT(f.dialog->guiPollThreadEnded(), 3000);
     const QList<recsim::LoggedRequest> asked = f.sim.requests(eventlog::nvrlogPath());
