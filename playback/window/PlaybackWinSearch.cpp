@@ -174,10 +174,13 @@ void PlaybackWin::abandonSearch()
         return;
     m_searchWalk.abandon();
     m_searching = false;
+    // The export's walk: its dialog hears of it; Search was left as it was.
+    if (auto exportStart = std::exchange(m_exportSearchDone, nullptr)) {
+        exportStart(ExportRunHost::kStartAbandoned);
+        return;
+    }
     if (pvPanel)
         pvPanel->form().setButtonEnable(Ui_QPlaybackPanelClass::kSearchButton, true);
-    if (auto exportStart = std::exchange(m_exportSearchDone, nullptr))
-        exportStart(ExportRunHost::kStartAbandoned);
 }
 
 void PlaybackWin::openFoundRange(int channel, const tm& start, const tm& end)

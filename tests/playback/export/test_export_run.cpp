@@ -490,7 +490,7 @@ void TestExportRun::switchingToLiveDuringAnExportFinishesTheFile()
 
 // The export's search walks the recorder's folders beside the GUI thread.
 // A stalled walk abandoned (as Esc in the dialog does) tells the start at
-// once, asks nothing more and opens no file. With a listing held, the GUI
+// once, asks nothing more, opens no file and leaves Search as it was. With a listing held, the GUI
 // thread keeps ticking and answers a key, a second start is refused while
 // the walk runs, and the export starts when it ends.
 void TestExportRun::exportSearchRunsBesideTheGuiThread()
@@ -510,6 +510,7 @@ void TestExportRun::exportSearchRunsBesideTheGuiThread()
     stalled.times = 1;
     x.sim.addFault(recsim::Endpoint::RecFileList, stalled);
     x.sim.clearRequestLog();
+    const bool searchEnabled = x.f.form().searchButton()->isEnabled();
     int abandoned = -100;
     start(abandoned);
     QVERIFY(x.window()->isSearching());
@@ -518,6 +519,7 @@ void TestExportRun::exportSearchRunsBesideTheGuiThread()
     x.window()->abandonConvertSearch();
     QCOMPARE(abandoned, int(ExportRunHost::kStartAbandoned));
     QVERIFY(!x.window()->isSearching());
+    QCOMPARE(x.f.form().searchButton()->isEnabled(), searchEnabled);
     QTest::qWait(1000);
     QCOMPARE(listings(), 1);
     QCOMPARE(abandoned, int(ExportRunHost::kStartAbandoned));
