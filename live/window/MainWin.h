@@ -43,6 +43,7 @@
 #include "live/panels/SidePanelHost.h"
 #include "live/window/VideoArea.h"
 #include "video/EventHighlightHost.h"
+#include "widgets/focus/BusyPointer.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -452,7 +453,6 @@ private:
     // abandon it.
     void toggleManualRecording();
     void abandonManualRecording();
-    void setManualRecordingBusy(bool busy);
     BesideGuiJob m_manualRecordingRequest;
-    bool m_manualRecordingBusy = false;
+    BusyPointer m_manualRecordingPointer;
 };

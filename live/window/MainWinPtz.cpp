@@ -306,10 +306,10 @@ void MainWin::toggleManualRecording()
     const bool on = !stream->isManualRecordingOn();
     const bool started = m_manualRecordingRequest.start([this, login, channel, on](int* abortFlag) {
         requestManualRecording(*login, channel, on, abortFlag);
-        return BesideGuiJob::Finish([this] { setManualRecordingBusy(false); });
+        return BesideGuiJob::Finish([this] { m_manualRecordingPointer.set(false); });
     });
     if (started)
-        setManualRecordingBusy(true);
+        m_manualRecordingPointer.set(true);
 }
 
 void MainWin::abandonManualRecording()
@@ -317,16 +317,5 @@ void MainWin::abandonManualRecording()
     if (!m_manualRecordingRequest.underWay())
         return;
     m_manualRecordingRequest.abandon();
-    setManualRecordingBusy(false);
-}
-
-void MainWin::setManualRecordingBusy(bool busy)
-{
-    if (busy == m_manualRecordingBusy)
-        return;
-    m_manualRecordingBusy = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    m_manualRecordingPointer.set(false);
 }

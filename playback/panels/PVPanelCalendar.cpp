@@ -74,7 +74,7 @@ void PVPanel::updateRecordingFileToCalendar()
     const bool started = m_calendarQuery.start([this, login, channel, range, year, month](int* abortFlag) {
         auto days = std::make_shared<RecordingDays>(askRecordingDays(*login, channel, range, abortFlag));
         return BesideGuiJob::Finish([this, days, year, month] {
-            setCalendarBusy(false);
+            m_calendarPointer.set(false);
             m_calendarQueryFailed = days->failed;
             m_ui->setCalendarDateFormat(QDate(), 0);
             for (const QDate& day : calendarMarkedDays(year, month, days->listed))
@@ -82,7 +82,7 @@ void PVPanel::updateRecordingFileToCalendar()
         });
     });
     if (started)
-        setCalendarBusy(true);
+        m_calendarPointer.set(true);
 }
 
 void PVPanel::askCalendarOnUserChoice()
@@ -97,20 +97,9 @@ void PVPanel::abandonCalendarQuery()
     if (!m_calendarQuery.underWay())
         return;
     m_calendarQuery.abandon();
-    setCalendarBusy(false);
+    m_calendarPointer.set(false);
     // Never answered: the next refresh asks again.
     forgetCalendarQuery();
-}
-
-void PVPanel::setCalendarBusy(bool busy)
-{
-    if (busy == m_calendarBusy)
-        return;
-    m_calendarBusy = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
 }
 
 void PVPanel::forgetCalendarQuery()

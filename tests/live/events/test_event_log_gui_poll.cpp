@@ -44,6 +44,15 @@ EventLogTimers shortBudgets()
     return timers;
 }
 
+// The recorder never answers the next event-log request.
+recsim::Fault stallOnce()
+{
+    recsim::Fault stall;
+    stall.stall = true;
+    stall.times = 1;
+    return stall;
+}
+
 // Posts Tab to the focused control, as a key typed during the poll would
 // come, and waits for the focus to move on.
 bool keyAnswered(QWidget* from)
@@ -148,10 +157,7 @@ void TestEventLogGuiPoll::closingAbandonsTheRequest()
 {
     EventLogFixture f;
     QVERIFY(f.simStarted);
-    recsim::Fault stall;
-    stall.stall = true;
-    stall.times = 1;
-    f.sim.addFault(recsim::Endpoint::NvrLog, stall);
+    f.sim.addFault(recsim::Endpoint::NvrLog, stallOnce());
     f.sim.addEvent(eventlog::simEvent(1));
     f.dialog->show();
     QVERIFY(f.dialog->updateEventLog(-1, false));
@@ -179,10 +185,7 @@ void TestEventLogGuiPoll::logoutWipesTheLoginDuringARequest()
 {
     EventLogFixture f;
     QVERIFY(f.simStarted);
-    recsim::Fault stall;
-    stall.stall = true;
-    stall.times = 1;
-    f.sim.addFault(recsim::Endpoint::NvrLog, stall);
+    f.sim.addFault(recsim::Endpoint::NvrLog, stallOnce());
     f.dialog->show();
     QVERIFY(f.dialog->updateEventLog(-1, false));
     std::memset(szLoginUser, 0, sizeof szLoginUser);

@@ -19,8 +19,6 @@
 
 #include "tests/support/GuiThreadGapProbe.h"
 
-#include <QKeyEvent>
-#include <QTimeEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -536,10 +534,7 @@ void TestExportRun::exportSearchRunsBesideTheGuiThread()
     int result = -100;
     start(result);
     QVERIFY(QTest::qWaitFor([&] { return listings() > 0; }, 10000));
-    QTimeEdit* edit = x.f.form().endTimeEdit();
-    const QTime before = edit->time();
-    QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
-    QTRY_VERIFY_WITH_TIMEOUT(edit->time() != before, 1000);
+    QVERIFY(x.f.keyAnswered());
     QVERIFY(x.window()->isSearching());
     int second = -100;
     start(second);

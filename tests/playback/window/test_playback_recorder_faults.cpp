@@ -11,10 +11,8 @@
 #include "widgets/boxes/QMyMessageBox.h"
 
 #include <QCalendarWidget>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
-#include <QTimeEdit>
 
 using namespace playbackwindow;
 
@@ -61,17 +59,6 @@ void addFaultRows(const QList<bool>& expected, const char* column)
     QTest::newRow("100 000 entries") << flood << expected[3];
 }
 
-// Posts Up to the To time edit and waits for it to be answered.
-bool keyAnswered(const PlaybackWindowFixture& f)
-{
-    QTimeEdit* edit = f.form().endTimeEdit();
-    const QTime before = edit->time();
-    QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
-    const bool answered = QTest::qWaitFor([&] { return edit->time() != before; }, 1000);
-    edit->setTime(before);
-    return answered;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(recsim::Fault)
@@ -110,7 +97,7 @@ void TestPlaybackRecorderFaults::calendarBesideTheGuiThread()
     f.checkCameraWithoutWaiting(0);
     QVERIFY(f.panel()->calendarQueryUnderWay());
     QVERIFY(f.sim.waitForRequests("/cgi-bin/rec_file.cgi", 1, 10000));
-    QVERIFY(keyAnswered(f));
+    QVERIFY(f.keyAnswered());
     QVERIFY(f.calendarSettled(kAnswerWaitMs));
     probe.stop();
     QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));
@@ -153,7 +140,7 @@ void TestPlaybackRecorderFaults::searchBesideTheGuiThread()
     f.window->doSearch();
     QVERIFY(f.window->isSearching());
     QVERIFY(QTest::qWaitFor([&] { return !requestsTo(f.sim, recsim::Endpoint::RecFileList).isEmpty(); }, 10000));
-    QVERIFY(keyAnswered(f));
+    QVERIFY(f.keyAnswered());
     QVERIFY(QTest::qWaitFor([&] { return !f.window->isSearching(); }, kAnswerWaitMs));
     probe.stop();
     QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));

@@ -363,12 +363,16 @@ private slots:
         auto* dialog = qobject_cast<QConvertToAviFileDialog*>(hPanel->aviDialog()->box());
         QVERIFY(dialog && dialog->isVisible());
         Ui_QConvertToAviFileDialog* ui = dialog->form();
-        const QDate day(2024, 5, 1);
-        ui->setStartDate(day);
-        ui->setEndDate(day);
-        ui->setStartTime(QTime(10, 0));
-        ui->setEndTime(QTime(10, 1));
-        QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+        // 10:00 to 10:01 of the recording's day into the chosen file.
+        auto fillIn = [ui] {
+            const QDate day(2024, 5, 1);
+            ui->setStartDate(day);
+            ui->setEndDate(day);
+            ui->setStartTime(QTime(10, 0));
+            ui->setEndTime(QTime(10, 1));
+            QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+        };
+        fillIn();
         QVERIFY(ui->okButton->isEnabled());
 
         recsim::Fault stalled;
@@ -387,11 +391,7 @@ private slots:
 
         clickBar(ExportAviFileButton);
         QVERIFY(dialog->isVisible());
-        ui->setStartDate(day);
-        ui->setEndDate(day);
-        ui->setStartTime(QTime(10, 0));
-        ui->setEndTime(QTime(10, 1));
-        QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+        fillIn();
         QVERIFY(ui->okButton->isEnabled());
         QTest::mouseClick(ui->okButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isVisible(), 30000);
