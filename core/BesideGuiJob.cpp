@@ -5,7 +5,21 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
+
+// A job's thread runs below the GUI thread: reading and parsing what a
+// recorder floods it with takes a core, and on a busy machine the GUI
+// thread must still get its turn to draw and answer input.
+constexpr int kJobNiceness = 10;
+
+void runBelowTheGuiThread()
+{
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kJobNiceness);
+}
 
 class JobDoneEvent : public QEvent {
 public:
@@ -43,6 +57,7 @@ bool BesideGuiJob::start(Work work)
     run.abortFlag = std::make_shared<int>(0);
     run.ended = std::make_shared<std::atomic<bool>>(false);
     run.thread = std::thread([this, number, work = std::move(work), flag = run.abortFlag, ended = run.ended] {
+        runBelowTheGuiThread();
         Finish finish = work(flag.get());
         auto* done = new JobDoneEvent(number, std::move(finish));
         ThreadHandOver::release(done);

@@ -1,9 +1,12 @@
-// The GUI thread's longest gap (a 10 ms timer's) during one event-log poll
-// of the shown event dialog, for each misbehaviour of the recorder. The
-// request budgets are the program's own, but for the stall, which uses a
-// 3 s request budget so that the run stays short.
+// The GUI thread's longest gap (a 10 ms timer's) while a request to the
+// recorder runs, for each request a screen makes and each misbehaviour of
+// the recorder: the shown event dialog's event-log poll here, the playback
+// and live screens' requests in ScreenRequestGaps.cpp. The request budgets
+// are the program's own, but for the event log's stall, which uses a 3 s
+// request budget so that the run stays short.
 #include "RecorderSim.h"
 
+#include "bench/gui-gaps/ScreenRequestGaps.h"
 #include "live/events/EventLogTimersTestHook.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "tests/recorder/SimFixture.h"
@@ -97,5 +100,7 @@ int main(int argc, char** argv)
                finished.isEmpty() ? -1 : finished.first().at(0).toInt());
         resetEventLogTimersForTest();
     }
+    printPlaybackRequestGaps();
+    printLiveRequestGaps();
     return 0;
 }

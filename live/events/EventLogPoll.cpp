@@ -31,7 +31,8 @@ void logDiskError(const EventLogEntry& event, int popoutSeqBefore)
 
 }  // namespace
 
-EventLogFetch fetchEventLogReply(EventLogPollState& state, int seconds, int maximumSeconds, int* abortFlag)
+EventLogFetch fetchEventLogReply(EventLogPollState& state, const RecorderLogin& login, int seconds,
+                                 int maximumSeconds, int* abortFlag)
 {
     EventLogFetch fetched;
     fetched.now = EventLogTimers::now();
@@ -41,7 +42,7 @@ EventLogFetch fetchEventLogReply(EventLogPollState& state, int seconds, int maxi
     else if (maximumSeconds > 0 && span > maximumSeconds)
         span = maximumSeconds;
     std::string body;
-    const int code = fetchEventLog(span, abortFlag, body);
+    const int code = fetchEventLog(login, span, abortFlag, body);
     if (code != 0) {
         DebugOutput("nvrlog_event_get_log--xConnectNotifyService failed--[%d], m_nUserAbort=[%d]\n", code,
                     abortFlag ? loadSharedFlag(abortFlag) : 0);
@@ -65,7 +66,8 @@ EventLogPollResult takeEventLogReply(EventLogPollState& state, const EventLogFet
     return result;
 }
 
-EventLogPollResult pollEventLog(EventLogPollState& state, int seconds, int maximumSeconds, int* abortFlag)
+EventLogPollResult pollEventLog(EventLogPollState& state, const RecorderLogin& login, int seconds,
+                                int maximumSeconds, int* abortFlag)
 {
-    return takeEventLogReply(state, fetchEventLogReply(state, seconds, maximumSeconds, abortFlag), seconds);
+    return takeEventLogReply(state, fetchEventLogReply(state, login, seconds, maximumSeconds, abortFlag), seconds);
 }

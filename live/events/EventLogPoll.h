@@ -8,6 +8,7 @@
 #include <vector>
 
 class EventLogPollState;
+struct RecorderLogin;
 
 struct EventLogPollResult {
     bool failed = true;
@@ -20,7 +21,7 @@ struct EventLogPollResult {
 // last one. seconds >= 0: asks for that span (at most maximumSeconds) and
 // the last poll time stays. A failed request is logged and changes nothing;
 // so does a poll ended by its abort flag, reading included.
-EventLogPollResult pollEventLog(EventLogPollState& state, int seconds, int maximumSeconds, int* abortFlag);
+EventLogPollResult pollEventLog(EventLogPollState& state, const RecorderLogin& login, int seconds, int maximumSeconds, int* abortFlag);
 
 // The two halves of a poll, for a poll whose request runs on a worker
 // thread and whose reply is taken in by the thread that shows its rows.
@@ -31,6 +32,7 @@ struct EventLogFetch {
     EventLogReply reply;
 };
 // The request and the reading of its reply; the state is only read.
-EventLogFetch fetchEventLogReply(EventLogPollState& state, int seconds, int maximumSeconds, int* abortFlag);
+EventLogFetch fetchEventLogReply(EventLogPollState& state, const RecorderLogin& login, int seconds,
+                                 int maximumSeconds, int* abortFlag);
 // Takes a fetched reply into the state (nothing when it failed).
 EventLogPollResult takeEventLogReply(EventLogPollState& state, const EventLogFetch& fetched, int seconds);

@@ -99,11 +99,10 @@ std::string formatEventLogRequest(int seconds, const char* host, unsigned port, 
         + host + ":" + std::to_string(port) + "\r\nAuthorization: Basic " + authData + "\r\n\r\n";
 }
 
-int fetchEventLog(int seconds, int* abortFlag, std::string& body)
+int fetchEventLog(const RecorderLogin& login, int seconds, int* abortFlag, std::string& body)
 {
     body.clear();
     std::string request;
-    RecorderLogin login;
     {
         char authData[256];
         CHttpTran::EncodeBase64AuthData(login.user, login.password, authData, sizeof authData);

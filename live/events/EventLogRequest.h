@@ -1,6 +1,6 @@
 #pragma once
 // One event-log request (nvrlog_xml.cgi) to the logged-in recorder, with the
-// session's address, port and credentials read at the call.
+// address, port and credentials the caller read from the session.
 //
 // The reply's header is read up to its empty line (CR LF or LF alone; a
 // header that stops before it ends the reply with an empty body); the
@@ -12,13 +12,15 @@
 
 #include <string>
 
+struct RecorderLogin;
+
 // Results: 0, or the codes of the status request (recorder/NotifyService.h:
 // no socket -1, no connection -2, send failed -3, no status line -11,
 // status other than 200 -12 or -13), or -4 when the request could not be
 // built from the session's values.
 constexpr int kEventLogRequestUnfit = -4;
 
-int fetchEventLog(int seconds, int* abortFlag, std::string& body);
+int fetchEventLog(const RecorderLogin& login, int seconds, int* abortFlag, std::string& body);
 
 // The request text for sec=seconds; empty when a value is unfit for a
 // request (control characters, blanks).

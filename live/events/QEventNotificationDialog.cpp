@@ -1,5 +1,6 @@
 #include "live/events/QEventNotificationDialog.h"
 
+#include "core/SessionGlobals.h"
 #include "core/ThreadHandOver.h"
 #include "live/events/EventDialogForm.h"
 #include "live/events/EventLogPoll.h"
@@ -87,12 +88,15 @@ void QEventNotificationDialog::setEventBuzzserEnabled(bool on)
 bool QEventNotificationDialog::updateEventLog(int seconds, bool)
 {
     // One at a time; an abandoned one ends within a wait slice, and the
-    // next check comes soon enough.
-    return m_guiPoll.start([this, seconds](int* abortFlag) -> BesideGuiJob::Finish {
+    // next check comes soon enough. The login values are read here: logout
+    // wipes them while the request may still run.
+    auto login = std::make_shared<const RecorderLogin>();
+    return m_guiPoll.start([this, login, seconds](int* abortFlag) -> BesideGuiJob::Finish {
         auto fetched = std::make_shared<EventLogFetch>();
         // A poller's poll under way answers for this one: its rows follow.
         if (m_pollMutex.tryLock()) {
-            *fetched = fetchEventLogReply(m_pollState, seconds, EventLogCounts::kGuiPollMaximumSeconds, abortFlag);
+            *fetched = fetchEventLogReply(m_pollState, *login, seconds, EventLogCounts::kGuiPollMaximumSeconds,
+                                          abortFlag);
             m_pollMutex.unlock();
         }
         return [this, fetched, seconds] { takeGuiPollReply(*fetched, seconds); };
@@ -118,7 +122,8 @@ int QEventNotificationDialog::pollFromPoller(int* abortFlag)
 {
     if (!m_pollMutex.tryLock())
         return -1;
-    EventLogPollResult result = pollEventLog(m_pollState, -1, 0, abortFlag);
+    const RecorderLogin login;
+    EventLogPollResult result = pollEventLog(m_pollState, login, -1, 0, abortFlag);
     m_pollMutex.unlock();
     if (result.failed)
         return -1;

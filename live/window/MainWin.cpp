@@ -51,6 +51,7 @@ MainWin::MainWin(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags
 MainWin::~MainWin()
 {
     bDestroying = true;
+    abandonManualRecording();
     // No agent posts to the window from here on.
     stopMasterAgent();
     delete kbFilter;

@@ -34,6 +34,7 @@
 // retired with deleteLater, and every loop over them re-checks the session
 // (sessionEnded) after each call that may serve events.
 
+#include "core/BesideGuiJob.h"
 #include "live/model/CpuLoadGovernor.h"
 #include "live/model/MonitorSetting.h"
 #include "live/model/MonitorSettingFile.h"
@@ -42,6 +43,7 @@
 #include "live/panels/SidePanelHost.h"
 #include "live/window/VideoArea.h"
 #include "video/EventHighlightHost.h"
+#include "widgets/focus/BusyPointer.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -186,6 +188,8 @@ public:
     bool isSelectedChannelControlEnabled() const override;
     bool isSelectedChannelManualRecordingEnabled() const override;
     bool isSelectedChannelManualRecordingOn() const override;
+    // A manual-recording request is under way (beside the GUI thread).
+    bool manualRecordingUnderWay() const { return m_manualRecordingRequest.underWay(); }
     bool isSelectedChannelPTZEnabled() const override;
     bool isSelectedChannelPTZPermission() const override;
     bool isSelectedChannelPTZPanEnabled() const override;
@@ -442,4 +446,13 @@ private:
     bool storeOption(bool& field, bool on, const char* key);
 
     unsigned m_sessionSerial = 0;
+
+    // Manual recording of the selected tile's channel: the request runs
+    // beside the GUI thread with the busy pointer shown; a press while it
+    // runs is ignored; leaving the view, the logout and the destructor
+    // abandon it.
+    void toggleManualRecording();
+    void abandonManualRecording();
+    BesideGuiJob m_manualRecordingRequest;
+    BusyPointer m_manualRecordingPointer;
 };

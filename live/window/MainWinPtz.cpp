@@ -10,13 +10,16 @@
 #include "live/panels/VPanel.h"
 #include "live/panels/VPanelButtons.h"
 #include "live/window/MainWinTimers.h"
+#include "media/stream/ManualRecordingRequest.h"
 #include "media/stream/QHttpMonitorStream.h"
 #include "video/QVideoWindow.h"
 #include "widgets/focus/LeftButtonState.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -122,8 +125,7 @@ void MainWin::doMonitorButtonActionV(int index, bool clicked, bool)
     }
     switch (index) {
     case ManualRecordingButton:
-        if (QHttpMonitorStream* stream = selectedMonitorStream())
-            stream->setManualRecording(!stream->isManualRecordingOn());
+        toggleManualRecording();
         break;
     case AudioButton:
         setAudio(!monitorSetting.bAudioOn);
@@ -290,4 +292,30 @@ void MainWin::doMonitorPresetComboboxAction(int item)
             return;
         }
     }
+}
+
+// The request is given the login values read here: logout wipes them while
+// it may still run. The recorder's status shows the change when it is made.
+void MainWin::toggleManualRecording()
+{
+    QHttpMonitorStream* stream = selectedMonitorStream();
+    if (!stream || m_manualRecordingRequest.underWay())
+        return;
+    auto login = std::make_shared<const RecorderLogin>();
+    const int channel = stream->channelId();
+    const bool on = !stream->isManualRecordingOn();
+    const bool started = m_manualRecordingRequest.start([this, login, channel, on](int* abortFlag) {
+        requestManualRecording(*login, channel, on, abortFlag);
+        return BesideGuiJob::Finish([this] { m_manualRecordingPointer.set(false); });
+    });
+    if (started)
+        m_manualRecordingPointer.set(true);
+}
+
+void MainWin::abandonManualRecording()
+{
+    if (!m_manualRecordingRequest.underWay())
+        return;
+    m_manualRecordingRequest.abandon();
+    m_manualRecordingPointer.set(false);
 }

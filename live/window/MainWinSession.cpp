@@ -19,6 +19,7 @@
 
 void MainWin::saveAndHide()
 {
+    abandonManualRecording();
     if (isHidden())
         return;
     if (hPanel)
@@ -95,6 +96,7 @@ void MainWin::doLogout()
 // inside one of their waits.
 void MainWin::doMonitorLogout()
 {
+    abandonManualRecording();
     ++m_sessionSerial;
     const bool shown = !isHidden();
     const int tiles = std::min(currentLayoutTiles(), int(videoWin.size()));

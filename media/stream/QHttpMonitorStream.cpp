@@ -1,7 +1,9 @@
 #include "media/stream/QHttpMonitorStream.h"
 
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "media/decode/CodecPluginInterface.h"
+#include "media/stream/ManualRecordingRequest.h"
 #include "media/stream/PtzReplies.h"
 #include "recorder/ProtocolTimers.h"
 
@@ -436,4 +438,11 @@ int QHttpMonitorStream::sendPTZCommand(int command, char* arg, bool wait)
         return -1;
     }
     return result == StreamWaitResult::Done ? 0 : -1;
+}
+
+int QHttpMonitorStream::setManualRecording(bool on)
+{
+    m_nUserAbort = 0;
+    const RecorderLogin login;
+    return requestManualRecording(login, m_channelId, on, &m_nUserAbort);
 }

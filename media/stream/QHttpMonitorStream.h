@@ -13,7 +13,6 @@
 
 #include <QString>
 
-class CHttpTran;
 class QTimer;
 
 class QHttpMonitorStream : public QBaseMonitorStream, private FrameReaderClient, private StreamConnectionClient {
@@ -48,7 +47,6 @@ public:
 private slots:
     void timeOut();
     void myDone(bool error);
-    int xConnectNotifyService(CHttpTran* tran, char* request, int length);
 
 protected:
     // Connected with no failed round counted: postDecode would change nothing.
@@ -81,7 +79,6 @@ private:
     int m_reconnectCount = 0;
     bool m_abortDone = false;
     int m_nUserAbort = 0;
-    char m_statusLine[4096] = {};
     int m_lastCommand = 0;
     // A capability query that waits for the command in flight.
     bool m_capabilityQueryPending = false;

@@ -8,13 +8,23 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
+
 class ExportRunHost {
 public:
     virtual ~ExportRunHost() = default;
-    // 0 started; -1 failure, -2 no recordings, -3 the file exists, -4 it
-    // cannot be created.
-    virtual int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
-                                QTime endTime, int maxSizeMB, const char* path) = 0;
+    // The export's start: its search runs beside the GUI thread, and done
+    // is called once on the GUI thread, at once or later, with 0 started;
+    // -1 failure, -2 no recordings, -3 the file exists, -4 it cannot be
+    // created; or kStartAbandoned when the search was abandoned (leaving the
+    // screen, logout, abandonConvertSearch).
+    static constexpr int kStartAbandoned = -5;
+    using StartDone = std::function<void(int result)>;
+    virtual void doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
+                                 QTime endTime, int maxSizeMB, const char* path, StartDone done) = 0;
+    // Abandons the export's search while it runs (done follows at once with
+    // kStartAbandoned); nothing once the search has ended.
+    virtual void abandonConvertSearch() = 0;
     // Finishes and closes the export file, if one is open.
     virtual void closeExportFile() = 0;
     virtual void stopConvertPlayback() = 0;

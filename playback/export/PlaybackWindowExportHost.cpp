@@ -11,13 +11,20 @@ namespace {
 
 class PlaybackWindowExportHost final : public ExportRunHost {
 public:
-    int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate, QTime endTime,
-                        int maxSizeMB, const char* path) override
+    void doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
+                         QTime endTime, int maxSizeMB, const char* path, StartDone done) override
     {
-        if (!playbackWin)
-            return -1;
-        return playbackWin->doConvertSearch(channel, recordingType, startDate, startTime, endDate, endTime, maxSizeMB,
-                                            path);
+        if (!playbackWin) {
+            done(-1);
+            return;
+        }
+        playbackWin->doConvertSearch(channel, recordingType, startDate, startTime, endDate, endTime, maxSizeMB, path,
+                                     std::move(done));
+    }
+    void abandonConvertSearch() override
+    {
+        if (playbackWin)
+            playbackWin->abandonConvertSearch();
     }
     void closeExportFile() override
     {

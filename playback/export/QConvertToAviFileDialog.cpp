@@ -207,8 +207,11 @@ void QConvertToAviFileDialog::popupChanged(bool shown)
 
 void QConvertToAviFileDialog::reject()
 {
-    // The export's search and start serve events: Esc (or a Cancel) then
-    // would hide the dialog while the export still starts behind it.
+    // Esc while the export's search runs abandons it; its start serves
+    // events: Esc (or a Cancel) then would hide the dialog while the export
+    // still starts behind it.
+    if (m_starting)
+        host().abandonConvertSearch();
     if (m_starting) {
         DebugOutput("QConvertToAviFileDialog--close refused while the export starts\n");
         return;

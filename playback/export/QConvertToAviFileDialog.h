@@ -101,6 +101,8 @@ private:
     void closeProgressBoxDialog();
     void grabIfShown();
     void showMyMessageBoxDialog(const QString& text);
+    // The export's start ended (ExportRunHost::doConvertSearch's done).
+    void exportStarted(int result);
     // The result of starting an export: a message, or the progress box.
     void reportStart(int result);
     void finishExportFile();
@@ -123,7 +125,8 @@ private:
     QByteArray m_exportPath;
     int m_diskFull = 0;
     bool m_popupCursor = false;
-    // True while OK's search and start run (they serve events).
+    // True while OK's search and start run (the search beside the GUI
+    // thread, the start serving events).
     bool m_starting = false;
     ExportRunHost* m_host = nullptr;
 };

@@ -113,19 +113,24 @@ void QConvertToAviFileDialog::accept()
     m_exportPath = QFile::encodeName(m_pUi->getFreeDataText());
     DebugOutput("QConvertToAviFileDialog--accept-cAviName=%s\n", m_exportPath.constData());
 
-    // The export serves events while it searches: the session may end and
-    // take this dialog with it.
+    // The export's search runs beside the GUI thread and its start serves
+    // events: the session may end and take this dialog with it meanwhile.
     const QPointer<QConvertToAviFileDialog> self(this);
     m_starting = true;
-    const int result = host().doConvertSearch(m_camera, m_recordingType, startDate, startTime, endDate, endTime,
-                                              m_freeFigure, m_exportPath.constData());
-    QApplication::restoreOverrideCursor();
-    if (!self)
-        return;
+    host().doConvertSearch(m_camera, m_recordingType, startDate, startTime, endDate, endTime, m_freeFigure,
+                           m_exportPath.constData(), [self](int result) {
+                               QApplication::restoreOverrideCursor();
+                               if (self)
+                                   self->exportStarted(result);
+                           });
+}
+
+void QConvertToAviFileDialog::exportStarted(int result)
+{
     m_starting = false;
-    // A session that ended or a screen that changed meanwhile closed the
-    // dialog: no box opens over what is shown now.
-    if (!isVisible())
+    // A session that ended, a screen that changed or Esc meanwhile closed
+    // the dialog: no box opens over what is shown now.
+    if (!isVisible() || result == ExportRunHost::kStartAbandoned)
         return;
     reportStart(result);
     m_pUi->setCancelButtonEnable(true);

@@ -14,6 +14,7 @@
 
 #include "core/BesideGuiJob.h"
 #include "playback/panels/Ui_QPlaybackPanelClass.h"
+#include "widgets/focus/BusyPointer.h"
 
 #include <QDate>
 #include <QWidget>
@@ -85,7 +86,6 @@ private:
     void abandonCalendarQuery();
     // The user chose a camera or a day: a failed last query is asked again.
     void askCalendarOnUserChoice();
-    void setCalendarBusy(bool busy);
 
     Ui_QPlaybackPanelClass* m_ui;
     int m_pressedIndex = -1;
@@ -100,6 +100,6 @@ private:
     // The recording-day request, beside the GUI thread; the busy pointer
     // is shown while it runs.
     BesideGuiJob m_calendarQuery;
-    bool m_calendarBusy = false;
+    BusyPointer m_calendarPointer;
     bool m_calendarQueryFailed = false;
 };

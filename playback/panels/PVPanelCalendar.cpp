@@ -21,11 +21,11 @@ struct RecordingDays {
     bool failed = true;
 };
 
-RecordingDays askRecordingDays(int channel, const CalendarQueryRange& range, int* abortFlag)
+RecordingDays askRecordingDays(const RecorderLogin& login, int channel, const CalendarQueryRange& range,
+                               int* abortFlag)
 {
     CKelomarkFindRecordingDay list;
     int errorCode = 0;
-    const RecorderLogin login;
     RecordingDays days;
     const bool answered =
         CKelomarkCgi::GetRecordingDate(login.address, login.port, login.user, login.password, channel + 1,
@@ -68,10 +68,13 @@ void PVPanel::updateRecordingFileToCalendar()
     const int year = shown.year();
     const int month = shown.month();
     const CalendarQueryRange range = calendarQueryRange(year, month);
-    const bool started = m_calendarQuery.start([this, channel, range, year, month](int* abortFlag) {
-        auto days = std::make_shared<RecordingDays>(askRecordingDays(channel, range, abortFlag));
+    // The login values are read here: logout wipes them while the request
+    // may still run.
+    auto login = std::make_shared<const RecorderLogin>();
+    const bool started = m_calendarQuery.start([this, login, channel, range, year, month](int* abortFlag) {
+        auto days = std::make_shared<RecordingDays>(askRecordingDays(*login, channel, range, abortFlag));
         return BesideGuiJob::Finish([this, days, year, month] {
-            setCalendarBusy(false);
+            m_calendarPointer.set(false);
             m_calendarQueryFailed = days->failed;
             m_ui->setCalendarDateFormat(QDate(), 0);
             for (const QDate& day : calendarMarkedDays(year, month, days->listed))
@@ -79,7 +82,7 @@ void PVPanel::updateRecordingFileToCalendar()
         });
     });
     if (started)
-        setCalendarBusy(true);
+        m_calendarPointer.set(true);
 }
 
 void PVPanel::askCalendarOnUserChoice()
@@ -94,20 +97,9 @@ void PVPanel::abandonCalendarQuery()
     if (!m_calendarQuery.underWay())
         return;
     m_calendarQuery.abandon();
-    setCalendarBusy(false);
+    m_calendarPointer.set(false);
     // Never answered: the next refresh asks again.
     forgetCalendarQuery();
-}
-
-void PVPanel::setCalendarBusy(bool busy)
-{
-    if (busy == m_calendarBusy)
-        return;
-    m_calendarBusy = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
 }
 
 void PVPanel::forgetCalendarQuery()

@@ -13,10 +13,11 @@ namespace {
 constexpr int kLastHour = 23;
 }
 
-FolderWalk::FolderWalk(const char* root, unsigned channelIndex, CKelomarkFindFileData* result, const tm& start,
-                       const tm& end, int* abortFlag, ListingRequestBudget& budget)
+FolderWalk::FolderWalk(const RecorderLogin& login, const char* root, unsigned channelIndex,
+                       CKelomarkFindFileData* result, const tm& start, const tm& end, int* abortFlag,
+                       ListingRequestBudget& budget)
     : m_root(root), m_channelIndex(channelIndex), m_result(result), m_start(start), m_end(end), m_abortFlag(abortFlag),
-      m_budget(budget)
+      m_budget(budget), m_login(login)
 {
 }
 

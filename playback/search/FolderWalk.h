@@ -17,8 +17,8 @@ class ListingRequestBudget;
 
 class FolderWalk {
 public:
-    // Reads the session's login values; start and end must outlive the walk.
-    FolderWalk(const char* root, unsigned channelIndex, CKelomarkFindFileData* result, const tm& start, const tm& end,
+    // login, start and end must outlive the walk.
+    FolderWalk(const RecorderLogin& login, const char* root, unsigned channelIndex, CKelomarkFindFileData* result, const tm& start, const tm& end,
                int* abortFlag, ListingRequestBudget& budget);
     FolderWalk(const FolderWalk&) = delete;
     FolderWalk& operator=(const FolderWalk&) = delete;
@@ -44,5 +44,5 @@ private:
     const tm& m_end;
     int* m_abortFlag;
     ListingRequestBudget& m_budget;
-    RecorderLogin m_login;
+    const RecorderLogin& m_login;
 };

@@ -1,14 +1,15 @@
 #include "playback/search/RecordingSearch.h"
 
+#include "core/SessionGlobals.h"
 #include "playback/search/FolderWalk.h"
 #include "playback/search/ListingRequestBudget.h"
 
 namespace {
 
-bool searchTree(const char* root, unsigned channelIndex, CKelomarkFindFileData* list, const tm& start, const tm& end,
-                int* abortFlag, ListingRequestBudget& budget)
+bool searchTree(const RecorderLogin& login, const char* root, unsigned channelIndex, CKelomarkFindFileData* list,
+                const tm& start, const tm& end, int* abortFlag, ListingRequestBudget& budget)
 {
-    FolderWalk walk(root, channelIndex, list, start, end, abortFlag, budget);
+    FolderWalk walk(login, root, channelIndex, list, start, end, abortFlag, budget);
     return walk.forward() && walk.backward();
 }
 
@@ -18,7 +19,8 @@ bool walkAlone(bool forward, const char* root, unsigned channelIndex, CKelomarkF
     if (root == nullptr || list == nullptr || start == nullptr || end == nullptr)
         return false;
     ListingRequestBudget budget(RecordingSearch::kMaxListingRequestsPerSearch);
-    FolderWalk walk(root, channelIndex, list, *start, *end, abortFlag, budget);
+    const RecorderLogin login;
+    FolderWalk walk(login, root, channelIndex, list, *start, *end, abortFlag, budget);
     return forward ? walk.forward() : walk.backward();
 }
 
@@ -27,15 +29,23 @@ bool walkAlone(bool forward, const char* root, unsigned channelIndex, CKelomarkF
 bool RecordingSearch::QueryPlaybackFileListByHttp(CKelomarkFindFileData* list, unsigned channelIndex, const tm* start,
                                                   const tm* end, int recordType, int* abortFlag)
 {
+    const RecorderLogin login;
+    return QueryPlaybackFileListByHttp(login, list, channelIndex, start, end, recordType, abortFlag);
+}
+
+bool RecordingSearch::QueryPlaybackFileListByHttp(const RecorderLogin& login, CKelomarkFindFileData* list,
+                                                  unsigned channelIndex, const tm* start, const tm* end, int recordType,
+                                                  int* abortFlag)
+{
     if (list == nullptr || start == nullptr || end == nullptr)
         return false;
     ListingRequestBudget budget(kMaxListingRequestsPerSearch);
     bool alarmFound = false;
     bool normalFound = false;
     if (recordType == kAllRecordings || recordType == kAlarmRecordings)
-        alarmFound = searchTree(kAlarmRoot, channelIndex, list, *start, *end, abortFlag, budget);
+        alarmFound = searchTree(login, kAlarmRoot, channelIndex, list, *start, *end, abortFlag, budget);
     if (recordType == kAllRecordings || recordType == kNormalRecordings)
-        normalFound = searchTree(kNormalRoot, channelIndex, list, *start, *end, abortFlag, budget);
+        normalFound = searchTree(login, kNormalRoot, channelIndex, list, *start, *end, abortFlag, budget);
     return alarmFound || normalFound;
 }
 

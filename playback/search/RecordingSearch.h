@@ -1,7 +1,7 @@
 #pragma once
 // The recording search: where recorded material of a channel begins and
 // ends inside a time range, found by walking the recorder's recording
-// folders (rec_file.cgi listings) in the GUI thread:
+// folders (rec_file.cgi listings):
 //   /record_nvr_alarm/channel<n>/YYYY-MM-DD/hh[D]   alarm recordings
 //   /record_nvr/channel<n>/YYYY-MM-DD/hh[D]         normal recordings
 // In each tree searched, a forward walk from the range start looks for the
@@ -18,6 +18,7 @@
 #include <ctime>
 
 class CKelomarkFindFileData;
+struct RecorderLogin;
 
 class RecordingSearch {
 public:
@@ -40,11 +41,17 @@ public:
     // Searches the channel (0-based index) between start and end (year -
     // 1900, month 0..11, day, hour and minute are read; neither is changed)
     // in the trees of recordType (any other value searches none) with the
-    // session's login. True when in at least one tree both walks found
-    // recordings; entries may have been appended even when false. A null
-    // list, start or end returns false at once. abortFlag may be null.
+    // session's login read at the call. True when in at least one tree both
+    // walks found recordings; entries may have been appended even when
+    // false. A null list, start or end returns false at once. abortFlag may
+    // be null.
     static bool QueryPlaybackFileListByHttp(CKelomarkFindFileData* list, unsigned channelIndex, const tm* start,
                                             const tm* end, int recordType, int* abortFlag);
+    // The same with login values read before: a search on a worker thread
+    // is given a copy the GUI thread took, as logout wipes the session's.
+    static bool QueryPlaybackFileListByHttp(const RecorderLogin& login, CKelomarkFindFileData* list,
+                                            unsigned channelIndex, const tm* start, const tm* end, int recordType,
+                                            int* abortFlag);
     // The forward and the backward walk alone in the tree under root; true
     // when the walk appended at least one entry.
     static bool EnumeratePlaybackStartFileListByHttp(const char* root, unsigned channelIndex,

@@ -41,6 +41,7 @@
 #include <QWidget>
 
 #include <ctime>
+#include <functional>
 
 class CKbMsFilter;
 class CKLFileList;
@@ -78,12 +79,17 @@ public:
 
     // The AVI export run (GUI thread). Paths are bytes in the file-name
     // encoding (QFile::encodeName), at most 255 of them; a longer one is
-    // refused, never cut. doConvertSearch lists the range's recordings,
-    // opens the session and creates the export file: 0, or -1 failure, -2 no
-    // recordings, -3 something of that name exists (left as it is), -4 the
-    // file cannot be created.
-    int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate, QTime endTime,
-                        int maxSizeMB, const char* path);
+    // refused, never cut. doConvertSearch lists the range's recordings
+    // beside the GUI thread, then opens the session and creates the export
+    // file; done gets 0, or -1 failure, -2 no recordings, -3 something of
+    // that name exists (left as it is), -4 the file cannot be created, or
+    // ExportRunHost::kStartAbandoned when the search was abandoned
+    // (abandonConvertSearch, leaving the screen, logout). It is called once,
+    // on the GUI thread, never after the window is gone.
+    void doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
+                         QTime endTime, int maxSizeMB, const char* path, std::function<void(int)> done);
+    // The export's search under way is abandoned; nothing otherwise.
+    void abandonConvertSearch();
     // With a path: finishes an open export file and creates the next one,
     // exclusively (0; -1 path empty or too long, -2 exists, -3 cannot be
     // created); with null: finishes and closes it.
@@ -218,6 +224,10 @@ private:
     // Opens the stored play range on the stream, once more when refused:
     // 0 when it plays (play state 2), else -1 (play state 0).
     int openPlayRange(int channel, const char* caller);
+    // The end of the export's search, back on the GUI thread: the found
+    // range opened and the export file created; the result done gets.
+    int exportSearchEnded(CKelomarkFindFileData* found, int channel, const tm& start, const tm& end, int maxSizeMB,
+                          const char* path);
     // Creates the export's first file for a session that plays: 0, or the
     // result doConvertSearch gives.
     int createExportFile(int maxSizeMB, const char* path);
@@ -309,8 +319,11 @@ private:
     // search and handed to the recording listing as its abort flag.
     int m_stopFlag = 0;
     bool m_searching = false;
-    // The search's walk of the recorder's folders, beside the GUI thread.
+    // The search's walk of the recorder's folders, beside the GUI thread
+    // (the playback search's or the export's).
     BesideGuiJob m_searchWalk;
+    // Who is told how the export's search under way ended.
+    std::function<void(int)> m_exportSearchDone;
     int m_port = 0;
     bool m_exportFileLost = false;
     bool m_exportEndedOnLeaving = false;

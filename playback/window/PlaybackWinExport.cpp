@@ -1,6 +1,7 @@
-// The AVI export run of the playback window: the export's search and
-// session, the pacing the decoding and audio threads ask for, the disk-full
-// report and the end of the export playback. GUI thread.
+// The AVI export run of the playback window: the export's search (its walk
+// beside the GUI thread) and session, the pacing the decoding and audio
+// threads ask for, the disk-full report and the end of the export playback.
+// GUI thread.
 #include "playback/window/PlaybackWin.h"
 
 #include "core/DebugLog.h"
@@ -9,24 +10,20 @@
 #include "media/avi/AviFileLock.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "playback/export/ExportRequestEvent.h"
+#include "playback/export/ExportRunHost.h"
 #include "playback/search/RecordingSearch.h"
 #include "recorder/CKelomarkCgi.h"
 #include "video/QVideoWindow.h"
 
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <utility>
 
 namespace {
 
 // Closing the export session is tried this often before it is given up.
 constexpr int kExportCloseTries = 4;
-
-// Clears the searching mark however the export's search ends.
-struct ExportSearchMark {
-    bool& searching;
-    explicit ExportSearchMark(bool& flag) : searching(flag) { searching = true; }
-    ~ExportSearchMark() { searching = false; }
-};
 
 int currentDaylightSavingFlag()
 {
@@ -38,34 +35,69 @@ int currentDaylightSavingFlag()
 
 }  // namespace
 
-int PlaybackWin::doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
-                                 QTime endTime, int maxSizeMB, const char* path)
+void PlaybackWin::doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
+                                  QTime endTime, int maxSizeMB, const char* path, std::function<void(int)> done)
 {
     if (!videoWin) {
         DebugOutput("doConvertSearch--error-videowin is NULL\n");
-        return -1;
+        done(-1);
+        return;
     }
     if (!m_stream) {
         DebugOutput("doConvertSearch--error-stream is NULL\n");
-        return -1;
+        done(-1);
+        return;
     }
     if (m_searching) {
         DebugOutput("doConvertSearch--error-a search is under way\n");
-        return -1;
+        done(-1);
+        return;
     }
     const tm start = searchTime(startDate, startTime);
     const tm end = searchTime(endDate, endTime);
     DebugOutput("tm_isdst=%d\n", currentDaylightSavingFlag());
     bExportRan = true;
 
-    const ExportSearchMark mark(m_searching);
-    if (!closeForSearch())
-        return -1;
+    m_searching = true;
+    m_stopFlag = 0;
+    if (!closeForSearch()) {
+        m_searching = false;
+        done(-1);
+        return;
+    }
     DebugOutput("doConvertSearch-uChannelIndex=%d, RecordingType=%d, chanl[%d] \n", channel, recordingType, 0);
-    // An export takes every recording, alarm and normal, whatever type it names.
+    // An export takes every recording, alarm and normal, whatever type it
+    // names. The walk runs beside the GUI thread with its own list and the
+    // login values read here (logout wipes them while it may still run).
     kmFindFileList->RemoveAll();
-    RecordingSearch::QueryPlaybackFileListByHttp(kmFindFileList, unsigned(channel), &start, &end,
-                                                 RecordingSearch::kAllRecordings, &m_stopFlag);
+    auto login = std::make_shared<const RecorderLogin>();
+    const QByteArray exportPath(path);
+    const bool hasPath = path != nullptr;
+    m_exportSearchDone = std::move(done);
+    const bool started =
+        m_searchWalk.start([this, login, channel, start, end, maxSizeMB, exportPath, hasPath](int* abortFlag) {
+            auto found = std::make_shared<CKelomarkFindFileData>();
+            RecordingSearch::QueryPlaybackFileListByHttp(*login, found.get(), unsigned(channel), &start, &end,
+                                                         RecordingSearch::kAllRecordings, abortFlag);
+            return BesideGuiJob::Finish([this, found, channel, start, end, maxSizeMB, exportPath, hasPath] {
+                const int result = exportSearchEnded(found.get(), channel, start, end, maxSizeMB,
+                                                     hasPath ? exportPath.constData() : nullptr);
+                m_searching = false;
+                if (auto finished = std::exchange(m_exportSearchDone, nullptr))
+                    finished(result);
+            });
+        });
+    if (!started) {
+        m_searching = false;
+        std::exchange(m_exportSearchDone, nullptr)(-1);
+    }
+}
+
+int PlaybackWin::exportSearchEnded(CKelomarkFindFileData* found, int channel, const tm& start, const tm& end,
+                                   int maxSizeMB, const char* path)
+{
+    kmFindFileList->RemoveAll();
+    kmFindFileList->m_list.swap(found->m_list);
     DebugOutput("doConvertSearch-uChannelIndex=%d,count=[%d] \n", channel, int(kmFindFileList->m_list.size()));
     if (searchAbandoned())
         return -1;
@@ -86,6 +118,13 @@ int PlaybackWin::doConvertSearch(int channel, int recordingType, QDate startDate
     m_stream->setAudioEnable(bAudioOn);
     bSliderFollows = false;
     return 0;
+}
+
+void PlaybackWin::abandonConvertSearch()
+{
+    // Once the walk has ended the session is being opened: that runs on.
+    if (m_exportSearchDone && m_searchWalk.underWay())
+        abandonSearch();
 }
 
 int PlaybackWin::createExportFile(int maxSizeMB, const char* path)

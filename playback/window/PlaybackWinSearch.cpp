@@ -8,6 +8,7 @@
 #include "media/avi/AviFileLock.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "playback/panels/PHPanel.h"
+#include "playback/export/ExportRunHost.h"
 #include "playback/panels/PVPanel.h"
 #include "playback/search/PlayRangeStamps.h"
 #include "playback/search/RecordingSearch.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <cstring>
 #include <ctime>
 
@@ -133,10 +135,12 @@ void PlaybackWin::doSearch()
     const int channel = pvPanel->getCurrentChannelIndex();
     kmFindFileList->RemoveAll();
     // The walk runs beside the GUI thread with its own list; Search stays
-    // disabled until it ends (searchWalkEnded) or is abandoned.
-    release.enable = !m_searchWalk.start([this, channel, start, end](int* abortFlag) {
+    // disabled until it ends (searchWalkEnded) or is abandoned. It is given
+    // the login values read here: logout wipes them while it may still run.
+    auto login = std::make_shared<const RecorderLogin>();
+    release.enable = !m_searchWalk.start([this, login, channel, start, end](int* abortFlag) {
         auto found = std::make_shared<CKelomarkFindFileData>();
-        RecordingSearch::QueryPlaybackFileListByHttp(found.get(), unsigned(channel), &start, &end,
+        RecordingSearch::QueryPlaybackFileListByHttp(*login, found.get(), unsigned(channel), &start, &end,
                                                      RecordingSearch::kAllRecordings, abortFlag);
         return BesideGuiJob::Finish([this, found, channel, start, end] {
             searchWalkEnded(found.get(), channel, start, end);
@@ -170,6 +174,11 @@ void PlaybackWin::abandonSearch()
         return;
     m_searchWalk.abandon();
     m_searching = false;
+    // The export's walk: its dialog hears of it; Search was left as it was.
+    if (auto exportStart = std::exchange(m_exportSearchDone, nullptr)) {
+        exportStart(ExportRunHost::kStartAbandoned);
+        return;
+    }
     if (pvPanel)
         pvPanel->form().setButtonEnable(Ui_QPlaybackPanelClass::kSearchButton, true);
 }

@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstring>
+
 using eventlog::EventLogFixture;
 
 namespace {
@@ -42,6 +44,15 @@ EventLogTimers shortBudgets()
     return timers;
 }
 
+// The recorder never answers the next event-log request.
+recsim::Fault stallOnce()
+{
+    recsim::Fault stall;
+    stall.stall = true;
+    stall.times = 1;
+    return stall;
+}
+
 // Posts Tab to the focused control, as a key typed during the poll would
 // come, and waits for the focus to move on.
 bool keyAnswered(QWidget* from)
@@ -64,6 +75,7 @@ private slots:
     void requestRunsBesideTheGuiThread_data();
     void requestRunsBesideTheGuiThread();
     void closingAbandonsTheRequest();
+    void logoutWipesTheLoginDuringARequest();
 };
 
 void TestEventLogGuiPoll::requestRunsBesideTheGuiThread_data()
@@ -145,10 +157,7 @@ void TestEventLogGuiPoll::closingAbandonsTheRequest()
 {
     EventLogFixture f;
     QVERIFY(f.simStarted);
-    recsim::Fault stall;
-    stall.stall = true;
-    stall.times = 1;
-    f.sim.addFault(recsim::Endpoint::NvrLog, stall);
+    f.sim.addFault(recsim::Endpoint::NvrLog, stallOnce());
     f.sim.addEvent(eventlog::simEvent(1));
     f.dialog->show();
     QVERIFY(f.dialog->updateEventLog(-1, false));
@@ -166,6 +175,27 @@ void TestEventLogGuiPoll::closingAbandonsTheRequest()
     f.dialog->show();
     QCOMPARE(f.pollNow(), 1);
     QCOMPARE(eventlog::spansAsked(f.sim), (QList<int>{30, 30}));
+}
+
+// Logout wipes the session's login values just after a poll started, then
+// closes the dialog: the request was given its own copy, so the wipe races
+// with nothing (the thread checker's build runs this), and it went out with
+// the credentials of the session that started it.
+void TestEventLogGuiPoll::logoutWipesTheLoginDuringARequest()
+{
+    EventLogFixture f;
+    QVERIFY(f.simStarted);
+    f.sim.addFault(recsim::Endpoint::NvrLog, stallOnce());
+    f.dialog->show();
+    QVERIFY(f.dialog->updateEventLog(-1, false));
+    std::memset(szLoginUser, 0, sizeof szLoginUser);
+    std::memset(szLoginPass, 0, sizeof szLoginPass);
+    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
+    f.dialog->hide();
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog->guiPollThreadEnded(), 3000);
+    const QList<recsim::LoggedRequest> asked = f.sim.requests(eventlog::nvrlogPath());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first().authorized);
 }
 
 QTEST_MAIN(TestEventLogGuiPoll)

@@ -6,7 +6,10 @@
 #include "core/SessionGlobals.h"
 #include "media/snapshot/SnapshotWriter.h"
 #include "media/stream/MediaServices.h"
+#include "tests/support/GuiThreadGapProbe.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -190,6 +193,53 @@ private slots:
         QCOMPARE(s.ptzCommands().last(), QByteArray("ch=2&command=9"));
     }
 
+    // The manual-recording request runs beside the GUI thread: with the
+    // recorder holding its answer, the GUI thread keeps ticking, the tiles'
+    // video keeps coming, the busy pointer shows and a second press is
+    // ignored. A stalled request is abandoned by leaving the live view: at
+    // once nothing is under way, the pointer is back and nothing more is
+    // asked.
+    void manualRecordingRequestRunsBesideTheGuiThread()
+    {
+        SidePanelSession s;
+        QVERIFY(s.start());
+        s.select(1);
+        recsim::Fault held;
+        held.delayMs = 2000;
+        held.times = 1;
+        s.sim.addFault(recsim::Endpoint::ManualRecording, held);
+        GuiThreadGapProbe probe;
+        probe.start();
+        s.release(ManualRecordingButton);
+        QVERIFY(s.window->manualRecordingUnderWay());
+        QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
+        QVERIFY(s.sim.waitForRequests("/cgi-bin/mrec.cgi", 1, 5000));
+        const int framesBefore = s.stream(1)->framesDecoded.load();
+        s.release(ManualRecordingButton);  // ignored while the first runs
+        QVERIFY(QTest::qWaitFor([&] { return s.stream(1)->framesDecoded.load() > framesBefore + 2; }, 1500));
+        QVERIFY(s.window->manualRecordingUnderWay());
+        QVERIFY(QTest::qWaitFor([&] { return !s.window->manualRecordingUnderWay(); }, 15000));
+        probe.stop();
+        QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(s.sim.requests("/cgi-bin/mrec.cgi").size(), 1);
+        QVERIFY(s.sim.requests("/cgi-bin/mrec.cgi").last().target.endsWith("ch=1&act=1"));
+        QVERIFY(QTest::qWaitFor([&] { return s.window->isSelectedChannelManualRecordingOn(); }, 10000));
+
+        recsim::Fault stalled;
+        stalled.stall = true;
+        stalled.times = 1;
+        s.sim.addFault(recsim::Endpoint::ManualRecording, stalled);
+        s.release(ManualRecordingButton);
+        QVERIFY(s.sim.waitForRequests("/cgi-bin/mrec.cgi", 2, 5000));
+        QVERIFY(s.window->manualRecordingUnderWay());
+        s.window->saveAndHide();
+        QVERIFY(!s.window->manualRecordingUnderWay());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QTest::qWait(1000);
+        QCOMPARE(s.sim.requests("/cgi-bin/mrec.cgi").size(), 2);
+    }
+
     // Manual recording follows the recorder's status: on, then off once
     // the status shows it on. The sound option is written at once and only
     // the selected tile's stream plays.
@@ -206,6 +256,7 @@ private slots:
         QVERIFY(s.sim.waitForRequests("/cgi-bin/mrec.cgi", 1, 5000));
         QVERIFY(s.sim.requests("/cgi-bin/mrec.cgi").last().target.endsWith("ch=1&act=1"));
         QVERIFY(QTest::qWaitFor([&] { return s.window->isSelectedChannelManualRecordingOn(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !s.window->manualRecordingUnderWay(); }, 10000));
         s.window->updateMonitorPanel();
         QVERIFY(s.button(ManualRecordingButton)->isChecked());
         s.release(ManualRecordingButton);

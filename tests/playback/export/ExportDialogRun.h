@@ -52,7 +52,8 @@ inline void startFromTheDialog(ExportRunFixture& x, const QString& path)
     QCOMPARE(ui->getFreeDataText(), path);
     QVERIFY(ui->okButton->isEnabled());
     QTest::mouseClick(ui->okButton, Qt::LeftButton);
-    QVERIFY(dialog->progressBox()->isVisible());
+    // The export's search runs beside the GUI thread: the box follows it.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isVisible(), 30000);
     QVERIFY(isExportFileOpen());
 }
 

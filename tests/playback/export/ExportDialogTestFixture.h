@@ -35,13 +35,14 @@ struct SearchCall {
 
 class RecordingExportHost final : public ExportRunHost {
 public:
-    int doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate, QTime endTime,
-                        int maxSizeMB, const char* path) override
+    void doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
+                         QTime endTime, int maxSizeMB, const char* path, StartDone done) override
     {
         searches << SearchCall{channel, recordingType, startDate, startTime,
                                endDate, endTime,       maxSizeMB, QByteArray(path)};
-        return searchResult;
+        done(searchResult);
     }
+    void abandonConvertSearch() override {}
     // As the window does it: the writer finishes the file when deleted.
     void closeExportFile() override
     {

@@ -159,10 +159,18 @@ public:
     PlaybackWin* window() const { return f.window; }
     QString target(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
+    // The export's start to its end (its search runs beside the GUI
+    // thread): its result, or -100 when it did not end in time.
     int startExport(const QString& path, int budgetMB = 10000, QTime from = QTime(10, 0), QTime to = QTime(10, 1))
     {
-        return window()->doConvertSearch(0, 0, kExportDay, from, kExportDay, to, budgetMB,
-                                         QFile::encodeName(path).constData());
+        auto result = std::make_shared<int>(-100);
+        window()->doConvertSearch(0, 0, kExportDay, from, kExportDay, to, budgetMB,
+                                  QFile::encodeName(path).constData(), [result](int r) { *result = r; });
+        QElapsedTimer waited;
+        waited.start();
+        while (*result == -100 && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return *result;
     }
 
     // The recorder ended the session (or the run stopped it), every

@@ -12,15 +12,19 @@
 #include "media/stream/QHttpPlaybackStream.h"
 #include "playback/export/ExportDialogTimersTestHook.h"
 #include "playback/export/ExportFileChooser.h"
+#include "playback/export/ExportRunHost.h"
 #include "playback/export/Ui_QConvertToAviFileDialog.h"
 #include "widgets/boxes/QProgressBox.h"
 #include "widgets/panel/QPanelButton_V2.h"
+
+#include "tests/support/GuiThreadGapProbe.h"
 
 #include <QPushButton>
 #include <QTest>
 
 using namespace exportrun;
 using playbackwindow::recording;
+using playbackwindow::requestsTo;
 using playbackwindow::verbs;
 
 namespace {
@@ -114,6 +118,7 @@ private slots:
     void leavingDuringAnExportFinishesTheFile();
     void exportFromTheDialogRunsToItsEnd();
     void switchingToLiveDuringAnExportFinishesTheFile();
+    void exportSearchRunsBesideTheGuiThread();
 };
 
 void TestExportRun::exportOfAKnownRangeHoldsEveryPictureAndItsSound()
@@ -472,6 +477,69 @@ void TestExportRun::switchingToLiveDuringAnExportFinishesTheFile()
     const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
     QVERIFY2(codes.size() >= 30 && codes.size() <= written, qPrintable(QString::number(codes.size())));
     QVERIFY2(consecutive(codes), qPrintable(codesText(codes)));
+}
+
+// The export's search walks the recorder's folders beside the GUI thread.
+// A stalled walk abandoned (as Esc in the dialog does) tells the start at
+// once, asks nothing more, opens no file and leaves Search as it was. With a listing held, the GUI
+// thread keeps ticking and answers a key, a second start is refused while
+// the walk runs, and the export starts when it ends.
+void TestExportRun::exportSearchRunsBesideTheGuiThread()
+{
+    ExportRunFixture x;
+    QVERIFY(enterWithShortRecording(x));
+    const QByteArray path = QFile::encodeName(x.target("beside.avi"));
+    auto start = [&](int& result) {
+        result = -100;
+        x.window()->doConvertSearch(0, 0, kExportDay, QTime(10, 0), kExportDay, QTime(10, 1), 10000,
+                                    path.constData(), [&result](int r) { result = r; });
+    };
+    auto listings = [&] { return requestsTo(x.sim, recsim::Endpoint::RecFileList).size(); };
+
+    recsim::Fault stalled;
+    stalled.stall = true;
+    stalled.times = 1;
+    x.sim.addFault(recsim::Endpoint::RecFileList, stalled);
+    x.sim.clearRequestLog();
+    const bool searchEnabled = x.f.form().searchButton()->isEnabled();
+    int abandoned = -100;
+    start(abandoned);
+    QVERIFY(x.window()->isSearching());
+    QVERIFY(QTest::qWaitFor([&] { return listings() > 0; }, 10000));
+    QCOMPARE(abandoned, -100);
+    x.window()->abandonConvertSearch();
+    QCOMPARE(abandoned, int(ExportRunHost::kStartAbandoned));
+    QVERIFY(!x.window()->isSearching());
+    QCOMPARE(x.f.form().searchButton()->isEnabled(), searchEnabled);
+    QTest::qWait(1000);
+    QCOMPARE(listings(), 1);
+    QCOMPARE(abandoned, int(ExportRunHost::kStartAbandoned));
+    QVERIFY(!isExportFileOpen());
+    QVERIFY(!verbs(x.sim).contains("open"));
+
+    recsim::Fault held;
+    held.delayMs = 3000;
+    held.times = 1;
+    x.sim.addFault(recsim::Endpoint::RecFileList, held);
+    x.sim.clearRequestLog();
+    GuiThreadGapProbe probe;
+    probe.start();
+    int result = -100;
+    start(result);
+    QVERIFY(QTest::qWaitFor([&] { return listings() > 0; }, 10000));
+    QVERIFY(x.f.keyAnswered());
+    QVERIFY(x.window()->isSearching());
+    int second = -100;
+    start(second);
+    QCOMPARE(second, -1);
+    QVERIFY(QTest::qWaitFor([&] { return result != -100; }, 30000));
+    probe.stop();
+    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QCOMPARE(result, 0);
+    QVERIFY(!x.window()->isSearching());
+    QVERIFY(isExportFileOpen());
+    QCOMPARE(verbs(x.sim).count("open"), 1);
+    QVERIFY(x.exportPlaybackDone());
 }
 
 QTEST_MAIN(TestExportRun)

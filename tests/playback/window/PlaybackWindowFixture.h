@@ -12,7 +12,9 @@
 #include "tests/live/window/LiveWindowFixture.h"
 #include "widgets/panel/QPanelTreeWidget.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -128,6 +130,17 @@ public:
     }
     // Waits for the calendar's recording-day request, if one runs, to end
     // and mark the days.
+    // Posts Up to the To time edit, as a key typed meanwhile would come, and
+    // waits a second for it to be answered; the time is then put back.
+    bool keyAnswered() const
+    {
+        QTimeEdit* edit = form().endTimeEdit();
+        const QTime before = edit->time();
+        QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+        const bool answered = QTest::qWaitFor([&] { return edit->time() != before; }, 1000);
+        edit->setTime(before);
+        return answered;
+    }
     bool calendarSettled(int timeoutMs = 15000) const
     {
         return QTest::qWaitFor([this] { return !panel()->calendarQueryUnderWay(); }, timeoutMs);

@@ -334,9 +334,7 @@ void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
              Qt::BusyCursor);
     f.window->updatePlaybackPanel();
     // A key typed meanwhile is answered while the request is held.
-    const QTime before = f.form().endTimeEdit()->time();
-    QCoreApplication::postEvent(f.form().endTimeEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
-    QTRY_VERIFY_WITH_TIMEOUT(f.form().endTimeEdit()->time() != before, 1000);
+    QVERIFY(f.keyAnswered());
     QVERIFY(f.panel()->calendarQueryUnderWay());
     QVERIFY(f.calendarSettled());
     probe.stop();
@@ -378,11 +376,8 @@ void TestPlaybackWindow::searchWalkRunsBesideTheGuiThread()
     QVERIFY(f.window->isSearching());
     QVERIFY(!f.form().searchButton()->isEnabled());
     QVERIFY(QTest::qWaitFor([&] { return !requestsTo(f.sim, recsim::Endpoint::RecFileList).isEmpty(); }, 10000));
-    const QTime before = f.form().endTimeEdit()->time();
-    QCoreApplication::postEvent(f.form().endTimeEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
-    QTRY_VERIFY_WITH_TIMEOUT(f.form().endTimeEdit()->time() != before, 1000);
+    QVERIFY(f.keyAnswered());
     QVERIFY(f.window->isSearching());
-    f.form().endTimeEdit()->setTime(before);
     f.window->doSearch();  // ignored while the walk runs
     QVERIFY(QTest::qWaitFor([&] { return !f.window->isSearching(); }, 30000));
     probe.stop();

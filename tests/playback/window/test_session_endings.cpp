@@ -16,6 +16,7 @@
 #include "live/panels/VPanelButtons.h"
 #include "media/avi/AviFileLock.h"
 #include "live/panels/Ui_QMonitorHPanelClass.h"
+#include "media/avi/AviFileLock.h"
 #include "widgets/panel/QPanelButton_V2.h"
 #include "playback/export/ExportFileChooser.h"
 #include "playback/export/QConvertToAviFileDialog.h"
@@ -439,11 +440,12 @@ private slots:
         QVERIFY(focus && focus->isVisible() && focus->isEnabled());
     }
 
-    // Esc while the export's search runs (the recorder answers slowly) is
-    // refused: the dialog stays, the export starts with its progress box
-    // over the dialog, and when that box closes the dialog, still shown,
-    // takes the pointer back.
-    void escapeWhileTheExportSearchesIsRefused()
+    // Esc while the export's search runs (the recorder answers slowly)
+    // abandons it and closes the dialog: no file, no session, no box. From
+    // the dialog shown again the export starts with its progress box over
+    // the dialog, and when that box closes the dialog, still shown, takes
+    // the pointer back.
+    void escapeWhileTheExportSearchesAbandonsIt()
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("escape.avi"));
@@ -457,28 +459,39 @@ private slots:
         auto* dialog = qobject_cast<QConvertToAviFileDialog*>(hPanel->aviDialog()->box());
         QVERIFY(dialog && dialog->isVisible());
         Ui_QConvertToAviFileDialog* ui = dialog->form();
-        const QDate day(2024, 5, 1);
-        ui->setStartDate(day);
-        ui->setEndDate(day);
-        ui->setStartTime(QTime(10, 0));
-        ui->setEndTime(QTime(10, 1));
-        QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+        // 10:00 to 10:01 of the recording's day into the chosen file.
+        auto fillIn = [ui] {
+            const QDate day(2024, 5, 1);
+            ui->setStartDate(day);
+            ui->setEndDate(day);
+            ui->setStartTime(QTime(10, 0));
+            ui->setEndTime(QTime(10, 1));
+            QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
+        };
+        fillIn();
         QVERIFY(ui->okButton->isEnabled());
 
-        recsim::Fault slow;
-        slow.delayMs = 800;
-        slow.times = 1;
-        f.sim.addFault(recsim::Endpoint::RecFileList, slow);
-        bool escapeSent = false;
-        QTimer::singleShot(300, dialog, [dialog, &escapeSent] {
-            escapeSent = true;
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        });
+        recsim::Fault stalled;
+        stalled.stall = true;
+        stalled.times = 1;
+        f.sim.addFault(recsim::Endpoint::RecFileList, stalled);
         QTest::mouseClick(ui->okButton, Qt::LeftButton);
-        QVERIFY(escapeSent);
-        QVERIFY(f.live.page.log->text().contains("QConvertToAviFileDialog--close refused while the export starts\n"));
+        QVERIFY(playbackWin->isSearching());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(dialog->isHidden());
+        QVERIFY(!playbackWin->isSearching());
+        QVERIFY(!dialog->progressBox()->isVisible());
+        QVERIFY(!isExportFileOpen());
+        QVERIFY(!f.live.page.log->text().contains("QConvertToAviFileDialog--close refused while the export starts\n"));
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+
+        clickBar(ExportAviFileButton);
         QVERIFY(dialog->isVisible());
-        QTRY_VERIFY(dialog->progressBox()->isVisible());
+        fillIn();
+        QVERIFY(ui->okButton->isEnabled());
+        QTest::mouseClick(ui->okButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isVisible(), 30000);
+        QVERIFY(dialog->isVisible());
 
         // The user cancels the export; the box closes once it stopped.
         emit dialog->progressBox()->dialogClosed(true);

@@ -1,0 +1,159 @@
+// The calendar's recording-day request and the search's walk against a
+// recorder that stalls, trickles its answer a byte at a time, sends a
+// megabyte of junk or announces 100 000 entries: the GUI thread keeps
+// ticking and answering keys while the request runs, and the end is the
+// one the answer gives (the marks, the range played, or the message that
+// nothing was found). Real budgets: each case takes up to half a minute.
+#include "PlaybackWindowFixture.h"
+
+#include "tests/support/GuiThreadGapProbe.h"
+
+#include "widgets/boxes/QMyMessageBox.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QTest>
+
+using namespace playbackwindow;
+
+namespace {
+
+// Longest the GUI thread may go without a tick.
+constexpr qint64 kLongestGapMs = 250;
+// Room for the longest request: a 30 s budget, then a loaded machine.
+constexpr int kAnswerWaitMs = 90000;
+const QColor kMarkColour(0, 208, 232);
+
+bool isMarked(const QCalendarWidget* calendar, const QDate& day)
+{
+    return calendar->dateTextFormat(day).background().color() == kMarkColour;
+}
+
+QByteArray megabyteOfJunk()
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
+        + QByteArray("F 1 <junk> not a listing line\n").repeated((1 << 20) / 30);
+}
+
+// The recorder's faults (the junk for every listing, the others for the
+// first), each with the end expected after it. A stalled listing ends on its
+// 30 s request budget.
+void addFaultRows(const QList<bool>& expected, const char* column)
+{
+    QTest::addColumn<recsim::Fault>("fault");
+    QTest::addColumn<bool>(column);
+    recsim::Fault stalled;
+    stalled.stall = true;
+    stalled.times = 1;
+    QTest::newRow("stalled") << stalled << expected[0];
+    recsim::Fault trickle;
+    trickle.trickleMs = 5;
+    trickle.times = 1;
+    QTest::newRow("trickle") << trickle << expected[1];
+    recsim::Fault junk;
+    junk.rawReply = megabyteOfJunk();
+    QTest::newRow("a megabyte of junk") << junk << expected[2];
+    recsim::Fault flood;
+    flood.listingEntries = 100000;
+    flood.times = 1;
+    QTest::newRow("100 000 entries") << flood << expected[3];
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(recsim::Fault)
+
+class TestPlaybackRecorderFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void calendarBesideTheGuiThread_data();
+    void calendarBesideTheGuiThread();
+    void searchBesideTheGuiThread_data();
+    void searchBesideTheGuiThread();
+};
+
+void TestPlaybackRecorderFaults::calendarBesideTheGuiThread_data()
+{
+    // Whether the answer was a whole one: the stall and the trickle end on
+    // their budgets, the junk holds no count; the flood's 100 000 days (all
+    // read, none in June 2024) are one. None marks June 3.
+    addFaultRows({false, false, false, true}, "whole");
+}
+
+// Camera 0 checked with June 2024 shown; its recording is on June 3.
+void TestPlaybackRecorderFaults::calendarBesideTheGuiThread()
+{
+    QFETCH(recsim::Fault, fault);
+    QFETCH(bool, whole);
+    PlaybackWindowFixture f;
+    f.sim.addRecording(recording(0, "2024-06-03 10:00:00", "2024-06-03 10:30:00"));
+    QVERIFY(f.enterPlayback());
+    f.form().setCalendarDate(QDate(2024, 6, 10));
+    QVERIFY(f.calendarSettled());
+    f.sim.addFault(recsim::Endpoint::RecFileDays, fault);
+    f.sim.clearRequestLog();
+    GuiThreadGapProbe probe;
+    probe.start();
+    f.checkCameraWithoutWaiting(0);
+    QVERIFY(f.panel()->calendarQueryUnderWay());
+    QVERIFY(f.sim.waitForRequests("/cgi-bin/rec_file.cgi", 1, 10000));
+    QVERIFY(f.keyAnswered());
+    QVERIFY(f.calendarSettled(kAnswerWaitMs));
+    probe.stop();
+    QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY(!isMarked(f.form().calendar(), QDate(2024, 6, 3)));
+    QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileDays).size(), 1);
+    // A refresh asks nothing more; after a failed query the user's next
+    // choice of day asks again and, with the recorder well again, marks the
+    // day. A whole answer stands for the month.
+    f.sim.clearFaults(recsim::Endpoint::RecFileDays);
+    f.window->updatePlaybackPanel();
+    QVERIFY(f.calendarSettled());
+    QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileDays).size(), 1);
+    f.form().setCalendarDate(QDate(2024, 6, 11));
+    QVERIFY(f.calendarSettled());
+    QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileDays).size(), whole ? 1 : 2);
+    QCOMPARE(isMarked(f.form().calendar(), QDate(2024, 6, 3)), !whole);
+}
+
+void TestPlaybackRecorderFaults::searchBesideTheGuiThread_data()
+{
+    // A fault on the first listing costs that hour its entries: the range
+    // still plays from the normal tree. Junk in every listing finds nothing.
+    addFaultRows({true, true, false, true}, "plays");
+}
+
+// Camera 0's recording from 10:00 on 2024-05-01, searched from 09:00 to 12:00.
+void TestPlaybackRecorderFaults::searchBesideTheGuiThread()
+{
+    QFETCH(recsim::Fault, fault);
+    QFETCH(bool, plays);
+    PlaybackWindowFixture f;
+    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
+    QVERIFY(f.enterPlayback());
+    f.checkCamera(0);
+    f.setRange("09:00", "12:00");
+    f.sim.addFault(recsim::Endpoint::RecFileList, fault);
+    f.sim.clearRequestLog();
+    GuiThreadGapProbe probe;
+    probe.start();
+    f.window->doSearch();
+    QVERIFY(f.window->isSearching());
+    QVERIFY(QTest::qWaitFor([&] { return !requestsTo(f.sim, recsim::Endpoint::RecFileList).isEmpty(); }, 10000));
+    QVERIFY(f.keyAnswered());
+    QVERIFY(QTest::qWaitFor([&] { return !f.window->isSearching(); }, kAnswerWaitMs));
+    probe.stop();
+    QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));
+    if (plays) {
+        QVERIFY(f.isPlaying());
+        QVERIFY(!f.window->warningBox()->isVisible());
+    } else {
+        QMyMessageBox* box = f.window->warningBox();
+        QVERIFY(box->isVisible());
+        QVERIFY(box->findChild<QLabel*>() == nullptr
+                || box->findChild<QLabel*>()->text() == QStringLiteral("No recording files were found."));
+    }
+}
+
+QTEST_MAIN(TestPlaybackRecorderFaults)
+#include "test_playback_recorder_faults.moc"
