@@ -209,7 +209,7 @@ private slots:
     void searchPlaySeekAndReverse();
     void exportRangeToAvi();
     void exportDialogButtonsTakeAStraightClick();
-    void escapeWhileTheExportSearchesIsRefused();
+    void escapeWhileTheExportSearchesAbandonsIt();
 };
 
 void PlaybackRealTest::searchPlaySeekAndReverse()
@@ -423,7 +423,7 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
 QTEST_MAIN(PlaybackRealTest)
 #include "test_playback_real.moc"
 
-void PlaybackRealTest::escapeWhileTheExportSearchesIsRefused()
+void PlaybackRealTest::escapeWhileTheExportSearchesAbandonsIt()
 {
     if (toolsMissing())
         QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
@@ -435,26 +435,21 @@ void PlaybackRealTest::escapeWhileTheExportSearchesIsRefused()
         return;
     RealPlaybackScreen& screen = *run.screen;
 
-    // The recorder lists its folders only after 3 s; Esc once the search
-    // began.
-    recsim::Fault slow;
-    slow.delayMs = 3000;
-    slow.times = 1;
-    run.sim.addFault(recsim::Endpoint::RecFileList, slow);
+    // The recorder never answers the first listing; Esc once the search
+    // began abandons it and closes the dialog, and no export starts.
+    recsim::Fault stalled;
+    stalled.stall = true;
+    stalled.times = 1;
+    run.sim.addFault(recsim::Endpoint::RecFileList, stalled);
     screen.click(playbackscreen::kExportOkButton);
     QVERIFY(screen.logShows("QConvertToAviFileDialog--accept-cAviName="));
-    run.display.xdotool({"key", "Escape"});
-    QVERIFY(screen.logShows("QConvertToAviFileDialog--close refused while the export starts\n"));
-    QVERIFY(screen.logShows("create CAviFile OK\n"));
-    screen.shot("05-progress");
-
-    // The box closes by itself at the export's end; the dialog is still
-    // there, and Esc closes it now.
-    QVERIFY(screen.logShows("closeProgressBoxDialog\n", 120000));
-    QVERIFY(QTest::qWaitFor([&] { return sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
-    screen.shot("06-dialog-after-export");
+    QTRY_VERIFY_WITH_TIMEOUT(!recordingRequests(run.sim, "0").isEmpty(), 30000);
     run.display.xdotool({"key", "Escape"});
     QVERIFY(QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
+    screen.shot("05-dialog-closed");
+    QVERIFY(!run.log->text().contains("QConvertToAviFileDialog--close refused while the export starts\n"));
+    QVERIFY(!run.log->text().contains("create CAviFile OK\n"));
+    QVERIFY(!QFile::exists(path));
     // Nothing holds the pointer: the bar's Monitor button takes the click.
     leaveAndTerminate(run, "07-live");
 }
