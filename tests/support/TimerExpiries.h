@@ -60,6 +60,31 @@ public:
         return {};
     }
 
+    // The same for a timer that its owner starts again, with the next of
+    // lengthsMs, as it handles each expiry: each expiry no sooner than its
+    // length after the one before reached the timer (the first: after
+    // startedAfter), and at most kLoadedLatenessMs late.
+    QString restartedLengthFaults(const QList<qint64>& lengthsMs, qint64 startedAfter, qint64 startedBefore) const
+    {
+        qint64 earliestStart = startedAfter;
+        qint64 latestStart = startedBefore;
+        for (qsizetype k = 1; k <= m_expiries.size() && k <= lengthsMs.size(); ++k) {
+            const Expiry& expiry = m_expiries[k - 1];
+            const qint64 length = lengthsMs[k - 1];
+            if (expiry.arrivedMs < earliestStart + coarseTimerEarliestMs(length))
+                return QStringLiteral("expiry %1 early: %2 ms after the earliest start")
+                    .arg(k)
+                    .arg(expiry.arrivedMs - earliestStart);
+            if (expiry.arrivedMs - latestStart > length + kLoadedLatenessMs)
+                return QStringLiteral("expiry %1 late: %2 ms after the latest start")
+                    .arg(k)
+                    .arg(expiry.arrivedMs - latestStart);
+            earliestStart = expiry.arrivedMs;
+            latestStart = expiry.handledMs;
+        }
+        return {};
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != m_timer || event->type() != QEvent::Timer)
