@@ -318,7 +318,8 @@ void TestPlaybackControls::playAfterComingBackReopensTheSameRange()
     QCOMPARE(firstOpen.size(), 1);
     sendBarButton(0);  // live view
     QVERIFY(f.window->isHidden());
-    QTRY_COMPARE(f.window->playbackStream()->nStatus.load(), int(QBasePlaybackStream::Closed));
+    // The close's reply: a wait for the recorder, no timer's.
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->playbackStream()->nStatus.load(), int(QBasePlaybackStream::Closed), 20000);
     sendBarButton(1);  // back to playback
     QVERIFY(f.window->isVisible());
     f.sim.clearRequestLog();
