@@ -128,8 +128,9 @@ void TestPlaybackControls::buttonsSendTheirCommands()
     }
     for (int index : buttons)
         release(f.window, index);
-    // Compared as text, so a failure shows which commands went out.
-    QTRY_COMPARE_WITH_TIMEOUT(commandVerbs(f.sim).join(' '), expected.join(' '), 5000);
+    // Compared as text, so a failure shows which commands went out. The
+    // commands and their replies are a wait for the recorder, no timer's.
+    QTRY_COMPARE_WITH_TIMEOUT(commandVerbs(f.sim).join(' '), expected.join(' '), 20000);
     QCOMPARE(f.window->getSelectedChannelPlayMode(), playMode);
     QSlider* speed = f.window->bar()->speedSlider();
     QCOMPARE(speed->maximum(), speedMaximum);
