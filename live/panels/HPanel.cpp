@@ -67,6 +67,7 @@ HPanel::HPanel(QWidget* parent, Qt::WindowFlags flags)
     setStyleSheet(QString::fromLatin1(kHPanelStyleSheet));
 
     m_pEventTimer = new QTimer(this);
+    m_pEventTimer->setObjectName(QStringLiteral("eventTimer"));  // the tests find it by its name
     connect(m_pEventTimer, &QTimer::timeout, this, &HPanel::eventTimeout);
 
     QFont barFont(QStringLiteral("Arial"));

@@ -47,6 +47,10 @@ int QHttpMonitorStream::init()
     m_watchdog = new QTimer(this);
     m_replayTimer = new QTimer(this);
     m_retryTimer = new QTimer(this);
+    // Named for the tests, which find them by these names.
+    m_watchdog->setObjectName(QStringLiteral("watchdogTimer"));
+    m_replayTimer->setObjectName(QStringLiteral("replayTimer"));
+    m_retryTimer->setObjectName(QStringLiteral("retryTimer"));
     for (QTimer* timer : {m_watchdog, m_replayTimer, m_retryTimer}) {
         timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, &QHttpMonitorStream::timeOut);

@@ -50,6 +50,9 @@ int QHttpPlaybackStream::init()
     m_commandFailed = false;
     m_replayTimer = new QTimer(this);
     m_keepAliveTimer = new QTimer(this);
+    // Named for the tests, which find them by these names.
+    m_replayTimer->setObjectName(QStringLiteral("replayTimer"));
+    m_keepAliveTimer->setObjectName(QStringLiteral("keepAliveTimer"));
     for (QTimer* timer : {m_replayTimer, m_keepAliveTimer})
         timer->setTimerType(Qt::PreciseTimer);
     connect(m_replayTimer, &QTimer::timeout, this, &QHttpPlaybackStream::timeOut);

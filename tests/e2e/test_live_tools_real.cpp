@@ -175,10 +175,12 @@ private slots:
         // reaches no camera.
         pointer::clickAt(display, cells[kPlainChannel]);
         QVERIFY(display.waitUntilShows([&](const QImage& screen) { return screen.copy(pad) == plainPad; }));
+        // A press there sends nothing. The program takes the pointer's input
+        // in order: by the time it has shown the disk error below, a command
+        // of this press would be in, so the list is compared again there.
         pointer::pressAt(display, ptzLeft.center());
         QTest::qWait(300);
         pointer::release(display);
-        QTest::qWait(300);
         display.grab(shot("6-plain-channel-pad-pressed"));
         QCOMPARE(ptzCommandsReceived(sim), commands);
 
@@ -197,6 +199,7 @@ private slots:
         // The recorder tells of its changed state; the bar looks at the log.
         sim.pushNotify("1\n");
         QTRY_VERIFY_WITH_TIMEOUT(log.text().contains("show popout dialog\n"), 45000);
+        QCOMPARE(ptzCommandsReceived(sim), commands);
         QVERIFY(log.text().contains("HPanel::showDiskErrorDialog\n"));
         display.grab(shot("7-disk-error-box"));
         // The button blinks: it shows and hides in turn.

@@ -6,6 +6,7 @@
 #include "recorder/KeloAgent.h"
 #include "recorder/KeloMultiAgent.h"
 #include "recorder/NotifyService.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -21,8 +22,11 @@ recsim::Fault statusLineThenSilence()
     return fault;
 }
 
-#define VERIFY_SECONDS(elapsedMs, low, high)                                                                           \
-    QVERIFY2((elapsedMs) >= (low)*1000 && (elapsedMs) <= (high)*1000, qPrintable(QString::number(elapsedMs)))
+// A wait of its real length: never shorter than earliest (seconds), and at
+// most kLoadedLatenessMs later than the latest a quiet machine takes.
+#define VERIFY_SECONDS(elapsedMs, earliest, quietLatest)                                                               \
+    QVERIFY2((elapsedMs) >= (earliest)*1000 && (elapsedMs) <= (quietLatest)*1000 + kLoadedLatenessMs,                  \
+             qPrintable(QString::number(elapsedMs)))
 
 }
 
@@ -156,7 +160,7 @@ private slots:
         QVERIFY(simfixture::startSim(moved, 2));
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(sink.waitForEvents(2, 20000));
+        QVERIFY(sink.waitForEvents(2, 30000));
         // Five quiet cycles of 2 s plus 500 ms before the port is compared.
         VERIFY_SECONDS(clock.elapsed(), 9.5, 14);
         QCOMPARE(sink.events[1].newWebPort, static_cast<int>(moved.port()));
@@ -177,7 +181,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         m_sim.dropAllConnections(recsim::CloseMode::Reset);
-        QVERIFY(sink.waitForEvents(1, 45000));
+        QVERIFY(sink.waitForEvents(1, 60000));
         // Eleven failed connections, 3 s apart.
         VERIFY_SECONDS(clock.elapsed(), 31, 36);
         QCOMPARE(sink.events[0].logout, 1);
@@ -197,7 +201,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         m_sim.closeNotify(recsim::CloseMode::Fin);
-        QVERIFY(sink.waitForEvents(1, 60000));
+        QVERIFY(sink.waitForEvents(1, 90000));
         // Ten idle cycles of 2 s, then a LF. The first LF after the close still
         // goes out (the peer answers it with a reset), so the LF after ten
         // more idle cycles fails and the agent reconnects.

@@ -12,6 +12,7 @@
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenTimers.h"
 #include "tests/support/TestAppTree.h"
 #include "tests/support/TimerBounds.h"
 
@@ -540,14 +541,19 @@ void TestLiveStream::hostChangeWhileStreaming()
     QVERIFY(QTest::qWaitFor([&] { return tile.count() > shown + 5; }, 10000));
 }
 
+// Without the live-view right the stream retries and asks for nothing; with
+// the right back, the next retry asks again. The retries are the test's:
+// the retry timer never runs out by itself.
 void TestLiveStream::permissionLossAndReturn()
 {
     StreamTimers timers;
-    timers.liveRetryMs = 200;
+    timers.liveRetryMs = kNeverExpiresMs;
     setStreamTimersForTest(timers);
     LiveRig live;
     QVERIFY(live.connect());
     auto& [rig, tile, stream] = live;
+    QTimer* retry = screenTimer(stream.get(), "replayTimer");
+    QVERIFY(retry);
     const int requests = rig.sim.requests("/cgi-bin/getstream.cgi").size();
     stream->setAllPermission(false, true, true);
     QCOMPARE(stream->m_nPermission, 6);
@@ -557,12 +563,15 @@ void TestLiveStream::permissionLossAndReturn()
     // decoding thread (a slow machine, the thread checker).
     QVERIFY(QTest::qWaitFor([&] { return stream->queuedFrames() == 0; }, 5000));
     const int shown = tile.count();
-    QTest::qWait(700);
+    for (int retries = 0; retries < 3; ++retries)
+        QVERIFY(expireNow(retry));
+    QTest::qWait(300);
     QVERIFY(tile.count() <= shown + 2);
     QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), requests);
     QVERIFY(stream->isReplayPending());
     stream->setAllPermission(true, true, true);
-    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", requests + 1, 2000));
+    expireNow(retry);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", requests + 1, 20000));
     QVERIFY(QTest::qWaitFor([&] { return tile.count() > shown + 5; }, 10000));
 }
 

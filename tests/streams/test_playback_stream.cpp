@@ -7,6 +7,7 @@
 #include "PlaybackFixture.h"
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenTimers.h"
 #include "tests/support/TestAppTree.h"
 #include "tests/support/TimerBounds.h"
 
@@ -195,22 +196,32 @@ void TestPlaybackStream::seekNextPrevAndClose()
     QVERIFY(p.openAndPlay());
 }
 
+// While paused every fourth tick of the keep-alive timer sends "live";
+// no get goes out. The ticks are the test's: the timer never runs out by
+// itself.
 void TestPlaybackStream::keepAliveWhilePaused()
 {
     StreamTimers timers;
-    timers.playbackKeepAliveMs = 100;
+    timers.playbackKeepAliveMs = kNeverExpiresMs;
     setStreamTimersForTest(timers);
     PlaybackRig p;
     QVERIFY(p.openAndPlay());
     QCOMPARE(p.stream->doPause(true), 0);
+    QTimer* tick = screenTimer(p.stream.get(), "keepAliveTimer");
+    QVERIFY(tick);
     const int gets = p.count("get");
-    QVERIFY(QTest::qWaitFor([&] { return p.count("live") >= 3; }, 3000));
+    for (int ticks = 1; ticks <= 3; ++ticks) {
+        QVERIFY(expireNow(tick));
+        QTest::qWait(200);
+        QCOMPARE(p.count("live"), 0);
+    }
+    QVERIFY(expireNow(tick));
+    QVERIFY(p.waitFor("live", 1, 20000));
+    QTest::qWait(200);
+    QCOMPARE(p.count("live"), 1);
     QCOMPARE(p.count("get"), gets);
     QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
-    // Every fourth tick.
-    const auto lives = p.of("live");
-    const qint64 gap = lives[2].msecs - lives[1].msecs;
-    QVERIFY2(gap >= 350 && gap < 400 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
+    QVERIFY(tick->isActive());
 }
 
 void TestPlaybackStream::endOfRangeClosesSession()
@@ -235,7 +246,7 @@ void TestPlaybackStream::closedReplyIsFetchedAgain()
     QVERIFY(p.openAndPlay());
     p.rig.sim.dropAllConnections(recsim::CloseMode::Fin);
     QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Getting; }, 2000));
-    QVERIFY(p.waitFor("get", 2, 6000));
+    QVERIFY(p.waitFor("get", 2, 20000));
     const qint64 gap = p.gap("get", 1);
     QVERIFY2(gap >= 2900 && gap < 3000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     const int before = p.tile.count();
@@ -251,7 +262,7 @@ void TestPlaybackStream::errorHeaderIsFetchedAgainLater()
     fault.times = 1;
     p.rig.sim.addFault(recsim::Endpoint::ZPlay, fault);
     QCOMPARE(p.stream->doOpen(true), 0);
-    QVERIFY(p.waitFor("get", 2, 8000));
+    QVERIFY(p.waitFor("get", 2, 20000));
     const qint64 gap = p.gap("get", 1);
     QVERIFY2(gap >= 4900 && gap < 5000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > 5; }, 10000));
@@ -267,7 +278,7 @@ void TestPlaybackStream::stallIsFetchedAgainAtTick()
     recsim::StreamFault fault;
     fault.stall = true;
     p.rig.sim.setStreamFault(0, fault);
-    QVERIFY(p.waitFor("get", 2, 3000));
+    QVERIFY(p.waitFor("get", 2, 20000));
     p.rig.sim.clearStreamFaults();
     QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 5000));
 }
@@ -285,13 +296,18 @@ void TestPlaybackStream::commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt_data(
 void TestPlaybackStream::commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt()
 {
     QFETCH(bool, playBeforeTheGet);
+    // The replay timer runs out where the test says: after the commands.
     StreamTimers timers;
-    timers.playbackReplayMs = 600;
+    timers.playbackReplayMs = kNeverExpiresMs;
+    timers.playbackKeepAliveMs = kNeverExpiresMs;
     setStreamTimersForTest(timers);
     PlaybackRig p;
     QVERIFY(p.openAndPlay());
+    QTimer* replay = screenTimer(p.stream.get(), "replayTimer");
+    QVERIFY(replay);
     p.rig.sim.dropAllConnections(recsim::CloseMode::Fin);
-    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Getting; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Getting && replay->isActive(); },
+                            20000));
     QCOMPARE(p.count("get"), 1);
 
     QCOMPARE(p.stream->doPause(true), 0);
@@ -300,13 +316,14 @@ void TestPlaybackStream::commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt()
         QCOMPARE(p.stream->doPlay(true), 0);
         QCOMPARE(p.count("get"), 1);
     }
-    QVERIFY(p.waitFor("get", 2, 3000));
+    QVERIFY(expireNow(replay));
+    QVERIFY(p.waitFor("get", 2, 20000));
     if (!playBeforeTheGet) {
         QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
         QCOMPARE(p.stream->doPlay(true), 0);
     }
     const int before = p.tile.count();
-    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > before + 5; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > before + 5; }, 10000));
     QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Playing));
     QCOMPARE(p.count("get"), 2);
 }

@@ -4,11 +4,20 @@
 // 16 live channels at once.
 
 #include "LiveStreamFixture.h"
+#include "tests/support/ScreenTimers.h"
 #include "tests/support/TimerBounds.h"
+#include "tests/support/TimerExpiries.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace LiveStreamFixture;
+
+namespace {
+// How long a test waits for a retry at most: its length and the lateness
+// allowed a timer, and the same again for the request before it.
+constexpr int kRetryWaitMs = 2 * (5000 + int(kLoadedLatenessMs));
+}
 
 class TestStreamRetryTimers : public QObject {
     Q_OBJECT
@@ -38,7 +47,7 @@ void TestStreamRetryTimers::refusedHeaderRetriesAfterFiveSeconds()
     rig.sim.addFault(recsim::Endpoint::GetStream, fault);
     CodeReadingTile tile;
     auto stream = make(rig, &tile, 0);
-    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, 8000));
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, kRetryWaitMs));
     const qint64 gap = rig.gapBetween("/cgi-bin/getstream.cgi", 1);
     QVERIFY2(gap >= 4950 && gap < 5000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     QVERIFY(waitConnected(*stream));
@@ -60,14 +69,14 @@ void TestStreamRetryTimers::busyQueryIsResentAfterFiveSeconds()
     CodeReadingTile tile;
     auto stream = make(rig, &tile, 0);
     QVERIFY(waitConnected(*stream));
-    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 2, 8000));
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 2, kRetryWaitMs));
     auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
     QCOMPARE(ptz[1].target, ptz[0].target);
     qint64 gap = ptz[1].msecs - ptz[0].msecs;
     QVERIFY2(gap >= 4950 && gap < 5000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
     // 16 answered with the presets bit: 15 follows; a 506 on it is resent too.
     rig.sim.addFault(recsim::Endpoint::Ptz, fault);
-    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 4, 8000));
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 4, kRetryWaitMs));
     ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
     QCOMPARE(ptz[2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=15"));
     QCOMPARE(ptz[3].target, ptz[2].target);
@@ -83,13 +92,27 @@ void TestStreamRetryTimers::noLiveRightRetriesEveryThreeSeconds()
     useSmallStream(rig.sim, 0);
     CodeReadingTile tile;
     auto stream = make(rig, &tile, 0, false);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer* retry = screenTimer(stream.get(), "replayTimer");
+    QVERIFY(retry);
+    TimerExpiries expiries(retry, clock);
+    const qint64 startedAfter = clock.elapsed();
     stream->setAllPermission(false, false, false);
     stream->setChannelId(0);
+    const qint64 startedBefore = clock.elapsed();
     QVERIFY(stream->isReplayPending());
-    QTest::qWait(2800);
+    // The first retry finds no right and asks for nothing.
+    QVERIFY(QTest::qWaitFor([&] { return !expiries.expiries().isEmpty(); }, kRetryWaitMs));
+    QVERIFY(stream->isReplayPending());
     QVERIFY(rig.sim.requests("/cgi-bin/getstream.cgi").isEmpty());
+    // With the right, the next retry asks.
+    const qsizetype withoutRight = expiries.expiries().size();
     stream->setAllPermission(true, false, false);
-    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 1, 1000));
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 1, kRetryWaitMs));
+    QCOMPARE(expiries.expiries().size(), withoutRight + 1);
+    const QString faults = expiries.lengthFaults(3000, startedAfter, startedBefore);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY(waitConnected(*stream));
 }
 

@@ -45,17 +45,31 @@ public:
     {
         qint64 previous = startedBefore;
         for (qsizetype k = 1; k <= m_expiries.size(); ++k) {
-            const Expiry& expiry = m_expiries[k - 1];
-            const qint64 earliest = startedAfter + k * coarseTimerEarliestMs(lengthMs);
-            if (expiry.arrivedMs < earliest)
-                return QStringLiteral("expiry %1 early: %2 ms after the start")
-                    .arg(k)
-                    .arg(expiry.arrivedMs - startedAfter);
-            if (expiry.arrivedMs - previous > lengthMs + kLoadedLatenessMs)
-                return QStringLiteral("expiry %1 late: %2 ms after the one before")
-                    .arg(k)
-                    .arg(expiry.arrivedMs - previous);
-            previous = expiry.handledMs;
+            const QString fault =
+                expiryFault(k, startedAfter, startedAfter + k * coarseTimerEarliestMs(lengthMs), previous, lengthMs);
+            if (!fault.isEmpty())
+                return fault;
+            previous = m_expiries[k - 1].handledMs;
+        }
+        return {};
+    }
+
+    // The same for a timer that its owner starts again, with the next of
+    // lengthsMs, as it handles each expiry: each expiry no sooner than its
+    // length after the one before reached the timer (the first: after
+    // startedAfter), and at most kLoadedLatenessMs late.
+    QString restartedLengthFaults(const QList<qint64>& lengthsMs, qint64 startedAfter, qint64 startedBefore) const
+    {
+        qint64 earliestStart = startedAfter;
+        qint64 latestStart = startedBefore;
+        for (qsizetype k = 1; k <= m_expiries.size() && k <= lengthsMs.size(); ++k) {
+            const qint64 length = lengthsMs[k - 1];
+            const QString fault =
+                expiryFault(k, earliestStart, earliestStart + coarseTimerEarliestMs(length), latestStart, length);
+            if (!fault.isEmpty())
+                return fault;
+            earliestStart = m_expiries[k - 1].arrivedMs;
+            latestStart = m_expiries[k - 1].handledMs;
         }
         return {};
     }
@@ -76,6 +90,19 @@ public:
     }
 
 private:
+    // What is wrong with the k-th expiry: it came before earliestMs
+    // (counted from fromMs in the text), or more than lengthMs +
+    // kLoadedLatenessMs after latestStartMs.
+    QString expiryFault(qsizetype k, qint64 fromMs, qint64 earliestMs, qint64 latestStartMs, qint64 lengthMs) const
+    {
+        const qint64 arrived = m_expiries[k - 1].arrivedMs;
+        if (arrived < earliestMs)
+            return QStringLiteral("expiry %1 early: %2 ms after the start").arg(k).arg(arrived - fromMs);
+        if (arrived - latestStartMs > lengthMs + kLoadedLatenessMs)
+            return QStringLiteral("expiry %1 late: %2 ms after the one before").arg(k).arg(arrived - latestStartMs);
+        return {};
+    }
+
     QPointer<QTimer> m_timer;
     const QElapsedTimer& m_clock;
     QList<Expiry> m_expiries;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 class VirtualDisplay {
@@ -110,6 +111,20 @@ public:
             },
             100, timeoutMs);
         return window;
+    }
+
+    // How many windows of the process pid are mapped now.
+    int mappedWindowCount(qint64 pid) const
+    {
+        const QList<QByteArray> lines = xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).split('\n');
+        return int(std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return !line.isEmpty(); }));
+    }
+
+    // Waits until more than `than` windows of the process pid are mapped;
+    // false after timeoutMs.
+    bool waitForMoreMappedWindows(qint64 pid, int than, int timeoutMs = 30000) const
+    {
+        return pollUntil([&] { return mappedWindowCount(pid) > than; }, 100, timeoutMs);
     }
 
     // The environment of a program shown on this display by Qt's xcb platform.

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-using controlbar::alarmStates;
+using controlbar::blinkStates;
 using eventlog::EventBarFixture;
 using eventlog::simEvent;
 
@@ -25,10 +25,7 @@ private slots:
 
 void TestEventBar::newEventBlinksAndBeeps()
 {
-    HPanelTimers timers;
-    timers.eventShownMs = 200;
-    timers.eventHiddenMs = 100;
-    setHPanelTimersForTest(timers);
+    controlbar::barTimersExpireOnlyByTheTest();
     EventBarFixture f;
     QVERIFY(f.simStarted);
     controlbar::ControlBarFixture& bar = *f.bar;
@@ -37,8 +34,7 @@ void TestEventBar::newEventBlinksAndBeeps()
     QTRY_COMPARE(eventSeq->newEventCount(), 1);
     QCOMPARE(f.dialog()->form()->tableWidget->rowCount(), 1);
     hPanel->checkEventLog();
-    qint64 elapsed = 0;
-    QCOMPARE(alarmStates(bar, 5, elapsed), (QList<bool>{true, false, true, false, true}));
+    QCOMPARE(blinkStates(bar, 4), (QList<bool>{true, false, true, false, true}));
     QCOMPARE(bar.beeps, 2);
 
     // Open: the bar's checks poll from the GUI thread; blinking goes on,
@@ -53,7 +49,7 @@ void TestEventBar::newEventBlinksAndBeeps()
     // The request runs beside the GUI thread; its rows come with its end.
     QTRY_COMPARE(f.dialog()->form()->tableWidget->rowCount(), 2);
     const int beeps = bar.beeps;
-    QCOMPARE(alarmStates(bar, 4, elapsed).size(), 4);
+    QCOMPARE(blinkStates(bar, 3).size(), 4);
     QCOMPARE(bar.beeps, beeps);
     emit f.dialog()->dialogClosed(true);
     QVERIFY(!hPanel->hasNewEvent() && !hPanel->isEventTimerActive() && bar.shown(AlarmButton));

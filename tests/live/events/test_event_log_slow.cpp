@@ -2,6 +2,7 @@
 // simulator: the poll period, the request, header-line and body budgets,
 // and the bar's blink over a real poller.
 #include "EventBarFixture.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QTableWidget>
@@ -32,7 +33,12 @@ qint64 timedPoll(EventLogFixture& f)
     return elapsed.elapsed();
 }
 
-bool within(qint64 ms, qint64 low, qint64 high) { return ms >= low && ms < high; }
+// A wait of its real length: never shorter than earliest, and at most
+// kLoadedLatenessMs later than the latest a quiet machine takes.
+bool within(qint64 ms, qint64 earliest, qint64 quietLatest)
+{
+    return ms >= earliest && ms < quietLatest + kLoadedLatenessMs;
+}
 
 }  // namespace
 
@@ -126,8 +132,8 @@ void TestEventLogSlow::replyLimit()
     QCOMPARE(f.column(3), QStringList{"early"});
 }
 
-// Over 6 s after a new event the button is shown 2 s and hidden 1 s twice,
-// with a beep at each hide.
+// After a new event the button is shown 2 s and hidden 1 s in turn, with a
+// beep at each hide (measured on the event timer's expiries).
 void TestEventLogSlow::barBlinksOverTheRealPoller()
 {
     EventBarFixture f(false);
@@ -135,12 +141,8 @@ void TestEventLogSlow::barBlinksOverTheRealPoller()
     f.sim.addEvent(simEvent(1, 1));
     QVERIFY(f.pollerPolled(1));
     QTRY_COMPARE(eventSeq->newEventCount(), 1);
-    hPanel->checkEventLog();
-    qint64 elapsed = 0;
-    QCOMPARE(controlbar::alarmStates(*f.bar, 5, elapsed, 10000), (QList<bool>{true, false, true, false, true}));
-    // Qt's coarse timers may fire up to 5 % early.
-    QVERIFY2(within(elapsed, 5600, 8000), qPrintable(QString::number(elapsed)));
-    QCOMPARE(f.bar->beeps, 2);
+    const QString faults = controlbar::realBlinkFaults(*f.bar);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(TestEventLogSlow)

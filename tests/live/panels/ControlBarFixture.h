@@ -10,7 +10,9 @@
 #include "live/panels/HPanelTimersTestHook.h"
 #include "live/panels/Ui_QMonitorHPanelClass.h"
 #include "live/window/MainWin.h"
+#include "tests/support/ScreenTimers.h"
 #include "tests/support/TestAppTree.h"
+#include "tests/support/TimerExpiries.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/panel/QPanelButton_V2.h"
 #include "widgets/panel/QPanelComboBox.h"
@@ -88,22 +90,62 @@ struct ControlBarFixture {
     int beeps = 0;
 };
 
-// The event button's visibility, sampled every 10 ms until it has taken
-// `changes` states or the time is up: the list of its states, each change
-// once, and the time taken.
-inline QList<bool> alarmStates(ControlBarFixture& f, int changes, qint64& elapsedMs, int limitMs = 5000)
+// The bar's timers, made to expire only where a test says so (expireNow).
+inline void barTimersExpireOnlyByTheTest()
 {
-    QList<bool> states;
+    HPanelTimers timers;
+    timers.eventShownMs = kNeverExpiresMs;
+    timers.eventHiddenMs = kNeverExpiresMs;
+    timers.diskErrorBeepMs = kNeverExpiresMs;
+    setHPanelTimersForTest(timers);
+}
+
+// The bar's event timer.
+inline QTimer* eventTimer() { return screenTimer(hPanel, "eventTimer"); }
+
+// The event button's visibility now and after each of `expiries` expiries
+// of the bar's event timer, which the test brings about; fewer when the
+// timer stopped.
+inline QList<bool> blinkStates(const ControlBarFixture& f, int expiries)
+{
+    QList<bool> states{f.shown(AlarmButton)};
+    for (int i = 0; i < expiries && expireNow(eventTimer()); ++i)
+        states << f.shown(AlarmButton);
+    return states;
+}
+
+// What is wrong with the blink that checkEventLog() starts, at the bar's
+// real periods: the button shown 2 s and hidden 1 s in turn, a beep at each
+// hide, measured over two periods on the event timer's own expiries (never
+// early, late at most by kLoadedLatenessMs each); empty when nothing is.
+inline QString realBlinkFaults(ControlBarFixture& f)
+{
+    QTimer* blink = eventTimer();
     QElapsedTimer clock;
     clock.start();
-    while (states.size() < changes && clock.elapsed() < limitMs) {
-        const bool shown = f.shown(AlarmButton);
-        if (states.isEmpty() || states.last() != shown)
-            states << shown;
-        QTest::qWait(10);
-    }
-    elapsedMs = clock.elapsed();
-    return states;
+    TimerExpiries expiries(blink, clock);
+    // The button and the beeps as each expiry left them.
+    QList<bool> shown;
+    QList<int> beeps;
+    QObject::connect(blink, &QTimer::timeout, blink, [&] {
+        shown << f.shown(AlarmButton);
+        beeps << f.beeps;
+    });
+    const qint64 startedAfter = clock.elapsed();
+    hPanel->checkEventLog();
+    const qint64 startedBefore = clock.elapsed();
+    if (!blink->isActive() || !f.shown(AlarmButton))
+        return QStringLiteral("no blink started");
+    const QList<qint64> lengths = {2000, 1000, 2000, 1000};
+    if (!QTest::qWaitFor([&] { return expiries.expiries().size() >= lengths.size(); },
+                         int(6000 + lengths.size() * kLoadedLatenessMs)))
+        return QStringLiteral("%1 expiries").arg(expiries.expiries().size());
+    QObject::disconnect(blink, &QTimer::timeout, blink, nullptr);
+    if (shown.mid(0, 4) != QList<bool>{false, true, false, true})
+        return QStringLiteral("the button did not hide and show in turn");
+    if (beeps.mid(0, 4) != QList<int>{1, 1, 2, 2})
+        return QStringLiteral("not one beep at each hide");
+    return expiries.restartedLengthFaults(lengths, startedAfter, startedBefore);
 }
 
 }  // namespace controlbar

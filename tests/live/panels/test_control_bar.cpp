@@ -21,7 +21,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 
-using controlbar::alarmStates;
+using controlbar::blinkStates;
 using controlbar::ControlBarFixture;
 
 namespace {
@@ -74,16 +74,6 @@ void recordDiskError(QEventNotificationDialog* events, int seq, int eventId, con
     EventLogReply reply;
     reply.events.push_back(event);
     events->pollState().takeReply(reply, nullptr);
-}
-
-// The bar's timers a tenth of their length.
-void shortenBarTimers()
-{
-    HPanelTimers timers;
-    timers.eventShownMs = 200;
-    timers.eventHiddenMs = 100;
-    timers.diskErrorBeepMs = 300;
-    setHPanelTimersForTest(timers);
 }
 
 // The names of the controls the focus visits from Monitor, k presses of key.
@@ -322,10 +312,10 @@ void TestControlBar::keyboardRing()
 }
 
 // New events: the button blinks (shown 2 s, hidden 1 s) and each hide
-// beeps; the count is taken. At a tenth of the real periods.
+// beeps; the count is taken. The test lets the blink timer expire.
 void TestControlBar::newEventsBlinkAndBeep()
 {
-    shortenBarTimers();
+    controlbar::barTimersExpireOnlyByTheTest();
     ControlBarFixture f;
     hPanel->checkEventLog();
     QVERIFY(!f.shown(AlarmButton) && !hPanel->isEventTimerActive());
@@ -333,10 +323,8 @@ void TestControlBar::newEventsBlinkAndBeep()
     hPanel->checkEventLog();
     QCOMPARE(eventSeq->newEventCount(), 0);
     QVERIFY(hPanel->hasNewEvent() && hPanel->hasEvent());
-    // Two periods of 300 ms: shown, hidden, shown, hidden, shown again.
-    qint64 elapsed = 0;
-    QCOMPARE(alarmStates(f, 5, elapsed), (QList<bool>{true, false, true, false, true}));
-    QVERIFY2(elapsed >= 550, qPrintable(QString::number(elapsed)));
+    // Two periods: shown, hidden, shown, hidden, shown again.
+    QCOMPARE(blinkStates(f, 4), (QList<bool>{true, false, true, false, true}));
     QCOMPARE(f.beeps, 2);
     // Looked at: opening and closing the dialog stops the blink and leaves
     // the button shown.
@@ -351,7 +339,7 @@ void TestControlBar::newEventsBlinkAndBeep()
 
 void TestControlBar::noBeepWhileTheEventDialogIsOpen()
 {
-    shortenBarTimers();
+    controlbar::barTimersExpireOnlyByTheTest();
     ControlBarFixture f;
     eventSeq->addNewEvents(1);
     hPanel->checkEventLog();
@@ -359,8 +347,7 @@ void TestControlBar::noBeepWhileTheEventDialogIsOpen()
     QVERIFY(hPanel->eventDialog()->isVisible());
     QVERIFY(!hPanel->canBeClosed());
     hPanel->checkEventLog();
-    qint64 elapsed = 0;
-    QCOMPARE(alarmStates(f, 5, elapsed).count(), 5);
+    QCOMPARE(blinkStates(f, 4), (QList<bool>{true, false, true, false, true}));
     QCOMPARE(f.beeps, 0);
     emit hPanel->eventDialog()->dialogClosed(false);
     QVERIFY(hPanel->canBeClosed());
@@ -368,7 +355,7 @@ void TestControlBar::noBeepWhileTheEventDialogIsOpen()
 
 void TestControlBar::notificationOffShowsNothing()
 {
-    shortenBarTimers();
+    controlbar::barTimersExpireOnlyByTheTest();
     ControlBarFixture f;
     mainWin->monitorSetting.bEventNotification = false;
     eventSeq->addNewEvents(2);
@@ -415,7 +402,7 @@ void TestControlBar::diskErrorTexts()
 // replaces the text. Closed with its box ticked, the event dialog opens.
 void TestControlBar::diskErrorPopsUpOnce()
 {
-    shortenBarTimers();
+    controlbar::barTimersExpireOnlyByTheTest();
     ControlBarFixture f;
     mainWin->monitorSetting.bPopOutDialog = true;
     mainWin->monitorSetting.bEventNotification = false;
@@ -428,7 +415,9 @@ void TestControlBar::diskErrorPopsUpOnce()
     QCOMPARE(box->form()->textLabel_1->text(), QStringLiteral("Failed to write recording data on the disk."));
     QCOMPARE(box->form()->textLabel_1->textFormat(), Qt::PlainText);
     QCOMPARE(events->getLastPopoutSeq(), 7);
-    QTRY_COMPARE_WITH_TIMEOUT(f.beeps, 2, 2000);
+    for (int period = 0; period < 2; ++period)
+        QVERIFY(expireNow(controlbar::eventTimer()));
+    QCOMPARE(f.beeps, 2);
     recordDiskError(events, 8, 8193, "second");
     hPanel->setEventLogStatus(true);
     QVERIFY(box->isVisible());

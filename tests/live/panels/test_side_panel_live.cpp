@@ -7,6 +7,8 @@
 #include "media/snapshot/SnapshotWriter.h"
 #include "media/stream/MediaServices.h"
 #include "tests/support/GuiThreadGapProbe.h"
+#include "tests/support/ScreenTimers.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,8 +21,6 @@
 using sidepanel::SidePanelSession;
 
 namespace {
-
-constexpr int kPtzTestTickMs = 150;
 
 int zoomedStreams(const MainWin* w)
 {
@@ -85,69 +85,91 @@ private slots:
     // A held PTZ button sends its command at once and once every tick while
     // the left button stays down; its release sends nothing. A slow reply
     // makes the ticks in between drop their repeat instead of queueing it.
+    // The ticks are the test's: the PTZ timer never runs out by itself.
     void heldButtonRepeatsAndSlowRepliesDropRepeats()
     {
-        SidePanelSession s(kPtzTestTickMs);
+        SidePanelSession s(kNeverExpiresMs);
         QVERIFY(s.start());
         s.select(0);
+        QTimer* tick = s.window->ptzTimer;
+        QHttpMonitorStream* stream = s.stream(0);
+        const auto replied = [&] { return QTest::qWaitFor([&] { return stream->isCommandReady(); }, 20000); };
         setLeftButtonHeldForTest(true);
         s.press(PtzLeftButton);
         QCOMPARE(s.window->nPTZCommand, 2);
-        QVERIFY(s.waitForPtzCommands(3));
+        QVERIFY(tick->isActive());
+        QVERIFY(s.waitForPtzCommands(1));
+        for (int sent = 2; sent <= 3; ++sent) {
+            QVERIFY(replied());
+            QVERIFY(expireNow(tick));
+            QVERIFY(s.waitForPtzCommands(sent));
+        }
         setLeftButtonHeldForTest(false);
         s.release(PtzLeftButton);
         QCOMPARE(s.window->nPTZCommand, -1);
-        QVERIFY(!s.window->ptzTimer->isActive());
-        const int sent = s.ptzCommands().size();
-        QTest::qWait(3 * kPtzTestTickMs);
-        QCOMPARE(s.ptzCommands().size(), sent);
-        for (const QByteArray& command : s.ptzCommands())
-            QCOMPARE(command, QByteArray("ch=0&command=2"));
+        QVERIFY(!tick->isActive());
+        QTest::qWait(300);
+        QCOMPARE(s.ptzCommands(), QList<QByteArray>(3, "ch=0&command=2"));
 
-        // Replies take 2.5 ticks: of the ticks in a hold of 6.5 ticks only
-        // those that find the command connection free send again.
+        // The reply stays out longer than the test may be held up before
+        // its ticks: the ticks while it is out find the command connection
+        // busy and drop their repeat; none goes out once the reply is in.
+        QVERIFY(replied());
         s.sim.clearRequestLog();
-        s.sim.setPtzDelay(5 * kPtzTestTickMs / 2);
+        s.sim.setPtzDelay(int(kLoadedLatenessMs));
         setLeftButtonHeldForTest(true);
         s.press(PtzRightButton);
-        QTest::qWait(13 * kPtzTestTickMs / 2);
+        QVERIFY(s.waitForPtzCommands(1));
+        QVERIFY(!stream->isCommandReady());
+        for (int dropped = 0; dropped < 3; ++dropped)
+            QVERIFY(expireNow(tick));
+        QVERIFY(replied());
+        s.sim.setPtzDelay(0);
+        QTest::qWait(300);
+        QCOMPARE(s.ptzCommands().size(), 1);
+        // The next tick after the reply sends again.
+        QVERIFY(expireNow(tick));
+        QVERIFY(s.waitForPtzCommands(2));
         setLeftButtonHeldForTest(false);
         s.release(PtzRightButton);
-        QTest::qWait(4 * kPtzTestTickMs);
-        const QList<QByteArray> slow = s.ptzCommands();
-        QVERIFY2(slow.size() >= 2 && slow.size() <= 3, QByteArray::number(slow.size()).constData());
-        s.sim.setPtzDelay(0);
-        QTest::qWait(3 * kPtzTestTickMs);
-        QCOMPARE(s.ptzCommands().size(), slow.size());
+        QVERIFY(!tick->isActive());
+        QVERIFY(replied());
+        QTest::qWait(300);
+        QCOMPARE(s.ptzCommands(), QList<QByteArray>(2, "ch=0&command=3"));
     }
 
-    // From the keyboard a button sends its command once; without the PTZ
-    // right or capability, nothing.
+    // From the keyboard a button sends its command once: the first tick
+    // finds no button held and stops. Without the PTZ right or capability,
+    // nothing.
     void keyPressSendsOnceAndRightsAreChecked()
     {
-        SidePanelSession s(kPtzTestTickMs);
+        SidePanelSession s(kNeverExpiresMs);
         QVERIFY(s.start());
         s.select(5);
+        QTimer* tick = s.window->ptzTimer;
         QPanelButton* up = s.button(PtzUpButton);
         up->setFocus();
         QVERIFY(up->hasFocus());
         sendKey(up, Qt::Key_Space);
-        QTest::qWait(4 * kPtzTestTickMs);
+        QVERIFY(s.waitForPtzCommands(1));
+        expireNow(tick);
+        QVERIFY(!tick->isActive());
+        QTest::qWait(300);
         QCOMPARE(s.ptzCommands(), QList<QByteArray>{"ch=5&command=0"});
-        QVERIFY(!s.window->ptzTimer->isActive());
 
         for (int channel : {sidepanel::kNoPtzRightChannel, sidepanel::kNoCapabilityChannel}) {
             s.select(channel);
             setLeftButtonHeldForTest(true);
             s.press(PtzLeftButton);
-            QTest::qWait(2 * kPtzTestTickMs);
+            expireNow(tick);
             setLeftButtonHeldForTest(false);
             s.release(PtzLeftButton);
             s.press(FocusFarButton);
+            expireNow(tick);
             s.release(FocusFarButton);
             s.release(PtzHomeButton);
         }
-        QTest::qWait(kPtzTestTickMs);
+        QTest::qWait(300);
         QCOMPARE(s.ptzCommands(), QList<QByteArray>{"ch=5&command=0"});
     }
 
@@ -338,7 +360,7 @@ private slots:
         s.press(ZoomOutButton);
         setLeftButtonHeldForTest(false);
         QCOMPARE(stream->digitalZoomLevel(), zoomed - 1);
-        QTest::qWait(10 * mainWinTimers().zoomRepeatMs);
+        QVERIFY(expireNow(s.window->zoomOutTimer));
         QCOMPARE(stream->digitalZoomLevel(), zoomed - 1);
         QVERIFY(!s.window->zoomOutTimer->isActive());
         // Held, zoom out steps on its own until the picture is whole.

@@ -4,6 +4,7 @@
 // modes and the sound following the selection.
 #include "live/model/StreamLabels.h"
 #include "tests/live/window/LiveInputSession.h"
+#include "tests/support/ScreenTimers.h"
 
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -176,7 +177,8 @@ void TestLiveInput::wheelWaitIsNotReentered()
 
 void TestLiveInput::menuOpensOnlyOnAShortStillClick()
 {
-    LiveInputSession s(100);
+    // The menu timer runs out only where the test lets it.
+    LiveInputSession s(kNeverExpiresMs);
     QVERIFY(s.start());
     MainWin* w = s.window;
     s.selectTile(1);
@@ -197,7 +199,7 @@ void TestLiveInput::menuOpensOnlyOnAShortStillClick()
     QVERIFY(!moved.opened);
     const MenuSeen late = LiveInputSession::menuDuring([&] {
         s.press(Qt::RightButton, at);
-        QTest::qWait(250);
+        QVERIFY(expireNow(w->contextMenuTimer));
         s.release(Qt::RightButton, at);
     });
     QVERIFY(!late.opened);

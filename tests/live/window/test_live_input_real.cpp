@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 #include <QtTest>
 
 class LiveInputRealTest : public QObject {
@@ -65,13 +64,14 @@ private slots:
         display.grab(POMIX_STEP_SHOTS "/four-tiles.png");
         const QString titleY = QString::number(y + 12);
         display.xdotool({"mousemove", "--sync", QString::number(x + width / 4), titleY});
+        const int windows = display.mappedWindowCount(pomix.processId());
         display.xdotool({"mousedown", "1"});
-        // The drag runs from the press; the moves and the release reach it.
-        for (int step = 1; step <= 10; ++step) {
-            QThread::msleep(60);
-            display.xdotool({"mousemove", QString::number(x + width / 4 + step * width / 20), titleY});
-        }
-        QThread::msleep(200);
+        // The drag runs from the press; it is under way once the window of
+        // its picture is mapped, which follows the pointer to the drop.
+        display.xdotool({"mousemove", "--sync", QString::number(x + width / 4 + width / 20), titleY});
+        QVERIFY(display.waitForMoreMappedWindows(pomix.processId(), windows));
+        for (int step = 2; step <= 10; ++step)
+            display.xdotool({"mousemove", "--sync", QString::number(x + width / 4 + step * width / 20), titleY});
         display.xdotool({"mouseup", "1"});
 
         QTRY_COMPARE_WITH_TIMEOUT(setting(settings, "layout_4", "channelid"), QByteArray("1,0,2,3"), 10000);

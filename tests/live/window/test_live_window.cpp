@@ -13,6 +13,7 @@
 #include "media/stream/MediaServices.h"
 #include "playback/window/PlaybackWin.h"
 #include "recorder/MyServerStatusUpdateEvent.h"
+#include "tests/support/ScreenTimers.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
@@ -57,16 +58,6 @@ private:
     MainWin* m_window;
     int m_count = 0;
 };
-
-// Paints of the video area counted over ms milliseconds, per second.
-double paintsPerSecond(VideoAreaPaintCounter& counter, int ms)
-{
-    counter.reset();
-    QElapsedTimer clock;
-    clock.start();
-    QTest::qWait(ms);
-    return counter.count() * 1000.0 / double(clock.elapsed());
-}
 
 QRect tileRect(const QVideoWindow* tile)
 {
@@ -371,24 +362,61 @@ void TestLiveWindow::newWebPortRetargetsEveryStream()
     QVERIFY(f.everyTileShowsPictures(4));
 }
 
-// 16 channels at 30 pictures a second repaint the area at most about 30
-// times a second; with the pictures stopped, about every 11th tick of 33 ms.
+// 16 channels at 30 pictures a second: a tick of the repaint timer repaints
+// the area once when a tile has a new picture; with the pictures stopped,
+// on every kIdleRepaintTicks-th tick only. The ticks are the test's: once
+// the pictures show, the timer is started again at a length that never
+// runs out.
 void TestLiveWindow::repaintsArePaced()
 {
     LiveWindowFixture f(kChannels);
     QVERIFY(f.login());
     QVERIFY(f.everyTileShowsPictures(kChannels));
+    MainWinTimers timers = mainWinTimers();
+    timers.repaintMs = kNeverExpiresMs;
+    setMainWinTimersForTest(timers);
+    QTimer* tick = f.window->repaintTimer;
+    QVERIFY(QTest::qWaitFor([&] { return tick->interval() == kNeverExpiresMs; }, 10000));
+    const auto anyNewPicture = [&] {
+        for (int i = 0; i < kChannels; ++i) {
+            if (f.tile(i)->hasNewFrame())
+                return true;
+        }
+        return false;
+    };
     VideoAreaPaintCounter counter(f.window);
-    const double flowing = paintsPerSecond(counter, 3000);
-    QVERIFY2(flowing <= 31.5, qPrintable(QString::number(flowing)));
-    QVERIFY2(flowing >= 5, qPrintable(QString::number(flowing)));
+    for (int ticks = 0; ticks < 5; ++ticks) {
+        QVERIFY(QTest::qWaitFor(anyNewPicture, 10000));
+        counter.reset();
+        QVERIFY(expireNow(tick));
+        QCOMPARE(counter.count(), 1);
+    }
 
+    // Stopped: the ticks that find no new picture repaint on every
+    // kIdleRepaintTicks-th of them. Pictures decoded before the stall may
+    // still come; their ticks repaint and count no idle tick.
     recsim::StreamFault stall;
     stall.stall = true;
     f.sim.setStreamFault(-1, stall);
-    QTest::qWait(1000);
-    const double idle = paintsPerSecond(counter, 4000);
-    QVERIFY2(idle >= 1.5 && idle <= 3.5, qPrintable(QString::number(idle)));
+    QList<int> idlePaintsAt;  // the idle tick, counted from the stall, of each repaint
+    int idleTicks = 0;
+    for (int ticks = 0; ticks < 200 && idlePaintsAt.size() < 3; ++ticks) {
+        QTest::qWait(5);
+        const bool fresh = anyNewPicture();
+        counter.reset();
+        QVERIFY(expireNow(tick));
+        if (fresh) {
+            QCOMPARE(counter.count(), 1);
+            continue;
+        }
+        ++idleTicks;
+        QVERIFY(counter.count() <= 1);
+        if (counter.count() == 1)
+            idlePaintsAt << idleTicks;
+    }
+    QCOMPARE(idlePaintsAt.size(), 3);
+    QCOMPARE(idlePaintsAt[1] - idlePaintsAt[0], MainWinCounts::kIdleRepaintTicks);
+    QCOMPARE(idlePaintsAt[2] - idlePaintsAt[1], MainWinCounts::kIdleRepaintTicks);
 }
 
 void TestLiveWindow::repaintWithoutBackgroundPaintsEveryPixel_data()

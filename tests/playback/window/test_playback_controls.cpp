@@ -128,8 +128,9 @@ void TestPlaybackControls::buttonsSendTheirCommands()
     }
     for (int index : buttons)
         release(f.window, index);
-    // Compared as text, so a failure shows which commands went out.
-    QTRY_COMPARE_WITH_TIMEOUT(commandVerbs(f.sim).join(' '), expected.join(' '), 5000);
+    // Compared as text, so a failure shows which commands went out. The
+    // commands and their replies are a wait for the recorder, no timer's.
+    QTRY_COMPARE_WITH_TIMEOUT(commandVerbs(f.sim).join(' '), expected.join(' '), 20000);
     QCOMPARE(f.window->getSelectedChannelPlayMode(), playMode);
     QSlider* speed = f.window->bar()->speedSlider();
     QCOMPARE(speed->maximum(), speedMaximum);
@@ -318,7 +319,8 @@ void TestPlaybackControls::playAfterComingBackReopensTheSameRange()
     QCOMPARE(firstOpen.size(), 1);
     sendBarButton(0);  // live view
     QVERIFY(f.window->isHidden());
-    QTRY_COMPARE(f.window->playbackStream()->nStatus.load(), int(QBasePlaybackStream::Closed));
+    // The close's reply: a wait for the recorder, no timer's.
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->playbackStream()->nStatus.load(), int(QBasePlaybackStream::Closed), 20000);
     sendBarButton(1);  // back to playback
     QVERIFY(f.window->isVisible());
     f.sim.clearRequestLog();

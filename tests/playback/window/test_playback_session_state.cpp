@@ -114,7 +114,8 @@ void TestPlaybackSessionState::newSessionStartsForwardAtNormalSpeed()
     case SessionEnd::LiveViewVisit:
         sendBarButton(0);
         QVERIFY(f.window->isHidden());
-        QTRY_COMPARE(stream->nStatus.load(), int(QBasePlaybackStream::Closed));
+        // The close's reply: a wait for the recorder, no timer's.
+        QTRY_COMPARE_WITH_TIMEOUT(stream->nStatus.load(), int(QBasePlaybackStream::Closed), 20000);
         sendBarButton(1);
         QVERIFY(f.window->isVisible());
         releaseBarButton(f.window, PHPanelButton::Play);
