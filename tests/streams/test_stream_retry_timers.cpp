@@ -139,8 +139,13 @@ void TestStreamRetryTimers::sixteenChannelsAtOnce()
         // Its data connection and its command connection are open.
         QVERIFY(streams[size_t(ch)]->connection(streams[size_t(ch)]->activeConnection())->state()
                 == HttpConnection::Reading);
-        QCOMPARE(streams[size_t(ch)]->connection(QHttpMonitorStream::CommandConnection)->state(),
-                 HttpConnection::Connected);
+        // The command connection may be in the middle of a command (the
+        // capability query) when looked at.
+        const HttpConnection::State command =
+            streams[size_t(ch)]->connection(QHttpMonitorStream::CommandConnection)->state();
+        QVERIFY2(command == HttpConnection::Connected || command == HttpConnection::Sending
+                     || command == HttpConnection::Reading,
+                 qPrintable(QString::number(int(command))));
     }
     QCOMPARE(rig.sim.requests("/cgi-bin/getstream.cgi").size(), 16);
     QVERIFY(rig.sim.openConnectionCount() >= 32);
