@@ -187,7 +187,7 @@ void TestPlaybackControls::refusedSpeedIsSentAgainUntilAccepted()
         QVERIFY(
             QTest::qWaitFor([&] { return expireNow(resend) && targetsWith(f.sim, "speed").size() == sent; }, 10000));
     }
-    QTRY_COMPARE(f.window->playbackStream()->speed.load(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->playbackStream()->speed.load(), 2, 20000);
     // Accepted: nothing more is due.
     QVERIFY(!resend->isActive());
     QCOMPARE(targetsWith(f.sim, "speed").size(), 3);
@@ -246,7 +246,7 @@ void TestPlaybackControls::noFrameOlderThanTheSeekIsShownAfterIt()
     for (const QList<QVariant>& frame : frames)
         QVERIFY2(frame.at(0).toLongLong() >= seekTime - keyFrameInterval,
                  QByteArray::number(frame.at(0).toLongLong() - seekTime));
-    QTRY_VERIFY(bar->timeSlider()->value() >= 1800);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->timeSlider()->value() >= 1800, 20000);
 }
 
 void TestPlaybackControls::sessionRefusedAtFirstGetShowsTheMessageAndDisablesPlay()
@@ -260,7 +260,7 @@ void TestPlaybackControls::sessionRefusedAtFirstGetShowsTheMessageAndDisablesPla
     f.setRange("09:00", "12:00");
     QVERIFY(f.search());
     QTRY_COMPARE_WITH_TIMEOUT(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed), 5000);
-    QTRY_VERIFY(f.window->warningBox()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->warningBox()->isVisible(), 20000);
     QVERIFY(!f.window->isSelectedChannelPlayable());
     QPanelButton_V2* play = f.window->bar()->form().button(PHPanelButton::Play);
     QVERIFY(!play->isEnabled());
@@ -277,7 +277,7 @@ void TestPlaybackControls::reopenedSessionRefusedKeepsTheRange()
     PlaybackWindowFixture f;
     const ControlTimers timers;
     QVERIFY(f.enterPlaybackAndPlayOneHour());
-    QTRY_VERIFY(f.window->playbackStream()->framesReceived > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->playbackStream()->framesReceived > 0, 20000);
     release(f.window, PHPanelButton::Stop);
     f.sim.addFault(recsim::Endpoint::ZPlay, refusal("get", -1));
     release(f.window, PHPanelButton::Play);

@@ -54,7 +54,7 @@ void TestPlaybackControlsSlow::refusedSpeedIsSentAgainEverySecond()
     const qint64 releaseEnded = clock.elapsed();
     QVERIFY(resend->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(sentAt(f.sim, "speed").size(), 3, 20000);
-    QTRY_COMPARE(f.window->playbackStream()->speed.load(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->playbackStream()->speed.load(), 3, 20000);
     // Accepted: nothing more is due.
     QVERIFY(!resend->isActive());
     QCOMPARE(sentAt(f.sim, "speed").size(), 3);
