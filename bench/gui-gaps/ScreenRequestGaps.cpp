@@ -63,8 +63,9 @@ std::vector<FaultRow> faultRows(bool listing)
 
 void printRow(const char* name, const GuiThreadGapProbe& probe, const QElapsedTimer& took, bool ended)
 {
-    printf("  %-16s  longest gap %5lld ms  (request %6lld ms%s)\n", name, static_cast<long long>(probe.longestGapMs()),
-           static_cast<long long>(took.elapsed()), ended ? "" : ", not ended");
+    printf("  %-16s  longest gap %5lld ms  (request %6lld ms%s)\n", name,
+           static_cast<long long>(probe.longestWallGapMs()), static_cast<long long>(took.elapsed()),
+           ended ? "" : ", not ended");
 }
 
 // One row: prepare the session, set the fault, start the request, wait for
@@ -114,14 +115,15 @@ void printPlaybackRequestGaps()
 {
     printf("calendar's recording-day request (camera checked): longest GUI-thread gap\n");
     for (const FaultRow& row : faultRows(true))
-        measure(row, recsim::Endpoint::RecFileDays, enterWithRecording,
-                [](auto& f) { f.checkCameraWithoutWaiting(0); },
-                [](auto& f) { return !f.panel()->calendarQueryUnderWay(); });
+        measure(
+            row, recsim::Endpoint::RecFileDays, enterWithRecording, [](auto& f) { f.checkCameraWithoutWaiting(0); },
+            [](auto& f) { return !f.panel()->calendarQueryUnderWay(); });
 
     printf("search's walk (Search, 09:00-12:00): longest GUI-thread gap\n");
     for (const FaultRow& row : faultRows(true))
-        measure(row, recsim::Endpoint::RecFileList, enterWithCameraChecked, [](auto& f) { f.window->doSearch(); },
-                [](auto& f) { return !f.window->isSearching(); });
+        measure(
+            row, recsim::Endpoint::RecFileList, enterWithCameraChecked, [](auto& f) { f.window->doSearch(); },
+            [](auto& f) { return !f.window->isSearching(); });
 
     printf("export's search (10:00-10:01): longest GUI-thread gap\n");
     QTemporaryDir folder;
@@ -131,8 +133,8 @@ void printPlaybackRequestGaps()
         measure(
             row, recsim::Endpoint::RecFileList, enterWithRecording,
             [&](auto& f) {
-                f.window->doConvertSearch(0, 0, QDate(2024, 5, 1), QTime(10, 0), QDate(2024, 5, 1), QTime(10, 1),
-                                          100, path.constData(), [&result](int r) { result = r; });
+                f.window->doConvertSearch(0, 0, QDate(2024, 5, 1), QTime(10, 0), QDate(2024, 5, 1), QTime(10, 1), 100,
+                                          path.constData(), [&result](int r) { result = r; });
             },
             [&](auto&) { return result != -100; });
     }

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
             finished.wait(90000);
         probe.stop();
         printf("  %-16s  longest gap %5lld ms  (poll %6lld ms, %d rows)\n", c.name,
-               static_cast<long long>(probe.longestGapMs()), static_cast<long long>(took.elapsed()),
+               static_cast<long long>(probe.longestWallGapMs()), static_cast<long long>(took.elapsed()),
                finished.isEmpty() ? -1 : finished.first().at(0).toInt());
         resetEventLogTimersForTest();
     }

@@ -41,6 +41,8 @@ public:
     void updateRecordingFileToCalendar();
     // Test hook: a recording-day request is under way.
     bool calendarQueryUnderWay() const { return m_calendarQuery.underWay(); }
+    // Test hook: the last recording-day request got no whole answer.
+    bool calendarQueryFailed() const { return m_calendarQueryFailed; }
     void doSearchConditionChanged();
     void setDateTimeText(const QString& date, const QString& time);
 

@@ -13,6 +13,7 @@
 // Every step leaves a picture of the screen in the build tree.
 #include "RecorderSim.h"
 #include "tests/support/ExportedAviFrames.h"
+#include "tests/support/ReadinessWait.h"
 #include "tests/support/RealProgramLogin.h"
 #include "tests/support/RealProgramPlayback.h"
 #include "tests/support/ScreenFrameCodes.h"
@@ -200,8 +201,8 @@ class PlaybackRealTest : public QObject {
         screen.typeInSaveDialog(path, "03-save-dialog");
         QVERIFY(screen.logShows("file=" + QFile::encodeName(path) + "\n"));
         // The dialog as it is once the save dialog's place is drawn again.
-        QVERIFY(QTest::qWaitFor(
-            [&] { return showsText(chosen = run.display.grab(), playbackscreen::kExportDates); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return showsText(chosen = run.display.grab(), playbackscreen::kExportDates); },
+                                10000));
         screen.shot("04-file-chosen");
     }
 
@@ -372,10 +373,10 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
     // Opened, then straight from the bar onto Cancel.
     screen.click(playbackscreen::kExportButton);
     QVERIFY(screen.logShows("updateCameraList - have permission for channel 0\n"));
-    QVERIFY(QTest::qWaitFor(dialogShows, 10000));
+    QVERIFY(QTest::qWaitFor(dialogShows, kReadinessWaitMs));
     screen.shot("01-dialog");
     screen.click(playbackscreen::kExportCancelButton);
-    const bool closed = QTest::qWaitFor([&] { return !dialogShows(); }, 10000);
+    const bool closed = QTest::qWaitFor([&] { return !dialogShows(); }, kReadinessWaitMs);
     screen.shot("02-cancelled");
     QVERIFY2(closed, "a click straight onto Cancel did not close the dialog");
 
@@ -385,38 +386,40 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
     QVERIFY(target.isValid());
     const QString path = target.filePath("none.avi");
     screen.click(playbackscreen::kExportButton);
-    QVERIFY(QTest::qWaitFor(dialogShows, 10000));
+    QVERIFY(QTest::qWaitFor(dialogShows, kReadinessWaitMs));
     screen.click(playbackscreen::kExportSaveAsButton);
     screen.typeInSaveDialog(path, "03-save-dialog");
     QVERIFY(screen.logShows("file=" + QFile::encodeName(path) + "\n"));
     const QByteArray accepted = "QConvertToAviFileDialog--accept-cAviName=";
     QImage okEnabled;
     QVERIFY(QTest::qWaitFor([&] { return showsText(okEnabled = run.display.grab(), playbackscreen::kExportDates); },
-                            10000));
+                            kReadinessWaitMs));
     screen.click(playbackscreen::kExportOkButton);
-    QVERIFY(QTest::qWaitFor([&] { return run.log->count(accepted) == 1; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return run.log->count(accepted) == 1; }, kReadinessWaitMs));
     QVERIFY(screen.logShows("doConvertSearch--error-no files were found\n"));
+    // The message is clicked once it is drawn over the dialog.
+    const QRect messageOk(playbackscreen::kExportMessageOkButton - QPoint(60, 20), QSize(120, 40));
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(okEnabled, run.display.grab(), messageOk); }, kReadinessWaitMs));
     const QImage message = screen.shot("04-message");
     screen.click(playbackscreen::kExportMessageOkButton);
-    const QRect messageOk(playbackscreen::kExportMessageOkButton - QPoint(60, 20), QSize(120, 40));
-    QVERIFY(QTest::qWaitFor([&] { return !sameArea(message, run.display.grab(), messageOk); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(message, run.display.grab(), messageOk); }, kReadinessWaitMs));
     // OK comes back a few seconds after a message.
     const QRect okButton(playbackscreen::kExportOkButton - QPoint(70, 20), QSize(140, 40));
-    QVERIFY(QTest::qWaitFor([&] { return sameArea(okEnabled, run.display.grab(), okButton); }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return sameArea(okEnabled, run.display.grab(), okButton); }, kReadinessWaitMs));
     screen.shot("05-message-closed");
     screen.click(playbackscreen::kExportOkButton);
-    const bool okTaken = QTest::qWaitFor([&] { return run.log->count(accepted) == 2; }, 30000);
+    const bool okTaken = QTest::qWaitFor([&] { return run.log->count(accepted) == 2; }, kReadinessWaitMs);
     screen.shot("06-ok-again");
     QVERIFY2(okTaken, "a click straight onto OK did not reach it");
 
     // The same message again; then Esc closes the dialog.
     const QByteArray none = "doConvertSearch--error-no files were found\n";
-    QVERIFY(QTest::qWaitFor([&] { return run.log->count(none) == 2; }, 30000));
-    QVERIFY(QTest::qWaitFor([&] { return sameArea(message, run.display.grab(), messageOk); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return run.log->count(none) == 2; }, kReadinessWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return sameArea(message, run.display.grab(), messageOk); }, kReadinessWaitMs));
     screen.click(playbackscreen::kExportMessageOkButton);
-    QVERIFY(QTest::qWaitFor([&] { return !sameArea(message, run.display.grab(), messageOk); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(message, run.display.grab(), messageOk); }, kReadinessWaitMs));
     run.display.xdotool({"key", "Escape"});
-    QVERIFY(QTest::qWaitFor([&] { return !dialogShows(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !dialogShows(); }, kReadinessWaitMs));
     leaveAndTerminate(run, "07-live");
 }
 
@@ -445,7 +448,8 @@ void PlaybackRealTest::escapeWhileTheExportSearchesAbandonsIt()
     QVERIFY(screen.logShows("QConvertToAviFileDialog--accept-cAviName="));
     QTRY_VERIFY_WITH_TIMEOUT(!recordingRequests(run.sim, "0").isEmpty(), 30000);
     run.display.xdotool({"key", "Escape"});
-    QVERIFY(QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
     screen.shot("05-dialog-closed");
     QVERIFY(!run.log->text().contains("QConvertToAviFileDialog--close refused while the export starts\n"));
     QVERIFY(!run.log->text().contains("create CAviFile OK\n"));

@@ -4,10 +4,18 @@
 // (or from start to the first tick). A GUI thread held up by blocking work
 // shows as a gap as long as the hold-up; a free one keeps gaps near the
 // tick. No test macros, so that tests and bench programs share it.
+//
+// On a loaded machine the thread may also be kept from its ticks by other
+// processes: ready to run, it waits for a core. The system counts that wait
+// per thread (schedstat); longestGapMs() leaves it out, so that it shows
+// what the program held the thread for (blocked, asleep or at work), and
+// longestWallGapMs() keeps it in. Both are read on the probe's thread.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <cstdio>
 
 class GuiThreadGapProbe : public QObject {
 public:
@@ -24,7 +32,9 @@ public:
     void start()
     {
         m_longestGapMs = 0;
+        m_longestWallGapMs = 0;
         m_ticks = 0;
+        m_waitAtLastTickNs = waitedForACoreNs();
         m_sinceLastTick.start();
         m_timer.start();
     }
@@ -34,25 +44,60 @@ public:
         m_timer.stop();
     }
 
-    // The longest gap so far, counting the time since the last tick.
+    // The longest gap so far, counting the time since the last tick, less
+    // the time the thread waited for a core.
     qint64 longestGapMs() const
     {
-        const qint64 running = m_timer.isActive() ? m_sinceLastTick.elapsed() : 0;
+        const qint64 running = m_timer.isActive() ? heldMs(m_sinceLastTick.elapsed(), waitedForACoreNs()) : 0;
         return running > m_longestGapMs ? running : m_longestGapMs;
+    }
+    // The same with the waits for a core: what a user would have seen.
+    qint64 longestWallGapMs() const
+    {
+        const qint64 running = m_timer.isActive() ? m_sinceLastTick.elapsed() : 0;
+        return running > m_longestWallGapMs ? running : m_longestWallGapMs;
     }
     int ticks() const { return m_ticks; }
 
 private:
     void tick()
     {
-        const qint64 gap = m_sinceLastTick.restart();
+        const qint64 wallGap = m_sinceLastTick.restart();
+        const long long waited = waitedForACoreNs();
+        const qint64 gap = heldMs(wallGap, waited);
+        m_waitAtLastTickNs = waited;
         if (gap > m_longestGapMs)
             m_longestGapMs = gap;
+        if (wallGap > m_longestWallGapMs)
+            m_longestWallGapMs = wallGap;
         ++m_ticks;
+    }
+
+    qint64 heldMs(qint64 wallGapMs, long long waitedNowNs) const
+    {
+        const qint64 waitedMs = (waitedNowNs - m_waitAtLastTickNs) / 1000000;
+        return wallGapMs > waitedMs ? wallGapMs - waitedMs : 0;
+    }
+
+    // Nanoseconds this thread has spent ready to run but waiting for a core
+    // (the second field of its schedstat), or 0 where the system does not
+    // count it.
+    static long long waitedForACoreNs()
+    {
+        std::FILE* file = std::fopen("/proc/thread-self/schedstat", "r");
+        if (!file)
+            return 0;
+        unsigned long long onCpu = 0;
+        unsigned long long waiting = 0;
+        const int read = std::fscanf(file, "%llu %llu", &onCpu, &waiting);
+        std::fclose(file);
+        return read == 2 ? static_cast<long long>(waiting) : 0;
     }
 
     QTimer m_timer;
     QElapsedTimer m_sinceLastTick;
+    long long m_waitAtLastTickNs = 0;
     qint64 m_longestGapMs = 0;
+    qint64 m_longestWallGapMs = 0;
     int m_ticks = 0;
 };

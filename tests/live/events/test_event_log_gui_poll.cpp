@@ -7,6 +7,8 @@
 
 #include "live/events/EventLogTimersTestHook.h"
 #include "tests/support/GuiThreadGapProbe.h"
+#include "tests/support/ReadinessWait.h"
+#include "tests/support/SimRequestWait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,9 +91,9 @@ void TestEventLogGuiPoll::requestRunsBesideTheGuiThread_data()
     QTest::newRow("stall") << QByteArray() << 0 << 0 << QString() << false;
     QTest::newRow("trickle") << QByteArray(kHead + eventXml(1, "first") + eventXml(2, "second")) << 15 << 2
                              << QString("second") << true;
-    QTest::newRow("a megabyte of junk")
-        << QByteArray(kHead) + QByteArray("<max_seq_num>").repeated(80000) + QByteArray("<info>").repeated(5000) << 0
-        << 0 << QString() << true;
+    QTest::newRow("a megabyte of junk") << QByteArray(kHead) + QByteArray("<max_seq_num>").repeated(80000)
+            + QByteArray("<info>").repeated(5000)
+                                        << 0 << 0 << QString() << true;
     QByteArray many = "<max_seq_num>99999</max_seq_num>\n";
     int seq = 0;
     while (many.size() < (1 << 20) - 300) {
@@ -128,7 +130,7 @@ void TestEventLogGuiPoll::requestRunsBesideTheGuiThread()
     QVERIFY(f.dialog->guiPollUnderWay());
     // A second start while one runs is ignored.
     QVERIFY(!f.dialog->updateEventLog(-1, false));
-    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
+    QVERIFY(requestsArrive(f.sim, eventlog::nvrlogPath(), 1, kReadinessWaitMs));
     if (reply.isEmpty() || pieceDelayMs > 0) {
         QVERIFY(f.dialog->guiPollUnderWay());
         QVERIFY(keyAnswered(f.form()->buzzerCheckbox));

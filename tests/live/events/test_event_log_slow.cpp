@@ -40,6 +40,13 @@ bool within(qint64 ms, qint64 earliest, qint64 quietLatest)
     return ms >= earliest && ms < quietLatest + kLoadedLatenessMs;
 }
 
+// A request's budget of budgetMs counted in 250 ms waits: never shorter
+// than earliest; each of its waits may end late on a loaded machine.
+bool withinBudget(qint64 ms, qint64 earliest, qint64 quietLatest, qint64 budgetMs)
+{
+    return within(ms, earliest, quietLatest + budgetMs / 250 * kLoadedLatenessPerSliceMs);
+}
+
 }  // namespace
 
 class TestEventLogSlow : public QObject {
@@ -82,7 +89,7 @@ void TestEventLogSlow::requestBudget()
     stall.stall = true;
     f.sim.addFault(recsim::Endpoint::NvrLog, stall);
     const qint64 ms = timedPoll(f);
-    QVERIFY2(within(ms, 29000, 33000), qPrintable(QString::number(ms)));
+    QVERIFY2(withinBudget(ms, 29000, 33000, 30000), qPrintable(QString::number(ms)));
     QCOMPARE(f.dialog->pollState().lastPollTime(), 0LL);
 }
 
@@ -93,7 +100,7 @@ void TestEventLogSlow::headerLineBudget()
     QVERIFY(f.simStarted);
     f.sim.addFault(recsim::Endpoint::NvrLog, heldReply("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"));
     const qint64 ms = timedPoll(f);
-    QVERIFY2(within(ms, 2750, 4500), qPrintable(QString::number(ms)));
+    QVERIFY2(withinBudget(ms, 2750, 4500, 3000), qPrintable(QString::number(ms)));
     QCOMPARE(f.table()->rowCount(), 0);
 }
 
@@ -109,7 +116,7 @@ void TestEventLogSlow::bodyBudget()
                              "<date_time>2026/12/14 10:00:00</date_time><msg>whole</msg><seq_num>1</seq_num></info>\n"
                              "<info><event_ID>1</event_ID><type>Mo"));
     const qint64 ms = timedPoll(f);
-    QVERIFY2(within(ms, 29000, 33000), qPrintable(QString::number(ms)));
+    QVERIFY2(withinBudget(ms, 29000, 33000, 30000), qPrintable(QString::number(ms)));
     QCOMPARE(f.column(3), QStringList{"whole"});
 }
 

@@ -11,6 +11,9 @@
 #include "playback/window/PlaybackWinFileListTestHook.h"
 #include "recorder/CHttpTran.h"
 #include "tests/live/login/LoginPageFixture.h"
+#include "tests/support/GuiThreadGapProbe.h"
+#include "tests/support/ReadinessWait.h"
+#include "tests/support/SimRequestWait.h"
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/inputs/CComboBox.h"
 #include "widgets/inputs/CLineEdit_v2.h"
@@ -19,8 +22,8 @@
 #include "widgets/keyboards/FrameInputNumKb.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -62,27 +65,6 @@ QByteArray setting(const char* key)
     xmlcfg_get_str(file.constData(), "", value, sizeof value, "monitor_setting", key);
     return value;
 }
-
-// A GUI-thread timer ticking every 10 ms that keeps the longest gap
-// between its ticks: how long the GUI thread was kept from its events.
-class GuiThreadGapProbe {
-public:
-    GuiThreadGapProbe()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longestMs = std::max(m_longestMs, m_sinceTick.restart());
-        });
-        m_sinceTick.start();
-        m_timer.start();
-    }
-    qint64 longestGapMs() const { return std::max(m_longestMs, m_sinceTick.elapsed()); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longestMs = 0;
-};
 
 void writeSetting(const char* key, const char* value)
 {
@@ -340,8 +322,8 @@ private slots:
         // The window's own init fails: its file list cannot be made.
         QTest::newRow("playback file list")
             << "fileList" << QByteArrayList{"Fatal error while creating klFileList-1...\n", playbackInitFailed} << true;
-        QTest::newRow("live window") << "initMainWin"
-                                     << QByteArrayList{"on_pushBtn_Ok_clicked--mainWin init failed\n"} << true;
+        QTest::newRow("live window") << "initMainWin" << QByteArrayList{"on_pushBtn_Ok_clicked--mainWin init failed\n"}
+                                     << true;
     }
 
     void failedBuildIsRemovedAfterHalfASecond()
@@ -525,10 +507,11 @@ private slots:
         const QString address = ui.lineEdit_Ip->text();
 
         GuiThreadGapProbe probe;
+        probe.start();
         ui.pushBtn_Ok->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(ui.pushBtn_Ok, Qt::Key_Return);
         QVERIFY(fixture.page->loginRunning());
-        QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 1, 5000));
+        QVERIFY(requestsArrive(m_sim, "/cgi-bin/z_status.cgi", 1, kReadinessWaitMs));
         QVERIFY(QGuiApplication::overrideCursor() != nullptr);
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         QTest::keyClick(ui.pushBtn_Ok, Qt::Key_Return);

@@ -7,7 +7,9 @@
 #include "media/snapshot/SnapshotWriter.h"
 #include "media/stream/MediaServices.h"
 #include "tests/support/GuiThreadGapProbe.h"
+#include "tests/support/ReadinessWait.h"
 #include "tests/support/ScreenTimers.h"
+#include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 
 #include <QApplication>
@@ -235,7 +237,7 @@ private slots:
         s.release(ManualRecordingButton);
         QVERIFY(s.window->manualRecordingUnderWay());
         QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
-        QVERIFY(s.sim.waitForRequests("/cgi-bin/mrec.cgi", 1, 5000));
+        QVERIFY(requestsArrive(s.sim, "/cgi-bin/mrec.cgi", 1, kReadinessWaitMs));
         const int framesBefore = s.stream(1)->framesDecoded.load();
         s.release(ManualRecordingButton);  // ignored while the first runs
         QVERIFY(QTest::qWaitFor([&] { return s.stream(1)->framesDecoded.load() > framesBefore + 2; }, 1500));

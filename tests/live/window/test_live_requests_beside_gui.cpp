@@ -7,6 +7,8 @@
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/HPanel.h"
 #include "tests/support/GuiThreadGapProbe.h"
+#include "tests/support/ReadinessWait.h"
+#include "tests/support/SimRequestWait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -50,7 +52,7 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     GuiThreadGapProbe probe;
     probe.start();
     QVERIFY(dialog->updateEventLog(-1, false));
-    QVERIFY(f.sim.waitForRequests("/cgi-bin/nvrlog_xml.cgi", 1, 5000));
+    QVERIFY(requestsArrive(f.sim, "/cgi-bin/nvrlog_xml.cgi", 1, kReadinessWaitMs));
     const QList<int> before = picturesDrawn(f);
     // Every tile draws a few more pictures while the answer is held.
     QVERIFY(QTest::qWaitFor(

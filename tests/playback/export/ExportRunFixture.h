@@ -164,8 +164,8 @@ public:
     int startExport(const QString& path, int budgetMB = 10000, QTime from = QTime(10, 0), QTime to = QTime(10, 1))
     {
         auto result = std::make_shared<int>(-100);
-        window()->doConvertSearch(0, 0, kExportDay, from, kExportDay, to, budgetMB,
-                                  QFile::encodeName(path).constData(), [result](int r) { *result = r; });
+        window()->doConvertSearch(0, 0, kExportDay, from, kExportDay, to, budgetMB, QFile::encodeName(path).constData(),
+                                  [result](int r) { *result = r; });
         QElapsedTimer waited;
         waited.start();
         while (*result == -100 && waited.elapsed() < 60000)
@@ -201,7 +201,21 @@ public:
             }
             QTest::qWait(kDoneLookMs);
         }
+        reportExportPlayback();
         return false;
+    }
+
+    // Where the export's playback stood when it did not end in time.
+    void reportExportPlayback()
+    {
+        QHttpPlaybackStream* stream = window()->playbackStream();
+        if (!stream)
+            return;
+        qWarning("export playback: mode %d, queued %d, received %d, decoded %d, dropped %d, written %d, "
+                 "sound records waiting %d, sound entries queued %d",
+                 window()->getSelectedChannelPlayMode(), stream->queuedFrames(), int(stream->framesReceived.load()),
+                 int(stream->framesDecoded.load()), int(stream->framesDropped.load()), int(counting.videoCalls.load()),
+                 stream->waitingSoundRecords(), aplay ? aplay->queuedEntries() : -1);
     }
 
     // Closes the export file as the dialog's tick does.

@@ -18,6 +18,7 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include "tests/support/GuiThreadGapProbe.h"
+#include "tests/support/ReadinessWait.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -305,14 +306,14 @@ void TestExportRun::exportsThatCreateNoFile()
     if (!existing.isEmpty())
         QCOMPARE(fileBytes(path), existing);
     QVERIFY(!QFile::exists(linkTarget));
-    const QList<QByteArray> sent = verbs(x.sim);
     if (withRecording) {
-        // The session was opened for the range and closed again.
-        QCOMPARE(sent.first(), QByteArray("open"));
-        QCOMPARE(sent.last(), QByteArray("close"));
+        // The session was opened for the range and closed again; the close
+        // goes out from the stream's own thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!verbs(x.sim).isEmpty() && verbs(x.sim).last() == "close", kReadinessWaitMs);
+        QCOMPARE(verbs(x.sim).first(), QByteArray("open"));
         QVERIFY(x.sim.playbackSessions().isEmpty());
     } else {
-        QVERIFY(sent.isEmpty());
+        QVERIFY(verbs(x.sim).isEmpty());
     }
 }
 
@@ -491,8 +492,8 @@ void TestExportRun::exportSearchRunsBesideTheGuiThread()
     const QByteArray path = QFile::encodeName(x.target("beside.avi"));
     auto start = [&](int& result) {
         result = -100;
-        x.window()->doConvertSearch(0, 0, kExportDay, QTime(10, 0), kExportDay, QTime(10, 1), 10000,
-                                    path.constData(), [&result](int r) { result = r; });
+        x.window()->doConvertSearch(0, 0, kExportDay, QTime(10, 0), kExportDay, QTime(10, 1), 10000, path.constData(),
+                                    [&result](int r) { result = r; });
     };
     auto listings = [&] { return requestsTo(x.sim, recsim::Endpoint::RecFileList).size(); };
 

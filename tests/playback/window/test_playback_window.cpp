@@ -4,6 +4,7 @@
 #include "PlaybackWindowFixture.h"
 
 #include "tests/support/GuiThreadGapProbe.h"
+#include "tests/support/ReadinessWait.h"
 
 #include "media/stream/QHttpPlaybackStream.h"
 #include "recorder/CKelomarkCgi.h"
@@ -431,8 +432,9 @@ void TestPlaybackWindow::leavingDuringPlaybackClosesAndLiveViewKeepsItsState()
     QVERIFY(f.search());
     QVERIFY(f.isPlaying());
 
+    // Looked at before any event is handled: the page turns again once the
+    // sequential interval has passed.
     sendBarButton(0);
-    QTRY_VERIFY_WITH_TIMEOUT(verbs(f.sim).contains("close"), 5000);
     QVERIFY(!f.window->isVisible() && !f.panel()->isVisible());
     QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
     QVERIFY(!f.window->playbackStream()->isEnabled());
@@ -442,6 +444,7 @@ void TestPlaybackWindow::leavingDuringPlaybackClosesAndLiveViewKeepsItsState()
     QCOMPARE(live->selectedTile(), tile);
     QVERIFY(live->monitorSetting.bAutoSwitch);
     QVERIFY(live->autoSwitchTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(verbs(f.sim).contains("close"), kReadinessWaitMs);
 
     sendBarButton(1);
     QVERIFY(f.window->isVisible());
