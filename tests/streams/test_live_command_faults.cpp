@@ -18,12 +18,30 @@ namespace {
 constexpr const char* kPtzPath = "/cgi-bin/ptz.cgi";
 constexpr int kCapability = 0x47;
 
-// The recorder's camera takes every PTZ command.
-void usePtzCamera(StreamTestRig& rig)
-{
-    useSmallStream(rig.sim, 0);
-    rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = kCapability; });
-}
+// Channel 0, whose camera takes every PTZ command, and its stream with the
+// command retry and reply-limit timers.
+struct PtzRig {
+    PtzRig()
+    {
+        useSmallStream(rig.sim, 0);
+        rig.sim.updateChannel(0, [](recsim::ChannelState& c) { c.ptzCapability = kCapability; });
+    }
+    bool connect()
+    {
+        stream = make(rig, &tile, 0);
+        if (!stream)
+            return false;
+        retry = screenTimer(stream.get(), "retryTimer");
+        limit = screenTimer(stream.get(), "commandLimitTimer");
+        return retry && limit && waitConnected(*stream);
+    }
+
+    StreamTestRig rig;
+    CodeReadingTile tile;
+    std::unique_ptr<QHttpMonitorStream> stream;
+    QTimer* retry = nullptr;
+    QTimer* limit = nullptr;
+};
 }  // namespace
 
 class TestLiveCommandFaults : public QObject {
@@ -54,21 +72,15 @@ void TestLiveCommandFaults::failedCapabilityQueryIsAskedAgain_data()
 void TestLiveCommandFaults::failedCapabilityQueryIsAskedAgain()
 {
     QFETCH(QString, how);
-    StreamTestRig rig;
-    usePtzCamera(rig);
+    PtzRig ptz;
+    auto& [rig, tile, stream, retry, limit] = ptz;
     recsim::Fault fault;
     fault.times = 1;
     fault.reset = how == QLatin1String("reset");
     fault.noStatusLine = how == QLatin1String("closed");
     fault.stall = how == QLatin1String("stall");
     rig.sim.addFault(recsim::Endpoint::Ptz, fault);
-    CodeReadingTile tile;
-    auto stream = make(rig, &tile, 0);
-    QVERIFY(stream);
-    QTimer* retry = screenTimer(stream.get(), "retryTimer");
-    QTimer* limit = screenTimer(stream.get(), "commandLimitTimer");
-    QVERIFY(retry && limit);
-    QVERIFY(waitConnected(*stream));
+    QVERIFY(ptz.connect());
     QVERIFY(rig.waitForRequests(kPtzPath, 1, kReadinessWaitMs));
     if (fault.stall) {
         // The query is out; the recorder holds it.
@@ -94,15 +106,9 @@ void TestLiveCommandFaults::failedCapabilityQueryIsAskedAgain()
 // command goes out.
 void TestLiveCommandFaults::unansweredCommandIsGivenUp()
 {
-    StreamTestRig rig;
-    usePtzCamera(rig);
-    CodeReadingTile tile;
-    auto stream = make(rig, &tile, 0);
-    QVERIFY(stream);
-    QTimer* retry = screenTimer(stream.get(), "retryTimer");
-    QTimer* limit = screenTimer(stream.get(), "commandLimitTimer");
-    QVERIFY(retry && limit);
-    QVERIFY(waitConnected(*stream));
+    PtzRig ptz;
+    auto& [rig, tile, stream, retry, limit] = ptz;
+    QVERIFY(ptz.connect());
     QTRY_VERIFY_WITH_TIMEOUT(stream->ptzCapabilityInEffect() == kCapability && stream->isCommandReady(),
                              kReadinessWaitMs);
     QVERIFY(!limit->isActive());
@@ -120,10 +126,10 @@ void TestLiveCommandFaults::unansweredCommandIsGivenUp()
     QCOMPARE(stream->sendPTZCommand(3, nullptr, false), 0);
     QVERIFY(rig.waitForRequests(kPtzPath, 3, kReadinessWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(stream->isCommandReady(), kReadinessWaitMs);
-    const auto ptz = rig.sim.requests(kPtzPath);
-    QCOMPARE(ptz.size(), 3);
-    QCOMPARE(ptz[1].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=2"));
-    QCOMPARE(ptz[2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=3"));
+    const auto asked = rig.sim.requests(kPtzPath);
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked[1].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=2"));
+    QCOMPARE(asked[2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=3"));
     QCOMPARE(stream->ptzCapabilityInEffect(), kCapability);
 }
 
