@@ -68,7 +68,8 @@ struct StreamTimers {
     int liveRetryMs = 3000;
     // Live: no completed frame for this long reopens the stream.
     int liveWatchdogMs = 20000;
-    // PTZ preset or capability query answered with 506, 504 or 408.
+    // PTZ preset or capability query answered with 506, 504 or 408, ended
+    // by a connection error or left unanswered: asked again after this.
     int commandRetryMs = 5000;
     // Playback: get again after a transport error or a refused header.
     int playbackErrorReplayMs = 5000;
@@ -78,6 +79,9 @@ struct StreamTimers {
     int playbackKeepAliveMs = 10000;
     // Longest wait for the reply of a waiting command.
     int commandWaitLimitMs = 30000;
+    // Live: a PTZ command sent without waiting and still unanswered after
+    // this is given up, so the command connection takes the next one.
+    int commandReplyLimitMs = 30000;
 };
 
 // The timers in force.

@@ -30,13 +30,13 @@ QHttpMonitorStream::QHttpMonitorStream(QObject* parent, QCodecPool* pool, int in
 QHttpMonitorStream::~QHttpMonitorStream()
 {
     m_connections.close();
-    for (QTimer* timer : {m_replayTimer, m_retryTimer, m_watchdog}) {
+    for (QTimer* timer : {m_replayTimer, m_retryTimer, m_watchdog, m_commandLimit}) {
         if (timer) {
             timer->stop();
             delete timer;
         }
     }
-    m_replayTimer = m_retryTimer = m_watchdog = nullptr;
+    m_replayTimer = m_retryTimer = m_watchdog = m_commandLimit = nullptr;
     stopProcess();
 }
 
@@ -47,11 +47,14 @@ int QHttpMonitorStream::init()
     m_watchdog = new QTimer(this);
     m_replayTimer = new QTimer(this);
     m_retryTimer = new QTimer(this);
+    m_commandLimit = new QTimer(this);
     // Named for the tests, which find them by these names.
     m_watchdog->setObjectName(QStringLiteral("watchdogTimer"));
     m_replayTimer->setObjectName(QStringLiteral("replayTimer"));
     m_retryTimer->setObjectName(QStringLiteral("retryTimer"));
-    for (QTimer* timer : {m_watchdog, m_replayTimer, m_retryTimer}) {
+    m_commandLimit->setObjectName(QStringLiteral("commandLimitTimer"));
+    m_commandLimit->setSingleShot(true);
+    for (QTimer* timer : {m_watchdog, m_replayTimer, m_retryTimer, m_commandLimit}) {
         timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, &QHttpMonitorStream::timeOut);
     }
@@ -260,9 +263,27 @@ void QHttpMonitorStream::parseCommandReply()
     }
 }
 
+// A capability or preset query that got no answer (a connection error, or
+// none within the reply limit) is asked again after the retry length, as one
+// the recorder refused as busy, while the stream is connected: else PTZ
+// would stay unknown until the stream reconnects. Any other command is given
+// up and the connection takes the next one.
+void QHttpMonitorStream::commandWentUnanswered()
+{
+    const bool query = m_lastCommand == PresetQuery || m_lastCommand == CapabilityQuery;
+    if (query && connectionStatus() == Connected && liveAllowed()) {
+        if (!m_retryTimer->isActive())
+            m_retryTimer->start(streamTimers().commandRetryMs);
+        return;
+    }
+    m_commandReady = true;
+    sendPendingCapabilityQuery();
+}
+
 void QHttpMonitorStream::commandFinished(int id, bool error)
 {
     Q_UNUSED(id);
+    m_commandLimit->stop();
     if (error && m_connections.http(CommandConnection)->error() == HttpConnection::Aborted)
         return;
     if (!error)
@@ -273,29 +294,31 @@ void QHttpMonitorStream::commandFinished(int id, bool error)
         m_commandRetry = false;
         return;
     }
+    if (error) {
+        DebugOutput("PTZ command %d for channel %d ended with error %d(%s)\n", m_lastCommand, m_channelId,
+                    int(m_connections.http(CommandConnection)->error()),
+                    qPrintable(m_connections.http(CommandConnection)->errorString()));
+        commandWentUnanswered();
+        return;
+    }
     m_commandReady = true;
-    if (!error) {
-        if (m_lastCommand == PresetQuery) {
-            m_ptzCapability = m_ptzReported.load();
+    if (m_lastCommand == PresetQuery) {
+        m_ptzCapability = m_ptzReported.load();
+        updateVideoStatus();
+    } else if (m_lastCommand == CapabilityQuery) {
+        if (m_ptzReported == 0) {
             updateVideoStatus();
-        } else if (m_lastCommand == CapabilityQuery) {
-            if (m_ptzReported == 0) {
-                updateVideoStatus();
-            } else if (m_ptzReported & PresetsBit) {
-                if (sendPTZCommand(PresetQuery, nullptr, false) != 0) {
-                    m_ptzReported = 0;
-                    updateVideoStatus();
-                }
-            } else {
-                m_ptzCapability = m_ptzReported.load();
+        } else if (m_ptzReported & PresetsBit) {
+            if (sendPTZCommand(PresetQuery, nullptr, false) != 0) {
+                m_ptzReported = 0;
                 updateVideoStatus();
             }
+        } else {
+            m_ptzCapability = m_ptzReported.load();
+            updateVideoStatus();
         }
     }
-    if (m_capabilityQueryPending && m_commandReady) {
-        m_capabilityQueryPending = false;
-        sendCapabilityQuery();
-    }
+    sendPendingCapabilityQuery();
 }
 
 // ---- Timers ----
@@ -318,6 +341,11 @@ void QHttpMonitorStream::timeOut()
         m_commandReady = true;
         if (connectionStatus() != NotConfigured)
             sendPTZCommand(ResendCommand, nullptr, false);
+    } else if (timer == m_commandLimit) {
+        DebugOutput("PTZ command %d for channel %d unanswered after %d ms, given up\n", m_lastCommand, m_channelId,
+                    streamTimers().commandReplyLimitMs);
+        m_connections.http(CommandConnection)->abort();
+        commandWentUnanswered();
     } else if (timer == m_replayTimer) {
         if (connectionStatus() != NotConfigured && liveAllowed())
             countFailedRound();
@@ -350,6 +378,14 @@ void QHttpMonitorStream::myDone(bool error)
 }
 
 // ---- After each shown picture ----
+
+void QHttpMonitorStream::sendPendingCapabilityQuery()
+{
+    if (m_capabilityQueryPending && m_commandReady) {
+        m_capabilityQueryPending = false;
+        sendCapabilityQuery();
+    }
+}
 
 void QHttpMonitorStream::sendCapabilityQuery()
 {
@@ -433,8 +469,10 @@ int QHttpMonitorStream::sendPTZCommand(int command, char* arg, bool wait)
     }
     m_commandReady = false;
     m_connections.get(CommandConnection, QString::fromLatin1(m_commandUrl));
-    if (!wait)
+    if (!wait) {
+        m_commandLimit->start(streamTimers().commandReplyLimitMs);
         return 0;
+    }
     const StreamWaitResult result =
         m_connections.waitForCommand([this] { return m_commandReady; }, __LINE__, "sendPTZCommand");
     if (result == StreamWaitResult::TimedOut) {

@@ -66,10 +66,13 @@ private:
     void markConnecting();
     void parseCommandReply();
     void sendCapabilityQuery();
+    void sendPendingCapabilityQuery();
+    void commandWentUnanswered();
 
     QTimer* m_replayTimer = nullptr;
     QTimer* m_retryTimer = nullptr;
     QTimer* m_watchdog = nullptr;
+    QTimer* m_commandLimit = nullptr;
     FrameReader m_reader;
     StreamConnections m_connections;
     bool m_commandReady = true;

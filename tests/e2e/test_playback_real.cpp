@@ -13,10 +13,10 @@
 // Every step leaves a picture of the screen in the build tree.
 #include "RecorderSim.h"
 #include "tests/support/ExportedAviFrames.h"
-#include "tests/support/ReadinessWait.h"
 #include "tests/support/RealProgramLogin.h"
 #include "tests/support/RealProgramPlayback.h"
 #include "tests/support/ScreenFrameCodes.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 // handed to the GUI thread, one job at a time, and an abandoned job's
 // flag is raised and its late result dropped while the next job runs.
 #include "core/BesideGuiJob.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -45,7 +46,7 @@ void TestBesideGuiJob::resultComesBackOnTheGuiThread()
         return [&] { finishedOn = QThread::currentThread(); };
     }));
     QVERIFY(job.underWay());
-    QTRY_VERIFY(!job.underWay());
+    QTRY_VERIFY_WITH_TIMEOUT(!job.underWay(), kReadinessWaitMs);
     QVERIFY(ranOn && ranOn != QCoreApplication::instance()->thread());
     QCOMPARE(finishedOn, QCoreApplication::instance()->thread());
 }
@@ -59,9 +60,9 @@ void TestBesideGuiJob::oneAtATime()
     QVERIFY(job.start(waitingWork(release, sawAbort, finished, 1)));
     QVERIFY(!job.start(waitingWork(release, sawAbort, finished, 2)));
     release.store(true);
-    QTRY_COMPARE(finished, QList<int>{1});
+    QTRY_COMPARE_WITH_TIMEOUT(finished, QList<int>{1}, kReadinessWaitMs);
     QVERIFY(job.start(waitingWork(release, sawAbort, finished, 3)));
-    QTRY_COMPARE(finished, (QList<int>{1, 3}));
+    QTRY_COMPARE_WITH_TIMEOUT(finished, (QList<int>{1, 3}), kReadinessWaitMs);
     QCOMPARE(sawAbort.load(), 0);
 }
 
@@ -76,10 +77,10 @@ void TestBesideGuiJob::abandonedJobsFlagIsRaisedAndItsResultDropped()
     QVERIFY(!job.underWay());
     // The next job starts at once and keeps its own flag down.
     QVERIFY(job.start(waitingWork(release, sawAbort, finished, 2)));
-    QTRY_COMPARE(sawAbort.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sawAbort.load(), 1, kReadinessWaitMs);
     release.store(true);
-    QTRY_COMPARE(finished, QList<int>{2});
-    QTRY_VERIFY(job.threadsEnded());
+    QTRY_COMPARE_WITH_TIMEOUT(finished, QList<int>{2}, kReadinessWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(job.threadsEnded(), kReadinessWaitMs);
     QCoreApplication::processEvents();
     QCOMPARE(finished, QList<int>{2});
 }

@@ -2,6 +2,7 @@
 // and Cancel, key navigation in both modes, Return, pointer and hover focus,
 // state kept between showings, re-translation.
 #include "KeyboardTestKit.h"
+#include "tests/support/TimerBounds.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/focus/PointerLanding.h"
@@ -338,7 +339,7 @@ private slots:
         QWidget* start = named(from);
         pointAt(start);
         sendKey(start, qtKey);
-        QTRY_COMPARE(focusName(), to);
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), to, kReadinessWaitMs);
         // The pointer follows the focus, so hovering agrees with it.
         QWidget* target = named(to);
         if (target != start)
@@ -384,7 +385,7 @@ private slots:
         // Off every key, onto the bare panel: nothing keeps the focus.
         QWidget* panel = named(QStringLiteral("widget"));
         m_root->moveTo(panel->mapToGlobal(QPoint(5, 5)));
-        QTRY_COMPARE(focusName(), QStringLiteral("(none)"));
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), QStringLiteral("(none)"), kReadinessWaitMs);
         QCOMPARE(QApplication::focusWidget(), nullptr);
     }
 

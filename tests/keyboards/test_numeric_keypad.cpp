@@ -2,6 +2,7 @@
 // texts, Done and Cancel, key navigation, Return, and the fitting of the
 // design to the parent.
 #include "KeyboardTestKit.h"
+#include "tests/support/TimerBounds.h"
 #include "tests/widgets/DebugLogCapture.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/CKbMsFilter.h"
@@ -211,7 +212,7 @@ private slots:
         QWidget* start = named(from);
         pointAt(start);
         sendKey(start, qtKey);
-        QTRY_COMPARE(focusName(), to);
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), to, kReadinessWaitMs);
         if (to != from)
             QCOMPARE(QCursor::pos(), PointerLanding::landingPoint(named(to)));
     }
@@ -229,7 +230,7 @@ private slots:
     {
         pointAt(button(m_kb, "pushBtn_5"));
         m_root->moveTo(named(QStringLiteral("widget"))->mapToGlobal(QPoint(3, 3)));
-        QTRY_COMPARE(focusName(), QStringLiteral("(none)"));
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), QStringLiteral("(none)"), kReadinessWaitMs);
     }
 
     void scaling_data()

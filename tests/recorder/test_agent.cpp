@@ -8,6 +8,7 @@
 #include "core/SessionGlobals.h"
 #include "recorder/ProtocolTimers.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -15,6 +16,11 @@
 #include <memory>
 
 namespace {
+
+// A stopped agent's request ends within a 250 ms slice of the stop; a loaded
+// machine may hold the thread up by its lateness on top. The budgets of the
+// requests stopped are far longer.
+constexpr qint64 kStopWithinMs = 250 + kLoadedLatenessMs;
 
 QList<QByteArray> paths(const QList<recsim::LoggedRequest>& requests)
 {
@@ -291,6 +297,9 @@ private slots:
 
     void stopDuringStalledQuery()
     {
+        ProtocolTimers timers = simfixture::shortTimers();
+        timers.statusLineBudgetMs = 60000;  // only the stop ends the query
+        setProtocolTimersForTest(timers);
         QVERIFY(connectedAgent());
         recsim::Fault stall;
         stall.stall = true;
@@ -301,7 +310,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         m_set->StopService();
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kStopWithinMs, qPrintable(QString::number(clock.elapsed())));
+        setProtocolTimersForTest(simfixture::shortTimers());
     }
 
     void stopWhileConnectingToSilentListener()
@@ -315,7 +325,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         m_set->StopService();
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kStopWithinMs, qPrintable(QString::number(clock.elapsed())));
         m_sim.setNeverAccept(false);
         setProtocolTimersForTest(simfixture::shortTimers());
     }

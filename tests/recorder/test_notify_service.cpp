@@ -4,6 +4,7 @@
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/NotifyService.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -129,7 +130,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(statusCheck(m_sim, nullptr, 1000), int(NotifyNoStatusLine));
-        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+        // Its budget, late at most by what a loaded machine holds it up; the
+        // stall alone would hold the request for ever.
+        QVERIFY2(clock.elapsed() < 1000 + kLoadedLatenessMs, qPrintable(QString::number(clock.elapsed())));
     }
 
     void abortEndsWaitWithin250ms()
@@ -188,7 +191,7 @@ private slots:
         CHttpTran tran(nullptr);
         QCOMPARE(connectAndRequest(&tran, "127.0.0.1", listener.port, "GET / HTTP/1.1\r\n\r\n", 18, 1000),
                  int(NotifyConnectFailed));
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 1000 + kLoadedLatenessMs, qPrintable(QString::number(clock.elapsed())));
 
         int abort = 0;
         std::thread setter([&abort] {

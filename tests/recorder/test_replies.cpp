@@ -7,12 +7,17 @@
 #include "recorder/XmlData.h"
 
 #include "core/SessionGlobals.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QTest>
 
 namespace {
+
+// A reply read to its end, not to the body's budget of ten seconds, is done
+// well before that budget, on a loaded machine too.
+constexpr qint64 kWellBeforeTheBodyBudgetMs = 1000 + kLoadedLatenessMs;
 
 // The recorder's line scrambling: a hexadecimal mask, then one group of
 // eight hexadecimal digits per character.
@@ -404,7 +409,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(readXmlReply(source.tran, nullptr, 1023, 30720, "Test", "Test", &text));
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kWellBeforeTheBodyBudgetMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(QByteArray::fromStdString(text), QByteArray("<r><return>0</return></r>"));
     }
 
@@ -416,7 +421,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(readXmlReply(source.tran, nullptr, 1023, 30720, "Test", "Test", &text));
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kWellBeforeTheBodyBudgetMs, qPrintable(QString::number(clock.elapsed())));
     }
 
     void xmlBodyWithoutReturn()

@@ -5,6 +5,7 @@
 #include "PlainSocket.h"
 #include "RecorderSim.h"
 #include "SimRequests.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QtTest>
 
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(notify.readAtLeast(5), QByteArray("2\n12\n"));
         // The client's keep-alive line is taken and ignored.
         QVERIFY(notify.send("\n"));
-        QTRY_COMPARE(sim.notifyReceived(), QByteArray("\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.notifyReceived(), QByteArray("\n"), kReadinessWaitMs);
         bool closed = false;
         notify.readFor(300, &closed);
         QVERIFY(!closed);
@@ -297,7 +298,7 @@ private slots:
         PlainSocket notify(port);
         QVERIFY(notify.send(simreq::notify(port)));
         notify.readUntilMarker("\r\n\r\n");
-        QTRY_VERIFY(sim.notifyConnectionCount() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.notifyConnectionCount() >= 1, kReadinessWaitMs);
         sim.closeNotify(CloseMode(mode));
         bool closed = false;
         notify.readFor(2000, &closed);

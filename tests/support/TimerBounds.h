@@ -20,3 +20,11 @@ constexpr qint64 kLoadedLatenessPerSliceMs = 100;
 // reckons the start and the due time in whole milliseconds, so a timer
 // started late in one millisecond may be seen 1 ms sooner than 5%.
 constexpr qint64 coarseTimerEarliestMs(qint64 lengthMs) { return lengthMs - lengthMs * 5 / 100 - 1; }
+
+// How long a test waits for readiness: for another thread, the simulator, a
+// process or the window system (a window mapped, drawn, resized, focused) to
+// get somewhere. The wait ends as soon as its condition holds, so the length
+// costs nothing when all is well; it is long enough that a machine running
+// twice its cores' worth of work beside the test does not fail it. It is no
+// bound on how long the step may take.
+constexpr int kReadinessWaitMs = 60000;

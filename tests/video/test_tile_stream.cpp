@@ -7,6 +7,7 @@
 #include "media/decode/CodecPluginInterface.h"
 #include "media/decode/QCodecPool.h"
 #include "tests/media/MediaFakes.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QtTest>
 
@@ -39,8 +40,8 @@ void TestTileStream::decodedPicturesReachTheCanvas()
 
     for (int n = 1; n <= 5; ++n)
         QCOMPARE(MediaTestFrames::queue(stream, MediaTestFrames::video(CodecId::Z264, n, true, 352, 240)), 0);
-    QTRY_COMPARE(stream.framesDrawn.load(), 5);
-    QTRY_VERIFY(stream.postDecodes >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stream.framesDrawn.load(), 5, kReadinessWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.postDecodes >= 1, kReadinessWaitMs);
     QVERIFY(tile.hasNewFrame());
     // 352x240 kept in proportion in 472x407: 472x321 from row 29 + 43.
     QCOMPARE(tile.pictureRect(), QRect(4, 72, 472, 321));

@@ -2,6 +2,7 @@
 // buttons, titles, Tab and the pointer.
 #include "DebugLogCapture.h"
 #include "WidgetTestRoot.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/boxes/CDialog.h"
 #include "widgets/style/CDialogStyle.h"
 
@@ -123,7 +124,7 @@ private slots:
             QVERIFY(box.form().pushButton_Ok->width() < designOk.width());
         box.show();
         box.resize(100, 100);  // any resize brings it back to the screen's size
-        QTRY_COMPARE(box.size(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(box.size(), expected, kReadinessWaitMs);
     }
 
     void formSettings()

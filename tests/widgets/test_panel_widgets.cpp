@@ -2,6 +2,7 @@
 // painted, the cut-out offset, the spin box's rules, the slider style, the
 // combo box's popup signals and the tree's release signal.
 #include "WidgetTestRoot.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/panel/QBaseControlPanel.h"
 #include "widgets/panel/QPanelButton.h"
 #include "widgets/panel/QPanelButton_V2.h"
@@ -186,7 +187,7 @@ private slots:
         button->show();
         root.moveTo(QPoint(10, 10));
         root.moveTo(QPoint(120, 120));
-        QTRY_VERIFY(button->isHovered());
+        QTRY_VERIFY_WITH_TIMEOUT(button->isHovered(), kReadinessWaitMs);
         button->hide();
         QVERIFY(!button->isHovered());
         root.moveTo(QPoint(10, 10));

@@ -1,6 +1,7 @@
 // Progress box (with and without its cancel confirmation) and about box.
 #include "DebugLogCapture.h"
 #include "WidgetTestRoot.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/boxes/QAboutDialogUi.h"
 #include "widgets/boxes/QMyMessageBox.h"
@@ -84,7 +85,7 @@ private slots:
         box.form()->setMovieEnable(true);
         QCOMPARE(movie->state(), QMovie::Running);
         const int first = movie->currentFrameNumber();
-        QTRY_VERIFY(movie->currentFrameNumber() != first);
+        QTRY_VERIFY_WITH_TIMEOUT(movie->currentFrameNumber() != first, kReadinessWaitMs);
         box.form()->setMovieEnable(false);
         QCOMPARE(movie->state(), QMovie::NotRunning);
     }

@@ -5,6 +5,7 @@
 // only replaces its text while it is open; its ticked box opens the dialog.
 #include "EventBarFixture.h"
 
+#include "tests/support/TimerBounds.h"
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/boxes/QMyMessageBox2Ui.h"
 
@@ -31,7 +32,7 @@ void TestEventBar::newEventBlinksAndBeeps()
     controlbar::ControlBarFixture& bar = *f.bar;
     f.sim.addEvent(simEvent(1));
     QVERIFY(f.pollerPolled(1));
-    QTRY_COMPARE(eventSeq->newEventCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(eventSeq->newEventCount(), 1, kReadinessWaitMs);
     QCOMPARE(f.dialog()->form()->tableWidget->rowCount(), 1);
     hPanel->checkEventLog();
     QCOMPARE(blinkStates(bar, 4), (QList<bool>{true, false, true, false, true}));
@@ -45,9 +46,10 @@ void TestEventBar::newEventBlinksAndBeeps()
     f.sim.addEvent(simEvent(2, 1));
     // (A poll of the thread that began before the dialog opened answers for
     // the GUI thread's while it runs.)
-    QTRY_VERIFY((hPanel->checkEventLog(), f.sim.requests(eventlog::nvrlogPath()).size() > asked));
+    QTRY_VERIFY_WITH_TIMEOUT((hPanel->checkEventLog(), f.sim.requests(eventlog::nvrlogPath()).size() > asked),
+                             kReadinessWaitMs);
     // The request runs beside the GUI thread; its rows come with its end.
-    QTRY_COMPARE(f.dialog()->form()->tableWidget->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialog()->form()->tableWidget->rowCount(), 2, kReadinessWaitMs);
     const int beeps = bar.beeps;
     QCOMPARE(blinkStates(bar, 3).size(), 4);
     QCOMPARE(bar.beeps, beeps);
@@ -63,7 +65,7 @@ void TestEventBar::diskErrorPopsUpOnce()
     QMyMessageBox2* box = hPanel->diskErrorBox();
     f.sim.addEvent(simEvent(12, 5, 1, 8193, "HDD 1 full"));
     QVERIFY(f.pollerPolled(1));
-    QTRY_COMPARE(eventSeq->newEventCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(eventSeq->newEventCount(), 1, kReadinessWaitMs);
     QCOMPARE(f.dialog()->getRealPopoutSeq(), 12);
     hPanel->checkEventLog();
     QVERIFY(box->isVisible());
@@ -75,8 +77,8 @@ void TestEventBar::diskErrorPopsUpOnce()
 
     // A second error while the box is open: only its text changes.
     f.sim.addEvent(simEvent(13, 1, 1, 8192, "write failed"));
-    QTRY_COMPARE(f.dialog()->getRealPopoutSeq(), 13);
-    QTRY_VERIFY(eventSeq->newEventCount() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.dialog()->getRealPopoutSeq(), 13, kReadinessWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(eventSeq->newEventCount() > 0, kReadinessWaitMs);
     hPanel->checkEventLog();
     QVERIFY(box->isVisible());
     QCOMPARE(box->form()->textLabel_1->text(), QStringLiteral("Failed to write recording data on the disk."));

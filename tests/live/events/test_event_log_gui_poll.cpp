@@ -7,8 +7,8 @@
 
 #include "live/events/EventLogTimersTestHook.h"
 #include "tests/support/GuiThreadGapProbe.h"
-#include "tests/support/ReadinessWait.h"
 #include "tests/support/SimRequestWait.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -168,11 +168,14 @@ void TestEventLogGuiPoll::closingAbandonsTheRequest()
     f.dialog->hide();  // as the control bar closes it
     QVERIFY(!f.dialog->guiPollUnderWay());
     QCOMPARE(finished.count(), 1);
+    // The request ends within a second of its abort flag; the machine may
+    // hold the thread up by the loaded-machine lateness on top.
     QElapsedTimer ended;
     ended.start();
-    while (!f.dialog->guiPollThreadEnded() && ended.elapsed() < 3000)
+    while (!f.dialog->guiPollThreadEnded() && ended.elapsed() < kReadinessWaitMs)
         QTest::qWait(20);
-    QVERIFY2(ended.elapsed() < 1000, qPrintable(QString::number(ended.elapsed())));
+    QVERIFY2(f.dialog->guiPollThreadEnded() && ended.elapsed() < 1000 + kLoadedLatenessMs,
+             qPrintable(QString::number(ended.elapsed())));
     QCOMPARE(f.table()->rowCount(), 0);
     f.dialog->show();
     QCOMPARE(f.pollNow(), 1);
@@ -194,7 +197,7 @@ void TestEventLogGuiPoll::logoutWipesTheLoginDuringARequest()
     std::memset(szLoginPass, 0, sizeof szLoginPass);
     QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
     f.dialog->hide();
-    QTRY_VERIFY_WITH_TIMEOUT(f.dialog->guiPollThreadEnded(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog->guiPollThreadEnded(), kReadinessWaitMs);
     const QList<recsim::LoggedRequest> asked = f.sim.requests(eventlog::nvrlogPath());
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().authorized);

@@ -6,6 +6,7 @@
 
 #include "live/events/EventLogParser.h"
 #include "live/events/QEventSequenceNum.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -320,7 +321,7 @@ void TestEventLogPoll::pollerThreadPostsItsRows()
     QEventSequenceNum poller;
     poller.setEventDialog(f.dialog);
     poller.startProcess();
-    QTRY_COMPARE(f.table()->rowCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.table()->rowCount(), 2, kReadinessWaitMs);
     QCOMPARE(poller.newEventCount(), 1);
     QVERIFY(spansAsked(f.sim).first() == 30);
     // Shown: the thread leaves the polls to the GUI thread.
@@ -332,7 +333,7 @@ void TestEventLogPoll::pollerThreadPostsItsRows()
     f.clock += 10;
     f.dialog->hide();
     f.sim.addEvent(simEvent(3));
-    QTRY_COMPARE(f.table()->rowCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(f.table()->rowCount(), 3, kReadinessWaitMs);
     QCOMPARE(poller.takeNewEventCount(), 2);
     poller.stopProcess();
     QVERIFY(!poller.isRunning());

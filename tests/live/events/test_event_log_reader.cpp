@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 std::string eventText(int seq, int id = 1, const std::string& msg = "Motion detected",
@@ -39,6 +41,58 @@ EventLogReply replyOf(int max, QList<std::pair<int, int>> seqAndId)
     return reply;
 }
 
+// A body of piece repeated, cut to bytes.
+std::string repeatedTo(const std::string& piece, size_t bytes)
+{
+    std::string body;
+    body.reserve(bytes + piece.size());
+    while (body.size() < bytes)
+        body += piece;
+    body.resize(bytes);
+    return body;
+}
+
+// Where the readings' results go, so that none is left out as unused.
+volatile size_t eventsSeen = 0;
+
+// Nanoseconds of reading body times times in a row.
+qint64 readingNs(const std::string& body, int times)
+{
+    QElapsedTimer clock;
+    clock.start();
+    size_t events = 0;
+    for (int i = 0; i < times; ++i)
+        events += parseEventLog(body).events.size();
+    const qint64 took = clock.nsecsElapsed();
+    eventsSeen = events;
+    return took;
+}
+
+// The best times of reading many small bodies and one large one of the
+// same total length, measured in turns so that both meet the same machine;
+// a try the machine held up does not count.
+struct ReadingTimes {
+    qint64 smallNs = std::numeric_limits<qint64>::max();
+    qint64 largeNs = std::numeric_limits<qint64>::max();
+};
+
+ReadingTimes bestReadingTimes(const std::string& small, int times, const std::string& large, qint64 slack)
+{
+    constexpr int kLeastTries = 3;
+    constexpr int kMostTries = 10;
+    ReadingTimes best;
+    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        best.smallNs = qMin(best.smallNs, readingNs(small, times));
+        best.largeNs = qMin(best.largeNs, readingNs(large, 1));
+        // More tries only while the large body is near its bound: a reading
+        // twice past it is no held-up try.
+        const bool near = best.largeNs > slack * best.smallNs && best.largeNs <= 2 * slack * best.smallNs;
+        if (attempt + 1 >= kLeastTries && !near)
+            break;
+    }
+    return best;
+}
+
 }  // namespace
 
 class TestEventLogReader : public QObject {
@@ -46,6 +100,8 @@ class TestEventLogReader : public QObject {
 private slots:
     void bodies_data();
     void bodies();
+    void readingTimeGrowsWithTheBodyAlone_data();
+    void readingTimeGrowsWithTheBodyAlone();
     void fieldsFromTheirOwnTags();
     void abortStopsTheReading();
     void valuesAsRead();
@@ -107,12 +163,11 @@ void TestEventLogReader::bodies_data()
     QTest::newRow("a whole reply of unclosed max_seq_num")
         << QByteArray("<max_seq_num>").repeated(int(EventLogLimits::kBodyMaximum / 13)) << QList<int>{} << -1;
     QTest::newRow("unclosed max_seq_num before a closed one")
-        << QByteArray("<max_seq_num>").repeated(int(EventLogLimits::kBodyMaximum / 26))
-            + "<max_seq_num>8</max_seq_num>" + QByteArray::fromStdString(eventText(8))
+        << QByteArray("<max_seq_num>").repeated(int(EventLogLimits::kBodyMaximum / 26)) + "<max_seq_num>8</max_seq_num>"
+            + QByteArray::fromStdString(eventText(8))
         << QList<int>{8} << 8;
     QTest::newRow("a whole block of unclosed fields")
-        << QByteArray("<info>")
-            + QByteArray("<msg><seq_num><type>").repeated(int(EventLogLimits::kBodyMaximum / 21))
+        << QByteArray("<info>") + QByteArray("<msg><seq_num><type>").repeated(int(EventLogLimits::kBodyMaximum / 21))
         << QList<int>{} << -1;
     QTest::newRow("a field quoted in msg is not the event's")
         << QByteArray::fromStdString(eventText(5, 1, "see <seq_num>99</seq_num> and <camera>7</camera>"))
@@ -130,13 +185,7 @@ void TestEventLogReader::bodies_data()
 void TestEventLogReader::bodies()
 {
     QFETCH(QByteArray, body);
-    QElapsedTimer clock;
-    clock.start();
     const EventLogReply reply = parseEventLog(std::string_view(body.constData(), size_t(body.size())));
-    // A one-pass reading of the largest body takes milliseconds; one that
-    // searches the rest of the body from every tag takes tens of seconds.
-    // The bound is generous for a loaded machine and a sanitizer build.
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     QTEST(seqsOf(reply), "seqs");
     QFETCH(int, maxSeqNum);
     QCOMPARE(reply.hasMaxSeqNum, maxSeqNum >= 0);
@@ -144,10 +193,41 @@ void TestEventLogReader::bodies()
         QCOMPARE(reply.maxSeqNum, maxSeqNum);
 }
 
+// The time taken grows with the body's length alone: a 1 MiB body is read
+// in at most kSlack times the time of sixty-four 16 KiB bodies of the same
+// kind. A reader that searched the rest of the body from every tag would
+// take up to sixty-four times as long (and a 1 MiB body tens of seconds).
+// Both are measured in the same run, so a loaded machine or a sanitizer
+// build slows both alike.
+void TestEventLogReader::readingTimeGrowsWithTheBodyAlone_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+    QTest::newRow("events as the recorder sends them") << QByteArray::fromStdString(eventText(5) + eventText(6));
+    QTest::newRow("unclosed blocks") << QByteArray("<info>");
+    QTest::newRow("unclosed max_seq_num") << QByteArray("<max_seq_num>");
+    QTest::newRow("unclosed fields in blocks") << QByteArray("<info><msg><seq_num><type><camera>");
+    QTest::newRow("unclosed texts in one block") << QByteArray("<msg><date_time><type>");
+    QTest::newRow("closing tags without opening ones") << QByteArray("</info></msg></seq_num>");
+}
+
+void TestEventLogReader::readingTimeGrowsWithTheBodyAlone()
+{
+    QFETCH(QByteArray, piece);
+    constexpr size_t kSmall = 16 * 1024;
+    constexpr int kTimes = int(EventLogLimits::kBodyMaximum / kSmall);
+    constexpr qint64 kSlack = 8;
+    const std::string small = repeatedTo(piece.toStdString(), kSmall);
+    const std::string large = repeatedTo(piece.toStdString(), EventLogLimits::kBodyMaximum);
+    const ReadingTimes best = bestReadingTimes(small, kTimes, large, kSlack);
+    QVERIFY2(best.largeNs <= kSlack * best.smallNs,
+             qPrintable(
+                 QStringLiteral("1 MiB: %1 us, 64 x 16 KiB: %2 us").arg(best.largeNs / 1000).arg(best.smallNs / 1000)));
+}
+
 void TestEventLogReader::fieldsFromTheirOwnTags()
 {
-    const EventLogReply reply = parseEventLog(
-        eventText(5, 1, "<camera>9</camera><level>9</level><seq_num>99</seq_num><type>x</type>"));
+    const EventLogReply reply =
+        parseEventLog(eventText(5, 1, "<camera>9</camera><level>9</level><seq_num>99</seq_num><type>x</type>"));
     QCOMPARE(reply.events.size(), size_t(1));
     const EventLogEntry& e = reply.events.front();
     QCOMPARE(e.seqNum, 5);

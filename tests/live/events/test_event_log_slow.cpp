@@ -147,7 +147,7 @@ void TestEventLogSlow::barBlinksOverTheRealPoller()
     QVERIFY(f.simStarted);
     f.sim.addEvent(simEvent(1, 1));
     QVERIFY(f.pollerPolled(1));
-    QTRY_COMPARE(eventSeq->newEventCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(eventSeq->newEventCount(), 1, kReadinessWaitMs);
     const QString faults = controlbar::realBlinkFaults(*f.bar);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }

@@ -4,6 +4,7 @@
 // the input gate while a keyboard or box of another focus group is open.
 #include "LoginFormFixture.h"
 #include "live/login/LoginPageNavigation.h"
+#include "tests/support/TimerBounds.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/inputs/CComboBox.h"
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(f.root.activate());
         QVERIFY(f.focus("comboBox"));
         f.press(Qt::Key_Return);
-        QTRY_VERIFY(f.form.form.comboBox->view()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(f.form.form.comboBox->view()->isVisible(), kReadinessWaitMs);
         f.form.form.comboBox->hidePopup();
     }
 

@@ -7,7 +7,6 @@
 #include "media/snapshot/SnapshotWriter.h"
 #include "media/stream/MediaServices.h"
 #include "tests/support/GuiThreadGapProbe.h"
-#include "tests/support/ReadinessWait.h"
 #include "tests/support/ScreenTimers.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"

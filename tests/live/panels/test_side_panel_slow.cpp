@@ -1,6 +1,7 @@
 // The side panel's PTZ repetition at its real period, against the recorder
 // simulator.
 #include "SidePanelSession.h"
+#include "tests/support/TimerBounds.h"
 #include "tests/support/TimerExpiries.h"
 
 #include <QElapsedTimer>
@@ -34,7 +35,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
         // The press and each tick send the command (a tick that finds the
         // last one still unanswered drops its repeat).
-        QTRY_VERIFY(s.ptzCommands().size() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(s.ptzCommands().size() >= 2, kReadinessWaitMs);
         QVERIFY(s.ptzCommands().size() <= 1 + ticks.expiries().size());
         for (const QByteArray& command : s.ptzCommands())
             QCOMPARE(command, QByteArray("ch=0&command=2"));

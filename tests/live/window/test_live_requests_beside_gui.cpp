@@ -7,8 +7,8 @@
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/HPanel.h"
 #include "tests/support/GuiThreadGapProbe.h"
-#include "tests/support/ReadinessWait.h"
 #include "tests/support/SimRequestWait.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QSignalSpy>
 #include <QTest>

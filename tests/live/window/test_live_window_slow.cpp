@@ -6,6 +6,7 @@
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
+#include "tests/support/TimerBounds.h"
 #include "tests/support/TimerExpiries.h"
 
 #include <QElapsedTimer>
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(!w->vPanel->timeText().isEmpty());
         QElapsedTimer clock;
         clock.start();
-        QTRY_COMPARE(w->repaintTimer->interval(), 33);
+        QTRY_COMPARE_WITH_TIMEOUT(w->repaintTimer->interval(), 33, kReadinessWaitMs);
         const struct {
             QTimer* timer;
             qint64 lengthMs;

@@ -6,6 +6,7 @@
 #include "playback/export/ExportDialogHandle.h"
 #include "playback/export/ExportOkRule.h"
 #include "tests/playback/export/ExportDialogTestFixture.h"
+#include "tests/support/TimerBounds.h"
 #include "tests/widgets/DebugLogCapture.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
@@ -440,7 +441,7 @@ void TestExportDialog::messageClosedGivesTheInputBack()
     QVERIFY(!f.dialog->messageBox()->holdsMouseGrab());
     QVERIFY(f.dialog->holdsMouseGrab());
     QVERIFY(f.dialog->usbStateTimer()->isActive());
-    QTRY_VERIFY(f.ui()->okButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(f.ui()->okButton->isEnabled(), kReadinessWaitMs);
 }
 
 // The dialog holds the pointer except over its controls (5 pixels around

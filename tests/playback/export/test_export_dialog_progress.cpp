@@ -8,6 +8,7 @@
 #include "media/avi/CAviFile.h"
 #include "tests/avi/AviTestSupport.h"
 #include "tests/playback/export/ExportDialogTestFixture.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
 #include "widgets/boxes/QProgressBox.h"
@@ -331,12 +332,12 @@ void TestExportDialogProgress::shortenedTimerRunsAnExportToItsEnd()
     QVERIFY(file.opened);
     f.startExport(0);
     QVERIFY(file.writeProgress(9000));
-    QTRY_VERIFY(f.dialog->progressBox()->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(f.dialog->progressBox()->isHidden(), kReadinessWaitMs);
     QCOMPARE(f.host.plays, 4);
     QCOMPARE(f.host.stops, 1);
     QVERIFY(!RunningExportFile::isOpen());
     QCOMPARE(shownMessage(f.dialog), QString());
-    QTRY_VERIFY(f.ui()->okButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(f.ui()->okButton->isEnabled(), kReadinessWaitMs);
 }
 
 QTEST_MAIN(TestExportDialogProgress)

@@ -18,7 +18,7 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include "tests/support/GuiThreadGapProbe.h"
-#include "tests/support/ReadinessWait.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "PlaybackWindowFixture.h"
 
 #include "tests/support/GuiThreadGapProbe.h"
-#include "tests/support/ReadinessWait.h"
 #include "tests/support/SimRequestWait.h"
+#include "tests/support/TimerBounds.h"
 
 #include "widgets/boxes/QMyMessageBox.h"
 

@@ -4,7 +4,7 @@
 #include "PlaybackWindowFixture.h"
 
 #include "tests/support/GuiThreadGapProbe.h"
-#include "tests/support/ReadinessWait.h"
+#include "tests/support/TimerBounds.h"
 
 #include "media/stream/QHttpPlaybackStream.h"
 #include "recorder/CKelomarkCgi.h"
