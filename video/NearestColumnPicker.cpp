@@ -1,0 +1,101 @@
+#include "video/NearestColumnPicker.h"
+
+#include <algorithm>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define POMIX_PICKER_SSSE3 1
+#endif
+
+namespace {
+
+bool shufflesAvailable()
+{
+#ifdef POMIX_PICKER_SSSE3
+    static const bool available = __builtin_cpu_supports("ssse3");
+    return available;
+#else
+    return false;
+#endif
+}
+
+// A shuffle lane whose index has its top bit set comes out as 0.
+constexpr uint8_t kZeroLane = 0x80;
+
+}
+
+void NearestColumnPicker::prepare(const std::vector<int>& columns, int sourceWidth)
+{
+    m_columns = columns;
+    m_blocks.clear();
+    const int count = int(columns.size());
+    const bool shuffles = shufflesAvailable();
+    for (int first = 0; first < count; first += BlockPixels) {
+        Block block;
+        block.base = columns[size_t(first)];
+        const int n = std::min(BlockPixels, count - first);
+        const int span = columns[size_t(first + n - 1)] - block.base;
+        if (shuffles && n == BlockPixels && span < 2 * BlockPixels) {
+            block.kind = span < BlockPixels ? Kind::OneLoad : Kind::TwoLoads;
+            const int loaded = block.kind == Kind::OneLoad ? BlockPixels : 2 * BlockPixels;
+            if (block.base + loaded > sourceWidth)
+                block.kind = Kind::OneByOne;
+        }
+        for (int k = 0; k < BlockPixels; ++k) {
+            const int offset = k < n ? columns[size_t(first + k)] - block.base : 0;
+            block.low[k] = offset < BlockPixels ? uint8_t(offset) : kZeroLane;
+            block.high[k] = offset >= BlockPixels ? uint8_t(offset - BlockPixels) : kZeroLane;
+        }
+        m_blocks.push_back(block);
+    }
+}
+
+int NearestColumnPicker::shuffledBlocks() const
+{
+    return int(std::count_if(m_blocks.begin(), m_blocks.end(),
+                             [](const Block& block) { return block.kind != Kind::OneByOne; }));
+}
+
+void NearestColumnPicker::pickOneByOne(const uint8_t* in, uint8_t* out, int first, int count) const
+{
+    const int* columns = m_columns.data() + first;
+    out += first;
+    for (int i = 0; i < count; ++i)
+        out[i] = in[columns[i]];
+}
+
+#ifdef POMIX_PICKER_SSSE3
+__attribute__((target("ssse3"))) void NearestColumnPicker::pickShuffled(const uint8_t* in, uint8_t* out) const
+{
+    const int count = int(m_columns.size());
+    int first = 0;
+    for (const Block& block : m_blocks) {
+        if (block.kind == Kind::OneByOne) {
+            pickOneByOne(in, out, first, std::min(BlockPixels, count - first));
+        } else {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + block.base));
+            __m128i picked = _mm_shuffle_epi8(low, _mm_load_si128(reinterpret_cast<const __m128i*>(block.low)));
+            if (block.kind == Kind::TwoLoads) {
+                const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + block.base + BlockPixels));
+                picked = _mm_or_si128(
+                    picked, _mm_shuffle_epi8(high, _mm_load_si128(reinterpret_cast<const __m128i*>(block.high))));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + first), picked);
+        }
+        first += BlockPixels;
+    }
+}
+#else
+void NearestColumnPicker::pickShuffled(const uint8_t* in, uint8_t* out) const
+{
+    pickOneByOne(in, out, 0, int(m_columns.size()));
+}
+#endif
+
+void NearestColumnPicker::pick(const uint8_t* in, uint8_t* out) const
+{
+    if (shufflesAvailable())
+        pickShuffled(in, out);
+    else
+        pickOneByOne(in, out, 0, int(m_columns.size()));
+}
