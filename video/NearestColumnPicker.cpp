@@ -30,19 +30,26 @@ void NearestColumnPicker::prepare(const std::vector<int>& columns, int sourceWid
     m_blocks.clear();
     const int count = int(columns.size());
     const bool shuffles = shufflesAvailable();
-    for (int first = 0; first < count; first += BlockPixels) {
+    for (int next = 0; next < count; next += BlockPixels) {
         Block block;
-        block.base = columns[size_t(first)];
-        const int n = std::min(BlockPixels, count - first);
-        const int span = columns[size_t(first + n - 1)] - block.base;
+        // A short last block of a row of sixteen or more overlaps the one
+        // before it, so that it is whole as well.
+        block.first = count - next < BlockPixels && count >= BlockPixels ? count - BlockPixels : next;
+        block.base = columns[size_t(block.first)];
+        const int n = std::min(BlockPixels, count - block.first);
+        const int span = columns[size_t(block.first + n - 1)] - block.base;
         if (shuffles && n == BlockPixels && span < 2 * BlockPixels) {
             block.kind = span < BlockPixels ? Kind::OneLoad : Kind::TwoLoads;
             const int loaded = block.kind == Kind::OneLoad ? BlockPixels : 2 * BlockPixels;
-            if (block.base + loaded > sourceWidth)
+            // Near the row's end the loads end with the row.
+            block.base = std::min(block.base, sourceWidth - loaded);
+            if (block.base < 0) {
                 block.kind = Kind::OneByOne;
+                block.base = columns[size_t(block.first)];
+            }
         }
         for (int k = 0; k < BlockPixels; ++k) {
-            const int offset = k < n ? columns[size_t(first + k)] - block.base : 0;
+            const int offset = k < n ? columns[size_t(block.first + k)] - block.base : 0;
             block.low[k] = offset < BlockPixels ? uint8_t(offset) : kZeroLane;
             block.high[k] = offset >= BlockPixels ? uint8_t(offset - BlockPixels) : kZeroLane;
         }
@@ -68,10 +75,9 @@ void NearestColumnPicker::pickOneByOne(const uint8_t* in, uint8_t* out, int firs
 __attribute__((target("ssse3"))) void NearestColumnPicker::pickShuffled(const uint8_t* in, uint8_t* out) const
 {
     const int count = int(m_columns.size());
-    int first = 0;
     for (const Block& block : m_blocks) {
         if (block.kind == Kind::OneByOne) {
-            pickOneByOne(in, out, first, std::min(BlockPixels, count - first));
+            pickOneByOne(in, out, block.first, std::min(BlockPixels, count - block.first));
         } else {
             const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + block.base));
             __m128i picked = _mm_shuffle_epi8(low, _mm_load_si128(reinterpret_cast<const __m128i*>(block.low)));
@@ -80,9 +86,8 @@ __attribute__((target("ssse3"))) void NearestColumnPicker::pickShuffled(const ui
                 picked = _mm_or_si128(
                     picked, _mm_shuffle_epi8(high, _mm_load_si128(reinterpret_cast<const __m128i*>(block.high))));
             }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + first), picked);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + block.first), picked);
         }
-        first += BlockPixels;
     }
 }
 #else

@@ -3,10 +3,12 @@
 // source row by a column table: target pixel i takes source byte columns[i].
 // Where the processor has SSSE3, sixteen target pixels at a time come from
 // one or two 16-byte loads of the source row through byte shuffles whose
-// masks are made once for the table; a block whose sources lie 32 bytes or
-// more apart (a picture shrunk to less than half), or whose loads would
-// reach past the row, and the last block of fewer than sixteen, are picked
-// one by one. The result is the same either way.
+// masks are made once for the table (a short last block overlaps the one
+// before it, and near the row's end the loads end with the row); a block
+// whose sources lie 32 bytes or more apart (a picture shrunk to less than
+// half), and the blocks of a row narrower than sixteen pixels or of a source
+// row too short for the loads, are picked one by one. The result is the
+// same either way.
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +29,8 @@ private:
     struct Block {
         alignas(16) uint8_t low[BlockPixels];
         alignas(16) uint8_t high[BlockPixels];
-        int base = 0;
+        int first = 0;  // the first target pixel
+        int base = 0;   // the source byte the loads start at
         Kind kind = Kind::OneByOne;
     };
 

@@ -56,7 +56,8 @@ void TestNearestPlaneScaler::picksTheCoveringPixel_data()
     QTest::newRow("narrower than a block") << QSize(10, 4) << QSize(13, 5);
     QTest::newRow("a short last block") << QSize(33, 3) << QSize(35, 3);
     QTest::newRow("the last load ends at the row's end") << QSize(32, 2) << QSize(32, 2);
-    QTest::newRow("two loads would pass the row's end") << QSize(40, 2) << QSize(32, 2);
+    QTest::newRow("loads ending with the row") << QSize(40, 2) << QSize(32, 2);
+    QTest::newRow("a row too short for two loads") << QSize(31, 2) << QSize(16, 2);
     QTest::newRow("one pixel") << QSize(1, 1) << QSize(17, 3);
 }
 
@@ -93,11 +94,12 @@ void TestNearestPlaneScaler::shufflesTheBlocksTheyCanTake_data()
     QTest::addColumn<int>("sourceWidth");
     QTest::addColumn<int>("targetWidth");
     QTest::addColumn<int>("shuffled");
-    // 397 target pixels: 24 whole blocks and a short one.
-    QTest::newRow("enlarged: every whole block") << 352 << 397 << 24;
-    QTest::newRow("shrunk a little under half: every whole block, in two loads") << 704 << 397 << 24;
-    // The second block starts at source byte 20: two loads would reach 52.
-    QTest::newRow("a load past the row's end: one by one") << 40 << 32 << 1;
+    // 397 target pixels: 24 blocks and a short one, which overlaps the 24th;
+    // the loads of the last blocks end with the source row.
+    QTest::newRow("enlarged: every block") << 352 << 397 << 25;
+    QTest::newRow("shrunk a little under half: every block, in two loads") << 704 << 397 << 25;
+    QTest::newRow("two loads of a row just wide enough") << 32 << 17 << 2;
+    QTest::newRow("a row too short for two loads: one by one") << 31 << 16 << 0;
     QTest::newRow("shrunk to less than half: none") << 1280 << 397 << 0;
     QTest::newRow("narrower than a block: none") << 10 << 13 << 0;
 }
