@@ -141,7 +141,7 @@ int cpuAtSizes(const VirtualDisplay& display, const QString& folder, int seconds
                 "frames, handed over as I420\n(16 threads at the frame rate as the program decodes; round-robin in "
                 "one thread); %d s a size in turns of 4 s:\n",
                 kRealChannels, kRealFps, seconds);
-    std::printf("  %-9s %8s %8s %17s %11s %20s\n", "tiles", "CPU s", "ref s", "ratio (target)", "round-robin",
+    std::printf("  %-9s %8s %8s %18s %11s %20s\n", "tiles", "CPU s", "ref s", "ratio (target)", "round-robin",
                 "resident MB (target)");
     int failures = 0;
     for (const SizeCase& c : cases) {
@@ -168,7 +168,9 @@ int cpuAtSizes(const VirtualDisplay& display, const QString& folder, int seconds
         std::printf("            each turn's ratio:");
         for (const double ratio : cpu.turnRatios)
             std::printf(" %.2f", ratio);
-        std::printf("\n");
+        // The references decode every frame of the turns: a program that
+        // skipped frames (its load governor) shows here.
+        std::printf("; %d of %d received frames decoded over the whole run\n", run.decoded, run.received);
         std::fflush(stdout);
     }
     std::printf("load average after: %s\n", loadAverage().constData());
