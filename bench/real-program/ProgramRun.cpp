@@ -93,14 +93,20 @@ std::optional<double> timeLoginToPictures(const VirtualDisplay& display, const L
 
 // The program's CPU over seconds of live view in turns of 4 s, each
 // followed by the references decoding the same frames while the program is
-// stopped (SIGSTOP), and its resident memory after.
+// stopped (SIGSTOP), and its resident memory before the first stop and
+// after the turns.
 ProgramWindow measureWindow(const QProcess& program, int seconds, ClipSize size,
                             const std::vector<recsim::VideoClip>& clips)
 {
     const qint64 pid = program.processId();
     const QString process = QString::number(pid);
+    ProgramWindow w;
     CpuTurnHooks hooks;
-    hooks.settle = serveFor;
+    hooks.settle = [&w, &process](int ms) {
+        serveFor(ms);
+        if (w.steadyResidentMb == 0)
+            w.steadyResidentMb = residentMegabytes(process);
+    };
     hooks.window = [&](int ms) {
         ClientWindow window;
         const double before = processCpuSeconds(process);
@@ -122,7 +128,6 @@ ProgramWindow measureWindow(const QProcess& program, int seconds, ClipSize size,
                                    oneThread(ReferenceOrder::Sequential)};
     };
     hooks.pause = [pid](bool paused) { ::kill(pid_t(pid), paused ? SIGSTOP : SIGCONT); };
-    ProgramWindow w;
     w.cpu = measureCpuInTurns(std::max(1, seconds * 1000 / kTurnMs), kTurnMs, kSettleMs, hooks);
     w.residentMb = residentMegabytes(process);
     return w;

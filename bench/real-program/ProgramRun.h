@@ -27,6 +27,10 @@ struct ClipSize {
 
 struct ProgramWindow {
     CpuInTurns cpu;
+    // In the live view before the first stop, and after the turns: after
+    // each stop the program reads seconds of piled-up stream at once, and
+    // the heap it took for that may stay resident.
+    double steadyResidentMb = 0;
     double residentMb = 0;
 };
 

@@ -16,7 +16,8 @@
 //       the 16 fed round-robin in one thread, and one after the other.
 //       Measured in turns of 4 s, the references running after each while
 //       the program is stopped (bench/support/CpuInTurns.h).
-//     - Memory: the program's resident memory at the end of the turns
+//     - Memory: the program's resident memory in the live view before the
+//       first stop, and at the end of the turns
 //       (target at most 220 MB).
 //
 //   bench_real_program --sizes [seconds of CPU window a size (default 20)]
@@ -86,8 +87,9 @@ void reportCpu(const ProgramRun& run, ClipSize size)
     std::printf("  each turn's ratio to the first:");
     for (const double ratio : cpu.turnRatios)
         std::printf(" %.2f", ratio);
-    std::printf("\nresident memory with %d tiles of %dx%d: %.0f MB (target <= 220 MB)\n", kRealChannels, size.width,
-                size.height, w.residentMb);
+    std::printf("\nresident memory with %d tiles of %dx%d: %.0f MB in the live view before the first stop, %.0f MB "
+                "after the turns (target <= 220 MB)\n",
+                kRealChannels, size.width, size.height, w.steadyResidentMb, w.residentMb);
 }
 
 int loginsAndCpu(const VirtualDisplay& display, const QString& folder, int logins, int seconds)
@@ -143,6 +145,7 @@ int cpuAtSizes(const VirtualDisplay& display, const QString& folder, int seconds
                 kRealChannels, kRealFps, seconds);
     std::printf("  %-9s %8s %8s %18s %11s %20s\n", "tiles", "CPU s", "ref s", "ratio (target)", "round-robin",
                 "resident MB (target)");
+    std::printf("  (resident memory: in the live view before the first stop / after the turns)\n");
     int failures = 0;
     for (const SizeCase& c : cases) {
         const std::unique_ptr<SimProcess> sim = startSimulator(folder, c.size);
@@ -159,9 +162,11 @@ int cpuAtSizes(const VirtualDisplay& display, const QString& folder, int seconds
             continue;
         }
         const CpuInTurns& cpu = run.window->cpu;
-        const QString resident = c.residentTargetMb > 0
-            ? QStringLiteral("%1 (<= %2)").arg(run.window->residentMb, 0, 'f', 0).arg(c.residentTargetMb)
-            : QString::number(run.window->residentMb, 'f', 0);
+        QString resident = QStringLiteral("%1 / %2")
+                               .arg(run.window->steadyResidentMb, 0, 'f', 0)
+                               .arg(run.window->residentMb, 0, 'f', 0);
+        if (c.residentTargetMb > 0)
+            resident += QStringLiteral(" (<= %1)").arg(c.residentTargetMb);
         std::printf("  %-9s %8.2f %8.2f %9.2f (<= %.2f) %11.2f %20s\n", qPrintable(name), cpu.clientCpu,
                     cpu.referenceCpu.empty() ? 0.0 : cpu.referenceCpu[0], cpu.ratio(0), c.cpuTarget, cpu.ratio(1),
                     qPrintable(resident));
