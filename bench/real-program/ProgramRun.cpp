@@ -178,5 +178,6 @@ ProgramRun runProgram(const VirtualDisplay& display, int port, ClipSize size, co
         program.kill();
     run.decoded = loggedTotal(log.text(), "decode");
     run.received = loggedTotal(log.text(), "receive");
+    run.slowedDown = int(log.text().count("try to decrease fps"));
     return run;
 }

@@ -39,6 +39,8 @@ struct ProgramRun {
     std::optional<ProgramWindow> window;
     int decoded = 0;
     int received = 0;
+    // Steps of the program's load governor that slowed a stream down.
+    int slowedDown = 0;
 };
 
 struct RunOptions {

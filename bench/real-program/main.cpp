@@ -175,7 +175,9 @@ int cpuAtSizes(const VirtualDisplay& display, const QString& folder, int seconds
             std::printf(" %.2f", ratio);
         // The references decode every frame of the turns: a program that
         // skipped frames (its load governor) shows here.
-        std::printf("; %d of %d received frames decoded over the whole run\n", run.decoded, run.received);
+        std::printf("; %d of %d received frames decoded over the whole run, %d streams slowed down by the load "
+                    "governor\n",
+                    run.decoded, run.received, run.slowedDown);
         std::fflush(stdout);
     }
     std::printf("load average after: %s\n", loadAverage().constData());
