@@ -55,6 +55,8 @@ void NearestColumnPicker::prepare(const std::vector<int>& columns, int sourceWid
         }
         m_blocks.push_back(block);
     }
+    // A row with no shuffled block is picked in one run.
+    m_anyShuffled = shuffledBlocks() > 0;
 }
 
 int NearestColumnPicker::shuffledBlocks() const
@@ -67,7 +69,19 @@ void NearestColumnPicker::pickOneByOne(const uint8_t* in, uint8_t* out, int firs
 {
     const int* columns = m_columns.data() + first;
     out += first;
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    // Four loads before their stores: the source row is often cold.
+    for (; i + 4 <= count; i += 4) {
+        const uint8_t a = in[columns[i]];
+        const uint8_t b = in[columns[i + 1]];
+        const uint8_t c = in[columns[i + 2]];
+        const uint8_t d = in[columns[i + 3]];
+        out[i] = a;
+        out[i + 1] = b;
+        out[i + 2] = c;
+        out[i + 3] = d;
+    }
+    for (; i < count; ++i)
         out[i] = in[columns[i]];
 }
 
@@ -99,7 +113,7 @@ void NearestColumnPicker::pickShuffled(const uint8_t* in, uint8_t* out) const
 
 void NearestColumnPicker::pick(const uint8_t* in, uint8_t* out) const
 {
-    if (shufflesAvailable())
+    if (m_anyShuffled)
         pickShuffled(in, out);
     else
         pickOneByOne(in, out, 0, int(m_columns.size()));

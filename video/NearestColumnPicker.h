@@ -39,4 +39,5 @@ private:
 
     std::vector<int> m_columns;
     std::vector<Block> m_blocks;
+    bool m_anyShuffled = false;
 };
