@@ -4,11 +4,12 @@
 // centre, the same choice PictureScaler makes for 24-bit pictures. While one
 // row is picked the source row of the next is fetched ahead, since the
 // source usually comes cold from memory and only some of its rows are read.
-// The column table is kept from one call to the next and changes only with
-// the widths.
+// The column table (NearestColumnPicker) is kept from one call to the next
+// and changes only with the widths.
+
+#include "video/NearestColumnPicker.h"
 
 #include <cstdint>
-#include <vector>
 
 class NearestPlaneScaler {
 public:
@@ -26,7 +27,7 @@ public:
 private:
     void prepareColumns(int sourceWidth, int targetWidth);
 
-    std::vector<int> m_columns;
+    NearestColumnPicker m_picker;
     int m_sourceWidth = 0;
     int m_targetWidth = 0;
 };

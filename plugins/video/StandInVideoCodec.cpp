@@ -6,6 +6,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -50,6 +51,9 @@ StandInVideoCodec::~StandInVideoCodec() { close(); }
 
 void StandInVideoCodec::close()
 {
+    // Buffers the decoder still holds keep the pool until they come back.
+    av_buffer_pool_uninit(&m_packetPool);
+    m_packetPoolBytes = 0;
     avcodec_free_context(&m_context);
     av_packet_free(&m_packet);
     av_frame_free(&m_frame);
@@ -97,6 +101,23 @@ void StandInVideoCodec::reset()
 
 int StandInVideoCodec::encode(MediaFrameData*) { return -1; }
 
+AVBufferRef* StandInVideoCodec::packetBuffer(size_t length)
+{
+    const size_t needed = length + AV_INPUT_BUFFER_PADDING_SIZE;
+    if (!m_packetPool || m_packetPoolBytes < needed) {
+        av_buffer_pool_uninit(&m_packetPool);
+        // Room for some growth, so that a stream of slowly growing frames
+        // does not make a new pool every time.
+        m_packetPoolBytes = std::max(needed, m_packetPoolBytes + m_packetPoolBytes / 2);
+        m_packetPool = av_buffer_pool_init(m_packetPoolBytes, nullptr);
+        if (!m_packetPool) {
+            m_packetPoolBytes = 0;
+            return nullptr;
+        }
+    }
+    return av_buffer_pool_get(m_packetPool);
+}
+
 int StandInVideoCodec::decode(MediaFrameData* frame)
 {
     if (!m_context || !frame || !frame->payload || !frame->output)
@@ -108,17 +129,21 @@ int StandInVideoCodec::decode(MediaFrameData* frame)
         length -= 2;
     if (length == 0)
         return VideoDecodeResult::Corrupt;
-    // Each payload in its own padded packet: the decoder may read past the end.
-    if (m_packetBuffer.size() < length + AV_INPUT_BUFFER_PADDING_SIZE)
-        m_packetBuffer.resize(length + AV_INPUT_BUFFER_PADDING_SIZE);
-    std::memcpy(m_packetBuffer.data(), frame->payload, length);
-    std::memset(m_packetBuffer.data() + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
-    m_packet->data = m_packetBuffer.data();
+    // Each payload in its own padded packet (the decoder may read past the
+    // end), in a reference-counted buffer: the decoder takes a reference
+    // rather than a copy in a fresh allocation of its own, and the buffer
+    // goes back to the pool once the decoder has done with it.
+    AVBufferRef* buffer = packetBuffer(length);
+    if (!buffer)
+        return VideoDecodeResult::Rebuild;
+    std::memcpy(buffer->data, frame->payload, length);
+    std::memset(buffer->data + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    m_packet->buf = buffer;
+    m_packet->data = buffer->data;
     m_packet->size = int(length);
     m_packet->flags = frame->header.keyFrame == 1 ? AV_PKT_FLAG_KEY : 0;
     int result = avcodec_send_packet(m_context, m_packet);
-    m_packet->data = nullptr;
-    m_packet->size = 0;
+    av_packet_unref(m_packet);
     if (result == AVERROR_INVALIDDATA)
         return VideoDecodeResult::Corrupt;
     if (result < 0 && result != AVERROR(EAGAIN))

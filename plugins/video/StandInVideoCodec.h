@@ -7,9 +7,11 @@
 
 #include "media/decode/CodecPluginInterface.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
+struct AVBufferPool;
+struct AVBufferRef;
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
@@ -46,5 +48,8 @@ private:
     AVPacket* m_packet = nullptr;
     AVFrame* m_frame = nullptr;
     SwsContext* m_scaler = nullptr;
-    std::vector<uint8_t> m_packetBuffer;
+    AVBufferRef* packetBuffer(size_t length);
+
+    AVBufferPool* m_packetPool = nullptr;
+    size_t m_packetPoolBytes = 0;
 };

@@ -106,6 +106,7 @@ private slots:
     void decodesEachCodec();
     void resultCodesInOrder();
     void honoursInitAndReset();
+    void packetsOfEverySizeInTurn();
     void yuvOutputs_data();
     void yuvOutputs();
     void exportsOnlyEntryPoints();
@@ -225,6 +226,31 @@ void TestVideoPlugin::honoursInitAndReset()
     QCOMPARE(decoder.decode(clip.frames[1], 88, 72, output), VideoDecodeResult::Picture);
     decoder->reset();
     QCOMPARE(decoder.decode(clip.frames[0], 88, 72, output), VideoDecodeResult::Picture);
+}
+
+// The decoder gets each payload in a padded buffer of its own from a pool
+// that grows with the payloads: frames made larger than every one before
+// them, between smaller ones, decode to the pictures the plain frames give.
+// H.264 ignores filler-data units (type 12), so the padding changes no picture.
+void TestVideoPlugin::packetsOfEverySizeInTurn()
+{
+    const EncodedClip clip = TestEncoder::encode(TestEncoder::Codec::H264, 176, 144, 12, 4);
+    QVERIFY(clip.ok());
+    Decoder plain(m_plugin, CodecId::Z264);
+    Decoder padded(m_plugin, CodecId::Z264);
+    QCOMPARE(plain->init(176, 144, 1), 0);
+    QCOMPARE(padded->init(176, 144, 1), 0);
+    const int fillerBytes[] = {0, 40000, 10, 90000, 0, 3000, 250000, 5, 0, 120000, 7, 600000};
+    for (int i = 0; i < clip.frames.size(); ++i) {
+        EncodedFrame grown = clip.frames[i];
+        const int filler = fillerBytes[i % std::size(fillerBytes)];
+        if (filler > 0)
+            grown.data += QByteArray("\x00\x00\x00\x01\x0c", 5) + QByteArray(filler, '\xff') + QByteArray("\x80", 1);
+        QByteArray expected, output;
+        QCOMPARE(plain.decode(clip.frames[i], 176, 144, expected), VideoDecodeResult::Picture);
+        QCOMPARE(padded.decode(grown, 176, 144, output), VideoDecodeResult::Picture);
+        QVERIFY2(output == expected, qPrintable(QStringLiteral("picture %1 differs").arg(i)));
+    }
 }
 
 void TestVideoPlugin::yuvOutputs_data()
