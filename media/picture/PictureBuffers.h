@@ -4,20 +4,15 @@
 // Every reader of a decoded picture but one (snapshot, export file, tile)
 // reads it in the decoding thread before the next decode; the one is a
 // redraw of the last shown picture, which the rotation keeps intact while
-// the next picture decodes into the other buffer: the index moves on only
-// past a shown picture, so the buffer decoded into is never the last shown
-// one. Two therefore do; with 16 high-definition streams every buffer more
-// costs some 22 MB of resident memory.
-// Each buffer is mapped from the system on its own: the pages a picture
-// format does not use (a buffer is sized for the widest pixel) never become
-// resident, and a buffer given back goes straight back to the system rather
-// than staying in the decoding thread's heap.
+// the next picture decodes into another buffer. Two would do; three leave
+// a spare, and with 16 high-definition streams every buffer more costs some
+// 22 MB of resident memory.
 
 #include <cstddef>
 
 class PictureBuffers {
 public:
-    static constexpr int Count = 2;
+    static constexpr int Count = 3;
     static constexpr size_t Alignment = 64;
 
     PictureBuffers() = default;
@@ -25,7 +20,7 @@ public:
     PictureBuffers(const PictureBuffers&) = delete;
     PictureBuffers& operator=(const PictureBuffers&) = delete;
 
-    // Frees every buffer and allocates all anew; false when one failed
+    // Frees every buffer and allocates all five anew; false when one failed
     // (the ones made so far stay).
     bool reallocate(size_t bytes);
     void release();
@@ -35,5 +30,4 @@ public:
 private:
     unsigned char* m_buffers[Count] = {};
     size_t m_size = 0;
-    size_t m_mappedBytes = 0;  // of each buffer made, also after a failure
 };
