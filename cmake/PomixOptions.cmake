@@ -13,6 +13,20 @@ set(CMAKE_UNITY_BUILD ${POMIX_UNITY_BUILD})
 # them only in the sanitizer tree, where they run.
 option(POMIX_UNIT_TESTS "Build and register the unit tests" ON)
 
+# mold links the programs several times faster than the system's linker
+# (most of the link time goes to the test programs); used when installed.
+option(POMIX_MOLD "Link with mold when it is installed" ON)
+if(POMIX_MOLD)
+  find_program(POMIX_MOLD_PROGRAM mold)
+  if(POMIX_MOLD_PROGRAM)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=mold POMIX_LINKER_ACCEPTS_MOLD)
+    if(POMIX_LINKER_ACCEPTS_MOLD)
+      add_link_options(-fuse-ld=mold)
+    endif()
+  endif()
+endif()
+
 add_compile_options(-Wall -Wextra -Wformat-security)
 if(POMIX_WERROR)
   add_compile_options(-Werror)
