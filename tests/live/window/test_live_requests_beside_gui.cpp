@@ -17,15 +17,6 @@ namespace {
 
 constexpr int kTiles = 4;
 
-// The pictures drawn so far on each of the first tiles.
-QList<int> picturesDrawn(const LiveWindowFixture& f)
-{
-    QList<int> drawn;
-    for (int i = 0; i < kTiles; ++i)
-        drawn << (f.tileStream(i) ? f.tileStream(i)->framesDrawn.load() : -1);
-    return drawn;
-}
-
 }  // namespace
 
 class TestLiveRequestsBesideGui : public QObject {
@@ -51,18 +42,8 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     probe.start();
     QVERIFY(dialog->updateEventLog(-1, false));
     QVERIFY(f.sim.waitForRequests("/cgi-bin/nvrlog_xml.cgi", 1, 5000));
-    const QList<int> before = picturesDrawn(f);
     // Every tile draws a few more pictures while the answer is held.
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            const QList<int> now = picturesDrawn(f);
-            for (int i = 0; i < kTiles; ++i) {
-                if (now[i] < before[i] + 3)
-                    return false;
-            }
-            return true;
-        },
-        1500));
+    QVERIFY(f.tilesKeepDrawing(kTiles));
     QVERIFY(dialog->guiPollUnderWay());
     QVERIFY(finished.wait(15000) || !finished.isEmpty());
     probe.stop();
