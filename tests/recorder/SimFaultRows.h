@@ -21,6 +21,15 @@ inline QByteArray megabyteOfJunk()
         + QByteArray("F 1 <junk> not a listing line\n").repeated((1 << 20) / 30);
 }
 
+// The next answer held `delayMs`, then given as usual.
+inline recsim::Fault heldOnce(int delayMs)
+{
+    recsim::Fault held;
+    held.delayMs = delayMs;
+    held.times = 1;
+    return held;
+}
+
 // The columns "fault" and `column` (the end expected), one row per fault:
 // the junk for every request, the others for the first. A stalled request
 // ends on its budget; the trickle sends a byte every 5 ms (listings) or

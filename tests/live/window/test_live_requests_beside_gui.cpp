@@ -1,11 +1,14 @@
 // The live view logged in to the recorder simulator while the event list,
 // shown over it, polls a recorder that holds its answer: the tiles keep
-// drawing pictures and the GUI thread keeps ticking for the whole hold.
+// drawing pictures and the GUI thread keeps ticking for the whole hold. The
+// login whose status agent waits for a recorder that holds its answer: the
+// GUI thread keeps ticking.
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/HPanel.h"
+#include "tests/recorder/SimFaultRows.h"
 #include "tests/support/GuiThreadGapProbe.h"
 
 #include <QSignalSpy>
@@ -23,6 +26,7 @@ class TestLiveRequestsBesideGui : public QObject {
     Q_OBJECT
 private slots:
     void videoKeepsMovingWhileTheEventLogIsHeld();
+    void loginServesEventsWhileTheAgentWaitsForTheRecorder();
 };
 
 void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
@@ -32,10 +36,7 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     QVERIFY(f.everyTileShowsPictures(kTiles));
     QEventNotificationDialog* dialog = hPanel->eventDialog();
     QVERIFY(dialog);
-    recsim::Fault held;
-    held.delayMs = 2000;
-    held.times = 1;
-    f.sim.addFault(recsim::Endpoint::NvrLog, held);
+    f.sim.addFault(recsim::Endpoint::NvrLog, simfaults::heldOnce(2000));
     dialog->show();
     QSignalSpy finished(dialog, &QEventNotificationDialog::guiPollFinished);
     GuiThreadGapProbe probe;
@@ -49,6 +50,22 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     probe.stop();
     QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
     dialog->hide();
+}
+
+// The session's build waits for its status agent's first queries; the
+// recorder holds the first (get_init_info) 2 s: the GUI thread keeps ticking
+// through the hold and the session comes up.
+void TestLiveRequestsBesideGui::loginServesEventsWhileTheAgentWaitsForTheRecorder()
+{
+    LiveWindowFixture f(kTiles, true, 1);
+    f.sim.addFault(recsim::Endpoint::GetInitInfo, simfaults::heldOnce(2000));
+    GuiThreadGapProbe probe;
+    probe.start();
+    QVERIFY(f.login());
+    probe.stop();
+    QVERIFY(!f.sim.requests("/cgi-bin/get_init_info.cgi").isEmpty());
+    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY(f.everyTileShowsPictures(kTiles));
 }
 
 QTEST_MAIN(TestLiveRequestsBesideGui)
