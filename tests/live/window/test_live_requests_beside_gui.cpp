@@ -8,11 +8,16 @@
 #include "core/SessionGlobals.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/HPanel.h"
+#include "recorder/KeloAgent.h"
 #include "tests/recorder/SimFaultRows.h"
 #include "tests/support/GuiThreadGapProbe.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
+
+#include <algorithm>
 
 using livewindow::LiveWindowFixture;
 
@@ -53,18 +58,40 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
 }
 
 // The session's build waits for its status agent's first queries; the
-// recorder holds the first (get_init_info) 2 s: the GUI thread keeps ticking
-// through the hold and the session comes up.
+// recorder holds the first (get_init_info) 2 s. The GUI thread keeps
+// ticking while the agent waits for that answer: many ticks, none far
+// apart (the build's own work after the agent is connected is not the
+// wait's, and is not counted). Then the session comes up.
 void TestLiveRequestsBesideGui::loginServesEventsWhileTheAgentWaitsForTheRecorder()
 {
     LiveWindowFixture f(kTiles, true, 1);
     f.sim.addFault(recsim::Endpoint::GetInitInfo, simfaults::heldOnce(2000));
-    GuiThreadGapProbe probe;
-    probe.start();
+    // Ticks of the GUI thread while the agent's first query is out and the
+    // agent not yet connected.
+    int waitingTicks = 0;
+    qint64 longestGapMs = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(GuiThreadGapProbe::kTickMs);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        KeloAgent* agent = mainWin ? mainWin->sessionAgent() : nullptr;
+        const bool waiting = agent && !agent->isConnected()
+            && !f.sim.requests("/cgi-bin/get_init_info.cgi").isEmpty();
+        if (!waiting) {
+            sinceTick.invalidate();
+            return;
+        }
+        if (sinceTick.isValid())
+            longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
+        sinceTick.start();
+        ++waitingTicks;
+    });
+    ticker.start();
     QVERIFY(f.login());
-    probe.stop();
-    QVERIFY(!f.sim.requests("/cgi-bin/get_init_info.cgi").isEmpty());
-    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    ticker.stop();
+    QVERIFY2(waitingTicks >= 50, qPrintable(QString::number(waitingTicks)));
+    QVERIFY2(longestGapMs < 250, qPrintable(QString::number(longestGapMs)));
     QVERIFY(f.everyTileShowsPictures(kTiles));
 }
 
