@@ -6,6 +6,7 @@
 #include "bench/gui-gaps/ScreenRequestGaps.h"
 
 #include "tests/playback/window/PlaybackWindowFixture.h"
+#include "tests/recorder/SimFaultRows.h"
 #include "tests/support/GuiThreadGapProbe.h"
 
 #include "live/panels/VPanelButtons.h"
@@ -50,13 +51,16 @@ std::vector<FaultRow> faultRows(bool listing)
     }
     rows.push_back({"trickles", once(trickle)});
     recsim::Fault junk;
-    junk.rawReply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
-        + QByteArray("F 1 <junk> not a listing line\n").repeated((1 << 20) / 30);
+    junk.rawReply = simfaults::megabyteOfJunk();
     rows.push_back({"1 MiB of junk", junk});
+    recsim::Fault flood;
     if (listing) {
-        recsim::Fault flood;
         flood.listingEntries = 100000;
         rows.push_back({"100 000 entries", once(flood)});
+    } else {
+        flood.rawReply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
+            + QByteArray(1 << 20, 'O');
+        rows.push_back({"1 MiB line", once(flood)});
     }
     return rows;
 }
@@ -149,16 +153,21 @@ void printLiveRequestGaps()
             [](auto& f) { f.live.window->doMonitorButtonActionV(ManualRecordingButton, false, false); },
             [](auto& f) { return !f.live.window->manualRecordingUnderWay(); });
 
-    printf("login (status check, then the session built): longest GUI-thread gap\n");
-    for (const FaultRow& row : faultRows(false)) {
-        livewindow::LiveWindowFixture f(4);
-        f.sim.addFault(recsim::Endpoint::ZStatus, row.fault);
-        GuiThreadGapProbe probe;
-        QElapsedTimer took;
-        took.start();
-        probe.start();
-        f.login();
-        probe.stop();
-        printRow(row.name, probe, took, true);
+    // The login page's status check, then the agent's first query, which
+    // the session's build waits for.
+    for (const recsim::Endpoint endpoint : {recsim::Endpoint::ZStatus, recsim::Endpoint::GetInitInfo}) {
+        printf("login (%s, then the session built): longest GUI-thread gap\n",
+               endpoint == recsim::Endpoint::ZStatus ? "fault on the status check" : "fault on the agent's init info");
+        for (const FaultRow& row : faultRows(false)) {
+            livewindow::LiveWindowFixture f(4);
+            f.sim.addFault(endpoint, row.fault);
+            GuiThreadGapProbe probe;
+            QElapsedTimer took;
+            took.start();
+            probe.start();
+            const bool loggedIn = f.login();
+            probe.stop();
+            printRow(row.name, probe, took, loggedIn);
+        }
     }
 }

@@ -118,11 +118,10 @@ void QEventNotificationDialog::takeGuiPollReply(const EventLogFetch& fetched, in
     emit guiPollFinished(m_rowsAdded);
 }
 
-int QEventNotificationDialog::pollFromPoller(int* abortFlag)
+int QEventNotificationDialog::pollFromPoller(const RecorderLogin& login, int* abortFlag)
 {
     if (!m_pollMutex.tryLock())
         return -1;
-    const RecorderLogin login;
     EventLogPollResult result = pollEventLog(m_pollState, login, -1, 0, abortFlag);
     m_pollMutex.unlock();
     if (result.failed)

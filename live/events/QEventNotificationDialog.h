@@ -54,10 +54,11 @@ public:
     bool guiPollUnderWay() const { return m_guiPoll.underWay(); }
     // Test hook: whether the last GUI poll's thread has ended.
     bool guiPollThreadEnded() const { return m_guiPoll.threadsEnded(); }
-    // A poll from the poller thread, ended early by abortFlag: the events
-    // found are posted to the GUI thread. -1 when the request failed or
-    // another poll was under way, else the number of events posted.
-    int pollFromPoller(int* abortFlag);
+    // A poll from the poller thread with the session's login values, ended
+    // early by abortFlag: the events found are posted to the GUI thread. -1
+    // when the request failed or another poll was under way, else the number
+    // of events posted.
+    int pollFromPoller(const RecorderLogin& login, int* abortFlag);
     // Adds one row (GUI thread): at 256 rows the last row (the oldest date)
     // gives way.
     void addEventLog(const EventLogEntry& event);

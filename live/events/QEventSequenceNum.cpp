@@ -1,5 +1,6 @@
 #include "live/events/QEventSequenceNum.h"
 
+#include "core/SessionGlobals.h"
 #include "core/ThreadHandOver.h"
 #include "live/events/EventLogTimers.h"
 #include "live/events/QEventNotificationDialog.h"
@@ -19,11 +20,30 @@ int QEventSequenceNum::init() { return 0; }
 
 void QEventSequenceNum::startProcess()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_loginMutex);
+        m_login = std::make_shared<const RecorderLogin>();
+    }
     if (isRunning())
         return;
     m_stop.store(false);
     storeSharedFlag(&m_abort, 0);
     start(QThread::InheritPriority);
+}
+
+void QEventSequenceNum::endSession()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_loginMutex);
+        m_login.reset();
+    }
+    storeSharedFlag(&m_abort, 1);
+}
+
+std::shared_ptr<const RecorderLogin> QEventSequenceNum::sessionLogin()
+{
+    std::lock_guard<std::mutex> lock(m_loginMutex);
+    return m_login;
 }
 
 void QEventSequenceNum::stopProcess()
@@ -68,8 +88,9 @@ void QEventSequenceNum::run()
     while (!m_stop.load()) {
         {
             std::lock_guard<std::mutex> lock(m_dialogMutex);
-            if (m_eventDialog && !m_eventDialog->isShownForPoller() && !m_stop.load()) {
-                m_eventDialog->pollFromPoller(&m_abort);
+            const std::shared_ptr<const RecorderLogin> login = sessionLogin();
+            if (login && m_eventDialog && !m_eventDialog->isShownForPoller() && !m_stop.load()) {
+                m_eventDialog->pollFromPoller(*login, &m_abort);
                 m_polls.fetch_add(1);
             }
         }

@@ -7,13 +7,21 @@
 // Stopping (destructor, stopProcess) raises the stop flag and the abort
 // flag of the poll under way, so it ends within a wait slice; binding
 // another dialog waits for the poll under way the same way.
+//
+// The polls use the login values of the session that started the thread,
+// copied on the GUI thread at the start: logout wipes the session's values
+// on the GUI thread while a poll may be starting. endSession (logout, before
+// the wipe) drops that copy and aborts the poll under way; no poll is made
+// until the next start, as none could be authorised.
 
 #include <QThread>
 #include <atomic>
+#include <memory>
 #include <condition_variable>
 #include <mutex>
 
 class QEventNotificationDialog;
+struct RecorderLogin;
 
 class QEventSequenceNum : public QThread {
     Q_OBJECT
@@ -23,8 +31,12 @@ public:
 
     // 0 when ready.
     int init();
-    // Starts the thread unless it runs.
+    // Takes the session's login values (GUI thread) and starts the thread
+    // unless it runs.
     void startProcess();
+    // The session ends (GUI thread, before its login values are wiped): the
+    // poll under way is aborted and no more are made until the next start.
+    void endSession();
     // Stops the thread and waits for it.
     void stopProcess();
     bool isStarted() const { return isRunning(); }
@@ -46,6 +58,7 @@ protected:
 private:
     // Waits one slice of the pause; true when stopped.
     bool pauseSlice(int ms);
+    std::shared_ptr<const RecorderLogin> sessionLogin();
 
     std::mutex m_stopMutex;
     std::condition_variable m_stopCondition;
@@ -55,6 +68,9 @@ private:
     // Held by the thread for a poll and by setEventDialog to change the dialog.
     std::mutex m_dialogMutex;
     QEventNotificationDialog* m_eventDialog = nullptr;
+    // The session's login values; null once the session ended.
+    std::mutex m_loginMutex;
+    std::shared_ptr<const RecorderLogin> m_login;
     std::atomic<int> m_newEventCount{0};
     std::atomic<int> m_polls{0};
 };

@@ -216,6 +216,8 @@ bool FramePwdInputKb::buildSession()
     if (ended())
         return false;
     if (!steps.initMainWin()) {
+        if (ended())
+            return false;
         failBuild("on_pushBtn_Ok_clicked--mainWin init failed\n", true);
         return false;
     }

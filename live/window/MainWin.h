@@ -28,8 +28,9 @@
 //   MainWinContextMenu.cpp   the right button's menu and its actions
 //   MainWinDragDrop.cpp      tile drags, drops and camera-tree presses
 //
-// Nested event loops: the streams' setHost, setUser and reconnect waits and
-// the settling loop of doMonitorLogin serve events, and a status event that
+// Nested event loops: init's wait for the agent, the streams' setHost,
+// setUser and reconnect waits and the settling loop of doMonitorLogin serve
+// events, and a status event that
 // logs out may arrive inside one. Streams are therefore held by QPointer and
 // retired with deleteLater, and every loop over them re-checks the session
 // (sessionEnded) after each call that may serve events.
@@ -51,6 +52,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 class CKbMsFilter;
@@ -446,6 +448,14 @@ private:
     bool storeOption(bool& field, bool on, const char* key);
 
     unsigned m_sessionSerial = 0;
+
+    // While init waits for the agent (serving events), the agent's status
+    // events and the save-and-restore event are held, not handled: the
+    // window is not built yet. The wait's end posts them again, in order.
+    void holdEvent(const QEvent* event);
+    void postHeldEvents();
+    bool m_holdingEvents = false;
+    std::vector<std::unique_ptr<QEvent>> m_heldEvents;
 
     // Manual recording of the selected tile's channel: the request runs
     // beside the GUI thread with the busy pointer shown; a press while it

@@ -42,9 +42,13 @@ bool MainWin::init()
         failInit();
         return false;
     }
+    const QPointer<MainWin> self(this);
     KeloAgent* agent = sessionAgent();
     if (!agent || !waitForAgent(agent)) {
-        failInit();
+        // A status event that logged out, or the exit, may have come in the
+        // wait: the window may be gone.
+        if (!self.isNull())
+            failInit();
         return false;
     }
     nTotalChannel = std::clamp(agent->channelCount(), 0, kEventChannels);
@@ -94,16 +98,30 @@ KeloAgent* MainWin::sessionAgent() const
 }
 
 // The agent opens its notification connection after its first status
-// queries; until then the GUI thread waits without serving events.
+// queries, which take as long as the recorder takes. The GUI thread serves
+// events between its looks, as the session's other waits do (the login
+// page holds the user's input meanwhile); the window's own status and
+// save-and-restore events are held until the wait is over, as they came
+// after it when the wait served none.
 bool MainWin::waitForAgent(KeloAgent* agent)
 {
+    const QPointer<MainWin> self(this);
+    const unsigned serial = m_sessionSerial;
     const MainWinTimers& timers = mainWinTimers();
+    m_holdingEvents = true;
     int tests = 0;
     for (; tests < timers.agentWaitTests; ++tests) {
         if (agent->isConnected() || bDestroying)
             break;
         QThread::msleep(unsigned(timers.agentWaitSliceMs));
+        QCoreApplication::processEvents();
+        if (sessionEnded(self, serial)) {
+            if (!self.isNull())
+                postHeldEvents();
+            return false;
+        }
     }
+    postHeldEvents();
     if (agent->isConnected() && !bDestroying) {
         DebugOutput("KeloAgent::run() ok\n");
         return true;

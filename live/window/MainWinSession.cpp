@@ -3,6 +3,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "live/events/QEventSequenceNum.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/panels/HPanel.h"
 #include "live/panels/VPanel.h"
@@ -65,6 +66,10 @@ void MainWin::doLogout()
     if (szLoginUser[0] == '\0' || szLoginPass[0] == '\0')
         return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The event-log poller polls with its own copy of the login values; its
+    // poll under way ends and no other is made.
+    if (eventSeq)
+        eventSeq->endSession();
     // From here on status events are ignored.
     std::memset(szLoginUser, 0, sizeof szLoginUser);
     std::memset(szLoginPass, 0, sizeof szLoginPass);

@@ -17,6 +17,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
 namespace {
 
 bool sessionCredentialsSet() { return szLoginUser[0] != '\0' && szLoginPass[0] != '\0'; }
@@ -38,6 +42,10 @@ bool channelStatusChanged(const MyServerStatusUpdateEvent& event, int channel)
 void MainWin::customEvent(QEvent* event)
 {
     ThreadHandOver::acquire(event);  // the status agent's, posted by its thread
+    if (m_holdingEvents) {
+        holdEvent(event);
+        return;
+    }
     if (event->type() == MyServerSaveAndRestoreEvent::kType) {
         if (static_cast<MyServerSaveAndRestoreEvent*>(event)->hide())
             saveAndHide();
@@ -51,6 +59,31 @@ void MainWin::customEvent(QEvent* event)
     if (!sessionCredentialsSet())
         return;
     handleStatusEvent(*static_cast<MyServerStatusUpdateEvent*>(event));
+}
+
+void MainWin::holdEvent(const QEvent* event)
+{
+    if (event->type() == MyServerSaveAndRestoreEvent::kType) {
+        m_heldEvents.push_back(
+            std::make_unique<MyServerSaveAndRestoreEvent>(static_cast<const MyServerSaveAndRestoreEvent*>(event)->hide()));
+    } else if (event->type() == MyServerStatusUpdateEvent::kType) {
+        const auto* status = static_cast<const MyServerStatusUpdateEvent*>(event);
+        auto copy = std::make_unique<MyServerStatusUpdateEvent>();
+        std::copy(std::begin(status->serverChanges), std::end(status->serverChanges), copy->serverChanges);
+        std::copy(std::begin(status->cameraChanges), std::end(status->cameraChanges), copy->cameraChanges);
+        copy->newWebPort = status->newWebPort;
+        copy->sender = status->sender;
+        copy->logout = status->logout;
+        m_heldEvents.push_back(std::move(copy));
+    }
+}
+
+void MainWin::postHeldEvents()
+{
+    m_holdingEvents = false;
+    for (std::unique_ptr<QEvent>& held : m_heldEvents)
+        QCoreApplication::postEvent(this, held.release());
+    m_heldEvents.clear();
 }
 
 void MainWin::handleStatusEvent(const MyServerStatusUpdateEvent& event)

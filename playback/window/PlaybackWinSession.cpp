@@ -3,6 +3,7 @@
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
+#include "live/events/QEventSequenceNum.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/panels/HPanel.h"
 #include "live/window/MainWin.h"
@@ -217,6 +218,8 @@ void PlaybackWin::doLogout()
     bNoLogin = false;
     // A search under way reads the login values: it is told to stop first.
     abandonSearch();
+    if (eventSeq)
+        eventSeq->endSession();
     std::memset(szLoginUser, 0, sizeof szLoginUser);
     std::memset(szLoginPass, 0, sizeof szLoginPass);
     nCurrentMode = 0;

@@ -4,6 +4,7 @@
 // fields, the dialog's buttons and keys, and the poller thread.
 #include "EventLogFixture.h"
 
+#include "core/SessionGlobals.h"
 #include "live/events/EventLogParser.h"
 #include "live/events/QEventSequenceNum.h"
 #include "tests/support/TimerBounds.h"
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <cstring>
 
 using eventlog::EventLogFixture;
 using eventlog::simEvent;
@@ -45,6 +48,15 @@ recsim::Fault rawReply(const QByteArray& bytes, bool keepOpen = false)
     return fault;
 }
 
+// The poller thread's period shortened to two slices of 50 ms.
+void pollEveryTenthOfASecond()
+{
+    EventLogTimers timers;
+    timers.pollSlices = 2;
+    timers.pollSliceMs = 50;
+    setEventLogTimersForTest(timers);
+}
+
 }  // namespace
 
 class TestEventLogPoll : public QObject {
@@ -59,6 +71,7 @@ private slots:
     void buttonsAndKeys();
     void pollerThreadPostsItsRows();
     void stoppingThePollerAbortsAStalledPoll();
+    void logoutWipesTheLoginDuringAPollersRequest();
 };
 
 // 30 s until a poll succeeds, then the seconds since the last success; the
@@ -86,7 +99,7 @@ void TestEventLogPoll::spanAskedByEachPoll()
     QCOMPARE(f.dialog->pollState().lastPollTime(), success + 45);
     f.clock += 3600;
     int abort = 0;
-    QCOMPARE(f.dialog->pollFromPoller(&abort), 0);
+    QCOMPARE(f.dialog->pollFromPoller(RecorderLogin(), &abort), 0);
     // The same outage seen by the GUI thread's poll.
     f.clock += 7200;
     f.pollNow();
@@ -310,10 +323,7 @@ void TestEventLogPoll::buttonsAndKeys()
 // rows counts once.
 void TestEventLogPoll::pollerThreadPostsItsRows()
 {
-    EventLogTimers timers;
-    timers.pollSlices = 2;
-    timers.pollSliceMs = 50;
-    setEventLogTimersForTest(timers);
+    pollEveryTenthOfASecond();
     EventLogFixture f;
     QVERIFY(f.simStarted);
     f.sim.addEvent(simEvent(1));
@@ -356,6 +366,40 @@ void TestEventLogPoll::stoppingThePollerAbortsAStalledPoll()
     elapsed.start();
     delete poller;
     QVERIFY2(elapsed.elapsed() < 1500, qPrintable(QString::number(elapsed.elapsed())));
+}
+
+// Logout wipes the session's login values just as the poller's first poll
+// starts: the poller was given the session's values when it started, so
+// the wipe races with nothing (the thread checker's build runs this) and
+// the request goes out with the credentials of its session. Ending the
+// session aborts the poll under way within a second and no other poll
+// follows (it could only go out without credentials).
+void TestEventLogPoll::logoutWipesTheLoginDuringAPollersRequest()
+{
+    pollEveryTenthOfASecond();
+    EventLogFixture f;
+    QVERIFY(f.simStarted);
+    recsim::Fault stall;
+    stall.stall = true;
+    stall.times = 1;
+    f.sim.addFault(recsim::Endpoint::NvrLog, stall);
+    QEventSequenceNum poller;
+    poller.setEventDialog(f.dialog);
+    poller.startProcess();
+    std::memset(szLoginUser, 0, sizeof szLoginUser);
+    std::memset(szLoginPass, 0, sizeof szLoginPass);
+    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
+    QVERIFY(f.sim.requests(eventlog::nvrlogPath()).first().authorized);
+    QElapsedTimer ended;
+    ended.start();
+    poller.endSession();
+    QTRY_COMPARE_WITH_TIMEOUT(poller.pollCount(), 1, 3000);
+    QVERIFY2(ended.elapsed() < 1000, qPrintable(QString::number(ended.elapsed())));
+    // Several poll periods later, still the one request.
+    QTest::qWait(400);
+    QCOMPARE(f.sim.requests(eventlog::nvrlogPath()).size(), 1);
+    QCOMPARE(poller.pollCount(), 1);
+    poller.stopProcess();
 }
 
 QTEST_MAIN(TestEventLogPoll)

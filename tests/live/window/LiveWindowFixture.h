@@ -214,6 +214,24 @@ public:
             timeoutMs);
     }
 
+    // Each of the first `tiles` tiles draws `more` pictures more within the
+    // wait (the video keeps moving meanwhile).
+    bool tilesKeepDrawing(int tiles, int more = 3, int withinMs = 1500) const
+    {
+        QList<int> before;
+        for (int i = 0; i < tiles; ++i)
+            before << (tileStream(i) ? tileStream(i)->framesDrawn.load() : 0);
+        return QTest::qWaitFor(
+            [&] {
+                for (int i = 0; i < tiles; ++i) {
+                    if (!tileStream(i) || tileStream(i)->framesDrawn.load() < before[i] + more)
+                        return false;
+                }
+                return true;
+            },
+            withinMs);
+    }
+
     recsim::RecorderSim sim;
     bool simStarted = false;
     TimerOverrides timers;

@@ -1,17 +1,25 @@
 // The live view logged in to the recorder simulator while the event list,
 // shown over it, polls a recorder that holds its answer: the tiles keep
-// drawing pictures and the GUI thread keeps ticking for the whole hold.
+// drawing pictures and the GUI thread keeps ticking for the whole hold. The
+// login whose status agent waits for a recorder that holds its answer: the
+// GUI thread keeps ticking.
 #include "LiveWindowFixture.h"
 
 #include "core/SessionGlobals.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/HPanel.h"
+#include "recorder/KeloAgent.h"
+#include "tests/recorder/SimFaultRows.h"
 #include "tests/support/GuiThreadGapProbe.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 using livewindow::LiveWindowFixture;
 
@@ -19,21 +27,13 @@ namespace {
 
 constexpr int kTiles = 4;
 
-// The pictures drawn so far on each of the first tiles.
-QList<int> picturesDrawn(const LiveWindowFixture& f)
-{
-    QList<int> drawn;
-    for (int i = 0; i < kTiles; ++i)
-        drawn << (f.tileStream(i) ? f.tileStream(i)->framesDrawn.load() : -1);
-    return drawn;
-}
-
 }  // namespace
 
 class TestLiveRequestsBesideGui : public QObject {
     Q_OBJECT
 private slots:
     void videoKeepsMovingWhileTheEventLogIsHeld();
+    void loginServesEventsWhileTheAgentWaitsForTheRecorder();
 };
 
 void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
@@ -43,33 +43,57 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     QVERIFY(f.everyTileShowsPictures(kTiles));
     QEventNotificationDialog* dialog = hPanel->eventDialog();
     QVERIFY(dialog);
-    recsim::Fault held;
-    held.delayMs = 2000;
-    held.times = 1;
-    f.sim.addFault(recsim::Endpoint::NvrLog, held);
+    f.sim.addFault(recsim::Endpoint::NvrLog, simfaults::heldOnce(2000));
     dialog->show();
     QSignalSpy finished(dialog, &QEventNotificationDialog::guiPollFinished);
     GuiThreadGapProbe probe;
     probe.start();
     QVERIFY(dialog->updateEventLog(-1, false));
     QVERIFY(requestsArrive(f.sim, "/cgi-bin/nvrlog_xml.cgi", 1, kReadinessWaitMs));
-    const QList<int> before = picturesDrawn(f);
     // Every tile draws a few more pictures while the answer is held.
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            const QList<int> now = picturesDrawn(f);
-            for (int i = 0; i < kTiles; ++i) {
-                if (now[i] < before[i] + 3)
-                    return false;
-            }
-            return true;
-        },
-        1500));
+    QVERIFY(f.tilesKeepDrawing(kTiles));
     QVERIFY(dialog->guiPollUnderWay());
     QVERIFY(finished.wait(15000) || !finished.isEmpty());
     probe.stop();
     QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
     dialog->hide();
+}
+
+// The session's build waits for its status agent's first queries; the
+// recorder holds the first (get_init_info) 2 s. The GUI thread keeps
+// ticking while the agent waits for that answer: many ticks, none far
+// apart (the build's own work after the agent is connected is not the
+// wait's, and is not counted). Then the session comes up.
+void TestLiveRequestsBesideGui::loginServesEventsWhileTheAgentWaitsForTheRecorder()
+{
+    LiveWindowFixture f(kTiles, true, 1);
+    f.sim.addFault(recsim::Endpoint::GetInitInfo, simfaults::heldOnce(2000));
+    // Ticks of the GUI thread while the agent's first query is out and the
+    // agent not yet connected.
+    int waitingTicks = 0;
+    qint64 longestGapMs = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(GuiThreadGapProbe::kTickMs);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        KeloAgent* agent = mainWin ? mainWin->sessionAgent() : nullptr;
+        const bool waiting = agent && !agent->isConnected() && !f.sim.requests("/cgi-bin/get_init_info.cgi").isEmpty();
+        if (!waiting) {
+            sinceTick.invalidate();
+            return;
+        }
+        if (sinceTick.isValid())
+            longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
+        sinceTick.start();
+        ++waitingTicks;
+    });
+    ticker.start();
+    QVERIFY(f.login());
+    ticker.stop();
+    QVERIFY2(waitingTicks >= 50, qPrintable(QString::number(waitingTicks)));
+    QVERIFY2(longestGapMs < 250, qPrintable(QString::number(longestGapMs)));
+    QVERIFY(f.everyTileShowsPictures(kTiles));
 }
 
 QTEST_MAIN(TestLiveRequestsBesideGui)

@@ -36,8 +36,9 @@ struct DialogExport {
 };
 
 // The way a user exports: the bar's export button, channel 0 from 10:00 to
-// 10:01, Save As and OK; the progress box is then up and the file open.
-inline void startFromTheDialog(ExportRunFixture& x, const QString& path)
+// 10:01, Save As and OK. The export's search then runs beside the GUI
+// thread.
+inline void askFromTheDialog(ExportRunFixture& x, const QString& path)
 {
     QTest::mouseClick(hPanel->form()->button(ExportAviFileButton), Qt::LeftButton);
     QConvertToAviFileDialog* dialog = x.dialog();
@@ -52,8 +53,15 @@ inline void startFromTheDialog(ExportRunFixture& x, const QString& path)
     QCOMPARE(ui->getFreeDataText(), path);
     QVERIFY(ui->okButton->isEnabled());
     QTest::mouseClick(ui->okButton, Qt::LeftButton);
-    // The export's search runs beside the GUI thread: the box follows it.
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isVisible(), 30000);
+}
+
+// askFromTheDialog, then until the progress box is up and the file open.
+inline void startFromTheDialog(ExportRunFixture& x, const QString& path)
+{
+    askFromTheDialog(x, path);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(x.dialog()->progressBox()->isVisible(), 30000);
     QVERIFY(isExportFileOpen());
 }
 

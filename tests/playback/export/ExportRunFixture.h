@@ -31,6 +31,9 @@
 namespace exportrun {
 
 const QDate kExportDay(2024, 5, 1);
+// The size of the simulator's pictures the exports hold.
+constexpr int kWidth = 352;
+constexpr int kHeight = 288;
 
 // A lower file-size limit of the process for one test, with SIGXFSZ
 // ignored, so a write past it fails with EFBIG as on a full disk.

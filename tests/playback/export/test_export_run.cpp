@@ -30,8 +30,6 @@ using playbackwindow::verbs;
 
 namespace {
 
-constexpr int kWidth = 352;
-constexpr int kHeight = 288;
 constexpr int kClipFrames = 60;
 
 // Five seconds of channel 0 from 10:00, then into playback.

@@ -19,8 +19,6 @@ using playbackwindow::recording;
 
 namespace {
 
-constexpr int kWidth = 352;
-constexpr int kHeight = 288;
 constexpr int kFrameIntervalMs = 33;  // the simulator's 30 pictures a second
 constexpr int kReplayMs = 300;
 constexpr int kRealProgressTickMs = 3000;

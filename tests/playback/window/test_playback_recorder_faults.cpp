@@ -6,6 +6,7 @@
 // nothing was found). Real budgets: each case takes up to half a minute.
 #include "PlaybackWindowFixture.h"
 
+#include "tests/recorder/SimFaultRows.h"
 #include "tests/support/GuiThreadGapProbe.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace playbackwindow;
+using simfaults::addFaultRows;
 
 namespace {
 
@@ -31,39 +33,7 @@ bool isMarked(const QCalendarWidget* calendar, const QDate& day)
     return calendar->dateTextFormat(day).background().color() == kMarkColour;
 }
 
-QByteArray megabyteOfJunk()
-{
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
-        + QByteArray("F 1 <junk> not a listing line\n").repeated((1 << 20) / 30);
-}
-
-// The recorder's faults (the junk for every listing, the others for the
-// first), each with the end expected after it. A stalled listing ends on its
-// 30 s request budget.
-void addFaultRows(const QList<bool>& expected, const char* column)
-{
-    QTest::addColumn<recsim::Fault>("fault");
-    QTest::addColumn<bool>(column);
-    recsim::Fault stalled;
-    stalled.stall = true;
-    stalled.times = 1;
-    QTest::newRow("stalled") << stalled << expected[0];
-    recsim::Fault trickle;
-    trickle.trickleMs = 5;
-    trickle.times = 1;
-    QTest::newRow("trickle") << trickle << expected[1];
-    recsim::Fault junk;
-    junk.rawReply = megabyteOfJunk();
-    QTest::newRow("a megabyte of junk") << junk << expected[2];
-    recsim::Fault flood;
-    flood.listingEntries = 100000;
-    flood.times = 1;
-    QTest::newRow("100 000 entries") << flood << expected[3];
-}
-
 }  // namespace
-
-Q_DECLARE_METATYPE(recsim::Fault)
 
 class TestPlaybackRecorderFaults : public QObject {
     Q_OBJECT
