@@ -7,6 +7,7 @@
 #include "live/panels/Ui_QMonitorPanelClass.h"
 #include "live/panels/VPanel.h"
 #include "tests/live/window/LiveWindowFixture.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/focus/LeftButtonStateTestHook.h"
 #include "widgets/panel/QPanelButton.h"
 #include "widgets/panel/QPanelComboBox.h"
@@ -60,14 +61,17 @@ struct SidePanelSession : livewindow::LiveWindowFixture {
         return QTest::qWaitFor(
             [&] {
                 for (int ch = 0; ch < kChannels; ++ch) {
-                    if (ch == kUnconnectedChannel || ch == kNoCapabilityChannel)
+                    if (ch == kUnconnectedChannel)
                         continue;
-                    if (stream(ch)->getPTZCapability() != kCapabilities[ch])
+                    // Every other stream connected: its pad shows only then.
+                    if (stream(ch)->getConnectionStatus() != QBaseStream::Connected)
+                        return false;
+                    if (ch != kNoCapabilityChannel && stream(ch)->getPTZCapability() != kCapabilities[ch])
                         return false;
                 }
                 return stream(kPresetChannel)->presetCount() == 3;
             },
-            20000);
+            kReadinessWaitMs);
     }
 
     QHttpMonitorStream* stream(int channel) const { return window->streamOfChannel(channel); }
