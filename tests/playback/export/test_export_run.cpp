@@ -305,11 +305,15 @@ void TestExportRun::exportsThatCreateNoFile()
         QCOMPARE(fileBytes(path), existing);
     QVERIFY(!QFile::exists(linkTarget));
     if (withRecording) {
-        // The session was opened for the range and closed again; the close
-        // goes out from the stream's own thread.
-        QTRY_VERIFY_WITH_TIMEOUT(!verbs(x.sim).isEmpty() && verbs(x.sim).last() == "close", kReadinessWaitMs);
-        QCOMPARE(verbs(x.sim).first(), QByteArray("open"));
-        QVERIFY(x.sim.playbackSessions().isEmpty());
+        // The session was opened for the range and closed again, and
+        // nothing opened it again. The close goes out from the stream's own
+        // thread; the data connection's request may reach the recorder after
+        // it.
+        QTRY_VERIFY_WITH_TIMEOUT(verbs(x.sim).contains("close"), kReadinessWaitMs);
+        const QList<QByteArray> sent = verbs(x.sim);
+        QCOMPARE(sent.first(), QByteArray("open"));
+        QVERIFY(!sent.mid(sent.lastIndexOf("close")).contains("open"));
+        QTRY_VERIFY_WITH_TIMEOUT(x.sim.playbackSessions().isEmpty(), kReadinessWaitMs);
     } else {
         QVERIFY(verbs(x.sim).isEmpty());
     }
