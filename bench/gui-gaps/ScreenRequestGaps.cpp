@@ -6,7 +6,7 @@
 #include "bench/gui-gaps/ScreenRequestGaps.h"
 
 #include "tests/playback/window/PlaybackWindowFixture.h"
-#include "tests/support/GuiThreadGapProbe.h"
+#include "core/GuiThreadGapProbe.h"
 
 #include "live/panels/VPanelButtons.h"
 #include "playback/export/ExportRunHost.h"

@@ -6,7 +6,7 @@
 #include "core/ThreadHandOver.h"
 
 #include "live/events/EventLogTimersTestHook.h"
-#include "tests/support/GuiThreadGapProbe.h"
+#include "core/GuiThreadGapProbe.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "core/SessionGlobals.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/HPanel.h"
-#include "tests/support/GuiThreadGapProbe.h"
+#include "core/GuiThreadGapProbe.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,7 +6,7 @@
 // nothing was found). Real budgets: each case takes up to half a minute.
 #include "PlaybackWindowFixture.h"
 
-#include "tests/support/GuiThreadGapProbe.h"
+#include "core/GuiThreadGapProbe.h"
 
 #include "widgets/boxes/QMyMessageBox.h"
 

@@ -3,11 +3,14 @@
 // made in ticks every kTickMs and keeps the longest time between two ticks
 // (or from start to the first tick). A GUI thread held up by blocking work
 // shows as a gap as long as the hold-up; a free one keeps gaps near the
-// tick. No test macros, so that tests and bench programs share it.
+// tick. No test macros, so that tests, bench programs and the program's own
+// gap log share it.
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
 
 class GuiThreadGapProbe : public QObject {
 public:
@@ -42,6 +45,13 @@ public:
     }
     int ticks() const { return m_ticks; }
 
+    // Calls report with every gap of at least fromMs, as it ends.
+    void reportGapsFrom(qint64 fromMs, std::function<void(qint64)> report)
+    {
+        m_reportFromMs = fromMs;
+        m_report = std::move(report);
+    }
+
 private:
     void tick()
     {
@@ -49,10 +59,14 @@ private:
         if (gap > m_longestGapMs)
             m_longestGapMs = gap;
         ++m_ticks;
+        if (m_report && gap >= m_reportFromMs)
+            m_report(gap);
     }
 
     QTimer m_timer;
     QElapsedTimer m_sinceLastTick;
     qint64 m_longestGapMs = 0;
     int m_ticks = 0;
+    qint64 m_reportFromMs = 0;
+    std::function<void(qint64)> m_report;
 };
