@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMap>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -91,9 +92,14 @@ QString OperatorActions::randomAction(QString* failure)
 
 qint64 OperatorActions::liveTilesMove(int boundMs)
 {
+    m_context.stepLog();
     const int columns = m_context.state.columns;
     const LiveTileWatch tiles(m_context.display, gridCells(m_context.state.videoArea, columns, columns));
-    return tiles.waitAllAdvancing(std::vector<int>(size_t(columns * columns), LiveTileWatch::kAnyChannel), boundMs);
+    // The tiles past the last channel show nothing.
+    std::vector<int> expected(size_t(columns * columns), -1);
+    const int occupied = m_context.state.occupiedTiles(SixteenTileSession::kChannels);
+    std::fill(expected.begin(), expected.begin() + occupied, LiveTileWatch::kAnyChannel);
+    return tiles.waitAllAdvancing(expected, boundMs);
 }
 
 bool OperatorActions::playbackPlays(int boundMs)
@@ -171,8 +177,12 @@ QString OperatorActions::tileDrag()
 {
     const int columns = m_context.state.columns;
     const QList<QRect> cells = gridCells(m_context.state.videoArea, columns, columns);
-    const int from = m_context.pick(int(cells.size()));
-    const int to = (from + 1 + m_context.pick(int(cells.size()) - 1)) % int(cells.size());
+    // Between tiles that show a channel.
+    const int occupied = m_context.state.occupiedTiles(SixteenTileSession::kChannels);
+    if (occupied < 2)
+        return liveTilesMove(kScreenMs) >= 0 ? QString() : failed("the tiles show no moving pictures");
+    const int from = m_context.pick(occupied);
+    const int to = (from + 1 + m_context.pick(occupied - 1)) % occupied;
     pointer::pressAt(m_context.display, cells[from].center());
     pointer::moveTo(m_context.display, (cells[from].center() + cells[to].center()) / 2);
     pointer::moveTo(m_context.display, cells[to].center());
@@ -268,7 +278,8 @@ QString OperatorActions::enterPlayback()
 }
 
 // A camera with recordings (one step down the tree from where it stands),
-// its marked day and Search: the tile plays.
+// its marked day (or the day searched before: every camera but the first
+// has its recordings on that day) and Search: the tile plays.
 QString OperatorActions::searchAndPlay()
 {
     const VirtualDisplay& display = m_context.display;
@@ -280,8 +291,12 @@ QString OperatorActions::searchAndPlay()
         waitUntil([&] { return (marked = markedCalendarDay(display.grab())).has_value() || !m_context.running(); },
                   10000);
     }
+    // The day searched before shows as chosen, no longer as marked.
+    if (!marked && m_searchedDay)
+        marked = m_searchedDay;
     if (!marked)
         return failed("the calendar marks no day of recordings");
+    m_searchedDay = marked;
     pointer::clickAt(display, *marked);
     pointer::clickAt(display, playbackscreen::kSearchButton);
     if (!m_context.waitLog("doSearch-uChannelIndex=", searches + 1, kAnswerMs))

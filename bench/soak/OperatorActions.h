@@ -7,9 +7,11 @@
 
 #include "ShiftContext.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class OperatorActions {
 public:
@@ -58,4 +60,5 @@ private:
     ShiftContext& m_context;
     QString m_exportFolder;
     int m_exports = 0;
+    std::optional<QPoint> m_searchedDay;
 };

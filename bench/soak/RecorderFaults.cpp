@@ -185,5 +185,8 @@ QString RecorderFaults::changedChannelCount()
     holdFault(3000, 20000);
     sim.setChannelCount(SixteenTileSession::kChannels);
     m_prepareChannels(sim);
+    // The channels' pictures are made again before the recorder answers.
+    if (!sim.prepareMedia(60000))
+        return QStringLiteral("the simulator did not make its pictures again");
     return {};
 }

@@ -26,15 +26,31 @@ const QByteArray& ShiftContext::stepLog()
 
 void ShiftContext::readLog()
 {
-    static const QRegularExpression gapLine(QStringLiteral("GUI thread gap: (\\d+) ms\n"));
+    static const QRegularExpression gapLine(QStringLiteral("GUI thread gap: (\\d+) ms$"));
+    static const QRegularExpression pageLine(QStringLiteral("for video window 0 on page (\\d+)$"));
     const QByteArray fresh = m_log.poll();
     if (fresh.isEmpty())
         return;
     m_stepLog += fresh;
-    for (auto it = gapLine.globalMatch(QString::fromLatin1(fresh)); it.hasNext();) {
-        const qint64 gap = it.next().captured(1).toLongLong();
-        m_stepLongestGapMs = qMax(m_stepLongestGapMs, gap);
-        m_runLongestGapMs = qMax(m_runLongestGapMs, gap);
+    for (const QByteArray& bytes : fresh.split('\n')) {
+        const QString line = QString::fromLatin1(bytes);
+        if (line.contains(QLatin1String(shiftlog::kLoginBuildsWindows)))
+            m_inLogin = true;
+        else if (line.contains(QLatin1String(shiftlog::kLoginEnd.trimmed())))
+            m_inLogin = false;
+        const QRegularExpressionMatch page = pageLine.match(line);
+        if (page.hasMatch())
+            state.page = page.captured(1).toInt();
+        const QRegularExpressionMatch gap = gapLine.match(line);
+        if (!gap.hasMatch())
+            continue;
+        const qint64 ms = gap.captured(1).toLongLong();
+        if (m_inLogin) {
+            m_loginLongestGapMs = qMax(m_loginLongestGapMs, ms);
+            continue;
+        }
+        m_stepLongestGapMs = qMax(m_stepLongestGapMs, ms);
+        m_runLongestGapMs = qMax(m_runLongestGapMs, ms);
     }
 }
 

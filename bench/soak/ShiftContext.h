@@ -22,6 +22,9 @@ constexpr int kFramesPerSecond = 15;
 namespace shiftlog {
 inline const QByteArray kLoginPageShown = "void FramePwdInputKb::showEvent";
 inline const QByteArray kLoginEnd = "doMonitorLogin----end\n";
+// Login builds the session's windows and waits for the recorder's first
+// answers from here to kLoginEnd, without serving events, as it is built to.
+inline const char* const kLoginBuildsWindows = "on_pushBtn_Ok_clicked --playbackWin show";
 }
 
 enum class ShiftScreen { Live, Playback, Login };
@@ -30,8 +33,17 @@ struct ShiftState {
     ShiftScreen screen = ShiftScreen::Live;
     // The live layout: columns x columns tiles.
     int columns = 4;
+    // The page the live layout shows, from the program's log.
+    int page = 0;
     // The live window's video area, from its log.
     QRect videoArea;
+
+    // How many tiles of the layout show a channel: a last page shows fewer.
+    int occupiedTiles(int channels) const
+    {
+        const int tiles = columns * columns;
+        return qBound(0, channels - page * tiles, tiles);
+    }
 };
 
 class ShiftContext {
@@ -61,9 +73,13 @@ public:
     bool hold(int ms);
 
     // The longest GUI-thread gap the program logged in this step, and in
-    // the whole run (0 when none reached kGapLogFromMs).
+    // the whole run (0 when none reached kGapLogFromMs); the gaps of a login
+    // (its wait for the recorder's first answers) are counted apart.
     qint64 stepLongestGapMs() const { return m_stepLongestGapMs; }
     qint64 runLongestGapMs() const { return m_runLongestGapMs; }
+    qint64 loginLongestGapMs() const { return m_loginLongestGapMs; }
+    // Starts the run's figures anew (after the warm-up).
+    void resetRunGaps() { m_runLongestGapMs = m_loginLongestGapMs = 0; }
     bool running() const { return session.running(); }
 
 private:
@@ -74,4 +90,6 @@ private:
     QByteArray m_stepLog;
     qint64 m_stepLongestGapMs = 0;
     qint64 m_runLongestGapMs = 0;
+    qint64 m_loginLongestGapMs = 0;
+    bool m_inLogin = false;
 };

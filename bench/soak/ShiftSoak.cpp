@@ -98,6 +98,7 @@ void ShiftSoak::shift()
     std::printf("after warm-up: resident %.1f MiB, %d file descriptors, %d threads, longest GUI gap %lld ms\n",
                 mebibytes(start.residentKiB), start.openFiles, start.threads, context.runLongestGapMs());
     std::fflush(stdout);
+    context.resetRunGaps();
 
     QElapsedTimer run;
     run.start();
@@ -165,8 +166,9 @@ void ShiftSoak::shift()
     std::printf("resident memory: %.1f MiB after warm-up, %.1f MiB at the end, growth %.2f%% (target < %.0f%%): %s\n",
                 mebibytes(start.residentKiB), mebibytes(end.residentKiB), growth, kMemoryGrowthTargetPercent,
                 memoryOk ? "ok" : "MISSED");
-    std::printf("longest GUI gap of the run: %lld ms (target < %d ms), %d steps over it\n", context.runLongestGapMs(),
-                kGapLimitMs, gapMisses);
+    std::printf("longest GUI gap of the run: %lld ms (target < %d ms), %d steps over it; longest in a login's wait "
+                "for the recorder: %lld ms\n",
+                context.runLongestGapMs(), kGapLimitMs, gapMisses, context.loginLongestGapMs());
     std::fflush(stdout);
     session.terminate();
     if (QTest::currentTestFailed())
