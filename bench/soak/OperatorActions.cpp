@@ -232,7 +232,21 @@ QString OperatorActions::ptzPress()
 {
     const int columns = m_context.state.columns;
     const QList<QRect> cells = gridCells(m_context.state.videoArea, columns, columns);
-    pointer::clickAt(m_context.display, cells[m_context.pick(int(cells.size()))]);
+    const int occupied = m_context.state.occupiedTiles(SixteenTileSession::kChannels);
+    if (occupied < 1)
+        return {};
+    const QRect tile = cells[m_context.pick(occupied)];
+    // The pad steers a camera once the live view has read its capability.
+    std::optional<recsim::FrameCode> shown;
+    if (!waitUntil([&] { return (shown = tileFrameCode(m_context.display.grab(), tile)).has_value(); }, kScreenMs))
+        return failed("the tile to steer shows no picture");
+    const auto known = [&] {
+        m_context.stepLog();
+        return m_context.ptzKnown(shown->channel);
+    };
+    if (!waitUntil([&] { return known() || !m_context.running(); }, kAnswerMs) || !known())
+        return QStringLiteral("the PTZ capability of channel %1 was not read").arg(shown->channel);
+    pointer::clickAt(m_context.display, tile);
     const qsizetype before = m_context.session.sim.requests("/cgi-bin/ptz.cgi").size();
     pointer::pressAt(m_context.display, pointer::sidePanelButton(kPtzLeftButton, kWindowHeight).center());
     const bool sent = waitUntil(

@@ -27,6 +27,7 @@ const QByteArray& ShiftContext::stepLog()
 void ShiftContext::readLog()
 {
     static const QRegularExpression gapLine(QStringLiteral("GUI thread gap: (\\d+) ms$"));
+    static const QRegularExpression ptzLine(QStringLiteral("PTZ capability for monitor channel (\\d+): (\\d+)"));
     static const QRegularExpression pageLine(QStringLiteral("for video window 0 on page (\\d+)$"));
     const QByteArray fresh = m_log.poll();
     if (fresh.isEmpty())
@@ -34,10 +35,15 @@ void ShiftContext::readLog()
     m_stepLog += fresh;
     for (const QByteArray& bytes : fresh.split('\n')) {
         const QString line = QString::fromLatin1(bytes);
-        if (line.contains(QLatin1String(shiftlog::kLoginBuildsWindows)))
+        if (line.contains(QLatin1String(shiftlog::kLoginBuildsWindows))) {
             m_inLogin = true;
+            m_ptzChannels.clear();
+        }
         else if (line.contains(QLatin1String(shiftlog::kLoginEnd.trimmed())))
             m_inLogin = false;
+        const QRegularExpressionMatch ptz = ptzLine.match(line);
+        if (ptz.hasMatch() && ptz.captured(2).toInt() != 0)
+            m_ptzChannels.insert(ptz.captured(1).toInt());
         const QRegularExpressionMatch page = pageLine.match(line);
         if (page.hasMatch())
             state.page = page.captured(1).toInt();

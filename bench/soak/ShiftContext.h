@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QSet>
 
 #include <random>
 
@@ -81,6 +82,8 @@ public:
     // Starts the run's figures anew (after the warm-up).
     void resetRunGaps() { m_runLongestGapMs = m_loginLongestGapMs = 0; }
     bool running() const { return session.running(); }
+    // The session's live view read the channel's PTZ capability (non-zero).
+    bool ptzKnown(int channel) const { return m_ptzChannels.contains(channel); }
 
 private:
     void readLog();
@@ -92,4 +95,5 @@ private:
     qint64 m_runLongestGapMs = 0;
     qint64 m_loginLongestGapMs = 0;
     bool m_inLogin = false;
+    QSet<int> m_ptzChannels;
 };
