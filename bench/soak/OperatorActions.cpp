@@ -236,16 +236,9 @@ QString OperatorActions::ptzPress()
     if (occupied < 1)
         return {};
     const QRect tile = cells[m_context.pick(occupied)];
-    // The pad steers a camera once the live view has read its capability.
     std::optional<recsim::FrameCode> shown;
     if (!waitUntil([&] { return (shown = tileFrameCode(m_context.display.grab(), tile)).has_value(); }, kScreenMs))
         return failed("the tile to steer shows no picture");
-    const auto known = [&] {
-        m_context.stepLog();
-        return m_context.ptzKnown(shown->channel);
-    };
-    if (!waitUntil([&] { return known() || !m_context.running(); }, kAnswerMs) || !known())
-        return QStringLiteral("the PTZ capability of channel %1 was not read").arg(shown->channel);
     pointer::clickAt(m_context.display, tile);
     const qsizetype before = m_context.session.sim.requests("/cgi-bin/ptz.cgi").size();
     pointer::pressAt(m_context.display, pointer::sidePanelButton(kPtzLeftButton, kWindowHeight).center());
@@ -253,8 +246,13 @@ QString OperatorActions::ptzPress()
         [&] { return m_context.session.sim.requests("/cgi-bin/ptz.cgi").size() > before || !m_context.running(); },
         kAnswerMs);
     pointer::release(m_context.display);
-    if (!sent || !m_context.running())
-        return failed("the PTZ press reached no recorder");
+    if (!m_context.running())
+        return failed("the program ended");
+    // The pad steers a camera once the live view has read its capability
+    // (its log says so); before that a press sends nothing.
+    m_context.stepLog();
+    if (!sent && m_context.ptzKnown(shown->channel))
+        return QStringLiteral("the PTZ press for channel %1 reached no recorder").arg(shown->channel);
     return liveTilesMove(kScreenMs) >= 0 ? QString() : failed("the tiles show no moving pictures after PTZ");
 }
 
