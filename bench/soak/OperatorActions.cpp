@@ -318,7 +318,9 @@ QString OperatorActions::searchAndPlay()
 
 QString OperatorActions::seek()
 {
-    const double fraction = m_context.between(5, 95) / 100.0;
+    // Well inside the minute found, so that playing either way goes on
+    // long enough to be seen.
+    const double fraction = m_context.between(25, 75) / 100.0;
     pointer::clickAt(m_context.display, playbackscreen::timeSliderPoint(fraction));
     return playbackPlays(kScreenMs) ? QString() : failed("playback does not play after a seek");
 }
