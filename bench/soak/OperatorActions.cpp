@@ -322,7 +322,11 @@ QString OperatorActions::seek()
     // long enough to be seen.
     const double fraction = m_context.between(25, 75) / 100.0;
     pointer::clickAt(m_context.display, playbackscreen::timeSliderPoint(fraction));
-    return playbackPlays(kScreenMs) ? QString() : failed("playback does not play after a seek");
+    if (playbackPlays(kScreenMs))
+        return {};
+    // A playback that ran to an end of the minute (reverse reaches its
+    // start) stays ended after a seek: a new search plays.
+    return searchAndPlay();
 }
 
 QString OperatorActions::reverse()

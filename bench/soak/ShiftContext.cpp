@@ -5,6 +5,8 @@
 ShiftContext::ShiftContext(SixteenTileSession& s, quint64 seed)
     : session(s), display(s.display), m_random(seed), m_log(s.tree.logDir())
 {
+    // What the program logged up to its first session is not the shift's.
+    m_log.poll();
 }
 
 int ShiftContext::pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
@@ -35,6 +37,10 @@ void ShiftContext::readLog()
     m_stepLog += fresh;
     for (const QByteArray& bytes : fresh.split('\n')) {
         const QString line = QString::fromLatin1(bytes);
+        // However the session ended (logout, the recorder), the program is
+        // on the login page now.
+        if (line.contains(QLatin1String(shiftlog::kLoginPageShown)))
+            state.screen = ShiftScreen::Login;
         if (line.contains(QLatin1String(shiftlog::kLoginBuildsWindows))) {
             m_inLogin = true;
             m_ptzChannels.clear();

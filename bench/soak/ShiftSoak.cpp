@@ -105,6 +105,7 @@ void ShiftSoak::shift()
     int step = 0;
     int gapMisses = 0;
     int faultSteps = 0;
+    int sessionEnds = 0;
     qint64 longestRecoveryMs = 0;
     QString failure;
     while (run.elapsed() < m_options.seconds * 1000LL) {
@@ -115,7 +116,13 @@ void ShiftSoak::shift()
         qint64 recoveryMs = -1;
         if (context.pick(3) == 0) {
             ++faultSteps;
+            const ShiftScreen before = context.state.screen;
             name = QStringLiteral("fault: ") + faults.randomEpisode(&failure);
+            context.stepLog();
+            if (before != ShiftScreen::Login && context.state.screen == ShiftScreen::Login) {
+                ++sessionEnds;
+                name += QStringLiteral(" (the session ended: login page)");
+            }
             if (failure.isEmpty() && context.running()) {
                 QElapsedTimer recovery;
                 recovery.start();
@@ -155,9 +162,10 @@ void ShiftSoak::shift()
     int missed = gapMisses;
     const bool countsOk = end.valid() && end.openFiles <= start.openFiles && end.threads <= start.threads;
     missed += countsOk ? 0 : 1;
-    std::printf("after %d steps (%d faults, longest recovery %lld ms, %d exports checked): %d file descriptors "
-                "(warm-up %d), %d threads (warm-up %d): %s\n",
-                step, faultSteps, longestRecoveryMs, actions.exportsChecked(), end.openFiles, start.openFiles,
+    std::printf("after %d steps (%d faults, %d of them ending the session, longest recovery %lld ms, %d exports "
+                "checked): %d file descriptors (warm-up %d), %d threads (warm-up %d): %s\n",
+                step, faultSteps, sessionEnds, longestRecoveryMs, actions.exportsChecked(), end.openFiles,
+                start.openFiles,
                 end.threads, start.threads, countsOk ? "ok" : "MISSED");
     const double growth =
         start.residentKiB > 0 ? 100.0 * double(end.residentKiB - start.residentKiB) / double(start.residentKiB) : 0;
