@@ -1,6 +1,7 @@
 #include "app/startup/ProcessLifecycle.h"
 
 #include "app/startup/DeleteIfSet.h"
+#include "app/startup/GuiGapLog.h"
 #include "app/startup/SignalHandlers.h"
 #include "app/startup/SignalProcessing.h"
 #include "app/startup/StartupFactories.h"
@@ -124,6 +125,7 @@ int runStartup(int& argc, char** argv)
 
     resetSessionValues();
     showLoginPage(f);
+    startGuiGapLog();
     return 0;
 }
 
@@ -146,6 +148,7 @@ int runShutdown(int result)
     f.deleteAudioPlayer();
     f.deleteCodecPool();
     removeInterruptWatch();
+    stopGuiGapLog();
     deleteIfSet(gApp);
 
     DebugOutput("Get killed end!\n");

@@ -5,9 +5,9 @@
 // ends on the request's own budgets.
 #include "bench/gui-gaps/ScreenRequestGaps.h"
 
+#include "core/GuiThreadGapProbe.h"
 #include "tests/playback/window/PlaybackWindowFixture.h"
 #include "tests/recorder/SimFaultRows.h"
-#include "tests/support/GuiThreadGapProbe.h"
 
 #include "live/panels/VPanelButtons.h"
 #include "playback/export/ExportRunHost.h"
@@ -58,8 +58,8 @@ std::vector<FaultRow> faultRows(bool listing)
         flood.listingEntries = 100000;
         rows.push_back({"100 000 entries", once(flood)});
     } else {
-        flood.rawReply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"
-            + QByteArray(1 << 20, 'O');
+        flood.rawReply =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + QByteArray(1 << 20, 'O');
         rows.push_back({"1 MiB line", once(flood)});
     }
     return rows;

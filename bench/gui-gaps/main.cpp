@@ -10,7 +10,7 @@
 #include "live/events/EventLogTimersTestHook.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "tests/recorder/SimFixture.h"
-#include "tests/support/GuiThreadGapProbe.h"
+#include "core/GuiThreadGapProbe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -16,11 +16,17 @@
 //   bench_soak [--seconds N] [--drop-period S]     (defaults 3600 and 180)
 // The drop period is shortened for short runs so that a run sees at least
 // two drops and the recovery after the last one.
+//
+//   bench_soak --shift [--seconds N] [--seed N]
+// runs the shift soak instead (ShiftSoak.h): operator actions and recorder
+// faults at random from the seed, printed first.
 
+#include "ShiftSoak.h"
 #include "tests/support/RealProgramHealth.h"
 #include "tests/support/SixteenTileSession.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 #include <cstdio>
 #include <cstring>
@@ -32,10 +38,6 @@ struct SoakOptions {
 
 namespace {
 
-constexpr double kMemoryGrowthTargetPercent = 5.0;
-// The program's figures settle this long after a recovery (the agent's and
-// the event poller's short requests come and go).
-constexpr int kFiguresSettleMs = 30000;
 
 struct SoakPlan {
     int warmUpSeconds = 0;
@@ -54,42 +56,10 @@ SoakPlan planFor(const SoakOptions& options)
     return plan;
 }
 
-double mebibytes(qint64 kib) { return double(kib) / 1024.0; }
-
 void sleepUntil(const QElapsedTimer& run, qint64 atMs, const SixteenTileSession& session)
 {
     while (run.elapsed() < atMs && session.running())
         QThread::msleep(200);
-}
-
-// Two readings a second apart with the same descriptor and thread counts,
-// for at most kFiguresSettleMs; the last reading.
-ProcessFigures steadyFigures(qint64 pid)
-{
-    QElapsedTimer clock;
-    clock.start();
-    ProcessFigures before = readProcessFigures(pid);
-    for (;;) {
-        QThread::msleep(1000);
-        const ProcessFigures now = readProcessFigures(pid);
-        if ((now.openFiles == before.openFiles && now.threads == before.threads) || clock.elapsed() > kFiguresSettleMs)
-            return now;
-        before = now;
-    }
-}
-
-// Reads the figures until the descriptor and thread counts are those of
-// target, for at most kFiguresSettleMs; the last reading.
-ProcessFigures settledFigures(qint64 pid, const ProcessFigures& target)
-{
-    QElapsedTimer clock;
-    clock.start();
-    ProcessFigures now = readProcessFigures(pid);
-    while ((now.openFiles != target.openFiles || now.threads != target.threads) && clock.elapsed() < kFiguresSettleMs) {
-        QThread::msleep(250);
-        now = readProcessFigures(pid);
-    }
-    return now;
 }
 
 }  // namespace
@@ -193,13 +163,24 @@ private:
     SoakOptions m_options;
 };
 
-// Time beyond --seconds for starting the program, logging in and ending.
+// Time beyond --seconds for starting the program, logging in and ending
+// (and for the shift's warm-up and its last step).
 constexpr qint64 kStartAndEndSeconds = 600;
+
+namespace {
+
+const char* const kUsage = "bench_soak [--seconds N] [--drop-period S]     (defaults 3600 and 180)\n"
+                           "bench_soak --shift [--seconds N] [--seed N]    (a random seed unless given)\n";
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     SoakOptions options;
+    ShiftOptions shiftOptions;
+    shiftOptions.seed = QRandomGenerator::system()->generate64() % 1000000000ULL;
+    bool shift = false;
     QStringList testArguments{QString::fromLocal8Bit(argv[0]), QStringLiteral("-silent")};
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -207,8 +188,12 @@ int main(int argc, char** argv)
             options.seconds = QByteArray(argv[++i]).toInt();
         } else if (std::strcmp(argv[i], "--drop-period") == 0 && hasValue) {
             options.dropPeriodSeconds = QByteArray(argv[++i]).toInt();
+        } else if (std::strcmp(argv[i], "--shift") == 0) {
+            shift = true;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+            shiftOptions.seed = QByteArray(argv[++i]).toULongLong();
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("bench_soak [--seconds N] [--drop-period S]   (defaults 3600 and 180)\n");
+            std::printf("%s", kUsage);
             return 0;
         } else {
             testArguments << QString::fromLocal8Bit(argv[i]);
@@ -222,6 +207,11 @@ int main(int argc, char** argv)
     // otherwise: the soak runs for its length, its start and its end.
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((qint64(options.seconds) + kStartAndEndSeconds) * 1000));
+    if (shift) {
+        shiftOptions.seconds = options.seconds;
+        ShiftSoak soak(shiftOptions);
+        return QTest::qExec(&soak, testArguments);
+    }
     Soak soak(options);
     return QTest::qExec(&soak, testArguments);
 }

@@ -1,6 +1,7 @@
 #include "tests/avi/AviTestSupport.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
@@ -169,6 +170,17 @@ QJsonObject ffprobe(const QString& path)
     const ToolRun r =
         run(QStringLiteral("ffprobe"), {"-v", "error", "-show_streams", "-show_format", "-of", "json", path});
     return QJsonDocument::fromJson(r.out).object();
+}
+
+QMap<QString, int> streamCounts(const QString& path, const char* option, const char* key)
+{
+    const ToolRun r = run(QStringLiteral("ffprobe"), {"-v", "error", option, "-show_streams", "-of", "json", path}, 120000);
+    QMap<QString, int> counts;
+    const QJsonArray streams = QJsonDocument::fromJson(r.out).object().value("streams").toArray();
+    for (const QJsonValue& stream : streams)
+        counts[stream.toObject().value("codec_type").toString()] =
+            stream.toObject().value(QLatin1String(key)).toString().toInt();
+    return counts;
 }
 
 ToolRun decodeStrictly(const QString& path)

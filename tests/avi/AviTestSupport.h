@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,10 @@ struct ToolRun {
 namespace Tools {
 ToolRun run(const QString& program, const QStringList& arguments, int timeoutMs = 60000);
 QJsonObject ffprobe(const QString& path);
+// ffprobe's packet or decoded frame count of each stream type ("video",
+// "audio"): option "-count_packets" with key "nb_read_packets", or
+// "-count_frames" with "nb_read_frames".
+QMap<QString, int> streamCounts(const QString& path, const char* option, const char* key);
 // ffmpeg -v error -xerror -i path -f null -
 ToolRun decodeStrictly(const QString& path);
 // "%[pixel:p{x,y}]" of ImageMagick as three 0..255 values.

@@ -115,17 +115,6 @@ bool writeInAChild(const QString& path, rlim_t limitBytes, Written& written)
 }
 
 // ffprobe's packet (or decoded frame) count of each stream type.
-QMap<QString, int> countsOf(const QString& path, const char* option, const char* key)
-{
-    const ToolRun run =
-        Tools::run(QStringLiteral("ffprobe"), {"-v", "error", option, "-show_streams", "-of", "json", path}, 120000);
-    QMap<QString, int> counts;
-    const QJsonArray streams = QJsonDocument::fromJson(run.out).object().value("streams").toArray();
-    for (const QJsonValue& stream : streams)
-        counts[stream.toObject().value("codec_type").toString()] =
-            stream.toObject().value(QLatin1String(key)).toString().toInt();
-    return counts;
-}
 
 }  // namespace
 
@@ -173,10 +162,10 @@ void TestAviFullDisk::fileSizeLimitLeavesAFileOfWhatWasWritten()
     QCOMPARE(file.u32(48), quint32(written.pictures));   // total frames
     QCOMPARE(file.u32(140), quint32(written.pictures));  // video length
 
-    const QMap<QString, int> packets = countsOf(path, "-count_packets", "nb_read_packets");
+    const QMap<QString, int> packets = Tools::streamCounts(path, "-count_packets", "nb_read_packets");
     QCOMPARE(packets.value("video"), written.pictures);
     QCOMPARE(packets.value("audio"), written.soundBlocks);
-    const QMap<QString, int> frames = countsOf(path, "-count_frames", "nb_read_frames");
+    const QMap<QString, int> frames = Tools::streamCounts(path, "-count_frames", "nb_read_frames");
     QCOMPARE(frames.value("video"), written.pictures);
     const ToolRun strict = Tools::decodeStrictly(path);
     QVERIFY2(strict.exitCode == 0, strict.err.constData());

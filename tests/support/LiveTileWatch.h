@@ -105,6 +105,9 @@ class LiveTileWatch {
 public:
     LiveTileWatch(const VirtualDisplay& display, QList<QRect> cells) : m_display(display), m_cells(std::move(cells)) {}
 
+    // An entry of `expected` that takes a picture of any channel.
+    static constexpr int kAnyChannel = -2;
+
     const QList<QRect>& cells() const { return m_cells; }
 
     // One picture of the screen (also kept at pngPath unless it is empty).
@@ -114,28 +117,33 @@ public:
     }
 
     // Waits until tile i shows channel expected[i] with its frame number
-    // changing between two looks, for every tile at once (a negative entry
-    // leaves that tile unwatched). The milliseconds it took, or -1 after
+    // changing between two looks, for every tile at once (kAnyChannel takes
+    // any channel, another negative entry leaves that tile unwatched). The milliseconds it took, or -1 after
     // timeoutMs. The last look is kept at pngPath.
     qint64 waitAllAdvancing(const std::vector<int>& expected, int timeoutMs, const QString& pngPath = QString()) const
     {
         QElapsedTimer clock;
         clock.start();
         std::vector<std::optional<int>> firstFrame(size_t(m_cells.size()));
+        std::vector<int> firstChannel(size_t(m_cells.size()), -1);
         std::vector<bool> advanced(size_t(m_cells.size()), false);
         QImage screen;
         for (;;) {
             screen = m_display.grab();
             int moving = 0;
             for (int i = 0; i < m_cells.size(); ++i) {
-                if (expected[size_t(i)] < 0)
+                const int wanted = expected[size_t(i)];
+                if (wanted < 0 && wanted != kAnyChannel)
                     advanced[size_t(i)] = true;
                 const std::optional<recsim::FrameCode> code = tileFrameCode(screen, m_cells[i]);
-                if (code && code->channel == expected[size_t(i)]) {
-                    if (!firstFrame[size_t(i)])
+                if (code && (code->channel == wanted || wanted == kAnyChannel)) {
+                    // A tile that changes channel starts over.
+                    if (!firstFrame[size_t(i)] || firstChannel[size_t(i)] != code->channel) {
                         firstFrame[size_t(i)] = code->frame;
-                    else if (*firstFrame[size_t(i)] != code->frame)
+                        firstChannel[size_t(i)] = code->channel;
+                    } else if (*firstFrame[size_t(i)] != code->frame) {
                         advanced[size_t(i)] = true;
+                    }
                 }
                 moving += advanced[size_t(i)] ? 1 : 0;
             }

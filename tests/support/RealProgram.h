@@ -100,7 +100,7 @@ inline QString focusPasswordField(const VirtualDisplay& display)
 {
     const QImage before = display.grab();
     const QPoint field = loginpage::kPasswordField;
-    display.xdotool({"mousemove", "--sync", QString::number(field.x()), QString::number(field.y())});
+    display.movePointer(field.x(), field.y());
     display.xdotool({"click", "1"});
     if (!display.waitUntilChanged(loginpage::kPasswordSetButton, before))
         return QStringLiteral("the password field took no focus");

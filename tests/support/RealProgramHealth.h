@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QElapsedTimer>
+#include <QThread>
 
 struct ProcessFigures {
     qint64 residentKiB = -1;
@@ -44,4 +46,48 @@ inline ProcessFigures readProcessFigures(qint64 pid)
     if (descriptors.exists())
         figures.openFiles = int(descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
     return figures;
+}
+
+// The soaks' target for the growth of the resident memory over a run.
+constexpr double kMemoryGrowthTargetPercent = 5.0;
+
+inline double mebibytes(qint64 kib) { return double(kib) / 1024.0; }
+
+// The program's figures settle this long after a recovery or a change of
+// screen (the agent's and the event poller's short requests come and go).
+constexpr int kFiguresSettleMs = 30000;
+
+// Two readings a second apart with the same descriptor and thread counts,
+// for at most kFiguresSettleMs; the last reading.
+inline ProcessFigures steadyFigures(qint64 pid)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ProcessFigures before = readProcessFigures(pid);
+    for (;;) {
+        QThread::msleep(1000);
+        const ProcessFigures now = readProcessFigures(pid);
+        if ((now.openFiles == before.openFiles && now.threads == before.threads) || clock.elapsed() > kFiguresSettleMs)
+            return now;
+        before = now;
+    }
+}
+
+// Reads the figures until the descriptor and thread counts are those of
+// target (at most those with atMost), for at most kFiguresSettleMs; the
+// last reading.
+inline ProcessFigures settledFigures(qint64 pid, const ProcessFigures& target, bool atMost = false)
+{
+    const auto settled = [&](const ProcessFigures& now) {
+        return atMost ? now.valid() && now.openFiles <= target.openFiles && now.threads <= target.threads
+                      : now.openFiles == target.openFiles && now.threads == target.threads;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    ProcessFigures now = readProcessFigures(pid);
+    while (!settled(now) && clock.elapsed() < kFiguresSettleMs) {
+        QThread::msleep(250);
+        now = readProcessFigures(pid);
+    }
+    return now;
 }

@@ -171,7 +171,7 @@ public:
 
     void click(const QPoint& at) const
     {
-        m_display.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+        m_display.movePointer(at.x(), at.y());
         m_display.xdotool({"click", "1"});
     }
     // True once the program's log holds that text, within the time.

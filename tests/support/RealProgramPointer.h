@@ -65,7 +65,7 @@ inline QRect warningBoxOkButton()
 // Moves the pointer to p (waiting until the server has it there).
 inline void moveTo(const VirtualDisplay& display, const QPoint& p)
 {
-    display.xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    display.movePointer(p.x(), p.y());
 }
 inline void pressAt(const VirtualDisplay& display, const QPoint& p)
 {

@@ -36,7 +36,7 @@ inline void endRealProgram(QProcess& program)
 // Moves the pointer to (x, y) and clicks the left button there.
 inline void clickAt(const VirtualDisplay& display, const QPoint& at)
 {
-    display.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    display.movePointer(at.x(), at.y());
     display.xdotool({"click", "1"});
 }
 

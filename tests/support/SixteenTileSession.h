@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -64,11 +65,16 @@ public:
 
     // Starts the simulator and the program, logs in by keys and waits until
     // every tile's pictures move; the first look is kept at pngPath.
-    void start(const char* builtProgram, const QString& pngPath)
+    // prepare, when given, sets the simulator's channels up further before
+    // the program starts.
+    void start(const char* builtProgram, const QString& pngPath,
+               const std::function<void(recsim::RecorderSim&)>& prepare = {})
     {
         QVERIFY(sim.start(0));
         sim.setCredentials("admin", "1234");
         sim.setChannelCount(kChannels);
+        if (prepare)
+            prepare(sim);
         QVERIFY(tree.copyBuiltPlugins() > 0);
         const QByteArray settings = tree.configFile().toLocal8Bit();
         QVERIFY(xmlcfg_set_str(settings.constData(), QByteArray::number(kSixteenTileLayout).constData(),

@@ -55,6 +55,15 @@ public:
         return tool.readAllStandardOutput();
     }
 
+    // Moves the pointer to (x, y) and returns once the server has it there.
+    // xdotool's synchronous move waits for the pointer to move and never
+    // returns when it stands there already: it is first put a pixel beside.
+    void movePointer(int x, int y) const
+    {
+        xdotool({"mousemove", QString::number(x > 0 ? x - 1 : x + 1), QString::number(y)});
+        xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
+    }
+
     // The whole screen as it shows now; a null picture when the grab failed.
     QImage grab() const { return grabDisplay(name()); }
 

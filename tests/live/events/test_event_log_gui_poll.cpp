@@ -5,8 +5,8 @@
 #include "EventLogFixture.h"
 #include "core/ThreadHandOver.h"
 
+#include "core/GuiThreadGapProbe.h"
 #include "live/events/EventLogTimersTestHook.h"
-#include "tests/support/GuiThreadGapProbe.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 

@@ -4,6 +4,7 @@
 // logout, the language choice and the on-screen keyboards.
 #include "RecorderSim.h"
 #include "core/BoundedText.h"
+#include "core/GuiThreadGapProbe.h"
 #include "core/XmlConfig.h"
 #include "live/login/LoginTimersTestHook.h"
 #include "live/login/SessionSteps.h"
@@ -11,7 +12,6 @@
 #include "playback/window/PlaybackWinFileListTestHook.h"
 #include "recorder/CHttpTran.h"
 #include "tests/live/login/LoginPageFixture.h"
-#include "tests/support/GuiThreadGapProbe.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 #include "widgets/focus/CKbMsFilter.h"

@@ -6,8 +6,8 @@
 // again, one request a press). Real budgets: up to half a minute a row.
 #include "SidePanelSession.h"
 
+#include "core/GuiThreadGapProbe.h"
 #include "tests/recorder/SimFaultRows.h"
-#include "tests/support/GuiThreadGapProbe.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 

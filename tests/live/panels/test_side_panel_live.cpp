@@ -6,7 +6,7 @@
 #include "core/SessionGlobals.h"
 #include "media/snapshot/SnapshotWriter.h"
 #include "media/stream/MediaServices.h"
-#include "tests/support/GuiThreadGapProbe.h"
+#include "core/GuiThreadGapProbe.h"
 #include "tests/support/ScreenTimers.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"

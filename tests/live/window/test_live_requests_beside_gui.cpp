@@ -5,12 +5,12 @@
 // GUI thread keeps ticking.
 #include "LiveWindowFixture.h"
 
+#include "core/GuiThreadGapProbe.h"
 #include "core/SessionGlobals.h"
 #include "live/events/QEventNotificationDialog.h"
 #include "live/panels/HPanel.h"
 #include "recorder/KeloAgent.h"
 #include "tests/recorder/SimFaultRows.h"
-#include "tests/support/GuiThreadGapProbe.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 

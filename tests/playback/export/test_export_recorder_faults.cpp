@@ -8,8 +8,8 @@
 #include "ExportDialogRun.h"
 #include "ExportRunFixture.h"
 
+#include "core/GuiThreadGapProbe.h"
 #include "tests/recorder/SimFaultRows.h"
-#include "tests/support/GuiThreadGapProbe.h"
 
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"

@@ -17,7 +17,7 @@
 #include "widgets/boxes/QProgressBox.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
-#include "tests/support/GuiThreadGapProbe.h"
+#include "core/GuiThreadGapProbe.h"
 #include "tests/support/TimerBounds.h"
 
 #include <QPushButton>

@@ -6,8 +6,8 @@
 // nothing was found). Real budgets: each case takes up to half a minute.
 #include "PlaybackWindowFixture.h"
 
+#include "core/GuiThreadGapProbe.h"
 #include "tests/recorder/SimFaultRows.h"
-#include "tests/support/GuiThreadGapProbe.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 

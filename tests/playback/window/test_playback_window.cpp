@@ -3,7 +3,7 @@
 // live view and playback.
 #include "PlaybackWindowFixture.h"
 
-#include "tests/support/GuiThreadGapProbe.h"
+#include "core/GuiThreadGapProbe.h"
 #include "tests/support/TimerBounds.h"
 
 #include "media/stream/QHttpPlaybackStream.h"

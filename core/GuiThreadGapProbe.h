@@ -3,7 +3,8 @@
 // made in ticks every kTickMs and keeps the longest time between two ticks
 // (or from start to the first tick). A GUI thread held up by blocking work
 // shows as a gap as long as the hold-up; a free one keeps gaps near the
-// tick. No test macros, so that tests and bench programs share it.
+// tick. No test macros, so that tests, bench programs and the program's own
+// gap log share it.
 //
 // On a loaded machine the thread may also be kept from its ticks by other
 // processes: ready to run, it waits for a core. The system counts that wait
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 class GuiThreadGapProbe : public QObject {
 public:
@@ -59,6 +61,14 @@ public:
     }
     int ticks() const { return m_ticks; }
 
+    // Calls report with every gap (less the waits for a core) of at least
+    // fromMs, as it ends.
+    void reportGapsFrom(qint64 fromMs, std::function<void(qint64)> report)
+    {
+        m_reportFromMs = fromMs;
+        m_report = std::move(report);
+    }
+
 private:
     void tick()
     {
@@ -71,6 +81,8 @@ private:
         if (wallGap > m_longestWallGapMs)
             m_longestWallGapMs = wallGap;
         ++m_ticks;
+        if (m_report && gap >= m_reportFromMs)
+            m_report(gap);
     }
 
     qint64 heldMs(qint64 wallGapMs, long long waitedNowNs) const
@@ -100,4 +112,6 @@ private:
     qint64 m_longestGapMs = 0;
     qint64 m_longestWallGapMs = 0;
     int m_ticks = 0;
+    qint64 m_reportFromMs = 0;
+    std::function<void(qint64)> m_report;
 };
