@@ -124,6 +124,9 @@ private:
     // The chosen file in the file-name encoding, handed to the export.
     QByteArray m_exportPath;
     int m_diskFull = 0;
+    // The message of a write refusal whose report came after the export's
+    // stop was seen: told when the report comes.
+    QString m_refusalText;
     bool m_popupCursor = false;
     // True while OK's search and start run (the search beside the GUI
     // thread, the start serving events).

@@ -21,6 +21,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // Progress at or below this (of 10000) when the export stalls: hardly
@@ -101,6 +103,7 @@ void QConvertToAviFileDialog::accept()
     m_pUi->setCancelButtonEnable(false);
     stopUsbStateTimer();
     m_diskFull = 0;
+    m_refusalText.clear();
 
     m_camera = m_pUi->getCameraIDNow();
     m_recordingType = m_pUi->getRecordingType();
@@ -254,8 +257,12 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
     if (convertAviVideoProcessStop && m_idleTicks >= kIdleTicksAfterStop) {
         const ExportReach reach = exportFileReach();
         closeProgressBoxDialog();
+        // A write refusal is reported by an event of the decoding thread,
+        // which may be handled after its stop is seen here.
         if (m_diskFull == kDiskFullMark)
             showMyMessageBoxDialog(writeRefusedText(reach));
+        else
+            m_refusalText = writeRefusedText(reach);
         finishExportFile();
     }
     if (m_idleTicks >= kFirstResumeIdleTick && m_idleTicks <= kLastResumeIdleTick) {
@@ -303,6 +310,8 @@ bool QConvertToAviFileDialog::convertAviError(int code)
     if (code == kDiskFullMark) {
         m_diskFull = kDiskFullMark;
         DebugOutput("convertAviError--ERROR_DISK_FULL\n");
+        if (!m_refusalText.isEmpty())
+            showMyMessageBoxDialog(std::exchange(m_refusalText, QString()));
     }
     return true;
 }

@@ -117,6 +117,7 @@ private slots:
     void tenStillTicksEndTheExport();
     void confirmedCancelEndsOnTheSecondStillTick();
     void diskFullMarkGivesItsMessageOnce();
+    void diskFullReportedAfterTheStopGivesItsMessage();
     void lostExportFileEndsWithTheFailure();
     void exportEndedOnLeavingClosesTheBoxQuietly();
     void noExportFileAndNothingLostWaits();
@@ -279,6 +280,28 @@ void TestExportDialogProgress::diskFullMarkGivesItsMessageOnce()
     QVERIFY(f.dialog->progressBox()->isHidden());
     QCOMPARE(shownMessage(f.dialog), QString());
     QCOMPARE(f.host.closes, 2);
+}
+
+// The disk-full report comes from the decoding thread as an event, which
+// may be handled after the tick saw the export stop: its message is shown
+// when it comes, with where the export stopped.
+void TestExportDialogProgress::diskFullReportedAfterTheStopGivesItsMessage()
+{
+    ExportDialogFixture f;
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    QVERIFY(file.writeProgress(3000));
+    tick(f.dialog);
+    convertAviVideoProcessStop = true;
+    convertAviAudioProcessStop = true;
+    tick(f.dialog, 2);
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QCOMPARE(shownMessage(f.dialog), QString());
+    QVERIFY(f.dialog->convertAviError(112));
+    QCOMPARE(shownMessage(f.dialog), kDiskFullText + stoppedAt(3000));
+    QCOMPARE(f.host.closes, 1);
+    QVERIFY(file.readsBack());
 }
 
 // A continuation file that could not be made leaves no export file while
