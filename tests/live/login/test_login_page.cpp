@@ -499,7 +499,9 @@ private slots:
         int builds = 0;
         countBuilds(builds);
         recsim::Fault slow;
-        slow.delayMs = 1500;
+        // Long enough that the presses below all come while the request waits,
+        // on a loaded machine too.
+        slow.delayMs = 5000;
         slow.times = 1;
         m_sim.addFault(recsim::Endpoint::ZStatus, slow);
         fillForSim(fixture.page);

@@ -3,10 +3,10 @@
 // simulator; every command is checked in the simulator's request log.
 #include "SidePanelSession.h"
 
+#include "core/GuiThreadGapProbe.h"
 #include "core/SessionGlobals.h"
 #include "media/snapshot/SnapshotWriter.h"
 #include "media/stream/MediaServices.h"
-#include "core/GuiThreadGapProbe.h"
 #include "tests/support/ScreenTimers.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
@@ -228,7 +228,9 @@ private slots:
         QVERIFY(s.start());
         s.select(1);
         recsim::Fault held;
-        held.delayMs = 2000;
+        // Long enough that the checks below end inside the hold on a loaded
+        // machine too.
+        held.delayMs = 6000;
         held.times = 1;
         s.sim.addFault(recsim::Endpoint::ManualRecording, held);
         GuiThreadGapProbe probe;

@@ -26,6 +26,8 @@ using livewindow::LiveWindowFixture;
 namespace {
 
 constexpr int kTiles = 4;
+// How long the recorder holds the event log's answer.
+constexpr int kHeldAnswerMs = 6000;
 
 }  // namespace
 
@@ -43,7 +45,9 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     QVERIFY(f.everyTileShowsPictures(kTiles));
     QEventNotificationDialog* dialog = hPanel->eventDialog();
     QVERIFY(dialog);
-    f.sim.addFault(recsim::Endpoint::NvrLog, simfaults::heldOnce(2000));
+    // Held long enough that the tiles' check below ends inside the hold on
+    // a loaded machine too.
+    f.sim.addFault(recsim::Endpoint::NvrLog, simfaults::heldOnce(kHeldAnswerMs));
     dialog->show();
     QSignalSpy finished(dialog, &QEventNotificationDialog::guiPollFinished);
     GuiThreadGapProbe probe;
