@@ -105,6 +105,18 @@ QString stoppedAt(int p)
         .arg(QDateTime::fromSecsSinceEpoch(kRangeStart + p - 1, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss"));
 }
 
+// Starts an export from the dialog into file, writes it to progress 3000
+// and lets one tick see that.
+bool exportUnderWayAt3000(ExportDialogFixture& f, RunningExportFile& file)
+{
+    if (!file.opened)
+        return false;
+    f.startExport(0);
+    if (!file.writeProgress(3000))
+        return false;
+    tick(f.dialog);
+    return true;
+}
 }  // namespace
 
 class TestExportDialogProgress : public QObject {
@@ -249,10 +261,7 @@ void TestExportDialogProgress::diskFullMarkGivesItsMessageOnce()
     ExportDialogFixture f;
     {
         RunningExportFile file;
-        QVERIFY(file.opened);
-        f.startExport(0);
-        QVERIFY(file.writeProgress(3000));
-        tick(f.dialog);
+        QVERIFY(exportUnderWayAt3000(f, file));
         QVERIFY(f.dialog->convertAviError(112));
         QVERIFY(f.dialog->convertAviError(5));
         QCOMPARE(f.dialog->diskFullMark(), 112);
@@ -289,10 +298,7 @@ void TestExportDialogProgress::diskFullReportedAfterTheStopGivesItsMessage()
 {
     ExportDialogFixture f;
     RunningExportFile file;
-    QVERIFY(file.opened);
-    f.startExport(0);
-    QVERIFY(file.writeProgress(3000));
-    tick(f.dialog);
+    QVERIFY(exportUnderWayAt3000(f, file));
     convertAviVideoProcessStop = true;
     convertAviAudioProcessStop = true;
     tick(f.dialog, 2);
