@@ -1,5 +1,6 @@
 #include "bench/real-program/ProgramRun.h"
 
+#include "bench/real-program/DecodeCounts.h"
 #include "bench/real-program/GreyScreenReader.h"
 #include "bench/real-program/TileFrameCodes.h"
 #include "bench/support/ProcessUsage.h"
@@ -91,12 +92,26 @@ std::optional<double> timeLoginToPictures(const VirtualDisplay& display, const L
     return seconds;
 }
 
+// The frames a channel the references decode for a window: as many as the
+// program's streams decoded on average, so that frames the program skipped
+// (its load governor, a full queue) are not counted as a saving; the frame
+// rate times the window when the pictures were not counted.
+int referenceFrames(const std::vector<int>& decodedPerStream, double wall)
+{
+    if (decodedPerStream.empty())
+        return int(kRealFps * wall + 0.5);
+    long long sum = 0;
+    for (const int frames : decodedPerStream)
+        sum += frames;
+    return int((sum + kRealChannels / 2) / kRealChannels);
+}
+
 // The program's CPU over seconds of live view in turns of 4 s, each
 // followed by the references decoding the same frames while the program is
 // stopped (SIGSTOP), and its resident memory before the first stop and
-// after the turns.
+// after the turns. counts: the pictures the program's decoders gave.
 ProgramWindow measureWindow(const QProcess& program, int seconds, ClipSize size,
-                            const std::vector<recsim::VideoClip>& clips)
+                            const std::vector<recsim::VideoClip>& clips, const DecodeCountsFile& counts)
 {
     const qint64 pid = program.processId();
     const QString process = QString::number(pid);
@@ -109,13 +124,16 @@ ProgramWindow measureWindow(const QProcess& program, int seconds, ClipSize size,
     };
     hooks.window = [&](int ms) {
         ClientWindow window;
+        const std::vector<std::uint64_t> picturesBefore = counts.snapshot();
         const double before = processCpuSeconds(process);
         QElapsedTimer clock;
         clock.start();
         serveFor(ms);
         window.cpu = processCpuSeconds(process) - before;
         window.wall = clock.elapsed() / 1000.0;
-        window.framesPerChannel = int(kRealFps * window.wall + 0.5);
+        if (counts.isOpen())
+            window.decodedPerStream = picturesBetween(picturesBefore, counts.snapshot());
+        window.framesPerChannel = referenceFrames(window.decodedPerStream, window.wall);
         return window;
     };
     using Output = DirectDecoder::Output;
@@ -153,8 +171,16 @@ ProgramRun runProgram(const VirtualDisplay& display, int port, ClipSize size, co
     tree.copyBuiltPlugins();
     const QByteArray settings = tree.configFile().toLocal8Bit();
     xmlcfg_set_int(settings.constData(), kSixteenTileLayout, "monitor_setting", "video_window_layout");
+    const QString countsPath = tree.root() + QStringLiteral("/decode-counts");
+    const DecodeCountsFile counts(QFile::encodeName(countsPath).constData());
+    QProcessEnvironment counting;
+    if (counts.isOpen()) {
+        counting.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(POMIX_DECODE_COUNTER));
+        counting.insert(QString::fromLatin1(kDecodeCountsVariable), countsPath);
+    }
     QProcess program;
-    QString failure = launchRealProgram(tree, quint16(port), QStringLiteral(POMIX_PROGRAM), display, program);
+    QString failure =
+        launchRealProgram(tree, quint16(port), QStringLiteral(POMIX_PROGRAM), display, program, counting);
     if (failure.isEmpty())
         failure = typeLoginFields(display, program, kRealPassword);
     if (!failure.isEmpty()) {
@@ -171,7 +197,7 @@ ProgramRun runProgram(const VirtualDisplay& display, int port, ClipSize size, co
     }
     if (run.loginSeconds && options.measureSeconds > 0) {
         const std::vector<recsim::VideoClip> clips = referenceClips(kRealChannels, size.width, size.height, kRealFps);
-        run.window = measureWindow(program, options.measureSeconds, size, clips);
+        run.window = measureWindow(program, options.measureSeconds, size, clips, counts);
     }
     program.terminate();
     if (!program.waitForFinished(20000))

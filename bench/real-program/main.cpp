@@ -12,7 +12,8 @@
 //     - CPU: the program's CPU time (all its threads, /proc/<pid>/stat) with
 //       16 live tiles, as a ratio to libavcodec alone decoding the same frames
 //       (bench/support/ReferenceDecoding.h): 16 decoders in 16 threads at the
-//       frame rate, as the program decodes (target at most 1.15); beside it,
+//       frame rate, as the program decodes, as many frames a channel as the
+//       program's streams decoded in the window (target at most 1.15); beside it,
 //       the 16 fed round-robin in one thread, and one after the other.
 //       Measured in turns of 4 s, the references running after each while
 //       the program is stopped (bench/support/CpuInTurns.h).
@@ -25,7 +26,9 @@
 //     that size each, a fresh start of the program each): the program's CPU
 //     as a ratio to the 16-thread reference (targets at most 1.3, 1.3 and
 //     1.15) and to the round-robin reference (what is left to a thread per
-//     stream), and its resident memory (target at most 220 MB at 1280x720).
+//     stream), and its resident memory (target at most 220 MB at 1280x720);
+//     the frames each stream decoded in each turn (counted by a library
+//     preloaded into the program, bench/real-program/DecodeCounts.h).
 //
 //   bench_real_program --hold WIDTHxHEIGHT [seconds (default 60)]
 //     Keeps a live view of 16 tiles of that size and prints the program's
@@ -68,6 +71,25 @@ QByteArray loadAverage()
     return in.open(QIODevice::ReadOnly) ? in.readAll().trimmed() : QByteArray("?");
 }
 
+// The frames each stream decoded in each turn's window (the references
+// decode their mean a channel), beside what the frame rate paces a window.
+void printTurnFrames(const CpuInTurns& cpu, const char* indent)
+{
+    for (size_t turn = 0; turn < cpu.turnDecodedPerStream.size(); ++turn) {
+        const std::vector<int>& decoded = cpu.turnDecodedPerStream[turn];
+        std::printf("%sturn %zu: references %d frames a channel; ", indent, turn + 1,
+                    turn < cpu.turnFramesPerChannel.size() ? cpu.turnFramesPerChannel[turn] : 0);
+        if (decoded.empty()) {
+            std::printf("the program's decoded frames not counted (the counter was not preloaded)\n");
+            continue;
+        }
+        std::printf("%zu streams decoded:", decoded.size());
+        for (const int frames : decoded)
+            std::printf(" %d", frames);
+        std::printf("\n");
+    }
+}
+
 void reportCpu(const ProgramRun& run, ClipSize size)
 {
     const ProgramWindow& w = *run.window;
@@ -75,8 +97,9 @@ void reportCpu(const ProgramRun& run, ClipSize size)
     std::printf("%d live tiles of %dx%d at %d fps, %.1f s in %zu turns, the real program:\n", kRealChannels,
                 size.width, size.height, kRealFps, cpu.wall, cpu.turnRatios.size());
     // The simulator paces each channel at its frame rate. After each stop
-    // the program skips what piled up; the frames in the turns are decoded.
-    std::printf("  frames: %d a channel in the turns (%d of %d received frames decoded over the whole run)\n",
+    // the program catches up or drops what piled up before the window.
+    std::printf("  frames: the references %d a channel in the turns, as many as the program's streams decoded "
+                "(%d of %d received frames decoded over the whole run)\n",
                 cpu.framesPerChannel, run.decoded, run.received);
     std::printf("  program CPU: %.2f s = %.1f%% of one core\n", cpu.clientCpu, 100.0 * cpu.clientCpu / cpu.wall);
     const char* references[] = {"16 channels in 16 threads at 30 fps, as the program decodes them",
@@ -87,7 +110,9 @@ void reportCpu(const ProgramRun& run, ClipSize size)
     std::printf("  each turn's ratio to the first:");
     for (const double ratio : cpu.turnRatios)
         std::printf(" %.2f", ratio);
-    std::printf("\nresident memory with %d tiles of %dx%d: %.0f MB in the live view before the first stop, %.0f MB "
+    std::printf("\n");
+    printTurnFrames(cpu, "  ");
+    std::printf("resident memory with %d tiles of %dx%d: %.0f MB in the live view before the first stop, %.0f MB "
                 "after the turns (target <= 220 MB)\n",
                 kRealChannels, size.width, size.height, w.steadyResidentMb, w.residentMb);
 }
@@ -178,6 +203,7 @@ int cpuAtSizes(const VirtualDisplay& display, const QString& folder, int seconds
         std::printf("; %d of %d received frames decoded over the whole run, %d streams slowed down by the load "
                     "governor\n",
                     run.decoded, run.received, run.slowedDown);
+        printTurnFrames(cpu, "            ");
         std::fflush(stdout);
     }
     std::printf("load average after: %s\n", loadAverage().constData());

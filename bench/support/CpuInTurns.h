@@ -13,7 +13,11 @@
 struct ClientWindow {
     double cpu = 0;
     double wall = 0;
+    // What the references decode a channel for this window.
     int framesPerChannel = 0;
+    // The frames each of the client's streams decoded in the window, when
+    // the benchmark can count them.
+    std::vector<int> decodedPerStream;
 };
 
 struct CpuInTurns {
@@ -24,6 +28,10 @@ struct CpuInTurns {
     std::vector<double> referenceCpu;
     // Each turn's ratio of the client to the first reference.
     std::vector<double> turnRatios;
+    // Each turn's window: the references' frames a channel, and the frames
+    // each client stream decoded (empty when not counted).
+    std::vector<int> turnFramesPerChannel;
+    std::vector<std::vector<int>> turnDecodedPerStream;
 
     double ratio(size_t reference) const
     {
@@ -64,6 +72,8 @@ inline CpuInTurns measureCpuInTurns(int turns, int windowMs, int settleMs, const
             total.referenceCpu[i] += reference[i];
         if (!reference.empty() && reference.front() > 0)
             total.turnRatios.push_back(window.cpu / reference.front());
+        total.turnFramesPerChannel.push_back(window.framesPerChannel);
+        total.turnDecodedPerStream.push_back(window.decodedPerStream);
     }
     return total;
 }

@@ -64,9 +64,11 @@ inline bool drawnOver(const QImage& screen, const QImage& bare, const QRect& are
 // Writes the remembered recorder into the tree's settings file, copies the
 // program into the tree and starts it on the display; when it returns
 // without a failure, the login page shows and takes input: it was shown,
-// its window is mapped and drawn.
+// its window is mapped and drawn. extra: variables added to the program's
+// environment.
 inline QString launchRealProgram(const TestAppTree& tree, quint16 port, const QString& builtProgram,
-                                 const VirtualDisplay& display, QProcess& program)
+                                 const VirtualDisplay& display, QProcess& program,
+                                 const QProcessEnvironment& extra = QProcessEnvironment())
 {
     const QByteArray settings = tree.configFile().toLocal8Bit();
     if (!xmlcfg_set_str(settings.constData(), "127.0.0.1", "monitor_setting", "ip_address")
@@ -79,7 +81,9 @@ inline QString launchRealProgram(const TestAppTree& tree, quint16 port, const QS
     const QImage bare = display.grab();
     if (bare.isNull())
         return QStringLiteral("the screen could not be read");
-    program.setProcessEnvironment(display.programEnvironment());
+    QProcessEnvironment environment = display.programEnvironment();
+    environment.insert(extra);
+    program.setProcessEnvironment(environment);
     program.start(copy, {});
     if (!program.waitForStarted(10000))
         return QStringLiteral("the program did not start");
