@@ -32,6 +32,21 @@ bool exportRunning(ExportSink* sink) { return sink && sink->exportRunning(); }
 
 bool isKeyFrame(const MediaFrameData* frame) { return frame->header.keyFrame == 1; }
 
+// Runs work on the receiver's thread (the GUI thread) from a posted call;
+// token marks the hand-over for the thread checker.
+template <typename Work>
+void postHandOver(QObject* receiver, const void* token, Work work)
+{
+    ThreadHandOver::release(token);
+    QMetaObject::invokeMethod(
+        receiver,
+        [token, work] {
+            ThreadHandOver::acquire(token);
+            work();
+        },
+        Qt::QueuedConnection);
+}
+
 bool playableAudio(uint32_t id)
 {
     return id == CodecId::AAC || id == CodecId::PCM || id == CodecId::A711 || id == CodecId::G711 || id == CodecId::Z726
@@ -543,16 +558,8 @@ void QBaseStream::run()
             m_frameInHand = false;
             drained = m_inputEnded && m_queue.isEmpty();
         }
-        if (drained) {
-            ThreadHandOver::release(&m_inputEnded);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    ThreadHandOver::acquire(&m_inputEnded);
-                    disableIfInputDrained();
-                },
-                Qt::QueuedConnection);
-        }
+        if (drained)
+            postHandOver(this, &m_inputEnded, [this] { disableIfInputDrained(); });
     }
 }
 
@@ -690,14 +697,7 @@ bool QBaseStream::releaseDue(qsizetype queued)
 
 void QBaseStream::postReadingRelease()
 {
-    ThreadHandOver::release(&m_releasePosted);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            ThreadHandOver::acquire(&m_releasePosted);
-            releaseReadingIfRoom();
-        },
-        Qt::QueuedConnection);
+    postHandOver(this, &m_releasePosted, [this] { releaseReadingIfRoom(); });
 }
 
 void QBaseStream::askReadingRelease()
