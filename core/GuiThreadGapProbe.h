@@ -91,9 +91,10 @@ private:
         return wallGapMs > waitedMs ? wallGapMs - waitedMs : 0;
     }
 
-    // Nanoseconds this thread has spent ready to run but waiting for a core
-    // (the second field of its schedstat), or 0 where the system does not
-    // count it.
+public:
+    // Nanoseconds the calling thread has spent ready to run but waiting for
+    // a core (the second field of its schedstat), or 0 where the system
+    // does not count it.
     static long long waitedForACoreNs()
     {
         std::FILE* file = std::fopen("/proc/thread-self/schedstat", "r");
@@ -106,6 +107,7 @@ private:
         return read == 2 ? static_cast<long long>(waiting) : 0;
     }
 
+private:
     QTimer m_timer;
     QElapsedTimer m_sinceLastTick;
     long long m_waitAtLastTickNs = 0;

@@ -8,6 +8,7 @@
 #include "widgets/panel/QPanelTreeWidget.h"
 
 #include <QIcon>
+#include <QScopedValueRollback>
 
 using namespace cameratree;
 
@@ -154,7 +155,13 @@ void QCameraPage::placeCurrentAfterFill(QTreeWidgetItem* previous)
         QTreeWidgetItem* first = recorder ? recorder->child(0) : nullptr;
         if (!first)
             return;
-        m_tree->setCurrentItem(first);
+        {
+            // Current but unchecked: a check made and taken back here would
+            // have the owner act on a camera nobody chose (the playback form
+            // would ask the recorder for its calendar).
+            const QScopedValueRollback<bool> placing(m_placingFirstCamera, true);
+            m_tree->setCurrentItem(first);
+        }
         setUncheckedIfChecked(first);
         return;
     }

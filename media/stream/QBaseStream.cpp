@@ -32,6 +32,21 @@ bool exportRunning(ExportSink* sink) { return sink && sink->exportRunning(); }
 
 bool isKeyFrame(const MediaFrameData* frame) { return frame->header.keyFrame == 1; }
 
+// Runs work on the receiver's thread (the GUI thread) from a posted call;
+// token marks the hand-over for the thread checker.
+template <typename Work>
+void postHandOver(QObject* receiver, const void* token, Work work)
+{
+    ThreadHandOver::release(token);
+    QMetaObject::invokeMethod(
+        receiver,
+        [token, work] {
+            ThreadHandOver::acquire(token);
+            work();
+        },
+        Qt::QueuedConnection);
+}
+
 bool playableAudio(uint32_t id)
 {
     return id == CodecId::AAC || id == CodecId::PCM || id == CodecId::A711 || id == CodecId::G711 || id == CodecId::Z726
@@ -109,6 +124,10 @@ void QBaseStream::setVideoWin(VideoTileSink* tile)
 
 void QBaseStream::setEnable(bool enable)
 {
+    // A stream still handing its last pictures to an export starts afresh.
+    if (enable && m_inputEnded)
+        setEnable(false);
+    m_inputEnded = false;
     if (m_enabled == enable)
         return;
     if (!enable) {
@@ -128,6 +147,32 @@ void QBaseStream::setEnable(bool enable)
     m_waitForKeyFrame = true;
     wantPictureNotice();
     m_enabled = true;
+}
+
+void QBaseStream::endInput()
+{
+    if (!m_enabled)
+        return;
+    if (!exportRunning(MediaServices::exportSink()) || convertAviVideoProcessStop) {
+        setEnable(false);
+        return;
+    }
+    m_inputEnded = true;
+    disableIfInputDrained();
+}
+
+void QBaseStream::disableIfInputDrained()
+{
+    // Kept sound goes on as the player makes room; its room watch calls
+    // again (releaseReadingIfRoom).
+    if (!m_inputEnded || !m_soundWaiting.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        if (!m_queue.isEmpty() || m_frameInHand)
+            return;
+    }
+    setEnable(false);
 }
 
 int QBaseStream::queuedFrames()
@@ -207,7 +252,7 @@ char* QBaseStream::covertRuboAudioToStandard(char* data, int length, int* outLen
 
 int QBaseStream::queueMediaData(MediaFrameData*& record)
 {
-    if (!m_tile || !record || !m_enabled)
+    if (!m_tile || !record || !m_enabled || m_inputEnded)
         return 0;
     if (!CodecId::isVideo(record->codecId))
         return queueAudio(record);
@@ -495,6 +540,7 @@ void QBaseStream::run()
             if (m_stop)
                 return;
             frame = m_queue.takeFirst();
+            m_frameInHand = true;
             left = m_queue.size();
             release = releaseDue(left);
         }
@@ -503,12 +549,17 @@ void QBaseStream::run()
         ExportSink* sink = MediaServices::exportSink();
         if (exportRunning(sink) && !convertAviVideoProcessStop && left <= kExportPlayQueuedFrames)
             sink->requestPlay();
-        if (!CodecId::isVideo(frame->codecId)) {
-            MediaFrame::destroy(frame);
-            continue;
-        }
-        decodeFrame(frame);
+        if (CodecId::isVideo(frame->codecId))
+            decodeFrame(frame);
         MediaFrame::destroy(frame);
+        bool drained = false;
+        {
+            std::lock_guard<std::mutex> locker(m_queueMutex);
+            m_frameInHand = false;
+            drained = m_inputEnded && m_queue.isEmpty();
+        }
+        if (drained)
+            postHandOver(this, &m_inputEnded, [this] { disableIfInputDrained(); });
     }
 }
 
@@ -646,14 +697,7 @@ bool QBaseStream::releaseDue(qsizetype queued)
 
 void QBaseStream::postReadingRelease()
 {
-    ThreadHandOver::release(&m_releasePosted);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            ThreadHandOver::acquire(&m_releasePosted);
-            releaseReadingIfRoom();
-        },
-        Qt::QueuedConnection);
+    postHandOver(this, &m_releasePosted, [this] { releaseReadingIfRoom(); });
 }
 
 void QBaseStream::askReadingRelease()
@@ -683,6 +727,11 @@ void QBaseStream::releaseReadingIfRoom()
         feedWaitingSound();
         soundWaits = waitForSoundRoom();
     } while (!soundWaits && !m_soundWaiting.isEmpty());
+    if (m_inputEnded) {
+        m_releasePosted = false;
+        disableIfInputDrained();
+        return;
+    }
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
         m_releasePosted = false;

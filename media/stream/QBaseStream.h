@@ -65,6 +65,12 @@ public:
     VideoTileSink* videoWin() const { return m_tile.load(); }
     void setEnable(bool enable);
     bool isEnabled() const { return m_enabled; }
+    // The recorder ended the session: nothing more comes. Outside an export
+    // the stream is disabled at once. During one, the pictures still queued
+    // and the sound kept for the player go to the export file first, and the
+    // stream is disabled once they have; an enable or disable meanwhile ends
+    // the wait. GUI thread.
+    void endInput();
     void setAudioEnable(bool enable) { m_audioEnabled = enable; }
     bool isAudioEnabled() const { return m_audioEnabled; }
     int connectionStatus() const { return m_connectionStatus; }
@@ -241,6 +247,9 @@ private:
     // sink: the export as showOrExport found it (read once: it may be withdrawn).
     void exportFrame(ExportSink& sink, MediaFrameData* frame);
     void pauseAudioForExport(bool pause, bool& taken);
+    // After endInput: disables the stream once no picture is queued or
+    // being decoded and no sound is kept. GUI thread.
+    void disableIfInputDrained();
     void drawOnTile(const LastPicture& picture);
     QRect tileRect() const;
     void redrawIfNeeded(bool redraw);
@@ -264,6 +273,11 @@ private:
     // Set in the GUI thread, cleared there too; both under the queue lock.
     std::atomic<bool> m_readingHeld{false};
     std::atomic<bool> m_releasePosted{false};  // a release waits in the GUI thread's queue
+    // endInput waits for the queue to drain (set and cleared in the GUI
+    // thread). The decoding thread holds a frame taken from the queue until
+    // it is shown or exported; under the queue lock.
+    std::atomic<bool> m_inputEnded{false};
+    bool m_frameInHand = false;
     // The sound of an export that came in while the player's queue was full,
     // oldest first; GUI thread only.
     QList<MediaFrameData*> m_soundWaiting;

@@ -241,7 +241,8 @@ void PlaybackWin::playbackClosed()
         DebugOutput("No recording files were found!!\n");
     }
     bSliderFollows = false;
-    m_stream->setEnable(false);
+    // An export still writes the pictures and sound that came before the end.
+    m_stream->endInput();
     setSpeedSliderRange(PHPanelButtons::kForwardSpeedSteps);
     updatePlaybackPanel();
     if (noFrame && !isExportFileOpen())

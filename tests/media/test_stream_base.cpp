@@ -87,6 +87,9 @@ private slots:
     void exportDiskFull();
     void exportPacing();
     void exportAudioPauseNotTaken();
+    void endOfInputDuringAnExportWritesTheQueueFirst_data();
+    void endOfInputDuringAnExportWritesTheQueueFirst();
+    void enableWhileTheQueueIsWrittenStartsAfresh();
     void audioHandOver();
     void statusRuboVideoAndCounters();
     void redrawAndPostDecode();
@@ -483,6 +486,61 @@ void TestStreamBase::exportAudioPauseNotTaken()
     QTRY_COMPARE_WITH_TIMEOUT(m_player->resumes.load(), 1, Wait);
     QCOMPARE(m_player->cancels.load(), 1);  // the request is withdrawn after 200 looks
     QCOMPARE(m_export->added(), QList<int>({0, 0}));
+}
+
+void TestStreamBase::endOfInputDuringAnExportWritesTheQueueFirst_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("export running") << true;
+    QTest::newRow("no export") << false;
+}
+
+// The recorder ended the session while frames wait behind a decode: an
+// export still gets every one of them, and the stream is disabled after
+// the last; without an export the stream is disabled at once.
+void TestStreamBase::endOfInputDuringAnExportWritesTheQueueFirst()
+{
+    QFETCH(bool, exporting);
+    nCurrentMode = 1;
+    m_export->running = exporting;
+    MediaServices::setExportSink(m_export.get());
+    QVERIFY(decodeBlocked(CodecId::ZIKL));
+    for (int i = 1; i <= 3; ++i)
+        queue(*m_stream, video(CodecId::ZIKL, i, true));
+    m_stream->endInput();
+    QCOMPARE(m_stream->isEnabled(), exporting);
+    QCOMPARE(m_stream->queuedFrames(), exporting ? 3 : 0);
+    // Nothing that comes after the end is taken.
+    queue(*m_stream, video(CodecId::ZIKL, 4, true));
+    QCOMPARE(m_stream->framesReceived.load(), 4);
+    script().release();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_stream->isEnabled(), Wait);
+    QCOMPARE(m_export->added(), exporting ? QList<int>({0, 1, 2, 3}) : QList<int>());
+    QCOMPARE(m_stream->queuedFrames(), 0);
+}
+
+// A new playback enables the stream while an ended one still writes its
+// queue: the rest of the queue goes, and the new frames are taken from a
+// key frame on as after any enable.
+void TestStreamBase::enableWhileTheQueueIsWrittenStartsAfresh()
+{
+    nCurrentMode = 1;
+    MediaServices::setExportSink(m_export.get());
+    QVERIFY(decodeBlocked(CodecId::ZIKL));
+    queue(*m_stream, video(CodecId::Z264, 1, true));
+    queue(*m_stream, video(CodecId::Z264, 2, false));
+    m_stream->endInput();
+    m_stream->setEnable(true);
+    QVERIFY(m_stream->isEnabled());
+    QCOMPARE(m_stream->queuedFrames(), 0);
+    QVERIFY(m_stream->isWaitingForKeyFrame());
+    queue(*m_stream, video(CodecId::Z264, 3, false));
+    queue(*m_stream, video(CodecId::Z264, 4, true));
+    script().release();
+    QTRY_COMPARE_WITH_TIMEOUT(m_export->added(), QList<int>({0, 4}), Wait);
+    // The end's wait is over: nothing disables the stream afterwards.
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(m_stream->isEnabled());
 }
 
 void TestStreamBase::audioHandOver()

@@ -6,8 +6,11 @@
 // The bound of lateness the slow tests allow a timer: on a machine running
 // twice its cores' worth of work beside the test, the test's thread waits
 // for a core behind two others, and behind the events queued before the
-// timer's. A timer due at t has fired by t + kLoadedLatenessMs. Early is
-// never allowed, beyond what Qt grants a coarse timer (5% of its length).
+// timer's. A timer due at t has fired by t + kLoadedLatenessMs. Where the
+// thread's own waits for a core are counted (TimerExpiries), they are left
+// out first: the bound then holds however loaded the machine is, and covers
+// the thread's own work ahead of the timer. Early is never allowed, beyond
+// what Qt grants a coarse timer (5% of its length).
 constexpr qint64 kLoadedLatenessMs = 3000;
 
 // A request's time budget is counted in waits of 250 ms, each charged its

@@ -24,6 +24,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -66,12 +67,15 @@ private:
 };
 
 // The window's sink, counting the pictures the export file's writer is done
-// with, so a test knows when the decoding thread has finished.
+// with, so a test knows when the decoding thread has finished. A test may
+// make the writer slow (a slow disk): each picture then takes that long.
 class CountingExportSink : public ExportSink {
 public:
     bool exportRunning() const override { return real().exportRunning(); }
     int addVideoFrame(MediaFrameData* frame, QBaseStream* stream, const char* channelName) override
     {
+        if (const int delayMs = pictureDelayMs.load())
+            QThread::msleep(ulong(delayMs));
         const int result = real().addVideoFrame(frame, stream, channelName);
         // A picture of a new size is added again once the next file is open.
         if (result != SizeChanged)
@@ -87,6 +91,7 @@ public:
         return real().restartAviFile(width, height, stop);
     }
     std::atomic<int> videoCalls{0};
+    std::atomic<int> pictureDelayMs{0};
 
 private:
     static ExportSink& real() { return PlaybackExportSink::instance(); }

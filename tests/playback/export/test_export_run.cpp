@@ -107,6 +107,7 @@ class TestExportRun : public QObject {
 private slots:
     void exportOfAKnownRangeHoldsEveryPictureAndItsSound();
     void turboSessionLosesNoPicture();
+    void picturesQueuedAtTheRecordersEndReachTheFile();
     void pictureSizeChangeContinuesInTheNextFile();
     void fullFilesContinueUntilTheBudgetEndsAsAFullDisk();
     void exportsThatCreateNoFile_data();
@@ -191,6 +192,37 @@ void TestExportRun::turboSessionLosesNoPicture()
     QCOMPARE(codes.size(), received);
     QVERIFY2(codes.size() >= 19 * 30, qPrintable(QString::number(codes.size())));
     QVERIFY(consecutive(codes));
+}
+
+// A writer slower than the recorder (a slow disk, a busy machine): when the
+// recorder ends the session at the end of its recordings, pictures still
+// wait behind the writer. They reach the file all the same, with their
+// sound, and the stream is disabled once they have.
+void TestExportRun::picturesQueuedAtTheRecordersEndReachTheFile()
+{
+    ExportRunFixture x;
+    x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:02"));
+    x.sim.setPlaybackTurbo(true);
+    QVERIFY(x.enter());
+    x.counting.pictureDelayMs = 100;
+    const QString path = x.target("slow-writer.avi");
+
+    QCOMPARE(x.startExport(path), 0);
+    QVERIFY(x.exportPlaybackDone());
+    const QHttpPlaybackStream* stream = x.window()->playbackStream();
+    QTRY_VERIFY_WITH_TIMEOUT(!stream->isEnabled(), kReadinessWaitMs);
+    const int received = stream->framesReceived.load();
+    QCOMPARE(stream->framesDropped.load(), 0);
+    x.finishExport();
+
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QCOMPARE(codes.size(), received);
+    QVERIFY2(codes.size() >= 2 * 30, qPrintable(QString::number(codes.size())));
+    QVERIFY(consecutive(codes));
+    const double pictures = durationOf(streamOf(Tools::ffprobe(path), "video"));
+    const double sound = decodedSoundSeconds(path, 16000);
+    QVERIFY2(qAbs(pictures - sound) < 0.2,
+             qPrintable(QStringLiteral("video %1 s, sound %2 s").arg(pictures).arg(sound)));
 }
 
 void TestExportRun::pictureSizeChangeContinuesInTheNextFile()
