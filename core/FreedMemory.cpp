@@ -4,9 +4,10 @@
 #include <malloc.h>
 #endif
 
-void returnFreedMemory()
+void mapLargeBlocksOnTheirOwn()
 {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    // A bound set here is kept: the library no longer raises it.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }

@@ -1,7 +1,6 @@
 #include "media/stream/QBaseStream.h"
 
 #include "core/DebugLog.h"
-#include "core/FreedMemory.h"
 #include "core/SessionGlobals.h"
 #include "core/ThreadHandOver.h"
 #include "core/TimeFunctions.h"
@@ -70,9 +69,6 @@ QBaseStream::~QBaseStream()
     }
     destroyDecoder();
     m_buffers.release();
-    // The decoder's and the pictures' memory goes back to the system, not
-    // only to the heap.
-    returnFreedMemory();
 
     const int channel = m_channelId;
     const double decodeTime = double(decodeTimeUs.load());
@@ -591,10 +587,6 @@ void QBaseStream::decodeFrame(MediaFrameData* f)
     if (sizeChanged || !m_buffers.at(m_bufferIndex) || m_buffers.size() < needed) {
         if (setVideoOutputBuffer(f->header.width, f->header.height, this) != 0)
             return;
-        // The decoder and the pictures of the former size are gone: their
-        // memory goes back to the system.
-        if (sizeChanged)
-            returnFreedMemory();
     }
     f->output = m_buffers.at(m_bufferIndex);
     const uint32_t start = GetTimer();
