@@ -38,13 +38,24 @@ int connectAndRequest(CHttpTran* tran, const char* host, unsigned port, const ch
     return status == 401 ? NotifyUnauthorized : NotifyOtherStatus;
 }
 
-int xConnectNotifyService(CHttpTran* tran, char* request, int length)
+int xConnectNotifyService(CHttpTran* tran, char* request, int length, char* statusLine)
 {
     char host[128];
     copyBounded(host, sizeof host, szNvrIpAddr);
     return connectAndRequest(tran, host, static_cast<unsigned>(szNvrPort.load()), request, length,
-                             protocolTimers().notifyRequestBudgetMs);
+                             protocolTimers().notifyRequestBudgetMs, statusLine);
 }
+
+namespace {
+
+// Nothing came back, or what came holds no status line: the reply says
+// nothing about the credentials either way.
+bool replyUnreadable(CHttpTran& tran, int result, char* statusLine)
+{
+    return result == NotifyNoStatusLine || (result == NotifyOtherStatus && tran.ParserHTTPData(statusLine) == 0);
+}
+
+}  // namespace
 
 bool isUserInfoChanged(int* abortFlag)
 {
@@ -58,16 +69,21 @@ bool isUserInfoChanged(int* abortFlag)
     memset(login.password, 0, sizeof login.password);
 
     char request[1024];
+    char statusLine[kNotifyStatusLineMaximum + 1] = {};
     int result = NotifyCreateFailed;
     CHttpTran tran(abort);
     if (formatAgentRequest(AgentRequest::StatusLine, login.user, login.address, login.port, authData, request,
                            sizeof request)
         > 0)
-        result = xConnectNotifyService(&tran, request, static_cast<int>(strlen(request)));
+        result = xConnectNotifyService(&tran, request, static_cast<int>(strlen(request)), statusLine);
     memset(authData, 0, sizeof authData);
     memset(request, 0, sizeof request);
     if (result != 0)
         DebugOutput("isUserInfoChanged--xConnectNotifyService failed--[%d] [%d]\n", result, loadSharedFlag(abort));
+    // A garbled or missing reply is a fault of the line or the recorder, not
+    // a sign that the user changed: the session goes on and the next cycle
+    // asks again. Refused requests and every status but 200 still end it.
+    const bool changed = result != 0 && !replyUnreadable(tran, result, statusLine);
     tran.SpeedClose(10000);
-    return result != 0;
+    return changed;
 }

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -258,6 +259,42 @@ private slots:
         QVERIFY(!agent->isConnected());
     }
 
+    // The recorder refuses every connection for a while, then takes them
+    // again. Ten failed opens of the notification request in a row are
+    // only logged; the eleventh ends the session, even when the recorder
+    // is back by the end of the retry pause that follows it.
+    void outageAgainstTheUnreachableCount_data()
+    {
+        QTest::addColumn<int>("failedOpens");
+        QTest::addColumn<bool>("endsSession");
+        QTest::newRow("back after ten failed opens") << 10 << false;
+        QTest::newRow("back after eleven failed opens") << 11 << true;
+    }
+    void outageAgainstTheUnreachableCount()
+    {
+        QFETCH(int, failedOpens);
+        QFETCH(bool, endsSession);
+        // A retry pause long enough to open the listener inside it.
+        ProtocolTimers timers = simfixture::shortTimers();
+        timers.agentRetryWaitMs = 1000;
+        setProtocolTimersForTest(timers);
+        const auto restore = qScopeGuard([] { setProtocolTimersForTest(simfixture::shortTimers()); });
+        TestAppTree tree;
+        LogCapture log(tree);
+        KeloAgent* agent = connectedAgent();
+        QVERIFY(agent);
+        m_sim.setRefuseConnections(true);
+        m_sim.dropAllConnections(recsim::CloseMode::Fin);
+        // Logged at each failed open, before its retry pause.
+        QTRY_VERIFY_WITH_TIMEOUT(log.count("myServerStatusUpdateEvent 3\n") >= failedOpens, 60000);
+        m_sim.setRefuseConnections(false);
+        QCOMPARE(log.count("myServerStatusUpdateEvent 3\n"), failedOpens);
+        QVERIFY(m_sink.waitForEvents(1, 10000));
+        QCOMPARE(m_sink.events[0].logout, endsSession ? 1 : 0);
+        if (!endsSession)
+            QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+    }
+
     void changedPasswordLogsOut()
     {
         QVERIFY(connectedAgent());
@@ -265,6 +302,22 @@ private slots:
         m_sim.pushNotify("1\n");
         QVERIFY(m_sink.waitForEvents(1, 5000));
         QCOMPARE(m_sink.events[0].logout, 1);
+    }
+
+    // Junk on the status line query while the recorder's user is unchanged:
+    // the cycle's event keeps the session.
+    void junkStatusReplyKeepsTheSession()
+    {
+        QVERIFY(connectedAgent());
+        recsim::Fault junk;
+        junk.rawReply = QByteArray("\x01\x7fHTTP/9.9 OK-ish\r\n\r\n<return>", 28) + QByteArray(2000, '\xfe');
+        m_sim.addFault(recsim::Endpoint::ZStatus, junk);
+        const auto clear = qScopeGuard([this] { m_sim.clearAllFaults(); });
+        const qsizetype asked = m_sim.requests("/cgi-bin/z_status.cgi").size();
+        m_sim.pushNotify("1\n");
+        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sim.requests("/cgi-bin/z_status.cgi").size() > asked);
+        QCOMPARE(m_sink.events[0].logout, 0);
     }
 
     void webPortChange()

@@ -7,6 +7,7 @@
 #include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -206,6 +207,44 @@ private slots:
         const qint64 spent = clock.elapsed();
         setter.join();
         QVERIFY2(spent < 200 + 250 + 150, qPrintable(QString::number(spent)));
+    }
+
+    // What the recorder's answer to the re-check makes of the session: a
+    // refusal or any status but 200 says the credentials no longer pass; a
+    // reply that cannot be read says nothing about them.
+    void credentialRecheckByReply_data()
+    {
+        QTest::addColumn<recsim::Fault>("fault");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("200") << recsim::Fault() << false << false;
+        recsim::Fault unauthorized;
+        unauthorized.status = 401;
+        QTest::newRow("401") << unauthorized << false << true;
+        recsim::Fault serverError;
+        serverError.status = 500;
+        QTest::newRow("500") << serverError << false << true;
+        QTest::newRow("connection refused") << recsim::Fault() << true << true;
+        recsim::Fault junk;
+        junk.rawReply = QByteArray("\x01\x7fHTTP/9.9 OK-ish\r\n\r\n<return>", 28) + QByteArray(300, '\xfe');
+        QTest::newRow("junk") << junk << false << false;
+        recsim::Fault none;
+        none.noStatusLine = true;
+        QTest::newRow("closed without a reply") << none << false << false;
+        recsim::Fault stall;
+        stall.stall = true;
+        QTest::newRow("silent until the budget ends") << stall << false << false;
+    }
+    void credentialRecheckByReply()
+    {
+        QFETCH(recsim::Fault, fault);
+        QFETCH(bool, refused);
+        QFETCH(bool, changed);
+        simfixture::setLogin("127.0.0.1", m_sim.port(), simfixture::kUser, simfixture::kPassword);
+        m_sim.addFault(recsim::Endpoint::ZStatus, fault);
+        m_sim.setRefuseConnections(refused);
+        const auto reopen = qScopeGuard([this] { m_sim.setRefuseConnections(false); });
+        QCOMPARE(isUserInfoChanged(), changed);
     }
 
     void credentialRecheck()
