@@ -101,7 +101,4 @@ private:
     QTreeWidgetItem* m_rememberedCheckedItem = nullptr;
     bool m_checkable;
     bool m_firstFillPending = true;
-    // The first fill is making the first camera current: the current-item
-    // rule neither checks it nor reports a change.
-    bool m_placingFirstCamera = false;
 };

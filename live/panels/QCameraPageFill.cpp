@@ -8,7 +8,6 @@
 #include "widgets/panel/QPanelTreeWidget.h"
 
 #include <QIcon>
-#include <QScopedValueRollback>
 
 using namespace cameratree;
 
@@ -155,13 +154,7 @@ void QCameraPage::placeCurrentAfterFill(QTreeWidgetItem* previous)
         QTreeWidgetItem* first = recorder ? recorder->child(0) : nullptr;
         if (!first)
             return;
-        {
-            // Current but unchecked: a check made and taken back here would
-            // have the owner act on a camera nobody chose (the playback form
-            // would ask the recorder for its calendar).
-            const QScopedValueRollback<bool> placing(m_placingFirstCamera, true);
-            m_tree->setCurrentItem(first);
-        }
+        m_tree->setCurrentItem(first);
         setUncheckedIfChecked(first);
         return;
     }

@@ -63,8 +63,6 @@ void QCameraPage::cameraTreeItemDoubleClicked(QTreeWidgetItem* item, int)
 // could otherwise be made current by a fill and be chosen for a search.
 void QCameraPage::cameraTreeCurrentItemChanged(QTreeWidgetItem* cur, QTreeWidgetItem* pre)
 {
-    if (m_placingFirstCamera)
-        return;
     if (hasCheckBox(cur)) {
         uncheck(pre);
         if (m_rememberedCheckedItem) {

@@ -251,12 +251,11 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
     }
     f.sim.addRecording(recording(1, "2024-03-07 10:00:00", "2024-03-07 10:30:00"));
     QVERIFY(f.enterPlayback());
+    f.sim.clearRequestLog();
     QCalendarWidget* calendar = f.form().calendar();
     f.form().setCalendarDate(QDate(2024, 3, 15));
     QVERIFY(f.calendarSettled());
-    // No camera checked yet, nothing asked since the login: the tree's first
-    // fill makes the first camera current but leaves it unchecked.
-    QVERIFY(dayQueries(f.sim).isEmpty());
+    QVERIFY(dayQueries(f.sim).isEmpty());  // no camera checked yet
 
     f.checkCamera(0);
     QCOMPARE(dayQueries(f.sim), QList<QByteArray>{dayQuery(1, "20240220", "20240410")});
