@@ -1,6 +1,8 @@
 #include "core/AtomicFile.h"
+#include "core/AtomicFileTestHook.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,12 +12,13 @@
 
 namespace {
 
-bool existingFileIsReadOnly(const char* path)
+std::atomic<void (*)()> beforeSyncHook{nullptr};
+
+int syncFile(int fd)
 {
-    struct stat st;
-    if (::stat(path, &st) != 0)
-        return false;
-    return (st.st_mode & S_IWUSR) == 0 || ::access(path, W_OK) != 0;
+    if (void (*hook)() = beforeSyncHook.load())
+        hook();
+    return ::fsync(fd);
 }
 
 // Makes the rename itself durable; a failure here does not undo the save.
@@ -25,12 +28,22 @@ void syncFolderOf(const std::string& path)
     const char* folder = ::dirname(copy.data());
     int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        syncFile(fd);
         ::close(fd);
     }
 }
 
 }
+
+bool existingFileIsReadOnly(const char* path)
+{
+    struct stat st;
+    if (::stat(path, &st) != 0)
+        return false;
+    return (st.st_mode & S_IWUSR) == 0 || ::access(path, W_OK) != 0;
+}
+
+void setBeforeFileSyncForTest(void (*hook)()) { beforeSyncHook.store(hook); }
 
 bool writeFully(int fd, const char* data, size_t size)
 {
@@ -108,7 +121,7 @@ bool writeFileAtomically(const char* path, const char* data, size_t size, mode_t
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, mode) == 0 && writeFully(fd, data, size) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeFully(fd, data, size) && syncFile(fd) == 0;
     if (::close(fd) != 0)
         ok = false;
     if (ok && ::rename(temp.c_str(), path) != 0)

@@ -27,6 +27,10 @@ BoundedRead readRegularFile(const char* path, size_t maxBytes, std::string& out)
 // readRegularFile reduced to true for Whole and Cut.
 bool readFileBounded(const char* path, size_t maxBytes, std::string& out);
 
+// True when a file exists at path that is not writable (no owner write
+// permission, or access() says so): writeFileAtomically leaves it alone.
+bool existingFileIsReadOnly(const char* path);
+
 // Replaces the file at path with data: a temporary file is created in the
 // same folder with the given mode, written, synced and renamed over path,
 // so a reader sees the old or the new contents, never a mix. An existing

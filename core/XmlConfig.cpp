@@ -4,6 +4,7 @@
 #include "core/AtomicFile.h"
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
+#include "core/SettingsFileSaves.h"
 #include "core/XmlSalvage.h"
 
 #include <climits>
@@ -41,7 +42,8 @@ using Doc = std::unique_ptr<xmlDoc, DocFree>;
 Doc parseSettings(const char* path, BoundedRead* outcome = nullptr)
 {
     std::string bytes;
-    const BoundedRead read = readRegularFile(path, kMaxSettingsFileBytes, bytes);
+    const BoundedRead read =
+        pendingSettings(path, bytes) ? BoundedRead::Whole : readRegularFile(path, kMaxSettingsFileBytes, bytes);
     if (outcome != nullptr)
         *outcome = read;
     if (bytes.empty())
@@ -211,9 +213,9 @@ bool wellFormed(const std::string& bytes)
     return doc != nullptr;
 }
 
-// A document read from a damaged file is saved as its salvaged copy when it
-// would not be well-formed as it is.
-bool saveDocument(xmlDoc* doc, const char* path)
+// The bytes to save of a document: a document read from a damaged file is
+// saved as its salvaged copy when it would not be well-formed as it is.
+std::string savedBytes(xmlDoc* doc)
 {
     std::string bytes = serialised(doc);
     if (!bytes.empty() && !wellFormed(bytes)) {
@@ -221,9 +223,7 @@ bool saveDocument(xmlDoc* doc, const char* path)
         Doc copy(salvagedCopy(doc));
         bytes = serialised(copy.get());
     }
-    if (bytes.empty())
-        return false;
-    return writeFileAtomically(path, bytes.data(), bytes.size(), 0600);
+    return bytes;
 }
 
 // Element names come from the program, but one that is not a valid XML
@@ -305,20 +305,25 @@ bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* 
     return xmlcfg_get_bool(path, def, group, nullptr, key);
 }
 
-bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section, const char* key)
+namespace {
+
+// The settings with the value set, as the bytes to save; empty when the
+// value may not be set (see xmlcfg_set_data).
+std::string withValueSet(const char* path, const char* value, const char* group, const char* section,
+                         const char* key)
 {
     if (path == nullptr || !isValidName(group) || !isValidName(key) || (section != nullptr && !isValidName(section)))
-        return false;
+        return {};
     if (value == nullptr)
         value = "";
 
     BoundedRead outcome = BoundedRead::Failed;
     Doc doc = parseSettings(path, &outcome);
     if (!mayReplace(outcome))
-        return false;
+        return {};
     if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
         doc = newDocument(group, section, key, value);
-        return saveDocument(doc.get(), path);
+        return savedBytes(doc.get());
     }
 
     if (xmlNode* groupNode = findGroup(doc.get(), group)) {
@@ -331,7 +336,26 @@ bool xmlcfg_set_data(const char* path, const char* value, const char* group, con
         xmlNode* added = xmlNewChild(xmlDocGetRootElement(doc.get()), nullptr, BAD_CAST group, nullptr);
         appendSectionAndKey(added, section, key, value);
     }
-    return saveDocument(doc.get(), path);
+    return savedBytes(doc.get());
+}
+
+}
+
+bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section, const char* key)
+{
+    std::string bytes = withValueSet(path, value, group, section, key);
+    return !bytes.empty() && saveSettingsNow(path, std::move(bytes));
+}
+
+bool xmlcfg_keep_data(const char* path, const char* value, const char* group, const char* section, const char* key)
+{
+    if (path == nullptr || existingFileIsReadOnly(path))
+        return false;
+    std::string bytes = withValueSet(path, value, group, section, key);
+    if (bytes.empty())
+        return false;
+    queueSettingsSave(path, std::move(bytes));
+    return true;
 }
 
 bool xmlcfg_set_str(const char* path, const char* value, const char* group, const char* section, const char* key)

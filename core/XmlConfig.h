@@ -6,7 +6,8 @@
 // Every call takes the file's path, a group (monitor_setting,
 // playback_setting), an optional section (null or the overload without it:
 // keys directly under the group) and a key. There is no cache: each get
-// parses the file, each set parses, changes and saves it. GUI thread only.
+// parses the file (or a save of it still under way), each set parses,
+// changes and saves it. GUI thread only.
 //
 // Layout: a group is the root element or a child element of the root
 // element, so both groups live in one file; a key is an element whose text
@@ -56,6 +57,12 @@ bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* 
 // than the 16 MiB read cap, unreadable, or not a regular file: a FIFO, a
 // device, a folder) is left as it is, the refusal logged, and false returned.
 bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section, const char* key);
+
+// The same, but the file is saved beside the caller (core/SettingsFileSaves.h):
+// the getters give the new value at once, the file has it a moment later.
+// For values whose save the caller does not report: true when the value
+// was taken; a save that fails later is logged.
+bool xmlcfg_keep_data(const char* path, const char* value, const char* group, const char* section, const char* key);
 
 bool xmlcfg_set_int(const char* path, int value, const char* group, const char* key);
 bool xmlcfg_set_int(const char* path, int value, const char* group, const char* section, const char* key);

@@ -9,6 +9,7 @@
 #include "core/DebugLog.h"
 #include "core/LangSetting.h"
 #include "core/SessionGlobals.h"
+#include "core/SettingsFileSaves.h"
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/RootWin.h"
 #include "live/login/SessionSteps.h"
@@ -150,6 +151,8 @@ int runShutdown(int result)
     removeInterruptWatch();
     stopGuiGapLog();
     deleteIfSet(gApp);
+    // The layout, page and tile last kept are in the file before the end.
+    finishSettingsSaves();
 
     DebugOutput("Get killed end!\n");
     DebugOutput_End();

@@ -69,8 +69,9 @@ void RememberedLogin::write() const
 {
     const QByteArray file = xmlcfg_settings_file();
     const QByteArray sealed = sealForStore(password);
-    xmlcfg_set_str(file.constData(), address.constData(), kGroup, "ip_address");
-    xmlcfg_set_str(file.constData(), port.constData(), kGroup, "port");
-    xmlcfg_set_str(file.constData(), user.constData(), kGroup, "username");
-    xmlcfg_set_str(file.constData(), sealed.constData(), kGroup, "password");
+    // Saved beside the GUI thread: a login waits for no disk.
+    xmlcfg_keep_data(file.constData(), address.constData(), kGroup, nullptr, "ip_address");
+    xmlcfg_keep_data(file.constData(), port.constData(), kGroup, nullptr, "port");
+    xmlcfg_keep_data(file.constData(), user.constData(), kGroup, nullptr, "username");
+    xmlcfg_keep_data(file.constData(), sealed.constData(), kGroup, nullptr, "password");
 }

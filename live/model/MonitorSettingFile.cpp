@@ -146,10 +146,10 @@ void writeDefaultSections(const LayoutArrangement& tables, int filter)
         for (int slot = 0; slot < slotCount; ++slot)
             identity[size_t(slot)] = slot;
         const std::vector<int> zeros(static_cast<size_t>(slotCount), 0);
-        writeLayoutList(layout, filter, "channelid", identity.data(), slotCount);
-        writeLayoutList(layout, filter, "display_mode", zeros.data(), slotCount);
-        writeLayoutInt(layout, filter, "selected_page", 0);
-        writeLayoutInt(layout, filter, "selected_channel", 0);
+        keepLayoutList(layout, filter, "channelid", identity.data(), slotCount);
+        keepLayoutList(layout, filter, "display_mode", zeros.data(), slotCount);
+        keepLayoutInt(layout, filter, "selected_page", 0);
+        keepLayoutInt(layout, filter, "selected_channel", 0);
     }
 }
 
@@ -244,6 +244,28 @@ bool writeLayoutList(int layout, int filter, const char* key, const int* values,
 {
     const std::string text = formatChannelList(values, count);
     return xmlcfg_set_str(settingsFile().constData(), text.c_str(), kGroup, sectionName(layout, filter), key);
+}
+
+void keepInt(const char* key, int value)
+{
+    xmlcfg_keep_data(settingsFile().constData(), std::to_string(value).c_str(), kGroup, nullptr, key);
+}
+
+void keepBool(const char* key, bool value)
+{
+    xmlcfg_keep_data(settingsFile().constData(), BOOL2STR(value), kGroup, nullptr, key);
+}
+
+void keepLayoutInt(int layout, int filter, const char* key, int value)
+{
+    xmlcfg_keep_data(settingsFile().constData(), std::to_string(value).c_str(), kGroup, sectionName(layout, filter),
+                     key);
+}
+
+void keepLayoutList(int layout, int filter, const char* key, const int* values, int count)
+{
+    const std::string text = formatChannelList(values, count);
+    xmlcfg_keep_data(settingsFile().constData(), text.c_str(), kGroup, sectionName(layout, filter), key);
 }
 
 std::string readLayoutText(int layout, int filter, const char* key)

@@ -3,7 +3,9 @@
 // the options (one key each, no section) and, per layout and channel
 // filter, a section with the layout's channel order, display modes, page
 // and selected tile. Each call names the settings file anew and each write
-// saves it at once (atomically, see core/XmlConfig.h). GUI thread only.
+// saves it (atomically, see core/XmlConfig.h): at once, or beside the GUI
+// thread for the values the window keeps as the user moves about. GUI
+// thread only.
 //
 // Reading is defensive: the options are clamped to the ranges the window
 // can use (layout 0..7, interval 3..3600 s), and a section whose lists do
@@ -54,6 +56,14 @@ bool writeInt(const char* key, int value);
 bool writeBool(const char* key, bool value);
 bool writeLayoutInt(int layout, int filter, const char* key, int value);
 bool writeLayoutList(int layout, int filter, const char* key, const int* values, int count);
+
+// One key whose save no one reports (the layout, page, tile and order the
+// window keeps as the user moves about): saved beside the GUI thread, read
+// back at once (see xmlcfg_keep_data).
+void keepInt(const char* key, int value);
+void keepBool(const char* key, bool value);
+void keepLayoutInt(int layout, int filter, const char* key, int value);
+void keepLayoutList(int layout, int filter, const char* key, const int* values, int count);
 
 // The whole value of a key of a layout's section, however long.
 std::string readLayoutText(int layout, int filter, const char* key);

@@ -225,13 +225,13 @@ void MainWin::setVideoWinLayout(int layout, bool refresh)
         startAutoSwitchTimer();
 
     if (writeSettings) {
-        MonitorSettingFile::writeInt("video_window_layout", layout);
-        MonitorSettingFile::writeBool("auto_switch", monitorSetting.bAutoSwitch);
+        MonitorSettingFile::keepInt("video_window_layout", layout);
+        MonitorSettingFile::keepBool("auto_switch", monitorSetting.bAutoSwitch);
         if (pageReset) {
-            MonitorSettingFile::writeLayoutInt(layout, nDisplayFilter, "selected_page",
+            MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, "selected_page",
                                                monitorSetting.nSelectedPage[layout]);
             if (layout != 0)
-                MonitorSettingFile::writeLayoutInt(layout, nDisplayFilter, "selected_channel",
+                MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, "selected_channel",
                                                    monitorSetting.nSelectedChannel[layout]);
         }
     }
@@ -280,7 +280,7 @@ void MainWin::setVideoWinLayoutPage(int page, int tile)
         window->updateVideoStatus(false);
     }
     if (pageChanged)
-        MonitorSettingFile::writeLayoutInt(layout, nDisplayFilter, "selected_page", page);
+        MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, "selected_page", page);
     if (vPanel && videoWin[size_t(selectedTile())])
         vPanel->setCameraTreeSelectedItem(videoWin[size_t(selectedTile())]->stream());
     callRepaint();
@@ -299,7 +299,7 @@ void MainWin::setSelected(int tile, bool selected, bool redrawTitle)
         stream->setAudioEnable(selected && monitorSetting.bAudioOn);
     if (selected && layout >= 0 && layout < kLiveLayoutCount && tile != monitorSetting.nSelectedChannel[layout]) {
         monitorSetting.nSelectedChannel[layout] = tile;
-        MonitorSettingFile::writeLayoutInt(layout, nDisplayFilter, "selected_channel", tile);
+        MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, "selected_channel", tile);
     }
 }
 

@@ -29,13 +29,13 @@ void MainWin::setAutoSwitch(bool on)
             return;
         }
         startAutoSwitchTimer();
-        MonitorSettingFile::writeBool("auto_switch", true);
+        MonitorSettingFile::keepBool("auto_switch", true);
         return;
     }
     if (autoSwitchTimer)
         autoSwitchTimer->stop();
     updateMonitorPanel();
-    MonitorSettingFile::writeBool("auto_switch", false);
+    MonitorSettingFile::keepBool("auto_switch", false);
 }
 
 void MainWin::autoSwitchTimeout()
@@ -53,7 +53,7 @@ void MainWin::setSequentialValue(int seconds)
     if (seconds == monitorSetting.nAutoSwitchTime)
         return;
     monitorSetting.nAutoSwitchTime = seconds;
-    MonitorSettingFile::writeInt("auto_switch_time", seconds);
+    MonitorSettingFile::keepInt("auto_switch_time", seconds);
     if (monitorSetting.bAutoSwitch)
         startAutoSwitchTimer();
 }

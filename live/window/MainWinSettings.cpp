@@ -88,7 +88,7 @@ void MainWin::resetDisplayOrder()
         const int start = getSelectedLayoutChannelIndex(layout);
         for (int slot = 0; slot < nMaxChannel[layout]; ++slot)
             VideoWinChannelID[size_t(start + slot)] = slot;
-        MonitorSettingFile::writeLayoutList(layout, nDisplayFilter, "channelid", VideoWinChannelID.data() + start,
+        MonitorSettingFile::keepLayoutList(layout, nDisplayFilter, "channelid", VideoWinChannelID.data() + start,
                                             nMaxChannel[layout]);
     }
     resetTotalNowChannelID();
@@ -135,7 +135,7 @@ void MainWin::checkAndSaveDisplayMode()
     if (entry == mode)
         return;
     entry = mode;
-    MonitorSettingFile::writeLayoutList(layout, nDisplayFilter, "display_mode", DisplayMode.data() + start,
+    MonitorSettingFile::keepLayoutList(layout, nDisplayFilter, "display_mode", DisplayMode.data() + start,
                                         nMaxChannel[layout]);
 }
 
@@ -195,8 +195,8 @@ void MainWin::exchangeCameraForVideoWin(int channel, int tile)
     }
     videoWin[size_t(selectedTile())]->updateVideoStatus(false);
     if (layout != 0)
-        MonitorSettingFile::writeLayoutList(layout, nDisplayFilter, "channelid", VideoWinChannelID.data() + start,
+        MonitorSettingFile::keepLayoutList(layout, nDisplayFilter, "channelid", VideoWinChannelID.data() + start,
                                             slotCount);
     else
-        MonitorSettingFile::writeLayoutInt(0, nDisplayFilter, "selected_page", monitorSetting.nSelectedPage[0]);
+        MonitorSettingFile::keepLayoutInt(0, nDisplayFilter, "selected_page", monitorSetting.nSelectedPage[0]);
 }

@@ -3,6 +3,7 @@
 // window's values, and what OK, Cancel, Reset and F5 do reaches the window
 // and the settings file; the governor slows and speeds up shown streams.
 #include "tests/live/window/LiveWindowFixture.h"
+#include "core/SettingsFileSaves.h"
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
@@ -40,6 +41,7 @@ void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 
 QByteArray settingsFileBytes()
 {
+    finishSettingsSaves();  // what is read is the file
     QFile file(QString::fromLocal8Bit(xmlcfg_settings_file()));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

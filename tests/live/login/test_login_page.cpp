@@ -3,6 +3,7 @@
 // the session it builds, the fields it remembers, the clean-up after a
 // logout, the language choice and the on-screen keyboards.
 #include "RecorderSim.h"
+#include "core/SettingsFileSaves.h"
 #include "core/BoundedText.h"
 #include "core/GuiThreadGapProbe.h"
 #include "core/XmlConfig.h"
@@ -400,6 +401,7 @@ private slots:
         QCOMPARE(setting("port"), addressKept ? QByteArray::number(m_sim.port()) : QByteArray());
         QCOMPARE(setting("username"), userKept ? QByteArray(kUser) : QByteArray());
         QCOMPARE(setting("password").isEmpty(), !userKept);
+        finishSettingsSaves();  // the remembered login is in the file
         QFile file(fixture.tree.configFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray stored = file.readAll();

@@ -3,6 +3,7 @@
 // its stream choice, the key table, drops that exchange channels, display
 // modes and the sound following the selection.
 #include "live/model/StreamLabels.h"
+#include "core/SettingsFileSaves.h"
 #include "tests/live/window/LiveInputSession.h"
 #include "tests/support/ScreenTimers.h"
 
@@ -44,6 +45,7 @@ void drop(MainWin* w, const QPoint& at)
 
 QByteArray settingsBytes()
 {
+    finishSettingsSaves();  // what is read is the file
     QFile file(QString::fromLocal8Bit(xmlcfg_settings_file()));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

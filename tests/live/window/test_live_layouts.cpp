@@ -5,6 +5,8 @@
 // across a logout and the next login.
 #include "LiveWindowFixture.h"
 
+#include "core/SettingsFileSaves.h"
+
 #include "core/SessionGlobals.h"
 #include "live/model/MonitorSettingFile.h"
 #include "playback/window/PlaybackWin.h"
@@ -28,8 +30,10 @@ constexpr int kLogoutButton = 26;
 
 QStringList pageLabels(const MainWin* w) { return w->getSelectedLayoutTotalPageString(); }
 
+// The file's bytes once every save left beside the GUI thread is in it.
 QByteArray settingsBytes()
 {
+    finishSettingsSaves();
     QFile file(QString::fromLocal8Bit(xmlcfg_settings_file()));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
