@@ -251,14 +251,24 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
     }
     f.sim.addRecording(recording(1, "2024-03-07 10:00:00", "2024-03-07 10:30:00"));
     QVERIFY(f.enterPlayback());
-    f.sim.clearRequestLog();
     QCalendarWidget* calendar = f.form().calendar();
+    // The camera tree's first fill checks the first camera and takes the
+    // check back at once: the calendar may ask about the month shown on
+    // entering, and on a loaded machine that request can reach the recorder
+    // at any time after. Only the months this test shows count.
+    const QDate opened(calendar->yearShown(), calendar->monthShown(), 20);
+    const QByteArray openedStart = "&start=" + opened.addMonths(-1).toString(u"yyyyMMdd").toLatin1() + "&";
+    const auto asked = [&] {
+        QList<QByteArray> shown = dayQueries(f.sim);
+        shown.removeIf([&](const QByteArray& query) { return query.contains(openedStart); });
+        return shown;
+    };
     f.form().setCalendarDate(QDate(2024, 3, 15));
     QVERIFY(f.calendarSettled());
-    QVERIFY(dayQueries(f.sim).isEmpty());  // no camera checked yet
+    QVERIFY(asked().isEmpty());  // no camera checked yet
 
     f.checkCamera(0);
-    QCOMPARE(dayQueries(f.sim), QList<QByteArray>{dayQuery(1, "20240220", "20240410")});
+    QCOMPARE(asked(), QList<QByteArray>{dayQuery(1, "20240220", "20240410")});
     for (const QDate& day : {QDate(2024, 2, 25), QDate(2024, 3, 5), QDate(2024, 4, 10)})
         QVERIFY2(isMarked(calendar, day), qPrintable(day.toString()));
     for (const QDate& day : {QDate(2024, 2, 20), QDate(2024, 3, 6), QDate(2024, 3, 7), QDate(2024, 4, 12)})
@@ -269,28 +279,28 @@ void TestPlaybackWindow::calendarAsksAroundTheShownMonthOncePerCameraAndMonth()
     QVERIFY(f.calendarSettled());
     f.window->updatePlaybackPanel();
     QVERIFY(f.calendarSettled());
-    QCOMPARE(dayQueries(f.sim).size(), 1);
+    QCOMPARE(asked().size(), 1);
 
     // Another camera, then January and December.
     f.checkCamera(1);
-    QCOMPARE(dayQueries(f.sim).value(1), dayQuery(2, "20240220", "20240410"));
+    QCOMPARE(asked().value(1), dayQuery(2, "20240220", "20240410"));
     QVERIFY(isMarked(calendar, QDate(2024, 3, 7)) && !isMarked(calendar, QDate(2024, 3, 5)));
     f.form().setCalendarDate(QDate(2024, 1, 15));
     QVERIFY(f.calendarSettled());
-    QCOMPARE(dayQueries(f.sim).value(2), dayQuery(2, "20231220", "20240210"));
+    QCOMPARE(asked().value(2), dayQuery(2, "20231220", "20240210"));
     f.form().setCalendarDate(QDate(2024, 12, 15));
     QVERIFY(f.calendarSettled());
-    QCOMPARE(dayQueries(f.sim).value(3), dayQuery(2, "20241120", "20250110"));
+    QCOMPARE(asked().value(3), dayQuery(2, "20241120", "20250110"));
 
     // Unchecking every camera clears the marks without asking.
     f.form().setCalendarDate(QDate(2024, 3, 15));
     QVERIFY(f.calendarSettled());
-    QCOMPARE(dayQueries(f.sim).size(), 5);
+    QCOMPARE(asked().size(), 5);
     QVERIFY(isMarked(calendar, QDate(2024, 3, 7)));
     f.uncheckCamera(1);
     QCOMPARE(f.panel()->getCurrentChannelIndex(), -1);
     QVERIFY(!isMarked(calendar, QDate(2024, 3, 7)));
-    QCOMPARE(dayQueries(f.sim).size(), 5);
+    QCOMPARE(asked().size(), 5);
     QVERIFY(!f.form().isButtonEnabled(0));
 }
 
