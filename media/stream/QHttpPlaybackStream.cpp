@@ -469,8 +469,7 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
     setConnectionStatus(Connected);
     if (m_connections.errorHeader()) {
         DebugOutput("We got error header. Try again...\n");
-        nStatus = Getting;
-        m_dataRequestDue = true;
+        markDataRequestDue();
         if (!m_replayTimer->isActive())
             m_replayTimer->start(streamTimers().playbackErrorReplayMs);
     } else if (refused) {
@@ -484,12 +483,21 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
         }
     } else {
         DebugOutput("We are disconnected abnormal. Try again...\n");
-        nStatus = Getting;
-        m_dataRequestDue = true;
+        markDataRequestDue();
         if (!m_replayTimer->isActive())
             m_replayTimer->start(streamTimers().playbackReplayMs);
     }
     m_reader.restart();
+}
+
+// The data reply ended: the next request is due. A paused session stays
+// paused, so that the next play is still sent; its request goes all the same
+// (doGet takes a paused session with a request due).
+void QHttpPlaybackStream::markDataRequestDue()
+{
+    if (nStatus != Paused)
+        nStatus = Getting;
+    m_dataRequestDue = true;
 }
 
 void QHttpPlaybackStream::commandFinished(int id, bool error)

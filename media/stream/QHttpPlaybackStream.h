@@ -85,6 +85,7 @@ private:
     void resumeData(bool wasGetting);
     bool hasPlaybackRight() const;
     bool settleCommand(int id, bool error);
+    void markDataRequestDue();
     void readCommandReply();
     // Keeps a parsed session id; an empty one clears the session.
     bool acceptSessionId(const QByteArray& id);

@@ -56,6 +56,7 @@ private slots:
     void stallIsFetchedAgainAtTick();
     void commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt_data();
     void commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt();
+    void dataReplyEndingWhilePausedKeepsThePause();
     void repliesInSmallPieces();
     void hostChangeWhilePlaying();
     void badSessionIdIsRefused();
@@ -326,6 +327,33 @@ void TestPlaybackStream::commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt()
     QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > before + 5; }, 10000));
     QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Playing));
     QCOMPARE(p.count("get"), 2);
+}
+
+// A pause answered, then the data reply ends (a slow machine or recorder
+// renews it): the session is still paused, so the next play is sent, and the
+// next data request goes when the replay timer runs out.
+void TestPlaybackStream::dataReplyEndingWhilePausedKeepsThePause()
+{
+    StreamTimers timers;
+    timers.playbackReplayMs = kNeverExpiresMs;
+    timers.playbackKeepAliveMs = kNeverExpiresMs;
+    setStreamTimersForTest(timers);
+    PlaybackRig p;
+    QVERIFY(p.openAndPlay());
+    QTimer* replay = screenTimer(p.stream.get(), "replayTimer");
+    QVERIFY(replay);
+    QCOMPARE(p.stream->doPause(true), 0);
+    p.rig.sim.dropAllConnections(recsim::CloseMode::Fin);
+    QVERIFY(QTest::qWaitFor([&] { return replay->isActive(); }, 20000));
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
+
+    QCOMPARE(p.stream->doPlay(true), 0);
+    QCOMPARE(p.count("play"), 2);  // the open's, and this one
+    QVERIFY(expireNow(replay));
+    QVERIFY(p.waitFor("get", 2, 20000));
+    const int before = p.tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > before + 5; }, 10000));
+    QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Playing));
 }
 
 void TestPlaybackStream::repliesInSmallPieces()
