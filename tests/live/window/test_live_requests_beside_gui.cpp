@@ -46,8 +46,11 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     QEventNotificationDialog* dialog = hPanel->eventDialog();
     QVERIFY(dialog);
     // Held long enough that the tiles' check below ends inside the hold on
-    // a loaded machine too.
-    f.sim.addFault(recsim::Endpoint::NvrLog, simfaults::heldOnce(kHeldAnswerMs));
+    // a loaded machine too. Every event-log answer is held, not only the
+    // next: the session's own event poller may ask first.
+    recsim::Fault held = simfaults::heldOnce(kHeldAnswerMs);
+    held.times = -1;
+    f.sim.addFault(recsim::Endpoint::NvrLog, held);
     dialog->show();
     QSignalSpy finished(dialog, &QEventNotificationDialog::guiPollFinished);
     GuiThreadGapProbe probe;
@@ -56,8 +59,12 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     QVERIFY(requestsArrive(f.sim, "/cgi-bin/nvrlog_xml.cgi", 1, kReadinessWaitMs));
     // Every tile draws a few more pictures while the answer is held.
     QVERIFY(f.tilesKeepDrawing(kTiles));
-    QVERIFY(dialog->guiPollUnderWay());
+    // A poll of the session's event poller under way when the dialog asked
+    // answers for the dialog's (its job then ends at once): either way a
+    // held answer is out while the tiles draw.
+    QVERIFY(dialog->guiPollUnderWay() || !finished.isEmpty());
     QVERIFY(finished.wait(15000) || !finished.isEmpty());
+    f.sim.clearFaults(recsim::Endpoint::NvrLog);
     probe.stop();
     QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
     dialog->hide();
