@@ -32,19 +32,14 @@ bool exportRunning(ExportSink* sink) { return sink && sink->exportRunning(); }
 
 bool isKeyFrame(const MediaFrameData* frame) { return frame->header.keyFrame == 1; }
 
-// Runs work on the receiver's thread (the GUI thread) from a posted call;
-// token marks the hand-over for the thread checker.
-template <typename Work>
-void postHandOver(QObject* receiver, const void* token, Work work)
+// Calls the receiver's invokable method on its thread (the GUI thread) from
+// a posted call; token marks the hand-over for the thread checker, and the
+// method takes it first. Called by name, so that nothing of the call is
+// built here after the mark.
+void postHandOver(QObject* receiver, const void* token, const char* method)
 {
     ThreadHandOver::release(token);
-    QMetaObject::invokeMethod(
-        receiver,
-        [token, work] {
-            ThreadHandOver::acquire(token);
-            work();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(receiver, method, Qt::QueuedConnection);
 }
 
 bool playableAudio(uint32_t id)
@@ -559,7 +554,7 @@ void QBaseStream::run()
             drained = m_inputEnded && m_queue.isEmpty();
         }
         if (drained)
-            postHandOver(this, &m_inputEnded, [this] { disableIfInputDrained(); });
+            postHandOver(this, &m_inputEnded, "takeDrainedInput");
     }
 }
 
@@ -695,9 +690,21 @@ bool QBaseStream::releaseDue(qsizetype queued)
     return m_readingHeld && queued <= ReleaseReadingLevel && !m_releasePosted.exchange(true);
 }
 
+void QBaseStream::takeDrainedInput()
+{
+    ThreadHandOver::acquire(&m_inputEnded);
+    disableIfInputDrained();
+}
+
+void QBaseStream::takeReadingRelease()
+{
+    ThreadHandOver::acquire(&m_releasePosted);
+    releaseReadingIfRoom();
+}
+
 void QBaseStream::postReadingRelease()
 {
-    postHandOver(this, &m_releasePosted, [this] { releaseReadingIfRoom(); });
+    postHandOver(this, &m_releasePosted, "takeReadingRelease");
 }
 
 void QBaseStream::askReadingRelease()

@@ -250,6 +250,10 @@ private:
     // After endInput: disables the stream once no picture is queued or
     // being decoded and no sound is kept. GUI thread.
     void disableIfInputDrained();
+    // Posted by name from the decoding thread, so that the call carries
+    // nothing built on that thread after its hand-over mark.
+    Q_INVOKABLE void takeDrainedInput();
+    Q_INVOKABLE void takeReadingRelease();
     void drawOnTile(const LastPicture& picture);
     QRect tileRect() const;
     void redrawIfNeeded(bool redraw);

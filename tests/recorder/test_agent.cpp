@@ -78,6 +78,8 @@ private slots:
             m_set->StopService();
         m_set.reset();
         m_sim.stop();
+        // Set again only now: the agent's thread reads them while it runs.
+        setProtocolTimersForTest(simfixture::shortTimers());
     }
     void cleanupTestCase() { resetProtocolTimersForTest(); }
 
@@ -280,8 +282,7 @@ private slots:
         // A retry pause long enough to open the listener inside it.
         ProtocolTimers timers = simfixture::shortTimers();
         timers.agentRetryWaitMs = 1000;
-        setProtocolTimersForTest(timers);
-        const auto restore = qScopeGuard([] { setProtocolTimersForTest(simfixture::shortTimers()); });
+        setProtocolTimersForTest(timers);  // cleanup() sets the short ones again once the agent stopped
         TestAppTree tree;
         LogCapture log(tree);
         KeloAgent* agent = connectedAgent();
