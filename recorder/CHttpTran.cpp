@@ -111,15 +111,10 @@ bool CHttpTran::WaitReadOrWriteEnabled(bool forWrite, unsigned long* budget, uns
                 *reason = 2;
             break;
         }
-        pollfd entries[2] = {};
-        entries[0].fd = m_socket;
-        entries[0].events = forWrite ? POLLOUT : POLLIN;
-        entries[1].fd = m_wakeFd;
-        entries[1].events = POLLIN;
-        int rc = poll(entries, m_wakeFd >= 0 ? 2 : 1, sliceWithinTimeLimit());
-        // Woken: the loop's test of the abort flag ends the wait.
-        if (rc > 0 && entries[0].revents == 0)
-            continue;
+        pollfd entry{};
+        entry.fd = m_socket;
+        entry.events = forWrite ? POLLOUT : POLLIN;
+        int rc = poll(&entry, 1, sliceWithinTimeLimit());
         if (rc > 0) {
             if (budget != nullptr && *budget != kNoLimit)
                 *budget = *budget > charge ? *budget - charge : 0;

@@ -22,9 +22,6 @@ namespace {
 // machine may hold the thread up by its lateness on top. The budgets of the
 // requests stopped are far longer.
 constexpr qint64 kStopWithinMs = 250 + kLoadedLatenessMs;
-// A stop that wakes the wait: the thread's end and the join alone, well
-// under the 220 ms left of a slice 30 ms in.
-constexpr qint64 kWokenStopWithinMs = 120;
 
 QList<QByteArray> paths(const QList<recsim::LoggedRequest>& requests)
 {
@@ -350,29 +347,6 @@ private slots:
         QVERIFY(!agent->isConnected());
         QVERIFY(!agent->isRunning());
         agent->stopProcess();  // not running: nothing happens
-    }
-
-    // A stop ends the agent's wait for its next notification line at once,
-    // not at the end of the 250 ms slice the wait is in: a logout waits for
-    // the agent's thread on the GUI thread. The stop comes 30 ms into a
-    // slice (a line that changes nothing is read, and the next wait starts).
-    void stopEndsAWaitAtOnce()
-    {
-        QVERIFY(connectedAgent());
-        // From now on the agent waits for lines nearly all the time.
-        ProtocolTimers timers = simfixture::shortTimers();
-        timers.agentCycleWaitMs = 1;
-        timers.notifyLineBudgetMs = 60000;
-        setProtocolTimersForTest(timers);
-        QTest::qWait(500);
-        m_sim.pushNotify("0\n");
-        QTest::qWait(30);
-        QElapsedTimer clock;
-        clock.start();
-        m_set->StopService();
-        const qint64 stoppedMs = clock.elapsed();
-        setProtocolTimersForTest(simfixture::shortTimers());
-        QVERIFY2(stoppedMs < kWokenStopWithinMs, qPrintable(QString::number(stoppedMs)));
     }
 
     void stopDuringStalledQuery()
