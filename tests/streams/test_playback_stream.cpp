@@ -40,6 +40,17 @@ public:
 };
 }
 
+namespace {
+// The replay and keep-alive timers run out only where a test expires them.
+void replayOnlyOnTheHook()
+{
+    StreamTimers timers;
+    timers.playbackReplayMs = kNeverExpiresMs;
+    timers.playbackKeepAliveMs = kNeverExpiresMs;
+    setStreamTimersForTest(timers);
+}
+}  // namespace
+
 class TestPlaybackStream : public QObject {
     Q_OBJECT
 private slots:
@@ -298,10 +309,7 @@ void TestPlaybackStream::commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt()
 {
     QFETCH(bool, playBeforeTheGet);
     // The replay timer runs out where the test says: after the commands.
-    StreamTimers timers;
-    timers.playbackReplayMs = kNeverExpiresMs;
-    timers.playbackKeepAliveMs = kNeverExpiresMs;
-    setStreamTimersForTest(timers);
+    replayOnlyOnTheHook();
     PlaybackRig p;
     QVERIFY(p.openAndPlay());
     QTimer* replay = screenTimer(p.stream.get(), "replayTimer");
@@ -334,10 +342,7 @@ void TestPlaybackStream::commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt()
 // next data request goes when the replay timer runs out.
 void TestPlaybackStream::dataReplyEndingWhilePausedKeepsThePause()
 {
-    StreamTimers timers;
-    timers.playbackReplayMs = kNeverExpiresMs;
-    timers.playbackKeepAliveMs = kNeverExpiresMs;
-    setStreamTimersForTest(timers);
+    replayOnlyOnTheHook();
     PlaybackRig p;
     QVERIFY(p.openAndPlay());
     QTimer* replay = screenTimer(p.stream.get(), "replayTimer");
