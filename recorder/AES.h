@@ -5,8 +5,9 @@
 
 class AES {
 public:
-    enum Mode { ECB = 0, CBC = 1, CFB1 = 2 };
-    enum KeyLength { Bits128 = 0, Bits192 = 1, Bits256 = 2 };
+    // Of a fixed type, so that init can refuse any other value it is given.
+    enum Mode : int { ECB = 0, CBC = 1, CFB1 = 2 };
+    enum KeyLength : int { Bits128 = 0, Bits192 = 1, Bits256 = 2 };
 
     AES();
     ~AES();

@@ -84,7 +84,6 @@ private:
     QStackedWidget* m_pControlPages = nullptr;
     std::array<std::unique_ptr<CKbMsFilter>, VPanelButtons::kControlCount> m_pKbFilter;
     VPanelGeometry m_geometry;
-    int m_nPanelWidth = VPanelLayout::kPanelWidth;
     int m_nPanelHeight = 0;
     QPixmap m_Logo;
     QString m_strDate;

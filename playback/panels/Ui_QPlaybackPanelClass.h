@@ -89,7 +89,6 @@ private:
     QCameraPage* m_cameraPage = nullptr;
     QStackedWidget* m_pages = nullptr;
     CKbMsFilter* m_filter = nullptr;
-    QStyle* m_editStyle = nullptr;
     int m_windowHeight = 0;
     QString m_searchImagePath;
     QString m_dateText;

@@ -114,7 +114,9 @@ void TestLiveStream::dataConnectionsAlternate()
 {
     LiveRig live;
     QVERIFY(live.connect());
-    auto& [rig, tile, stream] = live;
+    auto& rig = live.rig;
+    auto& tile = live.tile;
+    auto& stream = live.stream;
     QList<int> used{stream->activeConnection()};
     QList<int> framesBefore;
     for (int round = 0; round < 2; ++round) {
@@ -137,7 +139,9 @@ void TestLiveStream::recorderCloseReconnectsQuietly()
 {
     LiveRig live;
     QVERIFY(live.connect());
-    auto& [rig, tile, stream] = live;
+    auto& rig = live.rig;
+    auto& tile = live.tile;
+    auto& stream = live.stream;
     QVERIFY(QTest::qWaitFor([&] { return tile.count() > 5; }, 10000));
     int lowest = stream->connectionStatus();
     QTimer watch;
@@ -182,7 +186,8 @@ void TestLiveStream::stallsMakeTheChannelDisconnected()
     shortenLiveWatchdog();
     LiveRig live;
     QVERIFY(live.connect());
-    auto& [rig, tile, stream] = live;
+    auto& rig = live.rig;
+    auto& stream = live.stream;
     live.stall();
     // Two stalled rounds keep the status; the third shows disconnected.
     QVERIFY(QTest::qWaitFor([&] { return stream->reconnectCount() >= 2; }, 5000));
@@ -203,7 +208,9 @@ void TestLiveStream::pictureNoticesOnlyWhileTheStatusNeedsThem()
     shortenLiveWatchdog();
     LiveRig live;
     QVERIFY(live.connect());
-    auto& [rig, tile, stream] = live;
+    auto& rig = live.rig;
+    auto& tile = live.tile;
+    auto& stream = live.stream;
     PictureNoticeCounter notices;
     stream->installEventFilter(&notices);
     const int before = tile.count();
@@ -392,7 +399,8 @@ void TestLiveStream::soundNeedsTheAudioRight()
     LiveRig live;
     live.stream = make(live.rig, &live.tile, 0, false);
     QVERIFY(live.stream);
-    auto& [rig, tile, stream] = live;
+    auto& tile = live.tile;
+    auto& stream = live.stream;
     stream->setAllPermission(true, true, false);
     stream->setAudioEnable(true);
     stream->setChannelId(0);
@@ -429,7 +437,9 @@ void TestLiveStream::wrongPictureSizeIsDroppedAlone()
     fault.afterFrames = 10;
     live.rig.sim.setStreamFault(0, fault);
     QVERIFY(live.connect());
-    auto& [rig, tile, stream] = live;
+    auto& rig = live.rig;
+    auto& tile = live.tile;
+    auto& stream = live.stream;
     QVERIFY(QTest::qWaitFor([&] { return log.count("wrong video data for channel 0(") == 1; }, 5000));
     QCOMPARE(log.count(line), 1);
     QCOMPARE(log.count("unknown data"), 0);
@@ -529,7 +539,9 @@ void TestLiveStream::hostChangeWhileStreaming()
 {
     LiveRig live;
     QVERIFY(live.connect());
-    auto& [rig, tile, stream] = live;
+    auto& rig = live.rig;
+    auto& tile = live.tile;
+    auto& stream = live.stream;
     // The open live request does not hold the new address back.
     QElapsedTimer clock;
     clock.start();
@@ -551,7 +563,9 @@ void TestLiveStream::permissionLossAndReturn()
     setStreamTimersForTest(timers);
     LiveRig live;
     QVERIFY(live.connect());
-    auto& [rig, tile, stream] = live;
+    auto& rig = live.rig;
+    auto& tile = live.tile;
+    auto& stream = live.stream;
     QTimer* retry = screenTimer(stream.get(), "replayTimer");
     QVERIFY(retry);
     const int requests = rig.sim.requests("/cgi-bin/getstream.cgi").size();

@@ -24,9 +24,6 @@ using eventlog::EventLogFixture;
 namespace {
 
 constexpr char kHead[] = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n";
-// Longest the GUI thread may go without a tick.
-constexpr qint64 kLongestGapMs = 250;
-
 QByteArray eventXml(int seq, const QByteArray& msg)
 {
     return "<info>\n<event_ID>1</event_ID><type>Motion</type>\n<camera>2</camera><level>2</level>\n"
@@ -141,6 +138,8 @@ void TestEventLogGuiPoll::requestRunsBesideTheGuiThread()
     // the gap is held to its bound in the plain builds, the checker's build
     // looks for races.
 #ifndef POMIX_THREAD_CHECKER
+    // Longest the GUI thread may go without a tick.
+    constexpr qint64 kLongestGapMs = 250;
     QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));
 #endif
     QTEST(finished.first().at(0).toInt(), "rows");
