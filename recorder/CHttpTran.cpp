@@ -105,16 +105,26 @@ bool CHttpTran::WaitReadOrWriteEnabled(bool forWrite, unsigned long* budget, uns
     unsigned long elapsed = kSliceMs;
     unsigned long charge = kSliceMs;
     bool result = false;
+    bool wakeable = m_wakeFd >= 0;
     while (!m_stopRequest.load() && !aborted()) {
         if (TimeLimitReached()) {
             if (reason != nullptr)
                 *reason = 2;
             break;
         }
-        pollfd entry{};
-        entry.fd = m_socket;
-        entry.events = forWrite ? POLLOUT : POLLIN;
-        int rc = poll(&entry, 1, sliceWithinTimeLimit());
+        pollfd entries[2] = {};
+        entries[0].fd = m_socket;
+        entries[0].events = forWrite ? POLLOUT : POLLIN;
+        entries[1].fd = m_wakeFd;
+        entries[1].events = POLLIN;
+        int rc = poll(entries, wakeable ? 2 : 1, sliceWithinTimeLimit());
+        if (rc > 0 && entries[0].revents == 0) {
+            // Woken: the loop's test of the abort flag ends the wait. A wake
+            // left over without an abort is ignored for the rest of this
+            // wait, so it cannot turn the wait into a spin.
+            wakeable = false;
+            continue;
+        }
         if (rc > 0) {
             if (budget != nullptr && *budget != kNoLimit)
                 *budget = *budget > charge ? *budget - charge : 0;

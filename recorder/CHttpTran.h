@@ -51,6 +51,10 @@ public:
     // per wait that succeeds, so a peer that sends one byte a slice would
     // otherwise keep a reader going forever. 0 removes the bound.
     void SetTimeLimit(unsigned long ms);
+    // A descriptor that becomes readable when the abort flag is set (an
+    // eventfd, say): every wait then ends at once instead of at the end of
+    // its slice. -1: none. The caller keeps it open while this object waits.
+    void SetWakeDescriptor(int fd) { m_wakeFd = fd; }
     bool TimeLimitReached() const;
 
     // Takes over an already connected descriptor (closing any open one).
@@ -103,6 +107,7 @@ private:
     std::atomic<bool> m_stopRequest{false};
     std::atomic<int> m_busy{0};
     int* m_abortFlag = nullptr;
+    int m_wakeFd = -1;
     bool m_hasTimeLimit = false;
     std::chrono::steady_clock::time_point m_timeLimit{};
 };

@@ -8,8 +8,12 @@
 #include "recorder/ProtocolTimers.h"
 
 #include <QMutexLocker>
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 KeloAgent::KeloAgent(const char* address, unsigned port, const char* user, const char* password)
     : m_strIPAddress(address != nullptr ? address : ""), m_strUser(user != nullptr ? user : ""),
@@ -18,13 +22,23 @@ KeloAgent::KeloAgent(const char* address, unsigned port, const char* user, const
     memset(m_szReply, 0, sizeof m_szReply);
     m_nPort.store(port);
     xEncodeAuthData();
+    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
 KeloAgent::~KeloAgent()
 {
     stopProcess();
+    if (m_wakeFd >= 0)
+        close(m_wakeFd);
     QMutexLocker guard(&m_dataMutex);
     xEmptyCameraList();
+}
+
+void KeloAgent::drainWake()
+{
+    std::uint64_t count = 0;
+    if (m_wakeFd >= 0 && read(m_wakeFd, &count, sizeof count) < 0)
+        count = 0;
 }
 
 void KeloAgent::SetAuthData(const char* user, const char* password)
@@ -60,6 +74,9 @@ void KeloAgent::stopProcess()
         storeSharedFlag(&m_nStop, 1);
         m_waitCondition.notify_one();
     }
+    const std::uint64_t one = 1;
+    if (m_wakeFd >= 0 && write(m_wakeFd, &one, sizeof one) < 0)
+        DebugOutput("agent wake failed: %d\n", errno);
     wait();
     ThreadHandOver::acquire(this);
     DebugOutput("ok\n");
@@ -112,6 +129,7 @@ bool KeloAgent::xConnectNotifyService(CHttpTran* tran, KeloAgent* agent, const c
 {
     if (tran == nullptr || agent == nullptr || request == nullptr || length <= 0)
         return false;
+    tran->SetWakeDescriptor(agent->m_wakeFd);
     int result = connectAndRequest(tran, agent->m_strIPAddress.c_str(), agent->m_nPort.load(), request, length,
                                    protocolTimers().notifyRequestBudgetMs, agent->m_szReply, kReplyBufferSize - 1);
     return result == NotifyOk && !agent->stopRequested();

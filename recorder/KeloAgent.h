@@ -97,6 +97,10 @@ private:
     std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bConnected{false};
     int m_nStop = 0;  // shared with every CHttpTran of the agent as abort flag
+    // Readable once a stop is asked for; every request of the agent polls it
+    // beside its socket, so the stop ends a wait at once (an eventfd).
+    int m_wakeFd = -1;
+    void drainWake();
     QMutex m_waitMutex;
     // A standard wait on m_waitMutex, so the thread checker sees the mutex
     // let go of and taken again (inside QWaitCondition it cannot).

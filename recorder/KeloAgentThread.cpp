@@ -156,6 +156,7 @@ void KeloAgent::run()
     DebugOutput("notify thread start: %d\n", static_cast<int>(getpid()));
     m_bReconnected = false;
     m_bRunning.store(true);
+    drainWake();
     CHttpTran notify(&m_nStop);
     DebugOutput("KeloAgent::run()--recorder=[%s]\n", m_strIPAddress.c_str());
 
@@ -262,5 +263,6 @@ void KeloAgent::run()
     notify.SpeedClose(10000);
     m_bRunning.store(false);
     m_bConnected.store(false);
+    drainWake();
     storeSharedFlag(&m_nStop, 0);
 }

@@ -22,6 +22,9 @@ namespace {
 // machine may hold the thread up by its lateness on top. The budgets of the
 // requests stopped are far longer.
 constexpr qint64 kStopWithinMs = 250 + kLoadedLatenessMs;
+// A stop that wakes the wait: the thread's end and the join alone, well
+// under the 220 ms left of a slice 30 ms in.
+constexpr qint64 kWokenStopWithinMs = 120;
 
 QList<QByteArray> paths(const QList<recsim::LoggedRequest>& requests)
 {
@@ -66,6 +69,9 @@ private slots:
     void init()
     {
         QVERIFY(simfixture::startSim(m_sim, 16));
+        // The simulator keeps its faults across a restart: a stall left by
+        // one case would hold up the next one's initial reading.
+        m_sim.clearAllFaults();
         m_sim.clearRequestLog();
         m_sink.events.clear();
     }
@@ -347,6 +353,32 @@ private slots:
         QVERIFY(!agent->isConnected());
         QVERIFY(!agent->isRunning());
         agent->stopProcess();  // not running: nothing happens
+    }
+
+    // A logout waits for the agent's thread on the GUI thread, so a stop
+    // must end the agent's wait for its next notification line at once, not
+    // at the end of the 250 ms slice the wait is in. The stop comes 30 ms
+    // after a line that changes nothing, early in the next line's wait. The
+    // timers are set before the agent starts: its thread reads them while
+    // it runs. With the line budget this long no cycle ends and no status
+    // event comes: the connection is what shows the agent is there.
+    void stopEndsAWaitAtOnce()
+    {
+        ProtocolTimers timers = simfixture::shortTimers();
+        timers.agentCycleWaitMs = 1;
+        timers.notifyLineBudgetMs = 60000;
+        setProtocolTimersForTest(timers);
+        KeloAgent* agent = startAgent();
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        QTest::qWait(300);
+        m_sim.pushNotify("0\n");
+        QTest::qWait(30);
+        QElapsedTimer clock;
+        clock.start();
+        m_set->StopService();
+        const qint64 stoppedMs = clock.elapsed();
+        QVERIFY2(stoppedMs < kWokenStopWithinMs, qPrintable(QString::number(stoppedMs)));
+        QVERIFY(!agent->isRunning());
     }
 
     void stopDuringStalledQuery()
