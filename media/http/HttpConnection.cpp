@@ -147,8 +147,7 @@ void HttpConnection::startGet()
     dropSocket();
     m_socketReused = false;
     m_socket = new QTcpSocket(this);
-    if (m_readingHeld)
-        m_socket->setReadBufferSize(HeldReadBufferBytes);
+    m_socket->setReadBufferSize(m_readingHeld ? HeldReadBufferBytes : ReadBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, &HttpConnection::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::onDisconnected);
@@ -211,7 +210,7 @@ void HttpConnection::holdReading(bool hold)
         return;
     m_readingHeld = hold;
     if (m_socket)
-        m_socket->setReadBufferSize(hold ? HeldReadBufferBytes : 0);
+        m_socket->setReadBufferSize(hold ? HeldReadBufferBytes : ReadBufferBytes);
     if (!hold)
         scheduleHeldBytes();
 }

@@ -64,6 +64,12 @@ public:
     // peer. Let go, what waits is read from the event loop. A close of the
     // peer still reads what is left, so the request ends whole.
     static constexpr qint64 HeldReadBufferBytes = 64 * 1024;
+    // Otherwise the socket takes at most this much from the peer a pass:
+    // a burst (a stream the recorder held back and then sent at once) is
+    // read and parsed a piece per pass of the event loop, so the GUI
+    // thread serves its timers between the pieces, and no piece is a block
+    // large enough to be mapped and unmapped on its own.
+    static constexpr qint64 ReadBufferBytes = 128 * 1024;
     void holdReading(bool hold);
     bool isReadingHeld() const { return m_readingHeld; }
 
