@@ -29,6 +29,14 @@ namespace {
 // would scale them twice. Must run before the application object exists.
 void switchOffHighDpiScaling() { qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); }
 
+// Qt's own event loop rather than GLib's: nothing of the program uses GLib's
+// sources, and with a socket a stream, sixteen tiles wake the GUI thread some
+// three hundred times a second, each wake-up cheaper in Qt's loop (it polls
+// only its own descriptors and timers, without GLib's prepare/check rounds
+// and locks). Must run before the application object exists; the variable
+// holds for every thread's event loop.
+void useQtsOwnEventLoop() { qputenv("QT_NO_GLIB", "1"); }
+
 void logStartupHeader(unsigned cpuType)
 {
     DebugOutput_NoTime("pomix source date: %s\n", kPomixSourceDate);
@@ -110,6 +118,7 @@ int runStartup(int& argc, char** argv)
     }
 
     switchOffHighDpiScaling();
+    useQtsOwnEventLoop();
     gApp = f.createApplication(argc, argv);
     if (gApp == nullptr)
         return -1;

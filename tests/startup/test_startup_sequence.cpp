@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
@@ -426,6 +427,39 @@ private slots:
         QCOMPARE(result, 0);
         QCOMPARE(rootGeometry, QRect(0, 0, 1920, 1080));
         QCOMPARE(ratio, 1.0);
+    }
+
+    // The GUI thread and every thread with an event loop run Qt's own loop,
+    // not GLib's, whatever the environment the program was started with:
+    // with a socket and a decoding thread a tile, each wake-up costs less.
+    void eventLoopsAreQtsOwnNotGLibs()
+    {
+        TestAppTree tree;
+        const QByteArray savedNoGlib = qgetenv("QT_NO_GLIB");
+        qunsetenv("QT_NO_GLIB");
+        QByteArray guiLoop;
+        QByteArray threadLoop;
+        whenRunning([&] {
+            guiLoop = QCoreApplication::eventDispatcher()->metaObject()->className();
+            QThread worker;
+            QObject::connect(&worker, &QThread::started, [&] {
+                threadLoop = QThread::currentThread()->eventDispatcher()->metaObject()->className();
+                worker.quit();
+            });
+            worker.start();
+            worker.wait();
+        });
+        const int result = runProgram();
+        if (savedNoGlib.isNull())
+            qunsetenv("QT_NO_GLIB");
+        else
+            qputenv("QT_NO_GLIB", savedNoGlib);
+
+        QCOMPARE(result, 0);
+        for (const QByteArray& loop : {guiLoop, threadLoop}) {
+            QVERIFY2(!loop.isEmpty(), "no event loop seen");
+            QVERIFY2(!loop.contains("Glib"), loop.constData());
+        }
     }
 
     void noSessionAtExitSkipsTheAgentStop()
