@@ -16,8 +16,10 @@ namespace {
 // held stream waits for the live watchdog (20 s), a refused one for its
 // reconnect rounds; with room for a loaded machine.
 constexpr int kRecoveryBoundMs = 45000;
-// The program's warm-up: its first pictures, one visit to playback with a
-// search and back, so that what a screen makes once is counted in it.
+// The program's warm-up: its first pictures, then a visit to every screen
+// and dialog the shift reaches (OperatorActions::visitEveryScreen), so that
+// what a screen makes at its first showing and keeps is in the figures the
+// end is measured against; then this long on 16 tiles.
 constexpr int kWarmUpHoldMs = 20000;
 // Between two steps the program runs on its own for a while.
 constexpr int kPauseLowMs = 300;
@@ -87,8 +89,7 @@ void ShiftSoak::shift()
     // Warm-up.
     context.beginStep();
     for (const auto& step : {std::function<QString()>([&] { return actions.screenWorks(60000); }),
-                             std::function<QString()>([&] { return actions.enterPlayback(); }),
-                             std::function<QString()>([&] { return actions.backToLive(); })}) {
+                             std::function<QString()>([&] { return actions.visitEveryScreen(); })}) {
         const QString failure = step();
         QVERIFY2(failure.isEmpty(), qPrintable("warm-up: " + failure));
     }
