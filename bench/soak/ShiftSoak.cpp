@@ -136,6 +136,10 @@ void ShiftSoak::shift()
         }
         if (!context.running())
             failure = QStringLiteral("the program ended");
+        // The pause after the step is the step's too: a gap the step caused
+        // is logged when it ends, which may be after the step's last check.
+        if (failure.isEmpty())
+            context.hold(context.between(kPauseLowMs, kPauseHighMs));
         context.stepLog();
         const qint64 gap = context.stepLongestGapMs();
         const bool gapOk = gap < kGapLimitMs;
@@ -149,7 +153,6 @@ void ShiftSoak::shift()
             session.display.grab(keep + QStringLiteral("/step-%1-failed.png").arg(step));
             break;
         }
-        context.hold(context.between(kPauseLowMs, kPauseHighMs));
     }
     QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(failure)));
 
@@ -175,9 +178,14 @@ void ShiftSoak::shift()
     std::printf("resident memory: %.1f MiB after warm-up, %.1f MiB at the end, growth %.2f%% (target < %.0f%%): %s\n",
                 mebibytes(start.residentKiB), mebibytes(end.residentKiB), growth, kMemoryGrowthTargetPercent,
                 memoryOk ? "ok" : "MISSED");
+    // Every gap of the run counts, also one read between two steps or on
+    // the way back to 16 tiles.
+    const bool runGapOk = context.runLongestGapMs() < kGapLimitMs;
+    missed += runGapOk ? 0 : 1;
     std::printf("longest GUI gap of the run: %lld ms (target < %d ms), %d steps over it; longest in a login's wait "
-                "for the recorder: %lld ms\n",
-                context.runLongestGapMs(), kGapLimitMs, gapMisses, context.loginLongestGapMs());
+                "for the recorder: %lld ms: %s\n",
+                context.runLongestGapMs(), kGapLimitMs, gapMisses, context.loginLongestGapMs(),
+                runGapOk ? "ok" : "MISSED");
     std::fflush(stdout);
     session.terminate();
     if (QTest::currentTestFailed())
