@@ -11,6 +11,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 
 namespace {
@@ -190,18 +191,25 @@ QString OperatorActions::tileDrag()
     return liveTilesMove(kScreenMs) >= 0 ? QString() : failed("the tiles show no moving pictures after the drag");
 }
 
-QString OperatorActions::barDialog()
+// The bar's dialogs, each with the line its showing logs.
+namespace {
+struct BarDialog {
+    LiveBarButton button;
+    const char* shown;
+};
+constexpr BarDialog kBarDialogs[] = {
+    {LiveBarButton::Options, "HPanel: QMonitorSettingsDialog shown\n"},
+    {LiveBarButton::SequentialSetting, "HPanel: QMonitorSequentialSettingDialog shown\n"},
+    {LiveBarButton::About, "HPanel: QAboutDialog shown\n"},
+};
+constexpr int kBarDialogCount = int(std::size(kBarDialogs));
+}  // namespace
+
+QString OperatorActions::barDialog() { return barDialog(m_context.pick(kBarDialogCount)); }
+
+QString OperatorActions::barDialog(int which)
 {
-    struct BarDialog {
-        LiveBarButton button;
-        const char* shown;
-    };
-    static const BarDialog kDialogs[] = {
-        {LiveBarButton::Options, "HPanel: QMonitorSettingsDialog shown\n"},
-        {LiveBarButton::SequentialSetting, "HPanel: QMonitorSequentialSettingDialog shown\n"},
-        {LiveBarButton::About, "HPanel: QAboutDialog shown\n"},
-    };
-    const BarDialog& dialog = kDialogs[m_context.pick(3)];
+    const BarDialog& dialog = kBarDialogs[which];
     clickBarButton(m_context.display, dialog.button);
     if (!m_context.waitLog(dialog.shown, kAnswerMs))
         return QStringLiteral("the dialog did not show: %1").arg(QString::fromLatin1(dialog.shown).trimmed());
@@ -386,6 +394,32 @@ QString OperatorActions::exportMinute()
         return QStringLiteral("the exported minute holds %1 pictures of %2").arg(pictures).arg(kExportPictures);
     QFile::remove(path);
     return screenWorks(kScreenMs);
+}
+
+// Every screen and dialog the random steps reach, once, in an order each
+// can be reached from the one before; ends on the live view on 16 tiles.
+// What the program makes at a screen's first showing and keeps (its
+// widgets, the file dialog's model, fonts and pictures loaded once) is
+// then in the figures taken after it.
+QString OperatorActions::visitEveryScreen()
+{
+    QList<std::function<QString()>> visits{[this] { return layout(1); },
+                                           [this] { return nextPage(); },
+                                           [this] { return layout(2); },
+                                           [this] { return tileDrag(); },
+                                           [this] { return ptzPress(); },
+                                           [this] { return eventList(); }};
+    for (int dialog = 0; dialog < kBarDialogCount; ++dialog)
+        visits.append([this, dialog] { return barDialog(dialog); });
+    visits << [this] { return logout(); } << [this] { return login(); } << [this] { return enterPlayback(); }
+           << [this] { return seek(); } << [this] { return reverse(); } << [this] { return exportMinute(); }
+           << [this] { return backToLive(); } << [this] { return returnToSixteenTiles(); };
+    for (const auto& visit : visits) {
+        const QString failure = visit();
+        if (!failure.isEmpty())
+            return failure;
+    }
+    return {};
 }
 
 QString OperatorActions::returnToSixteenTiles()

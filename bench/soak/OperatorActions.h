@@ -30,6 +30,8 @@ public:
     QString backToLive();
     // From any screen to the live view on 16 tiles, moving.
     QString returnToSixteenTiles();
+    // Each screen and dialog once, from the live view back to it on 16 tiles.
+    QString visitEveryScreen();
 
     int exportsChecked() const { return m_exports; }
 
@@ -44,6 +46,7 @@ private:
     QString nextPage();
     QString tileDrag();
     QString barDialog();
+    QString barDialog(int which);
     QString eventList();
     QString ptzPress();
     QString logout();

@@ -16,8 +16,10 @@ namespace {
 // held stream waits for the live watchdog (20 s), a refused one for its
 // reconnect rounds; with room for a loaded machine.
 constexpr int kRecoveryBoundMs = 45000;
-// The program's warm-up: its first pictures, one visit to playback with a
-// search and back, so that what a screen makes once is counted in it.
+// The program's warm-up: its first pictures, then a visit to every screen
+// and dialog the shift reaches (OperatorActions::visitEveryScreen), so that
+// what a screen makes at its first showing and keeps is in the figures the
+// end is measured against; then this long on 16 tiles.
 constexpr int kWarmUpHoldMs = 20000;
 // Between two steps the program runs on its own for a while.
 constexpr int kPauseLowMs = 300;
@@ -87,8 +89,7 @@ void ShiftSoak::shift()
     // Warm-up.
     context.beginStep();
     for (const auto& step : {std::function<QString()>([&] { return actions.screenWorks(60000); }),
-                             std::function<QString()>([&] { return actions.enterPlayback(); }),
-                             std::function<QString()>([&] { return actions.backToLive(); })}) {
+                             std::function<QString()>([&] { return actions.visitEveryScreen(); })}) {
         const QString failure = step();
         QVERIFY2(failure.isEmpty(), qPrintable("warm-up: " + failure));
     }
@@ -135,6 +136,10 @@ void ShiftSoak::shift()
         }
         if (!context.running())
             failure = QStringLiteral("the program ended");
+        // The pause after the step is the step's too: a gap the step caused
+        // is logged when it ends, which may be after the step's last check.
+        if (failure.isEmpty())
+            context.hold(context.between(kPauseLowMs, kPauseHighMs));
         context.stepLog();
         const qint64 gap = context.stepLongestGapMs();
         const bool gapOk = gap < kGapLimitMs;
@@ -148,7 +153,6 @@ void ShiftSoak::shift()
             session.display.grab(keep + QStringLiteral("/step-%1-failed.png").arg(step));
             break;
         }
-        context.hold(context.between(kPauseLowMs, kPauseHighMs));
     }
     QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(failure)));
 
@@ -174,9 +178,14 @@ void ShiftSoak::shift()
     std::printf("resident memory: %.1f MiB after warm-up, %.1f MiB at the end, growth %.2f%% (target < %.0f%%): %s\n",
                 mebibytes(start.residentKiB), mebibytes(end.residentKiB), growth, kMemoryGrowthTargetPercent,
                 memoryOk ? "ok" : "MISSED");
+    // Every gap of the run counts, also one read between two steps or on
+    // the way back to 16 tiles.
+    const bool runGapOk = context.runLongestGapMs() < kGapLimitMs;
+    missed += runGapOk ? 0 : 1;
     std::printf("longest GUI gap of the run: %lld ms (target < %d ms), %d steps over it; longest in a login's wait "
-                "for the recorder: %lld ms\n",
-                context.runLongestGapMs(), kGapLimitMs, gapMisses, context.loginLongestGapMs());
+                "for the recorder: %lld ms: %s\n",
+                context.runLongestGapMs(), kGapLimitMs, gapMisses, context.loginLongestGapMs(),
+                runGapOk ? "ok" : "MISSED");
     std::fflush(stdout);
     session.terminate();
     if (QTest::currentTestFailed())
