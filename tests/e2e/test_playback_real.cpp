@@ -367,7 +367,12 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
     if (QTest::currentTestFailed())
         return;
     RealPlaybackScreen& screen = *run.screen;
-    const QImage before = run.display.grab();
+    // The empty playback view where the dialog will show, once the X server
+    // shows it: the log line that says it is drawn may come first, and a
+    // picture of the live view taken then would never match again.
+    QImage before;
+    QVERIFY(QTest::qWaitFor([&] { return plainArea(before = run.display.grab(), playbackscreen::kExportDates); },
+                            kReadinessWaitMs));
     const auto dialogShows = [&] { return !sameArea(before, run.display.grab(), playbackscreen::kExportDates); };
 
     // Opened, then straight from the bar onto Cancel.

@@ -143,6 +143,24 @@ inline bool sameArea(const QImage& one, const QImage& other, const QRect& area)
     return differing * 100 <= area.width() * area.height();
 }
 
+// True when the area is of one colour (within a little), such as the
+// playback screen's empty view: nothing drawn over it.
+inline bool plainArea(const QImage& screen, const QRect& area)
+{
+    if (screen.isNull())
+        return false;
+    const QRgb first = screen.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = screen.pixel(x, y);
+            if (qAbs(qRed(pixel) - qRed(first)) > 24 || qAbs(qGreen(pixel) - qGreen(first)) > 24
+                || qAbs(qBlue(pixel) - qBlue(first)) > 24)
+                return false;
+        }
+    }
+    return true;
+}
+
 // True when the area shows dark text on it, such as the digits of a date:
 // a repainted field, not an empty background.
 inline bool showsText(const QImage& screen, const QRect& area)
