@@ -328,7 +328,11 @@ QString OperatorActions::seek()
 {
     // Well inside the minute found, so that playing either way goes on
     // long enough to be seen.
-    const double fraction = m_context.between(25, 75) / 100.0;
+    return seekTo(m_context.between(25, 75) / 100.0);
+}
+
+QString OperatorActions::seekTo(double fraction)
+{
     pointer::clickAt(m_context.display, playbackscreen::timeSliderPoint(fraction));
     if (playbackPlays(kScreenMs))
         return {};
@@ -339,6 +343,12 @@ QString OperatorActions::seek()
 
 QString OperatorActions::reverse()
 {
+    // A search or an export leaves the position at the start of the minute,
+    // where there is nothing behind to play: backwards from its middle (no
+    // draw of the seed, so that the steps after stay those of the seed).
+    const QString failure = seekTo(0.5);
+    if (!failure.isEmpty())
+        return failure;
     pointer::clickAt(m_context.display, playbackscreen::kReverseButton);
     return playbackPlays(kScreenMs) ? QString() : failed("playback does not play backwards");
 }

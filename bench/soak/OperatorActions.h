@@ -53,6 +53,7 @@ private:
     QString layout(int columns);
     QString searchAndPlay();
     QString seek();
+    QString seekTo(double fraction);
     QString reverse();
     QString exportMinute();
 

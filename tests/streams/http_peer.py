@@ -15,6 +15,9 @@ Paths:
   /bytes/length       "one byte at a time" with Content-Length, and
   /bytes/chunked      the same in chunks: the whole reply, status line
                       included, written one byte at a time with a pause
+With hold=1 in the query, /chunked, /close and /bytes/* hold their last
+piece until a line RELEASE comes on standard input, so that a test sees
+the body handed on while the reply is not whole, however loaded the machine.
 """
 
 import base64
@@ -29,6 +32,7 @@ import urllib.parse
 GOOD_AUTH = "Basic " + base64.b64encode(b"admin:1234").decode("ascii")
 _connection_ids = itertools.count(1)
 _print_lock = threading.Lock()
+_released = threading.Event()
 
 
 def report(*words):
@@ -56,8 +60,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             "/chunked": self.chunked,
             "/close": self.until_close,
             "/auth": self.auth,
-            "/bytes/length": lambda _: self.byte_by_byte(self.length_reply(b"one byte at a time")),
-            "/bytes/chunked": lambda _: self.byte_by_byte(self.chunked_reply([b"one ", b"byte ", b"at a time"])),
+            "/bytes/length": lambda query: self.byte_by_byte(self.length_reply(b"one byte at a time"), query),
+            "/bytes/chunked": lambda query: self.byte_by_byte(
+                self.chunked_reply([b"one ", b"byte ", b"at a time"]), query),
         }.get(url.path)
         if route is None:
             self.send_error(404)
@@ -72,23 +77,33 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def chunked(self, _query):
+    @staticmethod
+    def hold_last(query):
+        # With hold=1 the last piece waits for RELEASE (at most 60 s).
+        if query.get("hold", ["0"])[0] == "1":
+            _released.wait(60)
+
+    def chunked(self, query):
         self.send_response(200)
         self.send_header("Content-Type", "text/plain")
         self.send_header("Transfer-Encoding", "chunked")
         self.end_headers()
         for piece in (b"hello", b" ", b"world"):
+            if piece == b"world":
+                self.hold_last(query)
             self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
             self.wfile.flush()
             time.sleep(0.02)
         self.wfile.write(b"0\r\n\r\n")
 
-    def until_close(self, _query):
+    def until_close(self, query):
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
         self.send_header("Connection", "close")
         self.end_headers()
         for piece in (b"stream", b" bytes"):
+            if piece == b" bytes":
+                self.hold_last(query)
             self.wfile.write(piece)
             self.wfile.flush()
             time.sleep(0.02)
@@ -118,8 +133,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             out += b"%x\r\n%s\r\n" % (len(piece), piece)
         return out + b"0\r\n\r\n"
 
-    def byte_by_byte(self, reply):
+    def byte_by_byte(self, reply, query):
         for i in range(len(reply)):
+            if i == len(reply) - 1:
+                self.hold_last(query)
             self.wfile.write(reply[i:i + 1])
             self.wfile.flush()
             time.sleep(0.005)
@@ -130,7 +147,9 @@ def main():
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
     report("PORT", server.server_address[1])
-    sys.stdin.read()
+    for line in sys.stdin:
+        if line.strip() == "RELEASE":
+            _released.set()
     server.shutdown()
 
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -74,6 +75,8 @@ public:
         collect();
         return m_connections;
     }
+    // Lets the server send the last piece of the replies asked for with hold=1.
+    void release() { m_process.write("RELEASE\n"); }
 
 private:
     void collect()
@@ -134,20 +137,21 @@ void TestHttpConnectionPeer::framing_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("field");  // the header field that frames the body
     QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<int>("minReads");
     QTest::addColumn<int>("stateAfter");
     const int kept = HttpConnection::Connected;
     const int closed = HttpConnection::Unconnected;
+    // hold=1: the server holds the reply's last piece until the test has
+    // seen body bytes handed on (a reply in one piece has nothing to hold).
     QTest::newRow("content-length") << "/length?body=hello%20there" << QByteArray("hello there")
-                                    << QByteArray("Content-Length") << QByteArray("11") << 1 << kept;
-    QTest::newRow("chunked") << "/chunked" << QByteArray("hello world") << QByteArray("Transfer-Encoding")
-                             << QByteArray("chunked") << 2 << kept;
-    QTest::newRow("close-delimited") << "/close" << QByteArray("stream bytes") << QByteArray("Connection")
-                                     << QByteArray("close") << 2 << closed;
-    QTest::newRow("one-byte writes, content-length") << "/bytes/length" << QByteArray("one byte at a time")
-                                                     << QByteArray("Content-Length") << QByteArray("18") << 2 << kept;
-    QTest::newRow("one-byte writes, chunked") << "/bytes/chunked" << QByteArray("one byte at a time")
-                                              << QByteArray("Transfer-Encoding") << QByteArray("chunked") << 2 << kept;
+                                    << QByteArray("Content-Length") << QByteArray("11") << kept;
+    QTest::newRow("chunked") << "/chunked?hold=1" << QByteArray("hello world") << QByteArray("Transfer-Encoding")
+                             << QByteArray("chunked") << kept;
+    QTest::newRow("close-delimited") << "/close?hold=1" << QByteArray("stream bytes") << QByteArray("Connection")
+                                     << QByteArray("close") << closed;
+    QTest::newRow("one-byte writes, content-length") << "/bytes/length?hold=1" << QByteArray("one byte at a time")
+                                                     << QByteArray("Content-Length") << QByteArray("18") << kept;
+    QTest::newRow("one-byte writes, chunked") << "/bytes/chunked?hold=1" << QByteArray("one byte at a time")
+                                              << QByteArray("Transfer-Encoding") << QByteArray("chunked") << kept;
 }
 
 void TestHttpConnectionPeer::framing()
@@ -159,17 +163,23 @@ void TestHttpConnectionPeer::framing()
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, field);
     QFETCH(QByteArray, value);
-    QFETCH(int, minReads);
     QFETCH(int, stateAfter);
     const int id = http.get(path);
+    const bool held = path.endsWith(QLatin1String("hold=1"));
+    if (held) {
+        // Bytes are handed on as they come, not held until the end.
+        QVERIFY(QTest::qWaitFor([&] { return !runner.bodies.value(id).isEmpty(); }, 10000));
+        QVERIFY(std::none_of(runner.finished.cbegin(), runner.finished.cend(),
+                             [id](const Finished& f) { return f.id == id; }));
+        peer.release();
+    }
     QVERIFY(runner.waitFor(id, 10000));
     QVERIFY(!runner.errorOf(id));
     QCOMPARE(http.error(), HttpConnection::NoError);
     QCOMPARE(runner.statuses, QList<int>{200});
     QCOMPARE(runner.headers.value(id).value(field).toLower(), value);
     QCOMPARE(runner.bodies.value(id) + http.readAll(), body);
-    // Bytes are handed on as they come, not held until the end.
-    QVERIFY2(runner.reads.value(id) >= minReads, qPrintable(QString::number(runner.reads.value(id))));
+    QVERIFY2(runner.reads.value(id) >= (held ? 2 : 1), qPrintable(QString::number(runner.reads.value(id))));
     QCOMPARE(int(http.state()), stateAfter);
 
     const QList<SeenRequest> seen = peer.requests(1);
