@@ -15,7 +15,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace {
+std::atomic<int> stopsAtSliceEnd{0};
+}  // namespace
+
 CHttpTran::CHttpTran(int* abortFlag) : m_abortFlag(abortFlag) {}
+
+int CHttpTran::stopsSeenAtSliceEnd() { return stopsAtSliceEnd.load(); }
 
 CHttpTran::~CHttpTran() { Close(); }
 
@@ -106,6 +112,7 @@ bool CHttpTran::WaitReadOrWriteEnabled(bool forWrite, unsigned long* budget, uns
     unsigned long charge = kSliceMs;
     bool result = false;
     bool wakeable = m_wakeFd >= 0;
+    bool sliceRanOut = false;
     while (!m_stopRequest.load() && !aborted()) {
         if (TimeLimitReached()) {
             if (reason != nullptr)
@@ -118,6 +125,7 @@ bool CHttpTran::WaitReadOrWriteEnabled(bool forWrite, unsigned long* budget, uns
         entries[1].fd = m_wakeFd;
         entries[1].events = POLLIN;
         int rc = poll(entries, wakeable ? 2 : 1, sliceWithinTimeLimit());
+        sliceRanOut = rc == 0;
         if (rc > 0 && entries[0].revents == 0) {
             // Woken: the loop's test of the abort flag ends the wait. A wake
             // left over without an abort is ignored for the rest of this
@@ -149,6 +157,8 @@ bool CHttpTran::WaitReadOrWriteEnabled(bool forWrite, unsigned long* budget, uns
         elapsed += kSliceMs;
         charge += kSliceMs;
     }
+    if (sliceRanOut && (m_stopRequest.load() || aborted()))
+        stopsAtSliceEnd.fetch_add(1);
     m_busy.fetch_sub(1);
     return result;
 }

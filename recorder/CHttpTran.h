@@ -55,6 +55,9 @@ public:
     // eventfd, say): every wait then ends at once instead of at the end of
     // its slice. -1: none. The caller keeps it open while this object waits.
     void SetWakeDescriptor(int fd) { m_wakeFd = fd; }
+    // How many waits of this process saw their stop or abort only when a
+    // poll slice had run out, rather than at once; for tests.
+    static int stopsSeenAtSliceEnd();
     bool TimeLimitReached() const;
 
     // Takes over an already connected descriptor (closing any open one).

@@ -22,9 +22,6 @@ namespace {
 // machine may hold the thread up by its lateness on top. The budgets of the
 // requests stopped are far longer.
 constexpr qint64 kStopWithinMs = 250 + kLoadedLatenessMs;
-// A stop that wakes the wait: the thread's end and the join alone, well
-// under the 220 ms left of a slice 30 ms in.
-constexpr qint64 kWokenStopWithinMs = 120;
 
 QList<QByteArray> paths(const QList<recsim::LoggedRequest>& requests)
 {
@@ -373,12 +370,16 @@ private slots:
         QTest::qWait(300);
         m_sim.pushNotify("0\n");
         QTest::qWait(30);
+        // The wait for the next line ends on the stop itself, not when its
+        // poll slice runs out (or before it begins, on a machine that held
+        // the agent up).
+        const int slicesRunOut = CHttpTran::stopsSeenAtSliceEnd();
         QElapsedTimer clock;
         clock.start();
         m_set->StopService();
-        const qint64 stoppedMs = clock.elapsed();
-        QVERIFY2(stoppedMs < kWokenStopWithinMs, qPrintable(QString::number(stoppedMs)));
+        QVERIFY2(clock.elapsed() < kStopWithinMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!agent->isRunning());
+        QCOMPARE(CHttpTran::stopsSeenAtSliceEnd(), slicesRunOut);
     }
 
     void stopDuringStalledQuery()
