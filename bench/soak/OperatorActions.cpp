@@ -19,6 +19,9 @@ namespace {
 const QByteArray kBarButtonReleased = "MainWin--button ";
 const QByteArray kLiveShown = "MainWin: live view shown\n";
 const QByteArray kPlaybackDrawn = "PlaybackWin::drawVideoWin:";
+// Logged when a camera's days of recordings are in, just before the
+// calendar marks them.
+const QByteArray kCalendarListed = "GetRecordingDate--list count--nCount=";
 // The program's answers take this long at most on a loaded machine.
 constexpr int kAnswerMs = 30000;
 // The screen shows its change this long after the program took the input.
@@ -306,12 +309,20 @@ QString OperatorActions::searchAndPlay()
     const int searches = m_context.stepLog().count("doSearch-uChannelIndex=");
     std::optional<QPoint> marked;
     for (int attempt = 0; attempt < 3 && !marked; ++attempt) {
+        const int listings = m_context.stepLog().count(kCalendarListed);
         pointer::clickAt(display, playbackscreen::kCameraTreeBlank);
         display.xdotool({"key", "Down"});
+        // The day searched before shows as chosen, no longer as marked: once
+        // the next camera's days are in, that day is the one to search.
+        if (m_searchedDay && m_context.waitLog(kCalendarListed, listings + 1, 10000)) {
+            waitUntil([&] { return (marked = markedCalendarDay(display.grab())).has_value(); }, 2000);
+            if (!marked)
+                marked = m_searchedDay;
+            break;
+        }
         waitUntil([&] { return (marked = markedCalendarDay(display.grab())).has_value() || !m_context.running(); },
                   10000);
     }
-    // The day searched before shows as chosen, no longer as marked.
     if (!marked && m_searchedDay)
         marked = m_searchedDay;
     if (!marked)
@@ -403,7 +414,8 @@ QString OperatorActions::exportMinute()
     if (pictures < kExportPictures)
         return QStringLiteral("the exported minute holds %1 pictures of %2").arg(pictures).arg(kExportPictures);
     QFile::remove(path);
-    return screenWorks(kScreenMs);
+    // The export played the minute to its end: a new search plays.
+    return searchAndPlay();
 }
 
 // Every screen and dialog the random steps reach, once, in an order each
