@@ -34,8 +34,6 @@ QString shot(const QByteArray& name)
 class SessionEndingsRealTest : public QObject {
     Q_OBJECT
 
-    SixteenTileSession* m_session = nullptr;
-
     // The recorder no longer takes the session's password and says so on
     // its notify connection: the session ends and the login page shows
     // again; the recorder then takes the password once more.
