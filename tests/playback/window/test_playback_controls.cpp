@@ -225,6 +225,12 @@ void TestPlaybackControls::noFrameOlderThanTheSeekIsShownAfterIt()
 {
     PlaybackWindowFixture f;
     const ControlTimers timers;
+    // The frames of the old position still on their way when the seek is
+    // sent are dropped during the settle: its length is the program's own
+    // here, since how far the decoding lags behind depends on the machine.
+    PlaybackWinTimers settle = playbackWinTimers();
+    settle.seekSettleMs = PlaybackWinTimers().seekSettleMs;
+    setPlaybackWinTimersForTest(settle);
     QVERIFY(f.enterPlaybackAndPlayOneHour());
     // At the recorded pace, so the session does not reach its end during
     // the seek's settling time.
