@@ -58,6 +58,10 @@ public:
     qint64 bytesAvailable() const { return m_body.size(); }
     qint64 read(char* data, qint64 maxLength);
     QByteArray readAll();
+    // As readAll, into spare; spare's storage, emptied, takes the next body
+    // bytes: a reader that hands the same array back on every readyRead
+    // makes no allocation a pass.
+    void takeBody(QByteArray& spare);
 
     // While reading is held no byte is taken from the connection: the socket
     // buffers at most HeldReadBufferBytes and TCP flow control holds the
