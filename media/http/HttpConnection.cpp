@@ -206,7 +206,10 @@ QByteArray HttpConnection::readAll()
 
 void HttpConnection::takeBody(QByteArray& spare)
 {
-    spare.resize(0);
+    if (spare.capacity() > KeptBodyBytes)
+        spare = QByteArray();
+    else
+        spare.resize(0);
     spare.swap(m_body);
 }
 
