@@ -42,6 +42,7 @@
 #include "live/model/TileLayouts.h"
 #include "live/panels/CameraTreeData.h"
 #include "live/panels/SidePanelHost.h"
+#include "live/window/RectCover.h"
 #include "live/window/VideoArea.h"
 #include "video/EventHighlightHost.h"
 #include "widgets/focus/BusyPointer.h"
@@ -465,4 +466,7 @@ private:
     void abandonManualRecording();
     BesideGuiJob m_manualRecordingRequest;
     BusyPointer m_manualRecordingPointer;
+
+    // paintCoversVideoArea's last answer, asked on every repaint tick.
+    mutable RectCover m_videoAreaCover;
 };

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QTimer>
 
 #include <array>
@@ -46,15 +45,15 @@ bool MainWin::paintCoversVideoArea(const VideoArea& area) const
 {
     if (nCurrentMode == 1)
         return false;
-    QRegion uncovered(area.repaintRect);
+    m_videoAreaCover.start(area.repaintRect);
     for (const QRect& margin : videoAreaMargins(area))
-        uncovered -= margin;
+        m_videoAreaCover.add(margin);
     const int tiles = std::min(currentLayoutTiles(), int(videoWin.size()));
-    for (int i = 0; i < tiles && !uncovered.isEmpty(); ++i) {
+    for (int i = 0; i < tiles; ++i) {
         if (videoWin[size_t(i)])
-            uncovered -= videoWin[size_t(i)]->paintedRect();
+            m_videoAreaCover.add(videoWin[size_t(i)]->paintedRect());
     }
-    return uncovered.isEmpty();
+    return m_videoAreaCover.covered();
 }
 
 // When the margins and the tiles' canvases cover the rectangle wholly, the

@@ -204,6 +204,15 @@ QByteArray HttpConnection::readAll()
     return all;
 }
 
+void HttpConnection::takeBody(QByteArray& spare)
+{
+    if (spare.capacity() > KeptBodyBytes)
+        spare = QByteArray();
+    else
+        spare.resize(0);
+    spare.swap(m_body);
+}
+
 void HttpConnection::holdReading(bool hold)
 {
     if (m_readingHeld == hold)
@@ -246,7 +255,14 @@ void HttpConnection::takeSocketBytes()
     });
     if (!m_socket)
         return;
-    const QByteArray data = m_socket->readAll();
+    // The socket's bytes are copied into storage kept for every pass of this
+    // thread (a stream's bytes would otherwise take an allocation a read).
+    // Only the parser reads it, before any signal goes out: a connection
+    // read from a handler of ours meanwhile finds it free.
+    thread_local QByteArray socketBytes;
+    socketBytes.resize(m_socket->bytesAvailable());
+    const qint64 got = m_socket->read(socketBytes.data(), socketBytes.size());
+    const size_t length = got > 0 ? size_t(got) : 0;
     if (!m_current || m_current->kind != Kind::Get) {
         // Bytes on an idle connection belong to no request: the connection
         // is out of step and is closed.
@@ -260,7 +276,7 @@ void HttpConnection::takeSocketBytes()
     const qsizetype before = m_body.size();
     size_t consumed = 0;
     const HttpResponseParser::Progress progress =
-        m_parser.feed(data.constData(), size_t(data.size()), m_body, &consumed);
+        m_parser.feed(socketBytes.constData(), length, m_body, &consumed);
     if (progress.headerComplete || (m_parser.headerDone() && !m_headerSeen)) {
         m_headerSeen = true;
         emit responseHeaderReceived(m_parser.header());
@@ -284,7 +300,7 @@ void HttpConnection::takeSocketBytes()
         return;
     }
     if (m_parser.isComplete()) {
-        if (m_parser.wantsClose() || consumed < size_t(data.size()))
+        if (m_parser.wantsClose() || consumed < length)
             dropSocket();
         else
             setState(Connected);

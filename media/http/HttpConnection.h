@@ -58,6 +58,13 @@ public:
     qint64 bytesAvailable() const { return m_body.size(); }
     qint64 read(char* data, qint64 maxLength);
     QByteArray readAll();
+    // As readAll, into spare; spare's storage, emptied, takes the next body
+    // bytes: a reader that hands the same array back on every readyRead
+    // makes no allocation a pass. Storage larger than KeptBodyBytes is given
+    // back instead: kept, the large passes of sixteen streams of large
+    // pictures would each hold theirs for good.
+    static constexpr qsizetype KeptBodyBytes = 32 * 1024;
+    void takeBody(QByteArray& spare);
 
     // While reading is held no byte is taken from the connection: the socket
     // buffers at most HeldReadBufferBytes and TCP flow control holds the

@@ -6,6 +6,10 @@
 #include "media/stream/StreamConnectionClient.h"
 #include "recorder/ProtocolTimers.h"
 
+#include <QPointer>
+
+#include <utility>
+
 StreamConnections::StreamConnections(QBaseStream& owner, StreamConnectionClient& client, FrameReader& reader, int count,
                                      int commandIndex, const char* sourceName, const char* kind)
     : m_owner(owner), m_client(client), m_reader(reader), m_commandIndex(commandIndex), m_sourceName(sourceName),
@@ -165,10 +169,19 @@ void StreamConnections::readProgress(int done, int total)
         drainUnneeded(connection.http, total);
         return;
     }
-    const QByteArray bytes = takeBody(connection);
+    // The frames' bytes come in the array of the last pass, so that neither
+    // side allocates a pass. Taken out of the member while the reader runs:
+    // a pass of this stream from a handler meanwhile finds none and takes
+    // storage of its own.
+    QByteArray bytes = std::exchange(m_frameBytes, QByteArray());
+    connection.http->takeBody(bytes);
+    connection.bytes += bytes.size();
     if (m_errorHeader)
         return;  // the body of a refused request carries no frames
+    const QPointer<StreamConnections> alive(this);
     m_reader.feed(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), connection.bytes);
+    if (alive)
+        m_frameBytes.swap(bytes);
 }
 
 void StreamConnections::readHeader(const HttpResponseHeader& header)

@@ -88,4 +88,7 @@ private:
     int m_active = 0;
     bool m_errorHeader = false;
     bool m_destroying = false;
+    // The storage the active data connection's bytes are handed over in,
+    // kept from pass to pass.
+    QByteArray m_frameBytes;
 };

@@ -22,13 +22,16 @@ struct Runner {
     QHash<int, HttpResponseHeader> headers;
     QList<Finished> finished;
     QList<int> statuses;
+    QByteArray spare;
 
     explicit Runner(HttpConnection& connection) : http(connection)
     {
+        // Taken as the live stream takes them: into the array of the last
+        // read, handed back each time (and still shared with body at times).
         QObject::connect(&http, &HttpConnection::dataReadProgress, [this](int, int) {
-            const QByteArray bytes = http.readAll();
-            body += bytes;
-            bodies[http.currentId()] += bytes;
+            http.takeBody(spare);
+            body += spare;
+            bodies[http.currentId()] += spare;
             ++reads[http.currentId()];
         });
         QObject::connect(&http, &HttpConnection::requestFinished, [this](int id, bool error) {

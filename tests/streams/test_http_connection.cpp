@@ -114,6 +114,18 @@ void TestHttpConnection::framing_data()
         << false << QByteArray("no") << 404;
     QTest::newRow("bare LF lines") << QList<QByteArray>{"HTTP/1.0 200 OK\nContent-Length: 3\n\nabc"} << false
                                    << QByteArray("abc") << 200;
+    {
+        // Passes larger than the body storage a reader keeps, between small
+        // ones: the large storage is given back, the bytes stay whole.
+        QByteArray large;
+        for (int i = 0; i < 90000; ++i)
+            large.append(char('a' + i % 23));
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(large.size()) + "\r\n\r\n";
+        QTest::newRow("large and small pieces")
+            << QList<QByteArray>{head + large.left(10), large.mid(10, 40000), large.mid(40010, 7),
+                                 large.mid(40017, 49000), large.mid(89017)}
+            << false << large << 200;
+    }
     QTest::newRow("no redirect followed")
         << QList<QByteArray>{"HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/\r\nContent-Length: 0\r\n\r\n"} << false
         << QByteArray() << 302;

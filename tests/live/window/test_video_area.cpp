@@ -2,8 +2,9 @@
 // sizes: the worked 1920x1080 numbers with the bar and the side panel,
 // without the side panel and in full screen, the margins and strips around
 // the area, the repaint rectangle, and the tiles of the layouts with large
-// tiles.
+// tiles; whether margins and tiles cover the repaint rectangle.
 #include "live/model/TileLayouts.h"
+#include "live/window/RectCover.h"
 #include "live/window/VideoArea.h"
 
 #include <QtTest>
@@ -34,6 +35,20 @@ std::vector<TileRect> place(int layout, const VideoArea& a)
     std::vector<TileRect> rects(kMaxLayoutTiles);
     rects.resize(size_t(placeLayoutTiles(layout, a.x, a.y, a.rawWidth, a.rawHeight, rects.data(), kMaxLayoutTiles)));
     return rects;
+}
+
+// A 2x2 grid of 100x50 tiles over (0,0,200,100).
+std::vector<QRect> gridTiles()
+{
+    return {QRect(0, 0, 100, 50), QRect(100, 0, 100, 50), QRect(0, 50, 100, 50), QRect(100, 50, 100, 50)};
+}
+
+bool askCover(RectCover& cover, const QRect& target, const std::vector<QRect>& rects)
+{
+    cover.start(target);
+    for (const QRect& r : rects)
+        cover.add(r);
+    return cover.covered();
 }
 
 }  // namespace
@@ -172,6 +187,63 @@ private slots:
         QCOMPARE(placeLayoutTiles(kLayoutTableSize, 0, 0, 100, 100, rects, kMaxLayoutTiles), 0);
         // Never more than the caller's room.
         QCOMPARE(placeLayoutTiles(7, 0, 0, 400, 400, rects, 3), 3);
+    }
+    void rectanglesCoverTarget_data()
+    {
+        QTest::addColumn<std::vector<QRect>>("rects");
+        QTest::addColumn<bool>("covered");
+        const std::vector<QRect> grid = gridTiles();
+        QTest::newRow("grid") << grid << true;
+        QTest::newRow("grid, overlapping strip on top") << [&] {
+            std::vector<QRect> r = grid;
+            r.push_back(QRect(50, 40, 100, 20));
+            return r;
+        }() << true;
+        QTest::newRow("one tile a pixel short") << [&] {
+            std::vector<QRect> r = grid;
+            r[3] = QRect(100, 50, 99, 50);
+            return r;
+        }() << false;
+        QTest::newRow("one tile missing") << std::vector<QRect>(grid.begin(), grid.end() - 1) << false;
+        QTest::newRow("nothing") << std::vector<QRect>() << false;
+        QTest::newRow("one rectangle larger than the target") << std::vector<QRect>{QRect(-5, -5, 300, 300)} << true;
+    }
+
+    void rectanglesCoverTarget()
+    {
+        QFETCH(std::vector<QRect>, rects);
+        QFETCH(bool, covered);
+        RectCover cover;
+        QCOMPARE(askCover(cover, QRect(0, 0, 200, 100), rects), covered);
+    }
+
+    // The kept answer is that of the set asked: one object asked a run of
+    // sets, each differing from the last in one rectangle (or only in the
+    // target), answers as a fresh one does every time.
+    void keptAnswerFollowsEveryChange()
+    {
+        const QRect target(0, 0, 200, 100);
+        std::vector<std::pair<QRect, std::vector<QRect>>> asked;
+        std::vector<QRect> rects = gridTiles();
+        asked.push_back({target, rects});
+        asked.push_back({target, rects});  // the same again
+        rects[2] = QRect(0, 50, 100, 49);
+        asked.push_back({target, rects});
+        asked.push_back({target, rects});
+        asked.push_back({QRect(0, 0, 200, 99), rects});  // the target shrinks past the gap
+        rects[2] = QRect(0, 50, 100, 50);
+        asked.push_back({target, rects});
+        rects.pop_back();
+        asked.push_back({target, rects});
+        rects.push_back(QRect(100, 50, 100, 50));
+        asked.push_back({target, rects});
+        RectCover kept;
+        for (size_t i = 0; i < asked.size(); ++i) {
+            RectCover fresh;
+            const bool expected = askCover(fresh, asked[i].first, asked[i].second);
+            QVERIFY2(askCover(kept, asked[i].first, asked[i].second) == expected, qPrintable(QString::number(i)));
+        }
+        QCOMPARE(askCover(kept, target, rects), true);
     }
 };
 
