@@ -1,5 +1,7 @@
 #include "core/FreedMemory.h"
 
+#include <atomic>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -11,3 +13,17 @@ void mapLargeBlocksOnTheirOwn()
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
+
+namespace {
+std::atomic<int> returns{0};
+}
+
+void returnFreeHeapRoom()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    returns.fetch_add(1, std::memory_order_relaxed);
+}
+
+int freeHeapRoomReturns() { return returns.load(std::memory_order_relaxed); }

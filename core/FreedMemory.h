@@ -17,3 +17,10 @@ void mapLargeBlocksOnTheirOwn();
 // frames and the pictures of the main streams and of most sub-streams; the
 // compressed frames and the small blocks stay in the heaps.
 constexpr int kLargeBlockBytes = 256 * 1024;
+
+// Hands every whole free page inside the heaps of all threads back to the
+// system; what stays allocated is not touched. Safe from any thread while
+// the others run (each heap is locked in turn). The number of hand-backs so
+// far, for tests.
+void returnFreeHeapRoom();
+int freeHeapRoomReturns();

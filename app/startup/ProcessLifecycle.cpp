@@ -1,6 +1,7 @@
 #include "app/startup/ProcessLifecycle.h"
 
 #include "app/startup/DeleteIfSet.h"
+#include "app/startup/FreeHeapRoom.h"
 #include "app/startup/GuiGapLog.h"
 #include "app/startup/SignalHandlers.h"
 #include "app/startup/SignalProcessing.h"
@@ -136,6 +137,7 @@ int runStartup(int& argc, char** argv)
     resetSessionValues();
     showLoginPage(f);
     startGuiGapLog();
+    startFreeHeapRoomReturns();
     return 0;
 }
 
@@ -159,6 +161,7 @@ int runShutdown(int result)
     f.deleteCodecPool();
     removeInterruptWatch();
     stopGuiGapLog();
+    stopFreeHeapRoomReturns();
     deleteIfSet(gApp);
     // The layout, page and tile last kept are in the file before the end.
     finishSettingsSaves();
