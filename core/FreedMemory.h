@@ -20,7 +20,7 @@ constexpr int kLargeBlockBytes = 256 * 1024;
 
 // Hands every whole free page inside the heaps of all threads back to the
 // system; what stays allocated is not touched. Safe from any thread while
-// the others run (each heap is locked in turn). The number of hand-backs so
-// far, for tests.
+// the others run (each heap is locked in turn).
 void returnFreeHeapRoom();
+// The hand-backs so far, for tests.
 int freeHeapRoomReturns();

@@ -9,10 +9,6 @@
 // thread hands every whole free page inside the heaps back to the system;
 // the heaps keep their shape, and a later block there takes fresh pages.
 
-#include <QObject>
-
-class QTimer;
-
 struct FreeHeapRoomTimers {
     // Between two hand-backs.
     int returnEveryMs = 60000;
