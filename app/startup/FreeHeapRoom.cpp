@@ -4,14 +4,16 @@
 #include "core/FreedMemory.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 FreeHeapRoomTimers timers;
-QTimer* returnTimer = nullptr;
+// Owned by the application object, and gone with it if it ends first.
+QPointer<QTimer> returnTimer;
 // Walking the heaps takes tens of milliseconds with sixteen streams: it
 // runs beside the GUI thread, which goes on drawing meanwhile.
-BesideGuiJob* returnJob = nullptr;
+QPointer<BesideGuiJob> returnJob;
 }
 
 FreeHeapRoomTimers& freeHeapRoomTimersForTest() { return timers; }
@@ -36,9 +38,7 @@ void startFreeHeapRoomReturns()
 
 void stopFreeHeapRoomReturns()
 {
-    delete returnTimer;
-    returnTimer = nullptr;
+    delete returnTimer.data();
     // Waits for a hand-back under way.
-    delete returnJob;
-    returnJob = nullptr;
+    delete returnJob.data();
 }

@@ -269,14 +269,16 @@ void HttpConnection::takeSocketBytes()
         dropSocket();
         return;
     }
-    if (m_state == Sending)
-        setState(Reading);
     const int id = m_current->id;
     QPointer<HttpConnection> self(this);
     const qsizetype before = m_body.size();
     size_t consumed = 0;
-    const HttpResponseParser::Progress progress =
-        m_parser.feed(socketBytes.constData(), length, m_body, &consumed);
+    const HttpResponseParser::Progress progress = m_parser.feed(socketBytes.constData(), length, m_body, &consumed);
+    if (m_state == Sending) {
+        setState(Reading);
+        if (!self || !m_current || m_current->id != id)
+            return;
+    }
     if (progress.headerComplete || (m_parser.headerDone() && !m_headerSeen)) {
         m_headerSeen = true;
         emit responseHeaderReceived(m_parser.header());
