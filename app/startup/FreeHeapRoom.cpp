@@ -1,20 +1,32 @@
 #include "app/startup/FreeHeapRoom.h"
 
-#include "core/BesideGuiJob.h"
 #include "core/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 FreeHeapRoomTimers timers;
 // Owned by the application object, and gone with it if it ends first.
 QPointer<QTimer> returnTimer;
 // Walking the heaps takes tens of milliseconds with sixteen streams: it
-// runs beside the GUI thread, which goes on drawing meanwhile.
-QPointer<BesideGuiJob> returnJob;
+// runs beside the GUI thread, which goes on drawing meanwhile. The thread
+// runs at the GUI thread's own priority: it holds each heap's lock while it
+// walks that heap, and a thread of lower priority held off the processor on
+// a busy machine would keep the GUI thread waiting for that lock.
+std::thread returnThread;
+std::atomic<bool> returnUnderWay{false};
+
+void joinReturnThread()
+{
+    if (returnThread.joinable())
+        returnThread.join();
 }
+}  // namespace
 
 FreeHeapRoomTimers& freeHeapRoomTimersForTest() { return timers; }
 
@@ -22,15 +34,18 @@ void startFreeHeapRoomReturns()
 {
     if (returnTimer != nullptr)
         return;
-    returnJob = new BesideGuiJob(QCoreApplication::instance());
     returnTimer = new QTimer(QCoreApplication::instance());
     returnTimer->setObjectName(QStringLiteral("freeHeapRoomTimer"));
     returnTimer->setInterval(timers.returnEveryMs);
     QObject::connect(returnTimer, &QTimer::timeout, [] {
         // A hand-back still under way makes this one needless.
-        returnJob->start([](int*) {
+        if (returnUnderWay.load())
+            return;
+        joinReturnThread();
+        returnUnderWay.store(true);
+        returnThread = std::thread([] {
             returnFreeHeapRoom();
-            return BesideGuiJob::Finish();
+            returnUnderWay.store(false);
         });
     });
     returnTimer->start();
@@ -40,5 +55,5 @@ void stopFreeHeapRoomReturns()
 {
     delete returnTimer.data();
     // Waits for a hand-back under way.
-    delete returnJob.data();
+    joinReturnThread();
 }
