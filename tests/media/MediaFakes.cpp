@@ -131,6 +131,8 @@ void FakeDecoderScript::reset()
     interlacedRows = false;
     decodeDelayMs = 0;
     rowBytes = 0;
+    blockAfterWriting = false;
+    m_waitingAfterWriting = -1;
 }
 
 void FakeDecoderScript::setResult(int frameNumber, int result)
@@ -203,11 +205,8 @@ int FakeDecoderScript::decode(MediaFrameData* frame, unsigned width, unsigned he
         block = number == m_blockOn;
         result = m_results.value(number, 0);
     }
-    if (block) {
-        std::unique_lock<std::mutex> locker(m_lock);
-        m_released.wait(locker, [this] { return m_releases > 0; });
-        --m_releases;
-    }
+    if (block && !blockAfterWriting)
+        waitForRelease();
     if (decodeDelayMs)
         QThread::msleep(decodeDelayMs);
     if (result != 0)
@@ -216,7 +215,19 @@ int FakeDecoderScript::decode(MediaFrameData* frame, unsigned width, unsigned he
     for (unsigned y = 0; y < height; ++y)
         std::memset(frame->output + y * row, interlacedRows ? ((y & 1) ? 115 : 100) : number, row);
     frame->outputFormat = outputFormat;
+    if (block && blockAfterWriting) {
+        m_waitingAfterWriting = number;
+        waitForRelease();
+        m_waitingAfterWriting = -1;
+    }
     return 0;
+}
+
+void FakeDecoderScript::waitForRelease()
+{
+    std::unique_lock<std::mutex> locker(m_lock);
+    m_released.wait(locker, [this] { return m_releases > 0; });
+    --m_releases;
 }
 
 // ---- FakeAudioPlayer ----

@@ -70,9 +70,12 @@ public:
 
     void reset();
     void setResult(int frameNumber, int result);
-    // The decode of this frame waits until release() is called.
+    // The decode of this frame waits until release() is called: before it
+    // writes the picture, or after it when blockAfterWriting is set.
     void blockOn(int frameNumber);
     void release();
+    // The frame whose written picture waits for release(), else -1.
+    int waitingAfterWriting() const { return m_waitingAfterWriting.load(); }
 
     // Recorded calls.
     QList<Created> created() const;
@@ -84,6 +87,7 @@ public:
     bool interlacedRows = false;  // rows alternate 100 and 115 instead of the frame number
     int decodeDelayMs = 0;
     int rowBytes = 0;  // bytes a row of the output takes (0: width * 3)
+    bool blockAfterWriting = false;
 
     // Called by the fake codec objects.
     void noteCreate(const Created& created);
@@ -94,8 +98,10 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_released;
     QHash<int, int> m_results;
+    void waitForRelease();
     int m_blockOn = -1;
     int m_releases = 0;
+    std::atomic<int> m_waitingAfterWriting{-1};
     // Standard containers: the decoding thread adds, the test reads copies.
     std::vector<Created> m_created;
     std::vector<int> m_decoded;

@@ -96,6 +96,7 @@ private slots:
     void wrongPictureSizesAreDropped_data();
     void wrongPictureSizesAreDropped();
     void redrawDuringExportShowsLastShownPicture();
+    void redrawWhileTheNextPictureIsWrittenShowsTheLastOne();
     void channelNames();
     void destructorJoinsRunningThread();
     void destructorEndsWaitForContinuationFile();
@@ -707,6 +708,28 @@ void TestStreamBase::redrawDuringExportShowsLastShownPicture()
         QCOMPARE(redrawn.timeStamp, 1000LL * HiddenPictures);
     }
     QCOMPARE(m_tile->shownCount(), 1 + 2 * PictureBuffers::Count);
+}
+
+// The GUI thread redraws the last shown picture while the decoding thread
+// writes the next one: the next one goes into another buffer, so the redraw
+// shows the last one whole, however often the buffers turn round.
+void TestStreamBase::redrawWhileTheNextPictureIsWrittenShowsTheLastOne()
+{
+    script().blockAfterWriting = true;
+    QCOMPARE(queue(*m_stream, video(CodecId::ZIKL, 1, true)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(*m_tile), QList<int>{1}, Wait);
+    for (int n = 2; n < 2 + 2 * PictureBuffers::Count; ++n) {
+        script().blockOn(n);
+        QCOMPARE(queue(*m_stream, video(CodecId::ZIKL, n, true)), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(script().waitingAfterWriting(), n, Wait);
+        m_stream->displayVideo(nullptr, m_stream.get(), true);
+        const FakeTile::Shown redrawn = m_tile->shown().last();
+        QCOMPARE(int(uint8_t(redrawn.rows[0])), n - 1);
+        QCOMPARE(int(uint8_t(redrawn.rows.back())), n - 1);
+        QCOMPARE(redrawn.timeStamp, 1000LL * (n - 1));
+        script().release();
+        QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(*m_tile).last(), n, Wait);
+    }
 }
 
 void TestStreamBase::channelNames()
