@@ -54,7 +54,7 @@ int QVideoWindow::init()
 void QVideoWindow::setGeometry(int x, int y, int width, int height)
 {
     QMutexLocker locker(&m_mutex);
-    if (width != m_width || height != m_height) {
+    if (width != m_width || height != m_height || m_canvas.isNull()) {
         m_canvas = QImage();
         if (width > 0 && height > 0) {
             m_canvas = QImage(width, height, QImage::Format_RGB32);
@@ -79,6 +79,12 @@ void QVideoWindow::setGeometry(int x, int y, int width, int height)
     m_titleRect = QRect(QPoint(x, y), QPoint(x + width - 1, y + TitleBarRows - 1));
     m_statusFontSize = statusFontSizeFor(width);
     m_layoutPending = true;
+}
+
+void QVideoWindow::releaseCanvas()
+{
+    QMutexLocker locker(&m_mutex);
+    m_canvas = QImage();
 }
 
 // The picture takes the whole video area.

@@ -42,7 +42,12 @@ public:
 
     // Creates the painter: 0, or -1 when it cannot be made.
     int init();
+    // Places the tile; its canvas is made anew when the size changed or
+    // the canvas was released.
     void setGeometry(int x, int y, int width, int height);
+    // The screen that owns the tile hides for a while: the canvas (as large
+    // as the screen for the playback tile) goes until the next setGeometry.
+    void releaseCanvas();
     void show() { m_shown = true; }
     void hide() { m_shown = false; }
     bool isShown() const { return m_shown; }

@@ -105,6 +105,7 @@ void PlaybackWin::restoreAndShow()
     if (m_stream)
         m_stream->setEnable(true);
     if (videoWin) {
+        placeTile();
         videoWin->show();
         drawVideoWin(false);
     }
@@ -146,8 +147,10 @@ void PlaybackWin::saveAndHide()
         m_stream->setEnable(false);
     // A hidden screen exports nothing more.
     endExportOnLeaving();
-    if (videoWin)
+    if (videoWin) {
         videoWin->hide();
+        videoWin->releaseCanvas();
+    }
     leaveScreen();
 }
 

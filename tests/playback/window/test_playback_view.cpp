@@ -79,6 +79,7 @@ class TestPlaybackView : public QObject {
 private slots:
     void tileFillsTheSpaceBetweenThePanels_data();
     void tileFillsTheSpaceBetweenThePanels();
+    void hiddenScreenHoldsNoCanvas();
     void openDialogKeepsThePanelsAndTheFlag();
     void wheelZoomsOneStepForAFullNotch();
     void optionKeysAndTheMenuEntries();
@@ -145,6 +146,40 @@ void TestPlaybackView::tileFillsTheSpaceBetweenThePanels()
     // Esc without full screen shows what its flags say and moves nothing.
     QTest::keyClick(window, Qt::Key_Escape);
     QCOMPARE(window->tile()->geometry(), beside);
+}
+
+// The playback tile's canvas is as large as the screen. It is made when the
+// playback screen shows and given back when it hides (and after the login,
+// which lays the hidden screen out), and the pictures draw into it again.
+void TestPlaybackView::hiddenScreenHoldsNoCanvas()
+{
+    PlaybackWindowFixture f;
+    f.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
+    QVERIFY(f.live.login());
+    QVERIFY(playbackWin && playbackWin->isHidden());
+    QVideoWindow* tile = playbackWin->tile();
+    QVERIFY(tile->paintedRect().isEmpty());
+    for (int turn = 0; turn < 2; ++turn) {
+        sendBarButton(1);
+        f.window = playbackWin;
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!tile->geometry().isEmpty());
+        QCOMPARE(tile->paintedRect(), tile->geometry());
+        f.checkCamera(0);
+        f.setRange("09:00", "12:00");
+        QVERIFY(f.search());
+        QVERIFY(f.isPlaying());
+        QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
+        QVERIFY(frames.wait(5000));
+        const QImage canvas = tile->canvasCopy();
+        QCOMPARE(canvas.size(), tile->geometry().size());
+        const QPoint middle = tile->videoRect().center() - tile->geometry().topLeft();
+        QVERIFY(canvas.pixelColor(middle) != QColor(Qt::black));
+
+        sendBarButton(0);
+        QVERIFY(f.window->isHidden());
+        QVERIFY(tile->paintedRect().isEmpty());
+    }
 }
 
 void TestPlaybackView::openDialogKeepsThePanelsAndTheFlag()
