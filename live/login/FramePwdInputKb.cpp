@@ -33,7 +33,7 @@ constexpr int kLanguageBoxVisibleItems = 8;
 
 }  // namespace
 
-FramePwdInputKb::FramePwdInputKb(QWidget* parent) : QFrame(parent), m_background(backgroundPath())
+FramePwdInputKb::FramePwdInputKb(QWidget* parent) : QFrame(parent)
 {
     buildForm();
     fillLanguageBox();
@@ -137,14 +137,7 @@ void FramePwdInputKb::showEvent(QShowEvent* event)
     m_ui.lineEdit_Ip->setFocus();
 
     m_cleanupTimer->start(loginTimers().cleanupAfterShowMs);
-    m_background.take();
     QFrame::showEvent(event);
-}
-
-void FramePwdInputKb::hideEvent(QHideEvent* event)
-{
-    m_background.drop();
-    QFrame::hideEvent(event);
 }
 
 QString FramePwdInputKb::userName() const

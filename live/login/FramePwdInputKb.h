@@ -1,11 +1,11 @@
 #pragma once
 #include "live/login/LoginPageNavigation.h"
 #include "live/login/LoginPageScaling.h"
-#include "live/login/PageBackground.h"
 #include "live/login/Ui_FramePwdInputKb.h"
 
 #include <QByteArray>
 #include <QFrame>
+#include <QPixmap>
 #include <QString>
 
 class CDialog;
@@ -42,8 +42,6 @@ public:
     // Re-points the Tab key of the address-remember box (to the other
     // remember box when state is not 0, else to Login). Returns 1.
     int ChangeIpPortCheckBoxTabFocus(int state);
-    // Whether the page's picture is in memory (only while it shows).
-    bool holdsBackground() const { return m_background.held(); }
 
     const Ui_FramePwdInputKb& form() const { return m_ui; }
     QTimer* cleanupTimer() const { return m_cleanupTimer; }
@@ -98,13 +96,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     // Form (FramePwdInputKbForm.cpp).
     void buildForm();
-    static QString backgroundPath();
     void connectFormSignals();
 
     // Fields and language (FramePwdInputKb.cpp).
@@ -139,7 +135,7 @@ private:
     Ui_FramePwdInputKb m_ui;
     LoginPageNavigation m_navigation;
     LoginPageScaling m_scaling;
-    PageBackground m_background;
+    QPixmap m_background;
 
     CDialog* m_dialog = nullptr;
     FrameInputKb_v2* m_textKeyboard = nullptr;

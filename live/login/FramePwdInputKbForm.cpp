@@ -22,8 +22,6 @@ constexpr int kArrowHotSpot = 3;
 
 }  // namespace
 
-QString FramePwdInputKb::backgroundPath() { return QString::fromLatin1(kBackground); }
-
 void FramePwdInputKb::buildForm()
 {
     m_ui.setupUi(this);
@@ -35,6 +33,7 @@ void FramePwdInputKb::buildForm()
                                        m_ui.textEdit, m_ui.lineEdit_Ip,  m_ui.lineEdit_Port};
     for (QWidget* widget : withArrow)
         widget->setCursor(arrow);
+    m_background.load(QString::fromLatin1(kBackground));
     connectFormSignals();
     m_navigation.install(m_ui);
     m_scaling.record(m_ui);
@@ -70,7 +69,7 @@ void FramePwdInputKb::paintEvent(QPaintEvent*)
     if (!isVisible())
         return;
     QPainter painter(this);
-    m_background.paint(painter, rect());
+    painter.drawPixmap(rect(), m_background);
 }
 
 int FramePwdInputKb::ChangeIpPortCheckBoxTabFocus(int state)

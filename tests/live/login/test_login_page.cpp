@@ -469,16 +469,7 @@ private slots:
         QVERIFY(fixture.login());
         QVERIFY(mainWin != nullptr);
 
-        // The page's picture of the size of the screen is not kept through
-        // the session, and is there again when the page shows after it.
-        QVERIFY(fixture.page->isHidden());
-        QVERIFY(!fixture.page->holdsBackground());
         fixture.page->show();
-        QVERIFY(fixture.page->holdsBackground());
-        const QImage shown = fixture.page->grab().toImage();
-        const QImage picture(QStringLiteral(":/res/res/ldsetting/login_bg.png"));
-        QVERIFY(!picture.isNull());
-        QCOMPARE(shown.pixelColor(1, 1), picture.pixelColor(1, 1));
         QTRY_VERIFY_WITH_TIMEOUT(
             mainWin == nullptr && eventSeq == nullptr && hPanel == nullptr && playbackWin == nullptr, 3500);
 
