@@ -1,5 +1,6 @@
 #include "app/startup/FreeHeapRoom.h"
 
+#include "core/DebugLog.h"
 #include "core/FreedMemory.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -43,10 +45,17 @@ void startFreeHeapRoomReturns()
             return;
         joinReturnThread();
         returnUnderWay.store(true);
-        returnThread = std::thread([] {
-            returnFreeHeapRoom();
+        try {
+            returnThread = std::thread([] {
+                returnFreeHeapRoom();
+                returnUnderWay.store(false);
+            });
+        } catch (const std::system_error& error) {
+            // No thread to be had now (the system's limit): the next expiry
+            // tries again.
             returnUnderWay.store(false);
-        });
+            DebugOutput("startFreeHeapRoomReturns--no thread for the hand-back: %s\n", error.what());
+        }
     });
     returnTimer->start();
 }
