@@ -95,10 +95,11 @@ public:
     int decode(MediaFrameData* frame, unsigned width, unsigned height);
 
 private:
+    void waitForRelease();
+
     mutable std::mutex m_lock;
     std::condition_variable m_released;
     QHash<int, int> m_results;
-    void waitForRelease();
     int m_blockOn = -1;
     int m_releases = 0;
     std::atomic<int> m_waitingAfterWriting{-1};
