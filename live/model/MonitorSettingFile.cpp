@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace MonitorSettingFile {
 
@@ -221,13 +222,15 @@ bool readArrangement(const LayoutArrangement& tables, int filter)
 
 void logArrangement(const LayoutArrangement& tables)
 {
+    // A layout's line goes to the log in one piece: written number by
+    // number, a line another thread logs meanwhile would land inside it.
     for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
         const int slotCount = tables.maxChannel[layout];
-        DebugOutput("for layout%d_%d:", layout, slotCount);
         const int start = blockStart(tables.maxChannel, layout);
+        std::string line;
         for (int slot = 0; slot < slotCount; ++slot)
-            DebugOutput_NoTime(" %d", (*tables.channelIds)[size_t(start + slot)]);
-        DebugOutput_NoTime("\n");
+            line += ' ' + std::to_string((*tables.channelIds)[size_t(start + slot)]);
+        DebugOutput("for layout%d_%d:%s\n", layout, slotCount, line.c_str());
     }
 }
 

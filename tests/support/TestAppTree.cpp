@@ -1,6 +1,7 @@
 #include "tests/support/TestAppTree.h"
 
 #include "core/AppPaths.h"
+#include "core/SettingsFileSaves.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,13 @@ TestAppTree::TestAppTree(int options)
     AppPaths::setAppDirOverride(appDir());
 }
 
-TestAppTree::~TestAppTree() { AppPaths::setAppDirOverride(QString()); }
+// A save of the tree's settings file still queued when the folder goes
+// would fail and log its failure into the next test's log.
+TestAppTree::~TestAppTree()
+{
+    finishSettingsSaves();
+    AppPaths::setAppDirOverride(QString());
+}
 
 QString TestAppTree::root() const { return m_dir.path(); }
 QString TestAppTree::appDir() const { return m_dir.path() + "/bin"; }

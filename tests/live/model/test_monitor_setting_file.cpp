@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -259,6 +261,29 @@ private slots:
         Tables tables(0);
         QVERIFY(MonitorSettingFile::readArrangement(tables.view(), 0));
         QVERIFY(!QFile::exists(tree.configFile()));
+    }
+
+    // A layout's line is whole in the log while another thread logs, as
+    // the settings file's writer does when a save fails.
+    void layoutLinesWholeBesideAnotherThread()
+    {
+        TestAppTree tree;
+        LogCapture log(tree);
+        Tables tables(kChannels);
+        MonitorSettingFile::readArrangement(tables.view(), 0);
+        std::atomic<bool> done{false};
+        std::thread beside([&] {
+            while (!done.load())
+                DebugOutput("another thread's line\n");
+        });
+        constexpr int kRounds = 200;
+        for (int round = 0; round < kRounds; ++round)
+            MonitorSettingFile::logArrangement(tables.view());
+        done.store(true);
+        beside.join();
+        const QByteArray text = log.text();
+        QCOMPARE(int(text.count("for layout7_16: 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n")), kRounds + 1);
+        QCOMPARE(int(text.count("for layout")), (kRounds + 1) * kLiveLayoutCount);
     }
 };
 
