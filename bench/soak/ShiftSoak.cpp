@@ -101,10 +101,18 @@ void ShiftSoak::shift()
     std::fflush(stdout);
     context.resetRunGaps();
 
+    // On a loaded machine a gap over the strict target is printed as such,
+    // and only one long enough to be a freeze fails.
+    const int gapFailsFromMs = m_options.loadedMachine ? kLoadedGapLimitMs : kGapLimitMs;
+    const char* const overTarget = m_options.loadedMachine ? " over the target" : " MISSED";
+    if (m_options.loadedMachine)
+        std::printf("a loaded machine: GUI gaps are printed against %d ms and fail from %d ms\n", kGapLimitMs,
+                    kLoadedGapLimitMs);
     QElapsedTimer run;
     run.start();
     int step = 0;
     int gapMisses = 0;
+    int gapFailures = 0;
     int faultSteps = 0;
     int sessionEnds = 0;
     qint64 longestRecoveryMs = 0;
@@ -143,10 +151,13 @@ void ShiftSoak::shift()
         context.stepLog();
         const qint64 gap = context.stepLongestGapMs();
         const bool gapOk = gap < kGapLimitMs;
+        const bool gapFails = gap >= gapFailsFromMs;
         gapMisses += gapOk ? 0 : 1;
+        gapFailures += gapFails ? 1 : 0;
         std::printf("step %d at %lld s: %s%s, GUI gap %s%s%s\n", step, run.elapsed() / 1000, qPrintable(name),
                     recoveryMs >= 0 ? qPrintable(QStringLiteral(", screen works after %1 ms").arg(recoveryMs)) : "",
-                    gap > 0 ? qPrintable(QStringLiteral("%1 ms").arg(gap)) : "< 100 ms", gapOk ? "" : " MISSED",
+                    gap > 0 ? qPrintable(QStringLiteral("%1 ms").arg(gap)) : "< 100 ms",
+                    gapOk ? "" : (gapFails ? " MISSED" : overTarget),
                     failure.isEmpty() ? "" : qPrintable(" FAILED: " + failure));
         std::fflush(stdout);
         if (!failure.isEmpty()) {
@@ -163,7 +174,7 @@ void ShiftSoak::shift()
     QVERIFY2(back.isEmpty(), qPrintable("back to 16 tiles: " + back));
     QVERIFY(context.hold(kWarmUpHoldMs));
     const ProcessFigures end = settledFigures(pid, start, true);
-    int missed = gapMisses;
+    int missed = gapFailures;
     const bool countsOk = end.valid() && end.openFiles <= start.openFiles && end.threads <= start.threads;
     missed += countsOk ? 0 : 1;
     std::printf("after %d steps (%d faults, %d of them ending the session, longest recovery %lld ms, %d exports "
@@ -181,16 +192,23 @@ void ShiftSoak::shift()
     // Every gap of the run counts, also one read between two steps or on
     // the way back to 16 tiles.
     const bool runGapOk = context.runLongestGapMs() < kGapLimitMs;
-    missed += runGapOk ? 0 : 1;
+    const bool runGapFails = context.runLongestGapMs() >= gapFailsFromMs;
+    missed += runGapFails ? 1 : 0;
     std::printf("longest GUI gap of the run: %lld ms (target < %d ms), %d steps over it; longest in a login's wait "
                 "for the recorder: %lld ms: %s\n",
                 context.runLongestGapMs(), kGapLimitMs, gapMisses, context.loginLongestGapMs(),
-                runGapOk ? "ok" : "MISSED");
+                runGapOk ? "ok" : (runGapFails ? "MISSED" : "over the target"));
+    if (m_options.loadedMachine)
+        std::printf("on a loaded machine, longest GUI gap under %d ms: %s\n", kLoadedGapLimitMs,
+                    runGapFails ? "MISSED" : "ok");
     std::fflush(stdout);
     session.terminate();
     if (QTest::currentTestFailed())
         return;
+    const char* const verdict = missed > 0 ? "TARGETS MISSED"
+        : gapMisses > 0 || !runGapOk       ? "every target met but the strict GUI gap, within the loaded bound"
+                                           : "every target met";
     std::printf("program exit code 0 after terminate: ok\nshift soak (seed %llu): %s\n",
-                static_cast<unsigned long long>(seed), missed == 0 ? "every target met" : "TARGETS MISSED");
+                static_cast<unsigned long long>(seed), verdict);
     QCOMPARE(missed, 0);
 }

@@ -17,9 +17,11 @@
 // The drop period is shortened for short runs so that a run sees at least
 // two drops and the recovery after the last one.
 //
-//   bench_soak --shift [--seconds N] [--seed N]
+//   bench_soak --shift [--seconds N] [--seed N] [--loaded-machine]
 // runs the shift soak instead (ShiftSoak.h): operator actions and recorder
-// faults at random from the seed, printed first.
+// faults at random from the seed, printed first. With --loaded-machine (CI,
+// beside other tests) a GUI gap fails only when long enough to be a freeze
+// on a loaded machine; the strict figures are printed all the same.
 
 #include "ShiftSoak.h"
 #include "tests/support/RealProgramHealth.h"
@@ -170,7 +172,8 @@ constexpr qint64 kStartAndEndSeconds = 600;
 namespace {
 
 const char* const kUsage = "bench_soak [--seconds N] [--drop-period S]     (defaults 3600 and 180)\n"
-                           "bench_soak --shift [--seconds N] [--seed N]    (a random seed unless given)\n";
+                           "bench_soak --shift [--seconds N] [--seed N] [--loaded-machine]\n"
+                           "                                               (a random seed unless given)\n";
 
 }  // namespace
 
@@ -190,6 +193,8 @@ int main(int argc, char** argv)
             options.dropPeriodSeconds = QByteArray(argv[++i]).toInt();
         } else if (std::strcmp(argv[i], "--shift") == 0) {
             shift = true;
+        } else if (std::strcmp(argv[i], "--loaded-machine") == 0) {
+            shiftOptions.loadedMachine = true;
         } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
             shiftOptions.seed = QByteArray(argv[++i]).toULongLong();
         } else if (std::strcmp(argv[i], "--help") == 0) {

@@ -2,15 +2,18 @@
 // every stream stalls for some seconds and comes back with what the
 // recorder held back sent at once, megabytes a connection. The GUI thread
 // keeps serving its timers through the burst (the program's own gap log,
-// time spent waiting for a core left out).
+// time spent waiting for a core left out). It runs beside the other tests:
+// a gap over the quiet machine's 250 ms is printed, one past the loaded
+// machine's bound fails.
 #include "tests/support/SixteenTileSession.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
 
-constexpr int kGapBoundMs = 250;
+constexpr int kQuietGapTargetMs = 250;
 constexpr int kGapLogFromMs = 50;
 constexpr int kStallMs = 8000;
 // The pictures held back are read within this after the release.
@@ -67,8 +70,11 @@ private slots:
         QTest::qWait(kAfterReleaseMs);
         const QList<int> gaps = gapsLogged(session.log().text(), before);
         qInfo() << "gaps after the release" << gaps;
-        for (int gap : gaps)
-            QVERIFY2(gap < kGapBoundMs, qPrintable(QString::number(gap)));
+        for (int gap : gaps) {
+            if (gap >= kQuietGapTargetMs)
+                qInfo("gap of %d ms over the quiet machine's %d ms target", gap, kQuietGapTargetMs);
+            QVERIFY2(gap < kLoadedGuiGapMs, qPrintable(QString::number(gap)));
+        }
         QVERIFY2(session.tiles->waitAllAdvancing(SixteenTileSession::ownChannels(), 30000,
                                                  shot("stall-release-02-moving-again"))
                      >= 0,

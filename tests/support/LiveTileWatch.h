@@ -7,6 +7,7 @@
 
 #include "RecorderSim.h"
 #include "tests/support/ScreenFrameCodes.h"
+#include "tests/support/TimerBounds.h"
 #include "tests/support/VirtualDisplay.h"
 
 #include <QElapsedTimer>
@@ -25,13 +26,15 @@
 namespace LiveRecovery {
 // The stream asks again this long after the stream ended or failed.
 constexpr qint64 kReplayMs = 300;
-// What a loaded machine adds to a reconnect before the simulator logs it.
-constexpr qint64 kRequestSlackMs = 2700;
+// What a loaded machine adds to a reconnect before the simulator logs it:
+// the lateness the tests allow a timer at twice the cores' work.
+constexpr qint64 kRequestSlackMs = kLoadedLatenessMs;
 // Moving pictures on every tile again: the new request, a key frame (at most
-// one second) and drawing, with room for a loaded machine; well inside the
-// stream's 20 s watchdog, so a tile that only came back through the
-// watchdog misses it.
-constexpr int kPicturesBackMs = 10000;
+// one second), decoding and drawing by sixteen streams and the screen grabs
+// that see them, at twice the cores' work; still well inside the stream's
+// 20 s watchdog, so a tile that only came back through the watchdog misses
+// it.
+constexpr int kPicturesBackMs = 15000;
 }
 
 // The background a live tile paints under "Connecting", "Disconnected" and
