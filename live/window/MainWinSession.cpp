@@ -167,6 +167,7 @@ void MainWin::retireStreams()
         if (!stream)
             continue;
         stream->m_pAgent = nullptr;
+        stream->retire();
         stream->deleteLater();
     }
     monitorStream.clear();

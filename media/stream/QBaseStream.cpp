@@ -197,6 +197,14 @@ void QBaseStream::stopProcess()
     ThreadHandOver::acquire(this);
 }
 
+void QBaseStream::retire()
+{
+    std::lock_guard<std::mutex> locker(m_queueMutex);
+    m_stop = true;
+    m_destroyDecoderOnStop = true;
+    m_queueCondition.notify_all();
+}
+
 void QBaseStream::customEvent(QEvent* event)
 {
     ThreadHandOver::acquire(event);  // posted by the decoding thread
@@ -529,15 +537,27 @@ void QBaseStream::run()
         MediaFrameData* frame = nullptr;
         qsizetype left = 0;
         bool release = false;
+        bool stopping = false;
+        bool destroyDecoderNow = false;
         {
             std::unique_lock<std::mutex> locker(m_queueMutex);
             m_queueCondition.wait(locker, [this] { return !m_queue.isEmpty() || m_stop; });
-            if (m_stop)
-                return;
-            frame = m_queue.takeFirst();
-            m_frameInHand = true;
-            left = m_queue.size();
-            release = releaseDue(left);
+            if (m_stop) {
+                stopping = true;
+                destroyDecoderNow = m_destroyDecoderOnStop;
+            } else {
+                frame = m_queue.takeFirst();
+                m_frameInHand = true;
+                left = m_queue.size();
+                release = releaseDue(left);
+            }
+        }
+        if (stopping) {
+            // The decoder is this thread's to use: a retired stream's is
+            // destroyed here, not in the GUI thread when it is deleted.
+            if (destroyDecoderNow)
+                destroyDecoder();
+            return;
         }
         if (release)
             postReadingRelease();

@@ -79,6 +79,11 @@ public:
     // reuse. 0 when taken or ignored, -1 when refused.
     int queueMediaData(MediaFrameData*& record);
     void stopProcess();
+    // For a stream that is deleted later: asks its decoding thread to end
+    // and to let go of its decoder on the way out, without waiting. The
+    // streams of an ended session end side by side, beside the GUI thread,
+    // and their deletion finds each thread ended. GUI thread.
+    void retire();
 
     // The channel's name from the channel records (null when the channel
     // lies beyond them), else the stream's own; empty without a channel.
@@ -274,6 +279,9 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_queueCondition;
     std::atomic<bool> m_stop{false};
+    // The decoding thread destroys its decoder when it ends (retire); under
+    // the queue lock.
+    bool m_destroyDecoderOnStop = false;
     // Set in the GUI thread, cleared there too; both under the queue lock.
     std::atomic<bool> m_readingHeld{false};
     std::atomic<bool> m_releasePosted{false};  // a release waits in the GUI thread's queue

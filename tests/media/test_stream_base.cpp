@@ -100,6 +100,7 @@ private slots:
     void channelNames();
     void destructorJoinsRunningThread();
     void destructorEndsWaitForContinuationFile();
+    void retiredStreamEndsItsThreadAndDecoderWithoutWaiting();
 
 private:
     // Queues key frame 0 and waits until the decoding thread hangs in its decode.
@@ -765,6 +766,21 @@ void TestStreamBase::destructorEndsWaitForContinuationFile()
     QTRY_VERIFY_WITH_TIMEOUT(m_export->inRestart.load(), Wait);
     m_stream.reset();  // sets the stop flag; the wait ends and the thread is joined
     QCOMPARE(m_export->added(), QList<int>{0});
+}
+
+// A retired stream's thread ends on its own and destroys its decoder on
+// the way out: the caller does not wait, and the deletion that follows
+// finds nothing left to end.
+void TestStreamBase::retiredStreamEndsItsThreadAndDecoderWithoutWaiting()
+{
+    queue(*m_stream, video(CodecId::Z264, 0, true));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tile->shownCount(), 1, Wait);
+    QCOMPARE(script().destroyedCount(), 0);
+    m_stream->retire();
+    QTRY_VERIFY_WITH_TIMEOUT(m_stream->isFinished(), Wait);
+    QCOMPARE(script().destroyedCount(), 1);
+    m_stream.reset();
+    QCOMPARE(script().destroyedCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStreamBase)
