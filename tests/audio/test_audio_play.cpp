@@ -431,7 +431,7 @@ void TestAudioPlay::pauseHandshakeHoldsThePlayer()
     bench.player->startProcess();
     // The request is taken even while the ring is empty.
     bench.player->requestExportPause();
-    QTRY_VERIFY_WITH_TIMEOUT(!bench.player->exportPausePending(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.player->exportPausePending(), kReadinessWaitMs);
     bench.append(Record(pattern(320, 1), CodecId::PCM, 8000, 16, 1), 1);
     QTest::qWait(200);
     QVERIFY(bench.device->writes().isEmpty());

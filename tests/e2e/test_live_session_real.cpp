@@ -197,7 +197,8 @@ private slots:
         pressKeys(display, {"Down", "Return"});
         QTRY_COMPARE_WITH_TIMEOUT(shownWindowCount(display, pomix), windows, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(shown("07-four-tiles-page-2", fourCells), channelRange(4, 4), kScreenWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(monitorSetting(settings, "layout_4", "selected_page"), QByteArray("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(monitorSetting(settings, "layout_4", "selected_page"), QByteArray("1"),
+                                  kReadinessWaitMs);
 
         // Nine tiles open on their own first page; the six-tile layout puts
         // channel 0 in its large tile.
@@ -219,12 +220,12 @@ private slots:
         shots.take("11-interval-dialog");
         clickAt(display, kIntervalOk);
         QTRY_COMPARE_WITH_TIMEOUT(monitorSetting(settings, nullptr, "auto_switch_time"),
-                                  QByteArray::number(kSequentialSeconds), 5000);
+                                  QByteArray::number(kSequentialSeconds), kReadinessWaitMs);
         const int turnsBefore = int(pageTurns(log.text()).size());
         // The log's times are the time of day, as this clock's.
         const qint64 clickedAt = QTime::currentTime().msecsSinceStartOfDay();
         clickBarButton(display, LiveBarButton::SequentialMode);
-        QTRY_VERIFY_WITH_TIMEOUT(monitorSettingOn(settings, "auto_switch"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(monitorSettingOn(settings, "auto_switch"), kReadinessWaitMs);
         const qint64 switchedOnBy = QTime::currentTime().msecsSinceStartOfDay();
         QTRY_VERIFY_WITH_TIMEOUT(int(pageTurns(log.text()).size()) >= turnsBefore + 2,
                                  3 * kSequentialSeconds * 1000 + kScreenWaitMs);
@@ -235,7 +236,7 @@ private slots:
         // Switched off, it stays on the page it showed for longer than its
         // interval.
         clickBarButton(display, LiveBarButton::SequentialMode);
-        QTRY_VERIFY_WITH_TIMEOUT(!monitorSettingOn(settings, "auto_switch"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!monitorSettingOn(settings, "auto_switch"), kReadinessWaitMs);
         const QList<PageTurn> turns = pageTurns(log.text()).mid(turnsBefore);
         QVERIFY(turns.size() >= 2);
         // The k-th turn is due k intervals after the switch: never before,

@@ -23,6 +23,19 @@ namespace {
 // requests stopped are far longer.
 constexpr qint64 kStopWithinMs = 250 + kLoadedLatenessMs;
 
+// The fixture's short timers, except that a request waits for the
+// simulator's status line as long as for any readiness: on a loaded machine
+// the simulator may answer late, and a request given up on is sent again,
+// an extra request in the order the cases compare. The shorter budgets
+// read what the simulator has already written (it writes each reply
+// whole), or run out by design in the quiet cycles some cases count.
+ProtocolTimers agentTimers()
+{
+    ProtocolTimers timers = simfixture::shortTimers();
+    timers.notifyRequestBudgetMs = kReadinessWaitMs;
+    return timers;
+}
+
 QList<QByteArray> paths(const QList<recsim::LoggedRequest>& requests)
 {
     QList<QByteArray> list;
@@ -55,14 +68,14 @@ class TestAgent : public QObject {
     KeloAgent* connectedAgent()
     {
         KeloAgent* agent = startAgent();
-        if (!m_sink.waitForEvents(1, 5000) || !agent->isConnected())
+        if (!m_sink.waitForEvents(1, kReadinessWaitMs) || !agent->isConnected())
             return nullptr;
         m_sink.events.clear();
         return agent;
     }
 
 private slots:
-    void initTestCase() { setProtocolTimersForTest(simfixture::shortTimers()); }
+    void initTestCase() { setProtocolTimersForTest(agentTimers()); }
     void init()
     {
         QVERIFY(simfixture::startSim(m_sim, 16));
@@ -79,7 +92,7 @@ private slots:
         m_set.reset();
         m_sim.stop();
         // Set again only now: the agent's thread reads them while it runs.
-        setProtocolTimersForTest(simfixture::shortTimers());
+        setProtocolTimersForTest(agentTimers());
     }
     void cleanupTestCase() { resetProtocolTimersForTest(); }
 
@@ -89,7 +102,7 @@ private slots:
         clock.start();
         KeloAgent* agent = startAgent();
         QVERIFY(!agent->isConnected() || m_sim.notifyConnectionCount() > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), kReadinessWaitMs);
         qInfo("connected after %lld ms", clock.elapsed());
         QVERIFY(m_sim.notifyConnectionCount() >= 1);
         QCOMPARE(agent->channelCount(), 16);
@@ -120,14 +133,14 @@ private slots:
         m_sim.addFault(recsim::Endpoint::ParamAuthentication, rights);
         freeRightsLists();
         KeloAgent* agent = startAgent();
-        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QCOMPARE(agent->channelCount(), 16);
         // The notification connection opened only after the third reading.
         const QList<QByteArray> order = paths(m_sim.requestLog());
         QVERIFY(order.indexOf("/cgi-bin/notify.cgi") > 2);
         QCOMPARE(order.mid(0, 3), (QList<QByteArray>(3, "/cgi-bin/get_init_info.cgi")));
         // The rights failed at start and were read again in the first cycle.
-        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QVERIFY(
             paths(m_sim.requestLog()).count("/cgi-bin/param.cgi?action=list&group=User.Authentication&username=admin")
             >= 2);
@@ -144,7 +157,7 @@ private slots:
         LogCapture log(tree);
         m_sim.setModel("");
         KeloAgent* agent = startAgent();
-        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), kReadinessWaitMs);
         QCOMPARE(agent->channelCount(), 16);
         const QList<QByteArray> order = paths(m_sim.requestLog());
         const int notify = order.indexOf("/cgi-bin/notify.cgi");
@@ -154,14 +167,14 @@ private slots:
                  ProtocolCounts::kInitInfoAttempts);
         QCOMPARE(log.count("GetInitInfo failed\n"), 1);
         // The first cycle reads the status the initial reading left out.
-        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QCOMPARE(m_sink.events[0].logout, 0);
     }
 
     void firstCycleThenQuiet()
     {
         KeloAgent* agent = startAgent();
-        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QVERIFY(agent->isConnected());
         QCOMPARE(m_sink.events[0].logout, 0);
         QCOMPARE(m_sink.events[0].newWebPort, 0);
@@ -177,7 +190,7 @@ private slots:
         m_sim.setStatusDigit(recsim::StatusRun::Recording, 3, 5);
         m_sim.setChannelName(7, "Door");
         m_sim.pushNotify("1\n");
-        QVERIFY(m_sink.waitForEvents(1, 3000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         const ReceivedStatus& status = m_sink.events[0];
         QCOMPARE(ReceivedStatus::setEntries(status.serverChanges), (QList<int>{1 + 3, 1 + 7}));
         QCOMPARE(ReceivedStatus::setEntries(status.cameraChanges), QList<int>());
@@ -190,12 +203,12 @@ private slots:
         QVERIFY(agent);
         m_sim.updateChannel(2, [](recsim::ChannelState& state) { state.recordingStatus = 1; });
         m_sim.pushNotify("2\n");
-        QVERIFY(m_sink.waitForEvents(1, 3000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QCOMPARE(ReceivedStatus::setEntries(m_sink.events[0].cameraChanges), QList<int>{2});
         QCOMPARE(ReceivedStatus::setEntries(m_sink.events[0].serverChanges), QList<int>());
         m_sim.setServerName("RENAMED");
         m_sim.pushNotify("1\n");
-        QVERIFY(m_sink.waitForEvents(2, 3000));
+        QVERIFY(m_sink.waitForEvents(2, kReadinessWaitMs));
         QCOMPARE(ReceivedStatus::setEntries(m_sink.events[1].serverChanges), QList<int>{0});
         QCOMPARE(agent->serverName(), std::string("RENAMED"));
         char name[64];
@@ -224,7 +237,7 @@ private slots:
         const int before = m_sim.requests("/cgi-bin/get_init_info.cgi").size();
         m_sim.setStatusDigit(recsim::StatusRun::Manual, 1, 3);
         m_sim.pushNotify("12\n");
-        QVERIFY(m_sink.waitForEvents(1, 3000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QCOMPARE(ReceivedStatus::setEntries(m_sink.events[0].serverChanges), QList<int>{2});
         // Read as the line 2: the initial information is read again.
         QVERIFY(m_sim.requests("/cgi-bin/get_init_info.cgi").size() >= before + 2);
@@ -234,9 +247,9 @@ private slots:
     {
         QVERIFY(connectedAgent());
         m_sim.closeNotify(recsim::CloseMode::Reset);
-        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QVERIFY(m_sink.events[0].allChanged());
-        QVERIFY(m_sim.waitForNotifyConnections(1, 2000));
+        QVERIFY(m_sim.waitForNotifyConnections(1, kReadinessWaitMs));
     }
 
     void reconnectAfterFin()
@@ -244,7 +257,7 @@ private slots:
         QVERIFY(connectedAgent());
         m_sim.closeNotify(recsim::CloseMode::Fin);
         // Ten idle cycles, then the keep-alive LF fails and the agent reconnects.
-        QVERIFY(m_sink.waitForEvents(1, 10000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QVERIFY(m_sink.events[0].allChanged());
         QVERIFY(m_sim.notifyConnectionCount() >= 1);
     }
@@ -255,7 +268,7 @@ private slots:
         QVERIFY(agent);
         m_sim.setRefuseConnections(true);
         m_sim.dropAllConnections(recsim::CloseMode::Reset);
-        QVERIFY(m_sink.waitForEvents(1, 10000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         const ReceivedStatus& status = m_sink.events[0];
         QCOMPARE(status.logout, 1);
         QCOMPARE(status.newWebPort, 0);
@@ -280,9 +293,9 @@ private slots:
         QFETCH(int, failedOpens);
         QFETCH(bool, endsSession);
         // A retry pause long enough to open the listener inside it.
-        ProtocolTimers timers = simfixture::shortTimers();
+        ProtocolTimers timers = agentTimers();
         timers.agentRetryWaitMs = 1000;
-        setProtocolTimersForTest(timers);  // cleanup() sets the short ones again once the agent stopped
+        setProtocolTimersForTest(timers);  // cleanup() sets the usual ones again once the agent stopped
         TestAppTree tree;
         LogCapture log(tree);
         KeloAgent* agent = connectedAgent();
@@ -290,13 +303,13 @@ private slots:
         m_sim.setRefuseConnections(true);
         m_sim.dropAllConnections(recsim::CloseMode::Fin);
         // Logged at each failed open, before its retry pause.
-        QTRY_VERIFY_WITH_TIMEOUT(log.count("myServerStatusUpdateEvent 3\n") >= failedOpens, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.count("myServerStatusUpdateEvent 3\n") >= failedOpens, kReadinessWaitMs);
         m_sim.setRefuseConnections(false);
         QCOMPARE(log.count("myServerStatusUpdateEvent 3\n"), failedOpens);
-        QVERIFY(m_sink.waitForEvents(1, 10000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QCOMPARE(m_sink.events[0].logout, endsSession ? 1 : 0);
         if (!endsSession)
-            QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), kReadinessWaitMs);
     }
 
     void changedPasswordLogsOut()
@@ -304,7 +317,7 @@ private slots:
         QVERIFY(connectedAgent());
         m_sim.setCredentials(simfixture::kUser, "another");
         m_sim.pushNotify("1\n");
-        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QCOMPARE(m_sink.events[0].logout, 1);
     }
 
@@ -319,7 +332,7 @@ private slots:
         const auto clear = qScopeGuard([this] { m_sim.clearAllFaults(); });
         const qsizetype asked = m_sim.requests("/cgi-bin/z_status.cgi").size();
         m_sim.pushNotify("1\n");
-        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QVERIFY(m_sim.requests("/cgi-bin/z_status.cgi").size() > asked);
         QCOMPARE(m_sink.events[0].logout, 0);
     }
@@ -330,11 +343,11 @@ private slots:
         QVERIFY(agent);
         recsim::RecorderSim moved;
         QVERIFY(simfixture::startSim(moved, 16));  // the session now points at the new port
-        QVERIFY(m_sink.waitForEvents(1, 5000));
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
         QCOMPARE(m_sink.events[0].newWebPort, static_cast<int>(moved.port()));
         QCOMPARE(m_sink.events[0].logout, 0);
         QCOMPARE(agent->port(), static_cast<unsigned>(moved.port()));
-        QVERIFY(moved.waitForNotifyConnections(1, 5000));
+        QVERIFY(moved.waitForNotifyConnections(1, kReadinessWaitMs));
         m_set->StopService();
         moved.stop();
     }
@@ -346,7 +359,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         agent->stopProcess();
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kStopWithinMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!agent->isConnected());
         QVERIFY(!agent->isRunning());
         agent->stopProcess();  // not running: nothing happens
@@ -361,12 +374,12 @@ private slots:
     // event comes: the connection is what shows the agent is there.
     void stopEndsAWaitAtOnce()
     {
-        ProtocolTimers timers = simfixture::shortTimers();
+        ProtocolTimers timers = agentTimers();
         timers.agentCycleWaitMs = 1;
         timers.notifyLineBudgetMs = 60000;
         setProtocolTimersForTest(timers);
         KeloAgent* agent = startAgent();
-        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), kReadinessWaitMs);
         QTest::qWait(300);
         m_sim.pushNotify("0\n");
         QTest::qWait(30);
@@ -384,26 +397,29 @@ private slots:
 
     void stopDuringStalledQuery()
     {
-        ProtocolTimers timers = simfixture::shortTimers();
-        timers.statusLineBudgetMs = 60000;  // only the stop ends the query
+        ProtocolTimers timers = agentTimers();
+        timers.notifyRequestBudgetMs = 60000;  // only the stop ends the unanswered query
         setProtocolTimersForTest(timers);
         QVERIFY(connectedAgent());
         recsim::Fault stall;
         stall.stall = true;
         m_sim.addFault(recsim::Endpoint::ZStatus, stall);
+        // The first status query of the cycle the line starts is the one
+        // left unanswered.
+        const int asked = m_sim.requests("/cgi-bin/z_status.cgi").size();
         m_sim.pushNotify("1\n");
-        QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 2, 3000));
+        QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", asked + 1, kReadinessWaitMs));
         QTest::qWait(300);
         QElapsedTimer clock;
         clock.start();
         m_set->StopService();
         QVERIFY2(clock.elapsed() < kStopWithinMs, qPrintable(QString::number(clock.elapsed())));
-        setProtocolTimersForTest(simfixture::shortTimers());
+        setProtocolTimersForTest(agentTimers());
     }
 
     void stopWhileConnectingToSilentListener()
     {
-        ProtocolTimers timers = simfixture::shortTimers();
+        ProtocolTimers timers = agentTimers();
         timers.notifyRequestBudgetMs = 60000;
         setProtocolTimersForTest(timers);
         m_sim.setNeverAccept(true);
@@ -414,7 +430,7 @@ private slots:
         m_set->StopService();
         QVERIFY2(clock.elapsed() < kStopWithinMs, qPrintable(QString::number(clock.elapsed())));
         m_sim.setNeverAccept(false);
-        setProtocolTimersForTest(simfixture::shortTimers());
+        setProtocolTimersForTest(agentTimers());
     }
 
     void agentSetIndexes()
@@ -442,12 +458,12 @@ private slots:
     {
         KeloAgent* agent = startAgent();
         m_set->StartService();  // already running: not started twice
-        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(agent->isConnected(), kReadinessWaitMs);
         QCOMPARE(m_sim.requests("/cgi-bin/notify.cgi").size(), 1);
         QElapsedTimer clock;
         clock.start();
         m_set.reset();  // stops and joins the thread before freeing
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY2(clock.elapsed() < kStopWithinMs, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

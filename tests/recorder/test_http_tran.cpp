@@ -2,11 +2,22 @@
 #include "SocketPair.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/RequestSafety.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <cstring>
 #include <thread>
+
+namespace {
+
+// The latest a wait of n poll slices ends on a loaded machine.
+constexpr qint64 slicesWithinMs(qint64 n)
+{
+    return n * (CHttpTran::kSliceMs + kLoadedLatenessPerSliceMs) + kLoadedLatenessMs;
+}
+
+}
 
 class TestHttpTran : public QObject {
     Q_OBJECT
@@ -222,6 +233,9 @@ private slots:
         QCOMPARE(small, 0ul);  // never below 0
     }
 
+    // Nothing ever comes on the socket: only the budget ends each wait. Never
+    // sooner than its slices; later only by what a loaded machine adds to
+    // each slice and to the whole.
     void budgetZeroWaitsOneSlice()
     {
         SocketPair pair;
@@ -235,11 +249,12 @@ private slots:
         QVERIFY(!tran.WaitReadOrWriteEnabled(false, &budget, &reason));
         const qint64 spent = clock.elapsed();
         QCOMPARE(reason, 2ul);
-        QVERIFY2(spent >= 240 && spent < 600, qPrintable(QString::number(spent)));
+        QVERIFY2(spent >= 240 && spent < slicesWithinMs(1), qPrintable(QString::number(spent)));
         budget = 600;
         clock.restart();
         QCOMPARE(tran.ReadLine(buffer, 15, &budget, nullptr), 0);
-        QVERIFY2(clock.elapsed() >= 700 && clock.elapsed() < 1200, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 700 && clock.elapsed() < slicesWithinMs(3),
+                 qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(budget, 600ul);  // a wait that runs out charges nothing
     }
 
@@ -259,7 +274,9 @@ private slots:
         QCOMPARE(tran.Receive(buffer, sizeof buffer, nullptr), 0ul);
         const qint64 spent = clock.elapsed();
         setter.join();
-        QVERIFY2(spent < 100 + 250 + 100, qPrintable(QString::number(spent)));
+        // The flag, then the end of the slice that sees it; without the flag
+        // the receive would wait for ever.
+        QVERIFY2(spent < 100 + CHttpTran::kSliceMs + kLoadedLatenessMs, qPrintable(QString::number(spent)));
     }
 
     void receiveUntilFullOrClosed()
@@ -304,7 +321,10 @@ private slots:
         clock.start();
         tran.StopSocketBlocking();
         reader.join();
-        QVERIFY(clock.elapsed() < 800);
+        // The reader sees the stop at the end of its slice, the stopper at
+        // the end of its own pause of a slice.
+        QVERIFY2(clock.elapsed() < 2 * CHttpTran::kSliceMs + kLoadedLatenessMs,
+                 qPrintable(QString::number(clock.elapsed())));
     }
 
     void requestTokens_data()

@@ -151,7 +151,10 @@ private slots:
         QVERIFY(statusCheck(m_sim, &abort, CHttpTran::kNoLimit) != NotifyOk);
         const qint64 spent = clock.elapsed();
         setter.join();
-        QVERIFY2(spent < 300 + 250 + 100, qPrintable(QString::number(spent)));
+        // The flag, then the end of the poll slice that sees it, late at most
+        // by what a loaded machine holds both threads up; the stall alone
+        // would hold the request for ever.
+        QVERIFY2(spent < 300 + CHttpTran::kSliceMs + kLoadedLatenessMs, qPrintable(QString::number(spent)));
     }
 
     void refusedPort()
@@ -206,7 +209,9 @@ private slots:
             int(NotifyConnectFailed));
         const qint64 spent = clock.elapsed();
         setter.join();
-        QVERIFY2(spent < 200 + 250 + 150, qPrintable(QString::number(spent)));
+        // No budget limits the connect: without the flag it would wait until
+        // the system gives it up, minutes later.
+        QVERIFY2(spent < 200 + CHttpTran::kSliceMs + kLoadedLatenessMs, qPrintable(QString::number(spent)));
     }
 
     // What the recorder's answer to the re-check makes of the session: a

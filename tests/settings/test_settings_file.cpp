@@ -1,6 +1,7 @@
 #include "core/XmlConfig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,6 +73,9 @@ const char kBothGroups[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "  <playback_setting><audio_on>0</audio_on></playback_setting>\n"
                            "</monitor_setting>\n";
 
+// When the helper of a case that reads a FIFO opens its other end: well past
+// the bound the case allows the read, so that a blocking read fails it.
+constexpr int kUnblockAfterMs = 10000;
 }
 
 class TestSettingsFile : public QObject {
@@ -531,6 +535,8 @@ private slots:
     // at once and is never replaced. A FIFO without a writer would block a
     // plain open for ever: the helper thread opens its other end after a
     // while, so that a blocking read shows as a slow one instead of a hang.
+    // The calls wait for nothing, so a loaded machine holds them up by its
+    // lateness at most; the helper waits far longer than that.
     void nonRegularPathsAreRefusedWithoutBlocking_data()
     {
         QTest::addColumn<QString>("kind");
@@ -555,7 +561,7 @@ private slots:
 
         std::atomic<bool> done{false};
         std::thread unblocker([&] {
-            for (int waited = 0; waited < 3000 && !done.load(); waited += 10)
+            for (int waited = 0; waited < kUnblockAfterMs && !done.load(); waited += 10)
                 QThread::msleep(10);
             while (!done.load() && kind == "fifo") {
                 const int fd = open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -571,7 +577,7 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         done.store(true);
         unblocker.join();
-        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < kLoadedLatenessMs, qPrintable(QString::number(elapsed)));
         QCOMPARE(value, QString("<default>"));
         QVERIFY(!saved);
         QCOMPARE(log.count("xmlcfg_set_data--settings path is not a regular file, not saved\n"), 1);

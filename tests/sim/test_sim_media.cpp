@@ -8,8 +8,10 @@
 #include "RecorderSim.h"
 #include "SimRequests.h"
 #include "WireFrames.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QtTest>
+#include <algorithm>
 
 using namespace recsim;
 
@@ -23,7 +25,7 @@ QByteArray readLiveBody(quint16 port, int ch, int streamId, int ms, QByteArray* 
     PlainSocket s(port);
     s.send(simreq::library(
         port, "/cgi-bin/getstream.cgi?ch=" + QByteArray::number(ch) + "&stream_id=" + QByteArray::number(streamId)));
-    QByteArray data = s.readUntilMarker("\r\n\r\n", 10000);
+    QByteArray data = s.readUntilMarker("\r\n\r\n", kReadinessWaitMs);
     const int end = data.indexOf("\r\n\r\n");
     if (head)
         *head = data.left(end + 4);
@@ -37,6 +39,85 @@ QList<WireFrame> readLive(quint16 port, int ch, int streamId, int ms, QByteArray
 {
     QByteArray data = readLiveBody(port, ch, streamId, ms, head);
     return takeFrames(&data, bad);
+}
+
+// A live stream read as it arrives, for as long as a case needs it: until
+// what the case looks at is in. A loaded machine makes that later, where it
+// would cut a read of a fixed length short. Gives up after kReadinessWaitMs.
+class LiveRead {
+public:
+    LiveRead(quint16 port, int ch, int streamId) : m_socket(port)
+    {
+        m_clock.start();
+        m_socket.send(simreq::library(port,
+                                      "/cgi-bin/getstream.cgi?ch=" + QByteArray::number(ch)
+                                          + "&stream_id=" + QByteArray::number(streamId)));
+        body = m_socket.readUntilMarker("\r\n\r\n", kReadinessWaitMs);
+        const int end = body.indexOf("\r\n\r\n");
+        head = body.left(end + 4);
+        body = body.mid(end + 4);
+    }
+
+    QByteArray head;
+    QByteArray body;  // read after the header block, not yet taken as frames
+    QList<WireFrame> frames;
+    bool bad = false;  // an implausible frame header stopped the frames
+
+    // Reads on until enough() holds; false when the stream ended or the
+    // wait ran out first.
+    template <typename Enough>
+    bool bodyUntil(Enough enough)
+    {
+        while (!enough()) {
+            const qint64 left = kReadinessWaitMs - m_clock.elapsed();
+            QByteArray more = left > 0 ? m_socket.readAtLeast(1, int(left)) : QByteArray();
+            if (more.isEmpty())
+                return false;
+            body += more + m_socket.pending();
+        }
+        return true;
+    }
+
+    // Reads on, taking the frames off the body, until enough(frames) holds
+    // or a bad header stops them.
+    template <typename Enough>
+    bool framesUntil(Enough enough)
+    {
+        bodyUntil([&] {
+            frames += takeFrames(&body, &bad);
+            return bad || enough(std::as_const(frames));
+        });
+        return enough(std::as_const(frames));
+    }
+    bool framesUntil(int count)
+    {
+        return framesUntil([count](const QList<WireFrame>& f) { return f.size() >= count; });
+    }
+
+    // Since the request went out.
+    qint64 elapsedMs() const { return m_clock.elapsed(); }
+
+private:
+    QElapsedTimer m_clock;
+    PlainSocket m_socket;
+};
+
+qsizetype countTagged(const QList<WireFrame>& frames, const QByteArray& tag)
+{
+    return std::count_if(frames.begin(), frames.end(), [&](const WireFrame& f) { return f.tag == tag; });
+}
+
+// Where the frame after the first `count` frames of `data` starts; -1 while
+// their headers are not all in.
+qsizetype afterFrames(const QByteArray& data, int count)
+{
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        if (data.size() < at + 56)
+            return -1;
+        at += 56 + qsizetype(qFromLittleEndian<quint32>(data.constData() + at + 52));
+    }
+    return at;
 }
 
 QByteArray ruboPayload(const QByteArray& chunked)
@@ -175,25 +256,30 @@ private slots:
         sim.updateChannel(1, [](ChannelState& c) { c.audio = false; });
         QVERIFY(sim.prepareMedia());
 
-        QByteArray head;
-        const QList<WireFrame> frames = readLive(port, 1, 0, 1500, &head);
-        QCOMPARE(head,
+        // A second and a half of pictures, 30 a second.
+        LiveRead live(port, 1, 0);
+        QCOMPARE(live.head,
                  QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n"));
-        QVERIFY2(frames.size() >= 30, qPrintable(QString::number(frames.size())));
-        QVERIFY2(frames.size() <= 60, qPrintable(QString::number(frames.size())));
+        QVERIFY2(live.framesUntil(45), qPrintable(QString::number(live.frames.size())));
+        const QList<WireFrame>& frames = live.frames;
+        // Sent at their pace, not at once: none before its time from the
+        // request (the simulator's clock starts after it; 2 ms for the two
+        // clocks' whole milliseconds).
+        const qint64 lastDueMs = qint64(frames.size() - 1) * 1000 / 30;
+        QVERIFY2(live.elapsedMs() >= lastDueMs - 2, qPrintable(QString::number(live.elapsedMs())));
         const int sizes[][2] = {{176, 144}, {352, 288}, {640, 480}, {1280, 960}};
         VideoDecoder dec(decoder);
         QVERIFY(dec.isOpen());
         int expected = 0;
-        qint64 lastStamp = 0;
-        for (const WireFrame& f : frames) {
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            const WireFrame& f = frames.at(i);
             QCOMPARE(f.tag, fcc);
             QCOMPARE(int(f.width), sizes[resolution - 1][0]);
             QCOMPARE(int(f.height), sizes[resolution - 1][1]);
             QCOMPARE(f.name, QByteArray("Gate"));
             QCOMPARE(f.extensionLength, 0u);
-            QVERIFY(f.timeStamp > lastStamp);
-            lastStamp = f.timeStamp;
+            // Stamped at the pace of 30 pictures a second.
+            QCOMPARE(f.timeStamp - frames.first().timeStamp, qint64(i) * 1000 / 30);
             if (fcc == "Z264") {
                 // Key flag only on IDR pictures, which carry SPS and PPS.
                 const bool hasSps = f.payload.contains(QByteArray("\x00\x00\x00\x01\x67", 5))
@@ -224,11 +310,17 @@ private slots:
     {
         sim.setStreams(0, {StreamInfo{0, 1, "ZIKL"}});
         QVERIFY(sim.prepareMedia());
-        const QList<WireFrame> frames = readLive(port, 0, 0, 1500);
+        LiveRead live(port, 0, 0);
+        QVERIFY(live.framesUntil([](const QList<WireFrame>& f) { return countTagged(f, "ZAAC") >= 18; }));
         QList<QByteArray> adts;
-        for (const WireFrame& f : frames) {
+        qint64 lastStamp = -1;
+        for (const WireFrame& f : std::as_const(live.frames)) {
             if (f.tag != "ZAAC")
                 continue;
+            // 1024 samples at 16000 Hz a frame.
+            if (lastStamp >= 0)
+                QCOMPARE(f.timeStamp - lastStamp, qint64(64));
+            lastStamp = f.timeStamp;
             QCOMPARE(f.extensionLength, 8u);
             QCOMPARE(f.extension, hex("80 3E 00 00 10 00 01 00"));
             QCOMPARE(f.payload.left(2), hex("FF F1"));
@@ -257,9 +349,10 @@ private slots:
         options.audioTag = "FAAC";
         sim.setMediaOptions(options);
         QVERIFY(sim.prepareMedia());
-        QList<WireFrame> frames = readLive(port, 0, 0, 400);
+        LiveRead faac(port, 0, 0);
+        faac.framesUntil([](const QList<WireFrame>& f) { return countTagged(f, "FAAC") > 0; });
         bool sawAudio = false;
-        for (const WireFrame& f : frames)
+        for (const WireFrame& f : std::as_const(faac.frames))
             if (f.tag == "FAAC") {
                 sawAudio = true;
                 QCOMPARE(f.extension, hex("80 3E 00 00 10 00 01 00"));
@@ -270,10 +363,12 @@ private slots:
 
         options.audioTag = "PCM";
         sim.setMediaOptions(options);
-        frames = readLive(port, 0, 0, 400);
+        const QByteArray pcmTag("PCM\0", 4);
+        LiveRead pcm(port, 0, 0);
+        pcm.framesUntil([&](const QList<WireFrame>& f) { return countTagged(f, pcmTag) > 0; });
         sawAudio = false;
-        for (const WireFrame& f : frames)
-            if (f.tag == QByteArray("PCM\0", 4)) {
+        for (const WireFrame& f : std::as_const(pcm.frames))
+            if (f.tag == pcmTag) {
                 sawAudio = true;
                 QCOMPARE(f.payload.size(), 2048);
             }
@@ -285,14 +380,14 @@ private slots:
         sim.setStreams(0, {StreamInfo{0, 4, "Z264"}, StreamInfo{7, 1, "ZIKL"}});
         sim.updateChannel(0, [](ChannelState& c) { c.audio = false; });
         QVERIFY(sim.prepareMedia());
-        QList<WireFrame> frames = readLive(port, 0, 7, 200);
-        QVERIFY(!frames.isEmpty());
-        QCOMPARE(frames.first().tag, QByteArray("ZIKL"));
-        QCOMPARE(frames.first().width, 176u);
-        frames = readLive(port, 0, 3, 200);
-        QVERIFY(!frames.isEmpty());
-        QCOMPARE(frames.first().tag, QByteArray("Z264"));
-        QCOMPARE(frames.first().width, 1280u);
+        LiveRead chosen(port, 0, 7);
+        QVERIFY(chosen.framesUntil(1));
+        QCOMPARE(chosen.frames.first().tag, QByteArray("ZIKL"));
+        QCOMPARE(chosen.frames.first().width, 176u);
+        LiveRead unknown(port, 0, 3);
+        QVERIFY(unknown.framesUntil(1));
+        QCOMPARE(unknown.frames.first().tag, QByteArray("Z264"));
+        QCOMPARE(unknown.frames.first().width, 1280u);
         QByteArray head;
         readLive(port, 9, 0, 100, &head);
         QVERIFY(head.startsWith("HTTP/1.1 404 "));
@@ -309,29 +404,39 @@ private slots:
         f.videoExtension = fisheyeExtension();
         f.overrideTag = "ZKL3";
         sim.setStreamFault(0, f);
-        QList<WireFrame> frames = readLive(port, 0, 0, 300);
-        QVERIFY(!frames.isEmpty());
-        QCOMPARE(frames.first().key, 0u);
-        QCOMPARE(frames.first().tag, QByteArray("ZKL3"));
-        QCOMPARE(frames.first().extension, fisheyeExtension());
+        {
+            LiveRead live(port, 0, 0);
+            QVERIFY(live.framesUntil(1));
+            QCOMPARE(live.frames.first().key, 0u);
+            QCOMPARE(live.frames.first().tag, QByteArray("ZKL3"));
+            QCOMPARE(live.frames.first().extension, fisheyeExtension());
+        }
 
         f = StreamFault();
         f.afterFrames = 3;
         f.garbageTag = "QQQQ";
         sim.setStreamFault(0, f);
-        frames = readLive(port, 0, 0, 300);
-        QVERIFY(frames.size() > 5);
-        QCOMPARE(frames.at(2).tag, QByteArray("Z264"));
-        QCOMPARE(frames.at(3).tag, QByteArray("QQQQ"));
-        QCOMPARE(frames.at(3).payloadLength, 0u);
-        QCOMPARE(frames.at(4).tag, QByteArray("Z264"));
+        {
+            LiveRead live(port, 0, 0);
+            QVERIFY(live.framesUntil(6));
+            const QList<WireFrame>& frames = live.frames;
+            QCOMPARE(frames.at(2).tag, QByteArray("Z264"));
+            QCOMPARE(frames.at(3).tag, QByteArray("QQQQ"));
+            QCOMPARE(frames.at(3).payloadLength, 0u);
+            QCOMPARE(frames.at(4).tag, QByteArray("Z264"));
+        }
 
         f = StreamFault();
         f.afterFrames = 2;
         f.zeroBytes = 4096;
         sim.setStreamFault(0, f);
         {
-            const QByteArray data = readLiveBody(port, 0, 0, 300);
+            LiveRead live(port, 0, 0);
+            QVERIFY(live.bodyUntil([&] {
+                const qsizetype zeros = afterFrames(live.body, 2);
+                return zeros >= 0 && live.body.size() >= zeros + 4096 + 4;
+            }));
+            const QByteArray& data = live.body;
             int at = 0;
             for (int i = 0; i < 2; ++i) {
                 QCOMPARE(data.mid(at, 4), QByteArray("Z264"));
@@ -345,10 +450,12 @@ private slots:
         f.afterFrames = 1;
         f.lyingLength = 2;
         sim.setStreamFault(0, f);
-        bool bad = false;
-        frames = readLive(port, 0, 0, 300, nullptr, &bad);
-        QCOMPARE(frames.size(), 1);
-        QVERIFY(bad);
+        {
+            LiveRead live(port, 0, 0);
+            QVERIFY(!live.framesUntil(2));
+            QCOMPARE(live.frames.size(), 1);
+            QVERIFY(live.bad);
+        }
 
         f = StreamFault();
         f.closeAfterFrames = true;
@@ -357,7 +464,7 @@ private slots:
         PlainSocket s(port);
         s.send(simreq::library(port, "/cgi-bin/getstream.cgi?ch=0&stream_id=0"));
         bool closed = false;
-        QByteArray data = s.readToClose(3000, &closed);
+        QByteArray data = s.readToClose(kReadinessWaitMs, &closed);
         QVERIFY(closed);
         data = data.mid(data.indexOf("\r\n\r\n") + 4);
         QCOMPARE(takeFrames(&data).size(), 5);
@@ -393,7 +500,12 @@ private slots:
         f.afterFrames = 1;
         f.lyingLength = kind;
         sim.setStreamFault(0, f);
-        const QByteArray data = readLiveBody(port, 0, 0, 300);
+        LiveRead live(port, 0, 0);
+        QVERIFY(live.bodyUntil([&] {
+            const qsizetype second = afterFrames(live.body, 1);
+            return second >= 0 && live.body.size() >= second + 56;
+        }));
+        const QByteArray& data = live.body;
         const int second = 56 + int(qFromLittleEndian<quint32>(data.constData() + 52));
         QCOMPARE(data.mid(second, 4), QByteArray("Z264"));
         QCOMPARE(qFromLittleEndian<quint32>(data.constData() + second + offset), value);
@@ -411,10 +523,11 @@ private slots:
         f.garbageAlone = true;
         f.afterFrames = 2;
         sim.setStreamFault(0, f);
-        QByteArray data = readLiveBody(port, 0, 0, 600);
-        const QList<WireFrame> frames = takeFrames(&data);
+        LiveRead live(port, 0, 0);
+        QVERIFY(live.framesUntil(
+            [](const QList<WireFrame>& f) { return countTagged(f, "ZAAC") > 3 && countTagged(f, "ZIKL") > 10; }));
         int audio = 0, garbage = 0, video = 0;
-        for (const WireFrame& w : frames) {
+        for (const WireFrame& w : std::as_const(live.frames)) {
             if (w.tag == "ZAAC") {
                 ++audio;
                 QCOMPARE(w.extensionLength, 0u);
@@ -438,11 +551,10 @@ private slots:
         StreamFault f;
         f.randomPieces = true;
         sim.setStreamFault(0, f);
-        bool bad = false;
-        const QList<WireFrame> frames = readLive(port, 0, 0, 500, nullptr, &bad);
-        QVERIFY(!bad);
-        QVERIFY2(frames.size() >= 10, qPrintable(QString::number(frames.size())));
-        for (const WireFrame& w : frames)
+        LiveRead live(port, 0, 0);
+        QVERIFY2(live.framesUntil(10), qPrintable(QString::number(live.frames.size())));
+        QVERIFY(!live.bad);
+        for (const WireFrame& w : std::as_const(live.frames))
             QVERIFY(w.tag == "ZIKL" || w.tag == "ZAAC");
     }
 
@@ -454,7 +566,10 @@ private slots:
         StreamFault f;
         f.sizeChangeAfterFrames = 5;
         sim.setStreamFault(0, f);
-        const QList<WireFrame> frames = readLive(port, 0, 0, 2000);
+        // Until the new size comes, which waits for its clip to be encoded.
+        LiveRead live(port, 0, 0);
+        QVERIFY(live.framesUntil([](const QList<WireFrame>& f) { return !f.isEmpty() && f.last().width == 352u; }));
+        const QList<WireFrame>& frames = live.frames;
         QCOMPARE(frames.first().width, 176u);
         QCOMPARE(frames.last().width, 352u);
         for (const WireFrame& w : frames)
@@ -472,16 +587,10 @@ private slots:
         f.delayMs = 500;
         f.times = 1;
         sim.addFault(Endpoint::GetStream, f);
-        QElapsedTimer timer;
-        timer.start();
-        PlainSocket s(port);
-        s.send(simreq::library(port, "/cgi-bin/getstream.cgi?ch=0&stream_id=0"));
-        const QByteArray first = s.readAtLeast(1, 3000);
-        QVERIFY(timer.elapsed() >= 450);
-        QByteArray data = first + s.readFor(300);
-        QVERIFY(data.startsWith("HTTP/1.1 200 OK\r\n"));
-        data = data.mid(data.indexOf("\r\n\r\n") + 4);
-        QVERIFY(takeFrames(&data).size() >= 5);
+        LiveRead live(port, 0, 0);
+        QVERIFY(live.elapsedMs() >= 450);
+        QVERIFY(live.head.startsWith("HTTP/1.1 200 OK\r\n"));
+        QVERIFY(live.framesUntil(5));
     }
 
     void statusFaultOnStream()

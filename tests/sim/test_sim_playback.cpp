@@ -5,8 +5,10 @@
 #include "RecorderSim.h"
 #include "SimRequests.h"
 #include "WireFrames.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QtTest>
+#include <limits>
 
 using namespace recsim;
 
@@ -22,14 +24,14 @@ public:
     QByteArray raw(const QByteArray& query)
     {
         m_socket.send(simreq::library(m_port, "/cgi-bin/zplay.cgi?" + query));
-        QByteArray head = m_socket.readUntilMarker("\r\n\r\n");
+        QByteArray head = m_socket.readUntilMarker("\r\n\r\n", kReadinessWaitMs);
         const int end = head.indexOf("\r\n\r\n");
         QByteArray body = head.mid(end + 4);
         head.truncate(end + 4);
         const int at = head.indexOf("Content-Length: ");
         const int length = head.mid(at + 16, head.indexOf("\r\n", at) - at - 16).toInt();
         if (body.size() < length)
-            body += m_socket.readAtLeast(length - body.size());
+            body += m_socket.readAtLeast(length - body.size(), kReadinessWaitMs);
         return head + body;
     }
 
@@ -52,7 +54,7 @@ public:
     DataLine(quint16 port, const QByteArray& session) : m_socket(port)
     {
         m_socket.send(simreq::library(port, "/cgi-bin/zplay.cgi?cmd=get&session=" + session));
-        QByteArray data = m_socket.readUntilMarker("\r\n\r\n");
+        QByteArray data = m_socket.readUntilMarker("\r\n\r\n", kReadinessWaitMs);
         const int end = data.indexOf("\r\n\r\n");
         head = data.left(end + 4);
         m_buffer = data.mid(end + 4);
@@ -63,7 +65,7 @@ public:
     QByteArray prefix()
     {
         if (m_buffer.size() < 3)
-            m_buffer += m_socket.readAtLeast(3 - int(m_buffer.size()));
+            m_buffer += m_socket.readAtLeast(3 - int(m_buffer.size()), kReadinessWaitMs);
         const QByteArray p = m_buffer.left(3);
         m_buffer.remove(0, 3);
         return p;
@@ -75,11 +77,34 @@ public:
         return takeFrames(&m_buffer);
     }
 
+    // Reads on until enough(frames) holds for the frames this call took in,
+    // the reply ends or kReadinessWaitMs pass: as long as a loaded machine
+    // makes it, where a read of a fixed length would be cut short.
+    template <typename Enough>
+    QList<WireFrame> framesUntil(Enough enough)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QList<WireFrame> frames = takeFrames(&m_buffer);
+        while (!enough(std::as_const(frames)) && timer.elapsed() < kReadinessWaitMs) {
+            const QByteArray more = m_socket.readAtLeast(1, int(kReadinessWaitMs - timer.elapsed()));
+            if (more.isEmpty())
+                break;
+            m_buffer += more + m_socket.pending();
+            frames += takeFrames(&m_buffer);
+        }
+        return frames;
+    }
+    QList<WireFrame> framesUntil(int count)
+    {
+        return framesUntil([count](const QList<WireFrame>& frames) { return frames.size() >= count; });
+    }
+
     // Takes in what was sent before the line fell silent: reads until
     // nothing came for `quietMs` (at most kDrainMs). A command that stops the
     // frames stops them at the sender; those already sent still arrive, later
     // on a loaded machine.
-    void drainUntilQuiet(int quietMs)
+    QList<WireFrame> drainUntilQuiet(int quietMs)
     {
         QElapsedTimer timer;
         timer.start();
@@ -89,7 +114,7 @@ public:
             if (more.isEmpty() || timer.elapsed() > kDrainMs)
                 break;
         }
-        takeFrames(&m_buffer);
+        return takeFrames(&m_buffer);
     }
 
     QList<WireFrame> toClose(int ms, bool* closed)
@@ -104,6 +129,16 @@ private:
     PlainSocket m_socket;
     QByteArray m_buffer;
 };
+
+// The first frame stamped from `from` on (before `before`); null when none.
+const WireFrame* firstFrom(const QList<WireFrame>& frames, qint64 from,
+                           qint64 before = std::numeric_limits<qint64>::max())
+{
+    for (const WireFrame& f : frames)
+        if (f.timeStamp >= from && f.timeStamp < before)
+            return &f;
+    return nullptr;
+}
 
 const QByteArray kOpen = "cmd=open&ch=0&query_type=2&start_time=20240501090000&end_time=20240501120000&data_type=1";
 
@@ -158,12 +193,18 @@ private slots:
         QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
         QCOMPARE(sim->playbackSessions().value(0).state, QByteArray("playing"));
 
+        QElapsedTimer sinceGet;
+        sinceGet.start();
         DataLine d(port, "S0001");
         QCOMPARE(d.head,
                  QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n"));
         QCOMPARE(d.prefix(), QByteArray("\n0\n"));
-        QList<WireFrame> frames = d.frames(1000);
-        QVERIFY2(frames.size() >= 20 && frames.size() <= 40, qPrintable(QString::number(frames.size())));
+        // A second of frames, at the recorded pace of one every 33 ms: none
+        // comes before its time from the get (2 ms for the two clocks' whole
+        // milliseconds).
+        QList<WireFrame> frames = d.framesUntil(30);
+        QVERIFY2(frames.size() >= 30, qPrintable(QString::number(frames.size())));
+        QVERIFY2(sinceGet.elapsed() >= (frames.size() - 1) * 33 - 2, qPrintable(QString::number(sinceGet.elapsed())));
         QCOMPARE(frames.first().timeStamp, stamp(10, 0, 30));
         QCOMPARE(frames.first().key, 1u);
         QCOMPARE(frames.first().tag, QByteArray("ZIKL"));
@@ -177,56 +218,67 @@ private slots:
         QCOMPARE(frames.size(), 0);
         QCOMPARE(k.body("cmd=live&session=S0001"), QByteArray("\n0\n"));
         QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
-        frames = d.frames(300);
+        frames = d.framesUntil(1);
         QVERIFY(!frames.isEmpty());
         QVERIFY(frames.first().timeStamp > lastBeforePause);
 
-        // Seek: frames continue on the same get from the key frame at or before.
+        // Seek: frames continue on the same get from the key frame at or
+        // before (those sent before the seek may still come first).
         QCOMPARE(k.body("cmd=seek&session=S0001&seek_time=20240501101500"), QByteArray("\n0\n"));
-        d.frames(100);
-        frames = d.frames(300);
-        QVERIFY(!frames.isEmpty());
-        bool found = false;
-        for (const WireFrame& f : frames)
-            if (f.timeStamp <= stamp(10, 15, 0) + 1000 && f.timeStamp > stamp(10, 14, 58)) {
-                found = true;
-                break;
-            }
-        QVERIFY(found);
+        frames = d.framesUntil(
+            [](const QList<WireFrame>& f) { return firstFrom(f, stamp(10, 14, 58) + 1, stamp(10, 15, 1) + 1); });
+        QVERIFY(firstFrom(frames, stamp(10, 14, 58) + 1, stamp(10, 15, 1) + 1));
 
-        // Speed 2 = four times real time.
+        // Speed 2 = four times real time: kSpanMs of recording comes in a
+        // quarter of that, late by a loaded machine's lateness at most, and
+        // so in less than the half twice real time would take.
+        constexpr qint64 kSpanMs = 4 * (kLoadedLatenessMs + 500);
+        static_assert(kSpanMs / 4 + kLoadedLatenessMs < kSpanMs / 2);
         QCOMPARE(k.body("cmd=speed&session=S0001&speed=9"), QByteArray("\n-2\n"));
+        QElapsedTimer sinceSpeed;
+        sinceSpeed.start();
         QCOMPARE(k.body("cmd=speed&session=S0001&speed=2"), QByteArray("\n0\n"));
-        d.frames(50);
-        frames = d.frames(500);
-        QVERIFY2(frames.size() >= 45, qPrintable(QString::number(frames.size())));
+        frames = d.framesUntil([](const QList<WireFrame>& f) {
+            return !f.isEmpty() && f.last().timeStamp - f.first().timeStamp >= kSpanMs;
+        });
+        QVERIFY(!frames.isEmpty());
+        const qint64 took = sinceSpeed.elapsed();
+        QCOMPARE(frames.last().timeStamp - frames.first().timeStamp, (frames.size() - 1) * 33);
+        QVERIFY2(frames.last().timeStamp - frames.first().timeStamp >= kSpanMs, qPrintable(QString::number(took)));
+        QVERIFY2(took < kSpanMs / 2, qPrintable(QString::number(took)));
         QCOMPARE(sim->playbackSessions().value(0).speed, 2);
 
         // Backwards: key frames only, time going down; speed 4 = eight
-        // key frames a second.
+        // key frames a second. The frames of the forward play sent before
+        // the commands may still come first: from the first step down on,
+        // every frame is a key frame one key-frame interval (990 ms) below
+        // the one before.
         QCOMPARE(k.body("cmd=rew&session=S0001"), QByteArray("\n0\n"));
         QCOMPARE(k.body("cmd=speed&session=S0001&speed=4"), QByteArray("\n0\n"));
-        d.frames(100);
-        frames = d.frames(800);
-        QVERIFY(frames.size() >= 3);
-        for (int i = 1; i < frames.size(); ++i) {
+        const auto firstStepDown = [](const QList<WireFrame>& f) {
+            for (qsizetype i = 1; i < f.size(); ++i)
+                if (f.at(i).timeStamp < f.at(i - 1).timeStamp)
+                    return i;
+            return f.size();
+        };
+        frames = d.framesUntil([&](const QList<WireFrame>& f) { return f.size() - firstStepDown(f) >= 3; });
+        const qsizetype down = firstStepDown(frames);
+        QVERIFY2(frames.size() - down >= 3, qPrintable(QString::number(frames.size() - down)));
+        for (qsizetype i = down; i < frames.size(); ++i) {
             QCOMPARE(frames.at(i).key, 1u);
-            QVERIFY(frames.at(i).timeStamp < frames.at(i - 1).timeStamp);
+            if (i > down)
+                QCOMPARE(frames.at(i - 1).timeStamp - frames.at(i).timeStamp, qint64(990));
         }
         QCOMPARE(k.body("cmd=ff&session=S0001"), QByteArray("\n0\n"));
 
         // Next and previous recordings.
         QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n0\n"));
-        d.frames(50);
-        frames = d.frames(200);
-        QVERIFY(!frames.isEmpty());
-        QVERIFY(frames.last().timeStamp >= stamp(11, 30, 0));
+        frames = d.framesUntil([](const QList<WireFrame>& f) { return firstFrom(f, stamp(11, 30, 0)); });
+        QVERIFY(firstFrom(frames, stamp(11, 30, 0)));
         QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n-1\n"));
         QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n0\n"));
-        d.frames(50);
-        frames = d.frames(200);
-        QVERIFY(!frames.isEmpty());
-        QVERIFY(frames.last().timeStamp < stamp(10, 1, 0));
+        frames = d.framesUntil([](const QList<WireFrame>& f) { return firstFrom(f, 0, stamp(10, 1, 0)); });
+        QVERIFY(firstFrom(frames, 0, stamp(10, 1, 0)));
         QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n-1\n"));
 
         // Close: the get stays open and silent; the id is forgotten.
@@ -287,26 +339,28 @@ private slots:
         k.body("cmd=play&session=S0001");
         DataLine d(port, "S0001");
         QCOMPARE(d.prefix(), QByteArray("\n0\n"));
-        QVERIFY(!d.frames(200).isEmpty());
+        QVERIFY(!d.framesUntil(1).isEmpty());
 
+        // The first frame after each step (those sent before it may still
+        // come first) is the file's first.
         QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n0\n"));
-        d.frames(50);
-        QList<WireFrame> frames = d.frames(300);
-        QVERIFY(!frames.isEmpty());
-        QVERIFY(frames.last().timeStamp >= stamp(14, 0, 0) && frames.last().timeStamp < stamp(14, 0, 1));
+        QList<WireFrame> frames =
+            d.framesUntil([](const QList<WireFrame>& f) { return firstFrom(f, stamp(14, 0, 0)); });
+        const WireFrame* first = firstFrom(frames, stamp(14, 0, 0));
+        QVERIFY(first);
+        QVERIFY(first->timeStamp < stamp(14, 0, 1));
         QCOMPARE(k.body("cmd=next&session=S0001"), QByteArray("\n-1\n"));
 
         QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n0\n"));
-        d.frames(50);
-        frames = d.frames(300);
-        QVERIFY(!frames.isEmpty());
-        QVERIFY(frames.last().timeStamp >= stamp(13, 0, 0) && frames.last().timeStamp < stamp(13, 0, 1));
+        frames = d.framesUntil([](const QList<WireFrame>& f) { return firstFrom(f, 0, stamp(14, 0, 0)); });
+        first = firstFrom(frames, 0, stamp(14, 0, 0));
+        QVERIFY(first);
+        QVERIFY(first->timeStamp >= stamp(13, 0, 0) && first->timeStamp < stamp(13, 0, 1));
         QCOMPARE(k.body("cmd=prev&session=S0001"), QByteArray("\n-1\n"));
 
         // Playing on runs from one file into the next, which starts with a key frame.
         QCOMPARE(k.body("cmd=seek&session=S0001&seek_time=20240501135959"), QByteArray("\n0\n"));
-        d.frames(50);
-        frames = d.frames(2000);
+        frames = d.framesUntil([](const QList<WireFrame>& f) { return firstFrom(f, stamp(14, 0, 0)); });
         bool crossed = false;
         for (int i = 1; i < frames.size(); ++i) {
             QVERIFY(frames.at(i).timeStamp > frames.at(i - 1).timeStamp);
@@ -337,17 +391,21 @@ private slots:
         k.body("cmd=play&session=S0001");
         DataLine d(port, "S0001");
         QCOMPARE(d.prefix(), QByteArray("\n0\n"));
-        QVERIFY(!d.frames(300).isEmpty());
+        QVERIFY(!d.framesUntil(1).isEmpty());
         QCOMPARE(k.body("cmd=pause&session=S0001"), QByteArray("\n0\n"));
         d.frames(2000);
+        QElapsedTimer sincePlay;
+        sincePlay.start();
         QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
-        // The second after the pause carries about a second of media at
-        // the session's speed, not the time the pause lasted as well.
-        const QList<WireFrame> frames = d.frames(1000);
-        QVERIFY(frames.size() >= 2);
-        const qint64 span = frames.last().timeStamp - frames.first().timeStamp;
-        QVERIFY2(span >= mediaMsPerSecond * 7 / 10 && span <= mediaMsPerSecond * 13 / 10,
-                 qPrintable(QString::number(span)));
+        // A second of media at the session's speed takes about a second
+        // after the play, not nothing: the time the pause lasted is not made
+        // up in a burst (nor does the session play faster than its speed).
+        const QList<WireFrame> frames = d.framesUntil([&](const QList<WireFrame>& f) {
+            return !f.isEmpty() && f.last().timeStamp - f.first().timeStamp >= mediaMsPerSecond;
+        });
+        QVERIFY(!frames.isEmpty());
+        QVERIFY(frames.last().timeStamp - frames.first().timeStamp >= mediaMsPerSecond);
+        QVERIFY2(sincePlay.elapsed() >= 900, qPrintable(QString::number(sincePlay.elapsed())));
     }
 
     void pausedGetSendsOnlyThePrefix()
@@ -364,9 +422,9 @@ private slots:
         k.body("cmd=play&session=S0001");
         DataLine second(port, "S0001");
         QCOMPARE(second.prefix(), QByteArray("\n0\n"));
-        QVERIFY(!second.frames(300).isEmpty());
+        QVERIFY(!second.framesUntil(1).isEmpty());
         bool closed = false;
-        d.frames(300, &closed);
+        d.toClose(kReadinessWaitMs, &closed);
         QVERIFY(closed);
     }
 
@@ -383,7 +441,7 @@ private slots:
         sim->addFault(Endpoint::ZPlay, pieces);
         DataLine d(port, "S0001");
         QCOMPARE(d.prefix(), QByteArray("\n0\n"));
-        QVERIFY(!d.frames(300).isEmpty());
+        QVERIFY(!d.framesUntil(1).isEmpty());
     }
 
     void stalledPlaybackResumesFromItsPosition()
@@ -393,20 +451,23 @@ private slots:
         k.body("cmd=play&session=S0001");
         DataLine d(port, "S0001");
         QCOMPARE(d.prefix(), QByteArray("\n0\n"));
-        QVERIFY(!d.frames(300).isEmpty());
+        QList<WireFrame> sent = d.framesUntil(1);
+        QVERIFY(!sent.isEmpty());
         StreamFault stall;
         stall.stall = true;
         sim->setStreamFault(0, stall);
-        d.drainUntilQuiet(100);
+        sent += d.drainUntilQuiet(100);
         QCOMPARE(d.frames(300).size(), 0);
-        sim->clearStreamFaults();
-        // The client gives up on the stalled get and asks again.
+        // The client gives up on the stalled get and asks again. Once the
+        // recorder sends again, the frames go on from the one after the last
+        // sent (the stall ends after the first get is closed, which would
+        // otherwise take the next frame).
         DataLine again(port, "S0001");
         QCOMPARE(again.prefix(), QByteArray("\n0\n"));
-        const QList<WireFrame> frames = again.frames(300);
+        sim->clearStreamFaults();
+        const QList<WireFrame> frames = again.framesUntil(1);
         QVERIFY(!frames.isEmpty());
-        QVERIFY(frames.first().timeStamp > stamp(10, 0, 30));
-        QVERIFY(frames.first().timeStamp < stamp(10, 0, 33));
+        QCOMPARE(frames.first().timeStamp, sent.last().timeStamp + 33);
     }
 
     void soundAndPictureSizeChangeInPlayback()

@@ -413,10 +413,12 @@ private slots:
         sim.addFault(Endpoint::ZCapabilities, keep);
         PlainSocket s(port);
         QVERIFY(s.send(simreq::masterQuery(port, "/cgi-bin/zcapabilities.cgi?group=Camera")));
-        bool closed = false;
-        const QByteArray reply = s.readFor(600, &closed);
+        const QByteArray reply = s.readUntilMarker("</response>\n", kReadinessWaitMs);
         QVERIFY(reply.endsWith("</response>\n"));
         QVERIFY(!reply.contains("<return>"));
+        // Kept open after the reply.
+        bool closed = false;
+        QCOMPARE(s.readFor(300, &closed), QByteArray());
         QVERIFY(!closed);
     }
 

@@ -2,6 +2,7 @@
 // interrupts and fatal signals leave in its log and how it ends.
 #include "tests/startup/StartupTestSupport.h"
 #include "tests/support/TestAppTree.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -197,8 +198,11 @@ private slots:
         QVERIFY2(run.start(), run.log().constData());
         run.signal(SIGUSR1);
         if (!later.isEmpty()) {
-            // Let the first signal's handler start before the others arrive.
-            QThread::msleep(300);
+            // The others arrive once the first signal's handler has logged:
+            // signals pending together are not taken in the order they were
+            // sent (SIGHUP, the lowest number, would come first).
+            QVERIFY2(QTest::qWaitFor([&run] { return run.log().contains("receive abort signal: "); }, kReadinessWaitMs),
+                     run.log().constData());
             for (int sig : later)
                 run.signal(sig);
         }

@@ -158,12 +158,22 @@ void TestLiveStream::recorderCloseReconnectsQuietly()
 }
 
 namespace {
-// Streams whose watchdog gives up after 400 ms without a frame.
-void shortenLiveWatchdog()
+// Streams whose watchdog runs out only where the test lets it expire: each
+// expiry is one round of the watchdog, however long the machine takes.
+void watchdogOnTheHook()
 {
     StreamTimers timers;
-    timers.liveWatchdogMs = 400;
+    timers.liveWatchdogMs = kNeverExpiresMs;
     setStreamTimersForTest(timers);
+}
+
+// Lets the watchdog expire until a round without a completed frame is
+// counted. Frames the recorder sent before it stalled may still complete
+// one: such a round only starts the watchdog again.
+bool expireUntilARoundFails(QHttpMonitorStream& stream, QTimer* watchdog)
+{
+    const int before = stream.reconnectCount();
+    return QTest::qWaitFor([&] { return expireNow(watchdog) && stream.reconnectCount() > before; }, kReadinessWaitMs);
 }
 
 // Counts the picture notices (event 3000) the stream's GUI side receives.
@@ -183,21 +193,37 @@ public:
 
 void TestLiveStream::stallsMakeTheChannelDisconnected()
 {
-    shortenLiveWatchdog();
+    watchdogOnTheHook();
     LiveRig live;
     QVERIFY(live.connect());
     auto& rig = live.rig;
+    auto& tile = live.tile;
     auto& stream = live.stream;
+    QTimer* watchdog = screenTimer(stream.get(), "watchdogTimer");
+    QVERIFY(watchdog);
+    // A round with pictures is no failed round.
+    const int shown = tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() > shown; }, kReadinessWaitMs));
+    QVERIFY(expireNow(watchdog));
+    QCOMPARE(stream->reconnectCount(), 0);
+    QVERIFY(watchdog->isActive());
     live.stall();
-    // Two stalled rounds keep the status; the third shows disconnected.
-    QVERIFY(QTest::qWaitFor([&] { return stream->reconnectCount() >= 2; }, 5000));
+    // Each stalled round asks again; two keep the status, the third shows
+    // disconnected.
+    QVERIFY(expireUntilARoundFails(*stream, watchdog));
+    QCOMPARE(stream->reconnectCount(), 1);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, kReadinessWaitMs));
+    QVERIFY(expireNow(watchdog));
+    QCOMPARE(stream->reconnectCount(), 2);
     QCOMPARE(stream->connectionStatus(), int(QBaseStream::Connected));
-    QVERIFY(QTest::qWaitFor([&] { return stream->connectionStatus() == QBaseStream::Disconnected; }, 5000));
-    QVERIFY(stream->reconnectCount() >= 3);
-    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 4, 2000));
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 3, kReadinessWaitMs));
+    QVERIFY(expireNow(watchdog));
+    QCOMPARE(stream->reconnectCount(), 3);
+    QCOMPARE(stream->connectionStatus(), int(QBaseStream::Disconnected));
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 4, kReadinessWaitMs));
     // Frames again: connected, count back to 0.
     rig.sim.clearStreamFaults();
-    QVERIFY(waitConnected(*stream, 5000));
+    QVERIFY(waitConnected(*stream, kReadinessWaitMs));
     QCOMPARE(stream->reconnectCount(), 0);
 }
 
@@ -205,50 +231,75 @@ void TestLiveStream::stallsMakeTheChannelDisconnected()
 // picture; a failed round makes the next picture zero the count again.
 void TestLiveStream::pictureNoticesOnlyWhileTheStatusNeedsThem()
 {
-    shortenLiveWatchdog();
+    watchdogOnTheHook();
     LiveRig live;
     QVERIFY(live.connect());
     auto& rig = live.rig;
     auto& tile = live.tile;
     auto& stream = live.stream;
+    QTimer* watchdog = screenTimer(stream.get(), "watchdogTimer");
+    QVERIFY(watchdog);
     PictureNoticeCounter notices;
     stream->installEventFilter(&notices);
     const int before = tile.count();
-    QVERIFY(QTest::qWaitFor([&] { return tile.count() > before + 10; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() > before + 10; }, kReadinessWaitMs));
     QVERIFY2(notices.count <= 1, qPrintable(QString::number(notices.count)));
     live.stall();
-    QVERIFY(QTest::qWaitFor([&] { return stream->reconnectCount() >= 1; }, 5000));
+    QVERIFY(expireUntilARoundFails(*stream, watchdog));
     rig.sim.clearStreamFaults();
-    QVERIFY(QTest::qWaitFor([&] { return stream->reconnectCount() == 0; }, 5000));
-    QVERIFY(waitConnected(*stream, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return stream->reconnectCount() == 0; }, kReadinessWaitMs));
+    QVERIFY(waitConnected(*stream, kReadinessWaitMs));
     QVERIFY(notices.count >= 1);
     stream->removeEventFilter(&notices);
 }
 
 void TestLiveStream::capabilityWithPresetsQueriesPresets()
 {
+    // The reply limit and the retry run out only where the test lets them.
+    StreamTimers timers;
+    timers.commandReplyLimitMs = kNeverExpiresMs;
+    timers.commandRetryMs = kNeverExpiresMs;
+    setStreamTimersForTest(timers);
     StreamTestRig rig;
     useSmallStream(rig.sim, 0);
     rig.sim.updateChannel(0, [](recsim::ChannelState& c) {
         c.ptzCapability = 0x10 | 0x07;
         c.ptzPresets = "002xx03414243";
     });
-    rig.sim.setPtzDelay(300);
+    // The recorder answers the capability query as usual (a fault that
+    // changes nothing) and holds the preset query after it unanswered.
+    recsim::Fault answered;
+    answered.times = 1;
+    rig.sim.addFault(recsim::Endpoint::Ptz, answered);
+    recsim::Fault held;
+    held.stall = true;
+    held.times = 1;
+    rig.sim.addFault(recsim::Endpoint::Ptz, held);
     CodeReadingTile tile;
     auto stream = make(rig, &tile, 0);
     QVERIFY(waitConnected(*stream));
+    QTimer* limit = screenTimer(stream.get(), "commandLimitTimer");
+    QTimer* retry = screenTimer(stream.get(), "retryTimer");
+    QVERIFY(limit && retry);
     // The capability reply leads to the preset query; until its reply the
     // capability in effect stays 0.
-    QVERIFY(QTest::qWaitFor([&] { return stream->lastCommand() == 15; }, 5000));
+    QVERIFY(rig.waitForRequests("/cgi-bin/ptz.cgi", 2, kReadinessWaitMs));
+    QCOMPARE(stream->lastCommand(), 15);
     QCOMPARE(stream->ptzCapabilityReported(), 0x17);
     QCOMPARE(stream->ptzCapabilityInEffect(), 0);
-    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x17; }, 5000));
+    // Given up at the reply limit and asked again, the query is answered.
+    QVERIFY(expireNow(limit));
+    QCOMPARE(stream->ptzCapabilityInEffect(), 0);
+    QVERIFY(expireNow(retry));
+    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x17; }, kReadinessWaitMs));
     QCOMPARE(stream->presetCount(), 2);
     QCOMPARE(stream->presetName(0), nullptr);
     QCOMPARE(QByteArray(stream->presetName(1)), QByteArray("ABC"));
     const auto ptz = rig.sim.requests("/cgi-bin/ptz.cgi");
-    QCOMPARE(ptz.size(), 2);
+    QCOMPARE(ptz.size(), 3);
+    QCOMPARE(ptz[0].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=16"));
     QCOMPARE(ptz[1].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=15"));
+    QCOMPARE(ptz[2].target, QByteArray("/cgi-bin/ptz.cgi?ch=0&command=15"));
     QCOMPARE(stream->getPTZCapability(), 0x17);
 }
 
@@ -547,8 +598,8 @@ void TestLiveStream::hostChangeWhileStreaming()
     clock.start();
     stream->setHost(QStringLiteral("127.0.0.1"), rig.port());
     stream->setUser(QString::fromLatin1(StreamTestRig::User), QString::fromLatin1(StreamTestRig::Password));
-    QVERIFY(clock.elapsed() < 2000);
-    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, 3000));
+    QVERIFY(clock.elapsed() < kLoadedLatenessMs);
+    QVERIFY(rig.waitForRequests("/cgi-bin/getstream.cgi", 2, kReadinessWaitMs));
     const int shown = tile.count();
     QVERIFY(QTest::qWaitFor([&] { return tile.count() > shown + 5; }, 10000));
 }

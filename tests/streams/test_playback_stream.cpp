@@ -257,7 +257,7 @@ void TestPlaybackStream::closedReplyIsFetchedAgain()
     PlaybackRig p;
     QVERIFY(p.openAndPlay());
     p.rig.sim.dropAllConnections(recsim::CloseMode::Fin);
-    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Getting; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Getting; }, kReadinessWaitMs));
     QVERIFY(p.waitFor("get", 2, 20000));
     const qint64 gap = p.gap("get", 1);
     QVERIFY2(gap >= 2900 && gap < 3000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
@@ -386,8 +386,8 @@ void TestPlaybackStream::hostChangeWhilePlaying()
     QElapsedTimer clock;
     clock.start();
     p.stream->setHost(QStringLiteral("127.0.0.1"), p.rig.port());
-    QVERIFY(clock.elapsed() < 2000);
-    QVERIFY(p.waitFor("get", 2, 3000));
+    QVERIFY(clock.elapsed() < kLoadedLatenessMs);
+    QVERIFY(p.waitFor("get", 2, kReadinessWaitMs));
     QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 10000));
     QCOMPARE(p.stream->doPause(true), 0);
 }
@@ -505,7 +505,7 @@ void TestPlaybackStream::unsupportedFormatStillMovesTheClock()
 
 // The first frame after play makes the session playing, with its log line,
 // from whatever state it was in: also when the recorder plays on before its
-// reply to the play command arrives.
+// reply to the play command arrives (here: the reply never comes).
 void TestPlaybackStream::framesAfterPlayMakeItPlaying()
 {
     TestAppTree tree;
@@ -515,15 +515,15 @@ void TestPlaybackStream::framesAfterPlayMakeItPlaying()
     QCOMPARE(log.count("change playback status (2) to playing\n"), 1);
     QCOMPARE(p.stream->doPause(true), 0);
     QCOMPARE(p.stream->nStatus, int(QBasePlaybackStream::Paused));
-    recsim::Fault late;
-    late.verb = "play";
-    late.delayMs = 4000;
-    late.times = 1;
-    p.rig.sim.addFault(recsim::Endpoint::ZPlay, late);
+    recsim::Fault unanswered;
+    unanswered.verb = "play";
+    unanswered.stall = true;
+    unanswered.times = 1;
+    p.rig.sim.addFault(recsim::Endpoint::ZPlay, unanswered);
     const int shown = p.tile.count();
     QCOMPARE(p.stream->doPlay(false), 0);
-    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 3000));
-    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > shown; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, kReadinessWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return p.tile.count() > shown; }, kReadinessWaitMs));
     QCOMPARE(log.count("change playback status (4) to playing\n"), 1);
     QCOMPARE(log.count("to playing\n"), 2);
 }

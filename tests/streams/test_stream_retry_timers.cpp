@@ -82,7 +82,7 @@ void TestStreamRetryTimers::busyQueryIsResentAfterFiveSeconds()
     QCOMPARE(ptz[3].target, ptz[2].target);
     gap = ptz[3].msecs - ptz[2].msecs;
     QVERIFY2(gap >= 4950 && gap < 5000 + kLoadedLatenessMs, qPrintable(QString::number(gap)));
-    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x11; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return stream->ptzCapabilityInEffect() == 0x11; }, kReadinessWaitMs));
     QCOMPARE(stream->presetCount(), 1);
 }
 

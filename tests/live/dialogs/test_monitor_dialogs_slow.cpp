@@ -6,6 +6,8 @@
 #include "tests/live/window/LiveWindowFixture.h"
 
 #include "core/TimeFunctions.h"
+#include "tests/support/TimerBounds.h"
+#include "tests/support/TimerExpiries.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -26,15 +28,6 @@ void pressF5(QWidget* on, int times)
         sendKey(on, Qt::Key_F5);
 }
 
-// The next timeout of timer; the time waited, -1 when none came in limitMs.
-qint64 waitForTick(QTimer* timer, int limitMs)
-{
-    QSignalSpy tick(timer, &QTimer::timeout);
-    QElapsedTimer clock;
-    clock.start();
-    return tick.wait(limitMs) ? clock.elapsed() : -1;
-}
-
 }  // namespace
 
 class TestMonitorDialogsSlow : public QObject {
@@ -44,8 +37,9 @@ private slots:
     void governorTicksAtTheirRealIntervals();
 };
 
-// Presses spread over 1.6 s count; four and a pause of more than 2 s from
-// the first start afresh.
+// Presses spread over a fraction of the window count; four, then the
+// window's end (2 s after the first, never sooner, late only by what a
+// loaded machine makes it), and the next press counts as the first.
 void TestMonitorDialogsSlow::profileKeysWithinTwoSeconds()
 {
     MonitorDialogsFixture f;
@@ -54,18 +48,35 @@ void TestMonitorDialogsSlow::profileKeysWithinTwoSeconds()
     QWidget* ok = f.optUi()->okButton;
     for (int k = 0; k < 5; ++k) {
         if (k > 0)
-            QTest::qWait(400);
+            QTest::qWait(100);
         pressF5(ok, 1);
     }
     QCOMPARE(profile.count(), 1);
-    pressF5(ok, 4);
-    QTest::qWait(2200);
+
+    // The window's timer: the dialog's only one.
+    const QList<QTimer*> timers = f.options->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(timers.size(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    TimerExpiries window(timers.first(), clock);
+    const qint64 startedAfter = clock.elapsed();
+    pressF5(ok, 1);
+    const qint64 startedBefore = clock.elapsed();
+    pressF5(ok, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.expiries().isEmpty(), kReadinessWaitMs);
+    const QString faults = window.lengthFaults(2000, startedAfter, startedBefore);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     pressF5(ok, 1);
     QCOMPARE(profile.count(), 1);
     pressF5(ok, 4);
     QCOMPARE(profile.count(), 2);
 }
 
+// Each tick of the governor restarts its timer with the next interval: the
+// first tick when the login armed it, 5 s after a tick that changed a
+// stream, 10 s after one that changed nothing. Each no sooner than its
+// interval after the one before, late only by what a loaded machine makes
+// it.
 void TestMonitorDialogsSlow::governorTicksAtTheirRealIntervals()
 {
     LiveWindowFixture f(4, true, 1);
@@ -73,9 +84,16 @@ void TestMonitorDialogsSlow::governorTicksAtTheirRealIntervals()
     MainWin* w = f.window;
     QVERIFY(w->cpuTimer->isActive());
     QCOMPARE(w->cpuTimer->interval(), 10000);
-    // Armed at the end of the live view's part of the login.
+    QElapsedTimer clock;
+    clock.start();
+    TimerExpiries ticks(w->cpuTimer, clock);
+    // Armed at the end of the live view's part of the login (what is left
+    // of the login after it may take long on a loaded machine): the first
+    // tick is due firstIn from here.
+    const qint64 armedAfter = clock.elapsed();
     const int firstIn = w->cpuTimer->remainingTime();
-    QVERIFY2(firstIn > 8000, qPrintable(QString::number(firstIn)));
+    const qint64 armedBefore = clock.elapsed();
+    QVERIFY2(firstIn > 10000 - kLoadedLatenessMs, qPrintable(QString::number(firstIn)));
     // Process times that grow fast until told otherwise.
     auto busy = std::make_shared<std::atomic<bool>>(true);
     auto total = std::make_shared<std::atomic<unsigned long long>>(0);
@@ -87,18 +105,17 @@ void TestMonitorDialogsSlow::governorTicksAtTheirRealIntervals()
                                  100, 1});
     w->cpuGovernor.restart(GetTimerMS());
 
-    // The first tick, 10 s after the login, slows one stream: 5 s to the next.
-    qint64 waited = waitForTick(w->cpuTimer, 12000);
-    QVERIFY2(waited >= firstIn - 100, qPrintable(QString::number(waited)));
+    // The first tick slows one stream: 5 s to the next.
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.expiries().size() >= 1, kReadinessWaitMs);
     QCOMPARE(w->cpuTimer->interval(), 5000);
     busy->store(false);
     // Idle: the slowed stream speeds up (5 s again), then nothing is left.
-    waited = waitForTick(w->cpuTimer, 7000);
-    QVERIFY2(waited >= 4900, qPrintable(QString::number(waited)));
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.expiries().size() >= 2, kReadinessWaitMs);
     QCOMPARE(w->cpuTimer->interval(), 5000);
-    waited = waitForTick(w->cpuTimer, 7000);
-    QVERIFY2(waited >= 4900, qPrintable(QString::number(waited)));
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.expiries().size() >= 3, kReadinessWaitMs);
     QCOMPARE(w->cpuTimer->interval(), 10000);
+    const QString faults = ticks.restartedLengthFaults({firstIn, 5000, 5000}, armedAfter, armedBefore);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(TestMonitorDialogsSlow)

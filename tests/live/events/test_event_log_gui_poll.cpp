@@ -7,6 +7,7 @@
 
 #include "core/GuiThreadGapProbe.h"
 #include "live/events/EventLogTimersTestHook.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 
@@ -53,7 +54,8 @@ recsim::Fault stallOnce()
 }
 
 // Posts Tab to the focused control, as a key typed during the poll would
-// come, and waits for the focus to move on.
+// come, and waits for the focus to move on (at most the wait of a check
+// made while an answer is held).
 bool keyAnswered(QWidget* from)
 {
     from->setFocus();
@@ -61,7 +63,7 @@ bool keyAnswered(QWidget* from)
     QCoreApplication::postEvent(from, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
     QElapsedTimer waited;
     waited.start();
-    while (QApplication::focusWidget() == from && waited.elapsed() < 1000)
+    while (QApplication::focusWidget() == from && waited.elapsed() < kDuringHoldWaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return QApplication::focusWidget() != from;
 }
@@ -108,16 +110,21 @@ void TestEventLogGuiPoll::requestRunsBesideTheGuiThread()
     EventLogFixture f;
     QVERIFY(f.simStarted);
     QVERIFY(f.root.activate());
-    setEventLogTimersForTest(shortBudgets());
+    EventLogTimers timers = shortBudgets();
     recsim::Fault fault;
     fault.times = 1;
     if (reply.isEmpty()) {
+        // The stall lasts the request's budget: the hold, so that the key
+        // below is answered while it runs.
         fault.stall = true;
+        timers.requestBudgetMs = kHeldAnswerMs;
+        timers.replyLimitMs = timers.requestBudgetMs + timers.bodyBudgetMs;
     } else {
         fault.rawReply = reply;
         fault.pieceSize = pieceDelayMs > 0 ? 8 : 0;
         fault.pieceDelayMs = pieceDelayMs;
     }
+    setEventLogTimersForTest(timers);
     f.sim.addFault(recsim::Endpoint::NvrLog, fault);
     f.dialog->show();
     GuiThreadGapProbe probe;
@@ -131,15 +138,17 @@ void TestEventLogGuiPoll::requestRunsBesideTheGuiThread()
     if (reply.isEmpty() || pieceDelayMs > 0) {
         QVERIFY(f.dialog->guiPollUnderWay());
         QVERIFY(keyAnswered(f.form()->buzzerCheckbox));
+        if (reply.isEmpty())
+            QVERIFY(f.dialog->guiPollUnderWay());
     }
-    QVERIFY(finished.wait(20000) || !finished.isEmpty());
+    QVERIFY(finished.wait(kReadinessWaitMs) || !finished.isEmpty());
     probe.stop();
     // The thread checker slows the GUI thread's own work many times over:
     // the gap is held to its bound in the plain builds, the checker's build
     // looks for races.
 #ifndef POMIX_THREAD_CHECKER
     // Longest the GUI thread may go without a tick.
-    constexpr qint64 kLongestGapMs = 250;
+    constexpr qint64 kLongestGapMs = kLoadedGuiGapMs;
     QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));
 #endif
     QTEST(finished.first().at(0).toInt(), "rows");

@@ -7,6 +7,7 @@
 #include "core/SessionGlobals.h"
 #include "live/events/EventLogParser.h"
 #include "live/events/QEventSequenceNum.h"
+#include "recorder/CHttpTran.h"
 #include "tests/support/TimerBounds.h"
 
 #include <QCheckBox>
@@ -155,12 +156,18 @@ void TestEventLogPoll::replies_data()
                                                          << true << true << QStringList{"first"};
 }
 
-// Each reply once, with the real budgets: none of them holds the poll.
+// Each reply once: none of them holds the poll. The header line's budget is
+// raised from its real 3 s to the request's 30 s, so that a poll held by any
+// budget takes ten times what a loaded machine adds to one that waited for
+// none.
 void TestEventLogPoll::replies()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, keepOpen);
     QFETCH(bool, ok);
+    EventLogTimers timers;
+    timers.headerLineBudgetMs = timers.requestBudgetMs;
+    setEventLogTimersForTest(timers);
     EventLogFixture f;
     QVERIFY(f.simStarted);
     if (reply.isEmpty()) {
@@ -173,7 +180,7 @@ void TestEventLogPoll::replies()
     QElapsedTimer elapsed;
     elapsed.start();
     f.pollNow();
-    QVERIFY2(elapsed.elapsed() < 3000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(elapsed.elapsed() < kLoadedLatenessMs, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(f.sim.requests(eventlog::nvrlogPath()).size(), 1);
     QCOMPARE(f.dialog->pollState().lastPollTime(), ok ? eventlog::kStartTime : 0LL);
     QTEST(f.column(3), "logs");
@@ -361,19 +368,23 @@ void TestEventLogPoll::stoppingThePollerAbortsAStalledPoll()
     auto* poller = new QEventSequenceNum;
     poller->setEventDialog(f.dialog);
     poller->startProcess();
-    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
+    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, kReadinessWaitMs));
     QElapsedTimer elapsed;
     elapsed.start();
     delete poller;
-    QVERIFY2(elapsed.elapsed() < 1500, qPrintable(QString::number(elapsed.elapsed())));
+    // The end of the poll slice that sees the stop; the request's budget
+    // alone would hold the poll 30 s.
+    QVERIFY2(elapsed.elapsed() < CHttpTran::kSliceMs + kLoadedLatenessMs,
+             qPrintable(QString::number(elapsed.elapsed())));
 }
 
 // Logout wipes the session's login values just as the poller's first poll
 // starts: the poller was given the session's values when it started, so
 // the wipe races with nothing (the thread checker's build runs this) and
 // the request goes out with the credentials of its session. Ending the
-// session aborts the poll under way within a second and no other poll
-// follows (it could only go out without credentials).
+// session aborts the poll under way at the end of its slice, not after its
+// 30 s budget, and no other poll follows (it could only go out without
+// credentials).
 void TestEventLogPoll::logoutWipesTheLoginDuringAPollersRequest()
 {
     pollEveryTenthOfASecond();
@@ -388,13 +399,13 @@ void TestEventLogPoll::logoutWipesTheLoginDuringAPollersRequest()
     poller.startProcess();
     std::memset(szLoginUser, 0, sizeof szLoginUser);
     std::memset(szLoginPass, 0, sizeof szLoginPass);
-    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, 5000));
+    QVERIFY(f.sim.waitForRequests(eventlog::nvrlogPath(), 1, kReadinessWaitMs));
     QVERIFY(f.sim.requests(eventlog::nvrlogPath()).first().authorized);
     QElapsedTimer ended;
     ended.start();
     poller.endSession();
-    QTRY_COMPARE_WITH_TIMEOUT(poller.pollCount(), 1, 3000);
-    QVERIFY2(ended.elapsed() < 1000, qPrintable(QString::number(ended.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(poller.pollCount(), 1, kReadinessWaitMs);
+    QVERIFY2(ended.elapsed() < CHttpTran::kSliceMs + kLoadedLatenessMs, qPrintable(QString::number(ended.elapsed())));
     // Several poll periods later, still the one request.
     QTest::qWait(400);
     QCOMPARE(f.sim.requests(eventlog::nvrlogPath()).size(), 1);

@@ -44,7 +44,7 @@ bool within(qint64 ms, qint64 earliest, qint64 quietLatest)
 // than earliest; each of its waits may end late on a loaded machine.
 bool withinBudget(qint64 ms, qint64 earliest, qint64 quietLatest, qint64 budgetMs)
 {
-    return within(ms, earliest, quietLatest + budgetMs / 250 * kLoadedLatenessPerSliceMs);
+    return within(ms, earliest, quietLatest + slicedBudgetLatenessMs(budgetMs));
 }
 
 }  // namespace

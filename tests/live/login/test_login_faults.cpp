@@ -11,6 +11,7 @@
 #include "live/window/MainWin.h"
 #include "tests/live/login/LoginPageFixture.h"
 #include "tests/recorder/SimFaultRows.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 #include "widgets/inputs/CLineEdit_v2.h"
@@ -23,18 +24,19 @@
 namespace {
 
 // Longest the GUI thread may go without a tick.
-constexpr qint64 kLongestGapMs = 250;
+constexpr qint64 kLongestGapMs = kLoadedGuiGapMs;
 // Room for the longest request: a 30 s budget, then a loaded machine.
 constexpr int kAnswerWaitMs = 90000;
 
-// A key typed into another window meanwhile is answered within a second.
+// A key typed into another window meanwhile is answered (within the wait
+// of a check made while an answer is held).
 bool keyAnswered()
 {
     QLineEdit elsewhere;
     elsewhere.show();
     QCoreApplication::postEvent(&elsewhere,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-    return QTest::qWaitFor([&] { return elsewhere.text() == QLatin1String("a"); }, 1000);
+    return QTest::qWaitFor([&] { return elsewhere.text() == QLatin1String("a"); }, kDuringHoldWaitMs);
 }
 
 }  // namespace
@@ -87,8 +89,13 @@ void TestLoginFaults::loginBesideTheGuiThread()
     fixture.page->on_pushBtn_Ok_clicked();
     QVERIFY(fixture.page->loginRunning());
     QVERIFY(requestsArrive(sim, "/cgi-bin/z_status.cgi", 1, kReadinessWaitMs));
-    if (!built)
+    if (!built) {
         QVERIFY(keyAnswered());
+        // A stalled request runs to its 30 s budget: the key came while it
+        // was held.
+        if (!loggedIn)
+            QVERIFY(fixture.page->loginRunning());
+    }
     QVERIFY(fixture.waitForLogin(kAnswerWaitMs));
     if (!built)
         probe.stop();

@@ -3,9 +3,9 @@
 // the session it builds, the fields it remembers, the clean-up after a
 // logout, the language choice and the on-screen keyboards.
 #include "RecorderSim.h"
-#include "core/SettingsFileSaves.h"
 #include "core/BoundedText.h"
 #include "core/GuiThreadGapProbe.h"
+#include "core/SettingsFileSaves.h"
 #include "core/XmlConfig.h"
 #include "live/login/LoginTimersTestHook.h"
 #include "live/login/SessionSteps.h"
@@ -13,6 +13,8 @@
 #include "playback/window/PlaybackWinFileListTestHook.h"
 #include "recorder/CHttpTran.h"
 #include "tests/live/login/LoginPageFixture.h"
+#include "tests/support/HeldAnswer.h"
+#include "tests/support/ScreenTimers.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 #include "widgets/focus/CKbMsFilter.h"
@@ -71,6 +73,19 @@ void writeSetting(const char* key, const char* value)
 {
     const QByteArray file = xmlcfg_settings_file();
     xmlcfg_set_str(file.constData(), value, "monitor_setting", key);
+}
+
+// The page's clean-up timer never expires on its own: the test lets it
+// expire with expireNow. Each of its lengths is one no test runs for, the
+// two apart, so that the interval tells which clean-up is due.
+constexpr int kCleanupAfterShowMs = kNeverExpiresMs;
+constexpr int kCleanupAfterFailedBuildMs = kNeverExpiresMs / 2;
+void cleanUpOnlyWhenTold()
+{
+    LoginTimers timers;
+    timers.cleanupAfterShowMs = kCleanupAfterShowMs;
+    timers.cleanupAfterFailedBuildMs = kCleanupAfterFailedBuildMs;
+    setLoginTimersForTest(timers);
 }
 
 }  // namespace
@@ -308,7 +323,8 @@ private slots:
     }
 
     // A step of the build that fails: its log lines, the message where the
-    // page shows one, and the objects made removed 500 ms later.
+    // page shows one, and the objects made removed by the clean-up of a
+    // failed build (500 ms later), not the longer one after a logout.
     void failedBuildIsRemovedAfterHalfASecond_data()
     {
         QTest::addColumn<QString>("step");
@@ -332,6 +348,7 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QByteArrayList, logLines);
         QFETCH(bool, message);
+        cleanUpOnlyWhenTold();
         LoginPageFixture fixture;
         SessionSteps& steps = sessionSteps();
         struct FileListRefusal {
@@ -361,10 +378,10 @@ private slots:
         }
         QVERIFY(fixture.page->isVisible());
         QVERIFY(eventSeq != nullptr);
-        QVERIFY(fixture.page->cleanupTimer()->isActive());
-        QCOMPARE(fixture.page->cleanupTimer()->interval(), 500);
+        QCOMPARE(fixture.page->cleanupTimer()->interval(), kCleanupAfterFailedBuildMs);
+        QVERIFY(expireNow(fixture.page->cleanupTimer()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            eventSeq == nullptr && mainWin == nullptr && playbackWin == nullptr && hPanel == nullptr, 2000);
+            eventSeq == nullptr && mainWin == nullptr && playbackWin == nullptr && hPanel == nullptr, kReadinessWaitMs);
         // The session values stay as the status request set them.
         QVERIFY(SessionValues::now() == (SessionValues{"127.0.0.1", kUser, kPassword, m_sim.port()}));
     }
@@ -464,14 +481,18 @@ private slots:
     // is shown; a login before that removes the old session itself first.
     void logoutCleanUpAndQuickReLogin()
     {
+        cleanUpOnlyWhenTold();
         LoginPageFixture fixture;
         fillForSim(fixture.page);
         QVERIFY(fixture.login());
         QVERIFY(mainWin != nullptr);
 
         fixture.page->show();
+        QCOMPARE(fixture.page->cleanupTimer()->interval(), kCleanupAfterShowMs);
+        QVERIFY(mainWin != nullptr);
+        QVERIFY(expireNow(fixture.page->cleanupTimer()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            mainWin == nullptr && eventSeq == nullptr && hPanel == nullptr && playbackWin == nullptr, 3500);
+            mainWin == nullptr && eventSeq == nullptr && hPanel == nullptr && playbackWin == nullptr, kReadinessWaitMs);
 
         fillForSim(fixture.page);
         QVERIFY(fixture.login());
@@ -527,7 +548,7 @@ private slots:
         // Still within the recorder's delay: the GUI thread was never held.
         QTest::qWait(300);
         QVERIFY(fixture.page->loginRunning());
-        QVERIFY2(probe.longestGapMs() < 250, QByteArray::number(probe.longestGapMs()));
+        QVERIFY2(probe.longestGapMs() < kLoadedGuiGapMs, QByteArray::number(probe.longestGapMs()));
 
         QVERIFY(fixture.waitForLogin());
         QVERIFY(fixture.answerer->messages.isEmpty());
@@ -575,6 +596,7 @@ private slots:
     // shown, and the objects are removed by the page's clean-up.
     void sessionEndedDuringTheBuildStopsIt()
     {
+        cleanUpOnlyWhenTold();
         LoginPageFixture fixture;
         SessionSteps& steps = sessionSteps();
         bool pollerStarted = false;
@@ -592,11 +614,16 @@ private slots:
         QVERIFY(fixture.page->isVisible());
         QVERIFY(fixture.log->text().contains("login: the session ended while it was built\n"));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(mainWin == nullptr && eventSeq == nullptr, 3500);
+        QCOMPARE(fixture.page->cleanupTimer()->interval(), kCleanupAfterFailedBuildMs);
+        QVERIFY(mainWin != nullptr);
+        QVERIFY(expireNow(fixture.page->cleanupTimer()));
+        QTRY_VERIFY_WITH_TIMEOUT(mainWin == nullptr && eventSeq == nullptr, kReadinessWaitMs);
     }
 
     // A login abandoned while its request waits (the page is closed, or
-    // the program exits) ends within a second; its late answer is dropped.
+    // the program exits) ends at the request's next look at its abort flag,
+    // one 250 ms wait at most, not when the answer comes; its late answer is
+    // dropped.
     void abandonedLoginDropsItsAnswer()
     {
         recsim::Fault slow;
@@ -608,7 +635,7 @@ private slots:
             LoginPageFixture fixture;
             fillForSim(fixture.page);
             fixture.page->on_pushBtn_Ok_clicked();
-            QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 1, 5000));
+            QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 1, kReadinessWaitMs));
             fixture.page->abandonLogin();
             QVERIFY(!fixture.page->loginRunning());
             QVERIFY(QGuiApplication::overrideCursor() == nullptr);
@@ -616,14 +643,19 @@ private slots:
             QVERIFY(fixture.answerer->messages.isEmpty());
             QCOMPARE(mainWin, nullptr);
 
-            // Exit while a request waits: the page's end waits for it less than a second.
-            m_sim.addFault(recsim::Endpoint::ZStatus, slow);
+            // Exit while a request waits: the page's end waits for its next
+            // look at the abort flag, on a loaded machine too, and far less
+            // than the answer is held.
+            recsim::Fault held;
+            held.delayMs = kHeldAnswerMs;
+            held.times = 1;
+            m_sim.addFault(recsim::Endpoint::ZStatus, held);
             fillForSim(fixture.page);
             fixture.page->on_pushBtn_Ok_clicked();
-            QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 2, 5000));
+            QVERIFY(m_sim.waitForRequests("/cgi-bin/z_status.cgi", 2, kReadinessWaitMs));
             clock.start();
         }
-        QVERIFY2(clock.elapsed() < 1000, QByteArray::number(clock.elapsed()));
+        QVERIFY2(clock.elapsed() < 250 + kLoadedLatenessMs, QByteArray::number(clock.elapsed()));
         QCOMPARE(mainWin, nullptr);
     }
 

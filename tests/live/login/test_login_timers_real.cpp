@@ -2,7 +2,9 @@
 // connection and never answers fails the login after 30 s, not sooner and
 // not much later.
 #include "RecorderSim.h"
+#include "live/login/LoginTimers.h"
 #include "tests/live/login/LoginPageFixture.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/inputs/CLineEdit_v2.h"
 #include "widgets/inputs/CQSTextEdit.h"
 
@@ -29,12 +31,16 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(fixture.login());
+        QVERIFY(fixture.login(kReadinessWaitMs));
         const qint64 elapsed = clock.elapsed();
 
         QCOMPARE(fixture.answerer->messages,
                  QStringList{QStringLiteral("Invalid user name or password. Please try again.")});
-        QVERIFY2(elapsed >= 29000 && elapsed < 36000, QByteArray::number(elapsed));
+        // The budget is counted in poll slices, each charged its full length
+        // however late it ended on a loaded machine.
+        const qint64 budget = qint64(loginTimers().statusRequestBudgetMs);
+        QVERIFY2(elapsed >= 29000 && elapsed < 33000 + slicedBudgetLatenessMs(budget) + kLoadedLatenessMs,
+                 QByteArray::number(elapsed));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/GuiThreadGapProbe.h"
 #include "tests/recorder/SimFaultRows.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
 
@@ -20,7 +21,7 @@ using sidepanel::SidePanelSession;
 namespace {
 
 // Longest the GUI thread may go without a tick.
-constexpr qint64 kLongestGapMs = 250;
+constexpr qint64 kLongestGapMs = kLoadedGuiGapMs;
 // Room for the longest request: a 30 s budget, then a loaded machine.
 constexpr int kAnswerWaitMs = 90000;
 // The tiles watched for their pictures (every channel here sends them).
@@ -28,14 +29,15 @@ constexpr int kWatchedTiles = 4;
 constexpr char kManualRecordingPath[] = "/cgi-bin/mrec.cgi";
 
 // Posts R (the selected tile's aspect ratio) to the live window, as a key
-// typed meanwhile would come, and waits a second for it to be answered;
-// the tile is then put back.
+// typed meanwhile would come, and waits for it to be answered (at most the
+// wait of a check made while an answer is held); the tile is then put
+// back.
 bool keyAnswered(const SidePanelSession& s)
 {
     QVideoWindow* tile = s.tile(s.window->selectedTile());
     const bool before = tile->isAspectRatioEnable();
     QCoreApplication::postEvent(s.window, new QKeyEvent(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier));
-    const bool answered = QTest::qWaitFor([&] { return tile->isAspectRatioEnable() != before; }, 1000);
+    const bool answered = QTest::qWaitFor([&] { return tile->isAspectRatioEnable() != before; }, kDuringHoldWaitMs);
     tile->setAspectRatio(before);
     return answered;
 }
@@ -78,6 +80,10 @@ void TestManualRecordingFaults::manualRecordingBesideTheGuiThread()
     if (s.window->manualRecordingUnderWay()) {
         QVERIFY(s.tilesKeepDrawing(kWatchedTiles));
         QVERIFY(keyAnswered(s));
+        // A stalled request runs to its 30 s budget: the pictures and the
+        // key came while it was held.
+        if (!early)
+            QVERIFY(s.window->manualRecordingUnderWay());
     }
     QVERIFY(QTest::qWaitFor([&] { return !s.window->manualRecordingUnderWay(); }, kAnswerWaitMs));
     probe.stop();

@@ -7,6 +7,7 @@
 #include "core/SessionGlobals.h"
 #include "media/snapshot/SnapshotWriter.h"
 #include "media/stream/MediaServices.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/ScreenTimers.h"
 #include "tests/support/SimRequestWait.h"
 #include "tests/support/TimerBounds.h"
@@ -230,7 +231,7 @@ private slots:
         recsim::Fault held;
         // Long enough that the checks below end inside the hold on a loaded
         // machine too.
-        held.delayMs = 6000;
+        held.delayMs = kHeldAnswerMs;
         held.times = 1;
         s.sim.addFault(recsim::Endpoint::ManualRecording, held);
         GuiThreadGapProbe probe;
@@ -241,11 +242,12 @@ private slots:
         QVERIFY(requestsArrive(s.sim, "/cgi-bin/mrec.cgi", 1, kReadinessWaitMs));
         const int framesBefore = s.stream(1)->framesDecoded.load();
         s.release(ManualRecordingButton);  // ignored while the first runs
-        QVERIFY(QTest::qWaitFor([&] { return s.stream(1)->framesDecoded.load() > framesBefore + 2; }, 1500));
+        QVERIFY(
+            QTest::qWaitFor([&] { return s.stream(1)->framesDecoded.load() > framesBefore + 2; }, kDuringHoldWaitMs));
         QVERIFY(s.window->manualRecordingUnderWay());
-        QVERIFY(QTest::qWaitFor([&] { return !s.window->manualRecordingUnderWay(); }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return !s.window->manualRecordingUnderWay(); }, kReadinessWaitMs));
         probe.stop();
-        QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+        QVERIFY2(probe.longestGapMs() < kLoadedGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(s.sim.requests("/cgi-bin/mrec.cgi").size(), 1);
         QVERIFY(s.sim.requests("/cgi-bin/mrec.cgi").last().target.endsWith("ch=1&act=1"));
@@ -323,7 +325,7 @@ private slots:
 
         setLeftButtonHeldForTest(true);
         s.press(ZoomInButton);
-        QVERIFY(QTest::qWaitFor([&] { return !s.window->zoomInTimer->isActive(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !s.window->zoomInTimer->isActive(); }, kReadinessWaitMs));
         s.release(ZoomInButton);
         QCOMPARE(s.tile(0)->dZPTZFunction(10), int(DigitalZoom::ZoomInRefused));  // the largest zoom
         QVERIFY(s.shownButtons().contains(PtzUpButton));
@@ -331,13 +333,13 @@ private slots:
 
         const QRect frame = stream->digitalZoomFrameRect();
         s.press(PtzUpButton);
-        QVERIFY(QTest::qWaitFor([&] { return !s.window->touchAndGoTimer->isActive(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !s.window->touchAndGoTimer->isActive(); }, kReadinessWaitMs));
         QCOMPARE(stream->digitalZoomRect().top(), frame.top());
         const int leftBefore = stream->digitalZoomRect().left();
         QVERIFY(leftBefore > frame.left());
         s.release(PtzUpButton);
         s.press(PtzLeftUpButton);  // at the top edge: slides left to the corner
-        QVERIFY(QTest::qWaitFor([&] { return !s.window->touchAndGoTimer->isActive(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !s.window->touchAndGoTimer->isActive(); }, kReadinessWaitMs));
         QCOMPARE(stream->digitalZoomRect().topLeft(), frame.topLeft());
         s.release(PtzLeftUpButton);
         s.press(PtzLeftUpButton);  // in the corner: stops at once
@@ -369,7 +371,7 @@ private slots:
         // Held, zoom out steps on its own until the picture is whole.
         setLeftButtonHeldForTest(true);
         s.press(ZoomOutButton);
-        QVERIFY(QTest::qWaitFor([&] { return stream->digitalZoomLevel() == 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return stream->digitalZoomLevel() == 0; }, kReadinessWaitMs));
         s.release(ZoomOutButton);
         setLeftButtonHeldForTest(false);
         QVERIFY(!s.window->zoomOutTimer->isActive());

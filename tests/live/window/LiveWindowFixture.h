@@ -18,6 +18,7 @@
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/live/login/LoginPageFixture.h"
 #include "tests/recorder/SimFixture.h"
+#include "tests/support/HeldAnswer.h"
 #include "video/QVideoWindow.h"
 #include "widgets/inputs/CLineEdit_v2.h"
 #include "widgets/inputs/CQSTextEdit.h"
@@ -215,8 +216,10 @@ public:
     }
 
     // Each of the first `tiles` tiles draws `more` pictures more within the
-    // wait (the video keeps moving meanwhile).
-    bool tilesKeepDrawing(int tiles, int more = 3, int withinMs = 1500) const
+    // wait (the video keeps moving meanwhile). A stalled tile draws none; a
+    // slow one, in a process with under half a core, still a few within the
+    // wait of a check made while an answer is held.
+    bool tilesKeepDrawing(int tiles, int more = 3, int withinMs = kDuringHoldWaitMs) const
     {
         QList<int> before;
         for (int i = 0; i < tiles; ++i)

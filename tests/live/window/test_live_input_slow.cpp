@@ -110,7 +110,7 @@ private slots:
         // menu opens.
         const MenuSeen menu = LiveInputSession::menuDuring([&] {
             s.press(Qt::RightButton, centre);
-            QTRY_VERIFY_WITH_TIMEOUT(!tile->isDigitalZoomIn(), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(!tile->isDigitalZoomIn(), kReadinessWaitMs);
             s.release(Qt::RightButton, centre);
         });
         QVERIFY(!menu.opened);

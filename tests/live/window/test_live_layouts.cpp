@@ -10,6 +10,7 @@
 #include "core/SessionGlobals.h"
 #include "live/model/MonitorSettingFile.h"
 #include "playback/window/PlaybackWin.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QFile>
 #include <QtTest>
@@ -222,7 +223,7 @@ void TestLiveLayouts::sequentialModeTurnsThePages()
     QVERIFY(w->monitorSetting.bAutoSwitch);
     QCOMPARE(w->autoSwitchTimer->interval(), 3 * 20);
     QCOMPARE(LiveWindowFixture::setting(nullptr, "auto_switch"), "1");
-    QTRY_VERIFY_WITH_TIMEOUT(pages.size() >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(pages.size() >= 5, kReadinessWaitMs);
     QCOMPARE(pages.mid(0, 5), (QList<int>{1, 2, 3, 0, 1}));
     QCOMPARE(tiles.mid(0, 5), (QList<int>{0, 0, 0, 0, 0}));
 
@@ -251,7 +252,7 @@ void TestLiveLayouts::sequentialModeInAOnePageLayout()
     QVERIFY(w->monitorSetting.bAutoSwitch);
     QCOMPARE(LiveWindowFixture::setting(nullptr, "video_window_layout"), "0");
     QCOMPARE(LiveWindowFixture::setting(nullptr, "auto_switch"), "1");
-    QTRY_VERIFY_WITH_TIMEOUT(channels.size() >= 4, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(channels.size() >= 4, kReadinessWaitMs);
     QCOMPARE(channels.mid(0, 4), (QList<int>{1, 2, 3, 0}));
     // Back to four tiles: one page, the mode goes off.
     sendButton(kFourTilesButton);
@@ -293,7 +294,7 @@ void TestLiveLayouts::sequentialModeRestsWhilePlaybackShows()
     sendButton(0);  // back to live (the playback screen's button)
     QCOMPARE(nCurrentMode.load(), 0);
     QVERIFY(w->autoSwitchTimer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(w->monitorSetting.nSelectedPage[1] != page, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->monitorSetting.nSelectedPage[1] != page, kReadinessWaitMs);
 }
 
 // Layout, page, tile, display modes, an exchange and the options, set in

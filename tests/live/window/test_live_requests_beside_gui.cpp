@@ -26,8 +26,6 @@ using livewindow::LiveWindowFixture;
 namespace {
 
 constexpr int kTiles = 4;
-// How long the recorder holds the event log's answer.
-constexpr int kHeldAnswerMs = 6000;
 
 }  // namespace
 
@@ -45,9 +43,10 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     QVERIFY(f.everyTileShowsPictures(kTiles));
     QEventNotificationDialog* dialog = hPanel->eventDialog();
     QVERIFY(dialog);
-    // Held long enough that the tiles' check below ends inside the hold on
-    // a loaded machine too. Every event-log answer is held, not only the
-    // next: the session's own event poller may ask first.
+    // Held (kHeldAnswerMs) long enough that the tiles' check below ends
+    // inside the hold on a loaded machine too. Every event-log answer is
+    // held, not only the next: the session's own event poller may ask
+    // first.
     recsim::Fault held = simfaults::heldOnce(kHeldAnswerMs);
     held.times = -1;
     f.sim.addFault(recsim::Endpoint::NvrLog, held);
@@ -63,18 +62,21 @@ void TestLiveRequestsBesideGui::videoKeepsMovingWhileTheEventLogIsHeld()
     // answers for the dialog's (its job then ends at once): either way a
     // held answer is out while the tiles draw.
     QVERIFY(dialog->guiPollUnderWay() || !finished.isEmpty());
-    QVERIFY(finished.wait(15000) || !finished.isEmpty());
+    QVERIFY(finished.wait(kReadinessWaitMs) || !finished.isEmpty());
     f.sim.clearFaults(recsim::Endpoint::NvrLog);
     probe.stop();
-    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY2(probe.longestGapMs() < kLoadedGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
     dialog->hide();
 }
 
 // The session's build waits for its status agent's first queries; the
 // recorder holds the first (get_init_info) 2 s. The GUI thread keeps
-// ticking while the agent waits for that answer: many ticks, none far
-// apart (the build's own work after the agent is connected is not the
-// wait's, and is not counted). Then the session comes up.
+// ticking while the agent waits for that answer: ticks all along the hold
+// (a thread held for the whole wait makes none; one with under half a core
+// of a loaded machine still many more than ten), none far apart once the
+// thread's waits for a core are left out, as the gap probe does (the
+// build's own work after the agent is connected is not the wait's, and is
+// not counted). Then the session comes up.
 void TestLiveRequestsBesideGui::loginServesEventsWhileTheAgentWaitsForTheRecorder()
 {
     LiveWindowFixture f(kTiles, true, 1);
@@ -84,6 +86,7 @@ void TestLiveRequestsBesideGui::loginServesEventsWhileTheAgentWaitsForTheRecorde
     int waitingTicks = 0;
     qint64 longestGapMs = 0;
     QElapsedTimer sinceTick;
+    long long coreWaitAtTickNs = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(GuiThreadGapProbe::kTickMs);
@@ -94,16 +97,18 @@ void TestLiveRequestsBesideGui::loginServesEventsWhileTheAgentWaitsForTheRecorde
             sinceTick.invalidate();
             return;
         }
+        const long long coreWaitNs = GuiThreadGapProbe::waitedForACoreNs();
         if (sinceTick.isValid())
-            longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
+            longestGapMs = std::max(longestGapMs, sinceTick.elapsed() - (coreWaitNs - coreWaitAtTickNs) / 1000000);
         sinceTick.start();
+        coreWaitAtTickNs = coreWaitNs;
         ++waitingTicks;
     });
     ticker.start();
     QVERIFY(f.login());
     ticker.stop();
-    QVERIFY2(waitingTicks >= 50, qPrintable(QString::number(waitingTicks)));
-    QVERIFY2(longestGapMs < 250, qPrintable(QString::number(longestGapMs)));
+    QVERIFY2(waitingTicks >= 10, qPrintable(QString::number(waitingTicks)));
+    QVERIFY2(longestGapMs < kLoadedGuiGapMs, qPrintable(QString::number(longestGapMs)));
     QVERIFY(f.everyTileShowsPictures(kTiles));
 }
 

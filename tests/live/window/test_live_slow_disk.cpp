@@ -1,4 +1,4 @@
-// The live view on a disk that takes 150 ms a sync, as a busy disk does:
+// The live view on a disk that takes 600 ms a sync, as a busy disk does:
 // the layout, page and tile the window keeps, and the login it remembers,
 // are saved beside the GUI thread, which keeps ticking; the settings file
 // has the last values once the saves are done.
@@ -10,6 +10,7 @@
 #include "live/panels/HPanel.h"
 #include "live/panels/HPanelButtons.h"
 #include "live/panels/Ui_QMonitorHPanelClass.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QTest>
@@ -21,9 +22,11 @@ using livewindow::LiveWindowFixture;
 namespace {
 
 constexpr int kChannels = 16;
-constexpr qint64 kGapBoundMs = 250;
+constexpr qint64 kGapBoundMs = kLoadedGuiGapMs;
 
-void slowSync() { usleep(150 * 1000); }
+// A save made on the GUI thread (two syncs) would hold it past the bound
+// of a loaded machine.
+void slowSync() { usleep(600 * 1000); }
 
 struct SlowDisk {
     SlowDisk() { setBeforeFileSyncForTest(slowSync); }

@@ -14,12 +14,12 @@
 #include "playback/window/PlaybackWin.h"
 #include "recorder/MyServerStatusUpdateEvent.h"
 #include "tests/support/ScreenTimers.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -481,25 +481,30 @@ void TestLiveWindow::repaintWithoutBackgroundPaintsEveryPixel()
 }
 
 // With the option on, a tile whose channel shows an alarm icon blinks its
-// highlight frame every 2 s; other tiles do not.
+// highlight frame at each expiry of the highlight timer (every 2 s: the
+// slow tests measure it); other tiles do not.
 void TestLiveWindow::alarmedTilesBlink()
 {
     constexpr int kChannel = 2;
     LiveWindowFixture f(4);
+    MainWinTimers timers;
+    timers.highlightMs = kNeverExpiresMs;
+    setMainWinTimersForTest(timers);
     QVERIFY(f.login());
     QVERIFY(f.everyTileShowsPictures(4));
     f.window->monitorSetting.bEventHighlight = true;
     f.sim.setStatusDigit(recsim::StatusRun::Trigger, kChannel, 1);
     f.sim.pushNotify("1\n");
-    QTRY_VERIFY_WITH_TIMEOUT(f.window->highlightTimer->isActive(), 10000);
-    QCOMPARE(f.window->highlightTimer->interval(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->highlightTimer->isActive(), kReadinessWaitMs);
+    QCOMPARE(f.window->highlightTimer->interval(), kNeverExpiresMs);
     QVERIFY(f.tileStream(kChannel)->highlight);
     QVERIFY(!f.tile(kChannel)->isHighlightRed());
-    QTRY_VERIFY_WITH_TIMEOUT(f.tile(kChannel)->isHighlightRed(), 2500);
-    QElapsedTimer clock;
-    clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.tile(kChannel)->isHighlightRed(), 2500);
-    QVERIFY(clock.elapsed() >= 1500);
+    // Each expiry turns the frame over; the timer runs on.
+    QVERIFY(expireNow(f.window->highlightTimer));
+    QVERIFY(f.tile(kChannel)->isHighlightRed());
+    QVERIFY(expireNow(f.window->highlightTimer));
+    QVERIFY(!f.tile(kChannel)->isHighlightRed());
+    QVERIFY(f.window->highlightTimer->isActive());
     for (int i = 0; i < 4; ++i) {
         if (i != kChannel)
             QVERIFY(!f.tileStream(i)->highlight && !f.tile(i)->isHighlightRed());
@@ -562,7 +567,7 @@ void TestLiveWindow::eventsAfterLogoutAreIgnored()
     QVERIFY(!f.window->isVisible());
     QVERIFY(f.window->monitorStream.empty());
     QCOMPARE(f.window->masterAgent, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, kReadinessWaitMs);
 
     auto* event = new MyServerStatusUpdateEvent;
     event->newWebPort = port + 1;
@@ -576,8 +581,9 @@ void TestLiveWindow::eventsAfterLogoutAreIgnored()
     QVERIFY(!f.page.log->text().contains("server http port change"));
     QCOMPARE(f.page.log->count("monitor doLogout end\n"), 1);
     QVERIFY(f.page.page->isVisible());
-    // The page's clean-up removes the session objects.
-    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() && mainWin == nullptr, 4000);
+    // The page's clean-up (2 s after it is shown) removes the session
+    // objects.
+    QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() && mainWin == nullptr, kReadinessWaitMs);
 }
 
 // The recorder ends the session while the login still waits for its

@@ -88,13 +88,15 @@ private slots:
         }
         emit hPanel->controlHPanelButtonReleased(26, false, false);
         QVERIFY(f.page.page->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() && mainWin == nullptr, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.sim.openConnectionCount(), 0, kReadinessWaitMs);
+        // The page's clean-up, 2 s after it is shown.
+        QTRY_VERIFY_WITH_TIMEOUT(f.window.isNull() && mainWin == nullptr, kReadinessWaitMs);
     }
 
     // The housekeeping tick every second, the repaint every 33 ms once the
-    // first one ran, and the profile tick every 5 s while debugging: each
-    // restarted where the test knows when, then its expiries measured.
+    // first one ran, the alarm highlight's blink every 2 s, and the profile
+    // tick every 5 s while debugging: each restarted where the test knows
+    // when, then its expiries measured.
     void housekeepingAndProfileTicks()
     {
         LiveWindowFixture f(1);
@@ -108,7 +110,7 @@ private slots:
             QTimer* timer;
             qint64 lengthMs;
             int expiries;
-        } ticks[] = {{w->checkGuestTimer, 1000, 3}, {w->repaintTimer, 33, 30}};
+        } ticks[] = {{w->checkGuestTimer, 1000, 3}, {w->repaintTimer, 33, 30}, {w->highlightTimer, 2000, 2}};
         for (const auto& tick : ticks) {
             TimerExpiries expiries(tick.timer, clock);
             const qint64 startedAfter = clock.elapsed();

@@ -1,11 +1,14 @@
 // The export dialog's timers at their real lengths: the progress tick reads
 // the export file every 3 s, and the USB-state timer gives OK back 5 s
-// after a message box closes. The toolkit's coarse timers may fire up to
-// 5 % early.
+// after a message box closes. Each expiry no sooner than its length (less
+// the 5 % the toolkit grants a coarse timer), late only by what a loaded
+// machine makes it.
 
 #include "media/avi/AviFileLock.h"
 #include "tests/avi/AviTestSupport.h"
 #include "tests/playback/export/ExportDialogTestFixture.h"
+#include "tests/support/TimerBounds.h"
+#include "tests/support/TimerExpiries.h"
 #include "widgets/boxes/QProgressBoxUi.h"
 
 #include <QElapsedTimer>
@@ -37,15 +40,20 @@ void TestExportDialogSlow::progressTickComesEveryThreeSeconds()
     ExportDialogFixture f;
     QElapsedTimer clock;
     clock.start();
+    TimerExpiries ticks(f.dialog->progressTimer(), clock);
+    const qint64 startedAfter = clock.elapsed();
     f.startExport(0);
+    const qint64 startedBefore = clock.elapsed();
     QCOMPARE(f.dialog->progressTimer()->interval(), 3000);
     QByteArray picture = TestPictures::i420Gradient(176, 144, 0);
     MediaFrameData frame = TestPictures::frame(MediaOutputFormat::I420, 176, 144, picture, (start + 39) * 1000LL);
     QCOMPARE(addVideoToExportFile(&frame, nullptr, "Lobby"), 0);
     QProgressBar* bar = f.dialog->progressBox()->form()->progressBar;
-    QTRY_VERIFY_WITH_TIMEOUT(bar->value() == 40, 6000);
-    QVERIFY2(clock.elapsed() >= 2800, QByteArray::number(clock.elapsed()).constData());
-    QVERIFY2(clock.elapsed() < 4500, QByteArray::number(clock.elapsed()).constData());
+    // The bar follows the file at the first tick, not before.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() == 40, kReadinessWaitMs);
+    QVERIFY(!ticks.expiries().isEmpty());
+    const QString faults = ticks.lengthFaults(3000, startedAfter, startedBefore);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestExportDialogSlow::okComesBackFiveSecondsAfterAMessage()
@@ -55,11 +63,17 @@ void TestExportDialogSlow::okComesBackFiveSecondsAfterAMessage()
     QVERIFY(!f.ui()->okButton->isEnabled());
     QElapsedTimer clock;
     clock.start();
+    TimerExpiries usbState(f.dialog->usbStateTimer(), clock);
+    const qint64 startedAfter = clock.elapsed();
     emit f.dialog->messageBox()->dialogClosed(true);
+    const qint64 startedBefore = clock.elapsed();
     QCOMPARE(f.dialog->usbStateTimer()->interval(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(f.ui()->okButton->isEnabled(), 8000);
-    QVERIFY2(clock.elapsed() >= 4700, QByteArray::number(clock.elapsed()).constData());
-    QVERIFY2(clock.elapsed() < 6500, QByteArray::number(clock.elapsed()).constData());
+    QVERIFY(!f.ui()->okButton->isEnabled());
+    // OK comes back at the timer's expiry, not before.
+    QTRY_VERIFY_WITH_TIMEOUT(f.ui()->okButton->isEnabled(), kReadinessWaitMs);
+    QVERIFY(!usbState.expiries().isEmpty());
+    const QString faults = usbState.lengthFaults(5000, startedAfter, startedBefore);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(TestExportDialogSlow)

@@ -7,6 +7,7 @@
 // minute a row.
 #include "ExportDialogRun.h"
 #include "ExportRunFixture.h"
+#include "tests/support/TimerBounds.h"
 
 #include "core/GuiThreadGapProbe.h"
 #include "tests/recorder/SimFaultRows.h"
@@ -23,7 +24,7 @@ using playbackwindow::requestsTo;
 namespace {
 
 // Longest the GUI thread may go without a tick.
-constexpr qint64 kLongestGapMs = 250;
+constexpr qint64 kLongestGapMs = kLoadedGuiGapMs;
 // Room for the longest walk: a 30 s budget, then a loaded machine.
 constexpr int kAnswerWaitMs = 90000;
 

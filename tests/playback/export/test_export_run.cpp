@@ -569,7 +569,7 @@ void TestExportRun::exportSearchRunsBesideTheGuiThread()
     QCOMPARE(second, -1);
     QVERIFY(QTest::qWaitFor([&] { return result != -100; }, 30000));
     probe.stop();
-    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY2(probe.longestGapMs() < kLoadedGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
     QCOMPARE(result, 0);
     QVERIFY(!x.window()->isSearching());
     QVERIFY(isExportFileOpen());

@@ -8,6 +8,7 @@
 
 #include "media/stream/QHttpPlaybackStream.h"
 #include "recorder/ProtocolTimersTestHook.h"
+#include "tests/support/TimerBounds.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
 
@@ -204,8 +205,11 @@ void TestExportRunStops::pauseResumesWhenTheQueueHasRoom()
     constexpr int kPauseReplyMs = 400;
     constexpr int kTickMs = 3000;
     // Far below the dialog's first resume, three still ticks after the
-    // pause; well above the pause's answer on a loaded machine.
-    constexpr qint64 kResumeBoundMs = kPauseReplyMs + 2000;
+    // pause; above the pause's answer on a loaded machine: the answer's
+    // lateness, and 1 s more for its way from the recorder through the
+    // stream's thread to the decoding thread's play.
+    constexpr qint64 kResumeBoundMs = kPauseReplyMs + kLoadedLatenessMs + 1000;
+    static_assert(kResumeBoundMs < 3 * kTickMs);
     ExportRunFixture x;
     x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:09"));
     recsim::Fault slowPause;

@@ -84,10 +84,10 @@ public:
 
     // Logs in and switches to playback; true when the playback screen shows
     // its search panel with the recorder's cameras.
-    bool enterPlayback()
+    bool enterPlayback() { return live.login() && switchToPlayback(); }
+    // The second half of that: the bar's switch of a session logged in.
+    bool switchToPlayback()
     {
-        if (!live.login())
-            return false;
         sendBarButton(1);
         window = playbackWin;
         return window && window->isVisible() && panel()->isVisible() && cameraItem(0) != nullptr;
@@ -128,19 +128,20 @@ public:
         window->doSearch();
         return QTest::qWaitFor([this] { return !window->isSearching(); }, 60000);
     }
-    // Waits for the calendar's recording-day request, if one runs, to end
-    // and mark the days.
     // Posts Up to the To time edit, as a key typed meanwhile would come, and
-    // waits a second for it to be answered; the time is then put back.
+    // waits for it to be answered (at most the wait of a check made while an
+    // answer is held); the time is then put back.
     bool keyAnswered() const
     {
         QTimeEdit* edit = form().endTimeEdit();
         const QTime before = edit->time();
         QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
-        const bool answered = QTest::qWaitFor([&] { return edit->time() != before; }, 1000);
+        const bool answered = QTest::qWaitFor([&] { return edit->time() != before; }, kDuringHoldWaitMs);
         edit->setTime(before);
         return answered;
     }
+    // Waits for the calendar's recording-day request, if one runs, to end
+    // and mark the days.
     bool calendarSettled(int timeoutMs = 15000) const
     {
         return QTest::qWaitFor([this] { return !panel()->calendarQueryUnderWay(); }, timeoutMs);

@@ -7,6 +7,7 @@
 #include "core/XmlConfig.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "tests/support/ScreenTimers.h"
+#include "tests/support/TimerBounds.h"
 #include "video/QVideoWindow.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/panel/QPanelButton_V2.h"
@@ -226,24 +227,26 @@ void TestPlaybackControls::noFrameOlderThanTheSeekIsShownAfterIt()
     PlaybackWindowFixture f;
     const ControlTimers timers;
     // The frames of the old position still on their way when the seek is
-    // sent are dropped during the settle: its length is the program's own
-    // here, since how far the decoding lags behind depends on the machine.
+    // sent are dropped during the settle. How far the reading and the
+    // decoding lag behind depends on the machine, and nothing shows when the
+    // last of them is gone (the stream drops them unseen): the settle here is
+    // the program's own and what a loaded machine may add to the lag.
     PlaybackWinTimers settle = playbackWinTimers();
-    settle.seekSettleMs = PlaybackWinTimers().seekSettleMs;
+    settle.seekSettleMs = PlaybackWinTimers().seekSettleMs + int(kLoadedLatenessMs);
     setPlaybackWinTimersForTest(settle);
     QVERIFY(f.enterPlaybackAndPlayOneHour());
     // At the recorded pace, so the session does not reach its end during
     // the seek's settling time.
     f.sim.setPlaybackTurbo(false);
     QSignalSpy frames(f.window->tile(), &QVideoWindow::displayPlaybackOneFrameDone);
-    QVERIFY(frames.wait(5000));
+    QVERIFY(frames.wait(kReadinessWaitMs));
     PHPanel* bar = f.window->bar();
     emit bar->controlPHPanelTimeSliderPressed();
     bar->timeSlider()->setSliderPosition(1800);
     emit bar->controlPHPanelTimeSliderReleased();
     QCOMPARE(targetsWith(f.sim, "seek").size(), 1);
     frames.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, kReadinessWaitMs);
     // The recorder starts at the key frame at or before the seek time, at
     // most one key-frame interval (1 s here) earlier; frames of the old
     // position, queued before the seek, are all older than that.

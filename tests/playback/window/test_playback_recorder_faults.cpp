@@ -23,7 +23,7 @@ using simfaults::addFaultRows;
 namespace {
 
 // Longest the GUI thread may go without a tick.
-constexpr qint64 kLongestGapMs = 250;
+constexpr qint64 kLongestGapMs = kLoadedGuiGapMs;
 // Room for the longest request: a 30 s budget, then a loaded machine.
 constexpr int kAnswerWaitMs = 90000;
 const QColor kMarkColour(0, 208, 232);

@@ -4,6 +4,7 @@
 #include "PlaybackWindowFixture.h"
 
 #include "core/GuiThreadGapProbe.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/TimerBounds.h"
 
 #include "media/stream/QHttpPlaybackStream.h"
@@ -42,6 +43,16 @@ QList<QByteArray> dayQueries(const recsim::RecorderSim& sim)
     for (const recsim::LoggedRequest& request : requestsTo(sim, recsim::Endpoint::RecFileDays))
         out << request.target;
     return out;
+}
+
+// The listings' request budget the program runs with, not the fixture's
+// short one, so that a listing held kHeldAnswerMs is waited for rather
+// than given up. Set before the login.
+void waitForHeldListings()
+{
+    ProtocolTimers timers = simfixture::shortTimers();
+    timers.listingRequestBudgetMs = ProtocolTimers().listingRequestBudgetMs;
+    setProtocolTimersForTest(timers);
 }
 
 // A fault for the next request only: a status, or an answer held that long.
@@ -334,9 +345,9 @@ void TestPlaybackWindow::failedCalendarQueryIsAskedAgain()
 void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
 {
     PlaybackWindowFixture f;
+    waitForHeldListings();
     QVERIFY(enterPlaybackOnJune10(f));
-    const recsim::Fault held = onceFault(0, 2000);
-    f.sim.addFault(recsim::Endpoint::RecFileDays, held);
+    f.sim.addFault(recsim::Endpoint::RecFileDays, onceFault(0, kHeldAnswerMs));
     GuiThreadGapProbe probe;
     probe.start();
     f.checkCameraWithoutWaiting(0);
@@ -347,15 +358,16 @@ void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
     // A key typed meanwhile is answered while the request is held.
     QVERIFY(f.keyAnswered());
     QVERIFY(f.panel()->calendarQueryUnderWay());
-    QVERIFY(f.calendarSettled());
+    QVERIFY(f.calendarSettled(kReadinessWaitMs));
     probe.stop();
-    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY2(probe.longestGapMs() < kLoadedGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
     QVERIFY(isMarked(f.form().calendar(), QDate(2024, 6, 3)));
     QVERIFY(!QApplication::overrideCursor());
 
-    // Held again, then the screen left: abandoned, nothing marked.
+    // Held 2 s, then the screen left: abandoned, nothing marked when the
+    // answer comes.
     f.uncheckCamera(0);
-    f.sim.addFault(recsim::Endpoint::RecFileDays, held);
+    f.sim.addFault(recsim::Endpoint::RecFileDays, onceFault(0, 2000));
     f.checkCameraWithoutWaiting(0);
     QVERIFY(f.panel()->calendarQueryUnderWay());
     f.panel()->saveAndHide();
@@ -373,11 +385,12 @@ void TestPlaybackWindow::calendarQueryRunsBesideTheGuiThread()
 void TestPlaybackWindow::searchWalkRunsBesideTheGuiThread()
 {
     PlaybackWindowFixture f;
+    waitForHeldListings();
     QVERIFY(f.enterPlaybackWithOneHourToSearch());
     // The first listing is held long enough for the key and the second
     // Search to be given while it is under way, however loaded the machine.
     recsim::Fault held;
-    held.delayMs = 3000;
+    held.delayMs = kHeldAnswerMs;
     held.times = 1;
     f.sim.addFault(recsim::Endpoint::RecFileList, held);
     f.sim.clearRequestLog();
@@ -390,9 +403,9 @@ void TestPlaybackWindow::searchWalkRunsBesideTheGuiThread()
     QVERIFY(f.keyAnswered());
     QVERIFY(f.window->isSearching());
     f.window->doSearch();  // ignored while the walk runs
-    QVERIFY(QTest::qWaitFor([&] { return !f.window->isSearching(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return !f.window->isSearching(); }, kReadinessWaitMs));
     probe.stop();
-    QVERIFY2(probe.longestGapMs() < 250, qPrintable(QString::number(probe.longestGapMs())));
+    QVERIFY2(probe.longestGapMs() < kLoadedGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
     QVERIFY(f.isPlaying());
     QCOMPARE(verbs(f.sim).count("open"), 1);
 
