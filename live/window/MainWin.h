@@ -36,6 +36,7 @@
 // (sessionEnded) after each call that may serve events.
 
 #include "core/BesideGuiJob.h"
+#include "core/RepaintTicks.h"
 #include "live/model/CpuLoadGovernor.h"
 #include "live/model/MonitorSetting.h"
 #include "live/model/MonitorSettingFile.h"
@@ -469,4 +470,6 @@ private:
 
     // paintCoversVideoArea's last answer, asked on every repaint tick.
     mutable RectCover m_videoAreaCover;
+    // Keeps repaintTimer's ticks a period apart from due time to due time.
+    RepaintTicks m_repaintTicks;
 };

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <array>
 
@@ -71,10 +70,12 @@ void MainWin::callRepaint()
 }
 
 // The frame-rate limiter: at most one synchronous repaint a tick, and one
-// every kIdleRepaintTicks ticks while no tile has a new picture.
+// every kIdleRepaintTicks ticks while no tile has a new picture. The timer
+// runs on through the repaint, so the ticks stay repaintMs apart and a
+// camera sending a picture every repaintMs has each one shown.
 void MainWin::repaintTimeout()
 {
-    repaintTimer->stop();
+    m_repaintTicks.holdPeriod(mainWinTimers().repaintMs);
     bool fresh = false;
     const int tiles = std::min(std::max(currentLayoutTiles(), 1), int(videoWin.size()));
     for (int i = 0; i < tiles && !fresh; ++i)
@@ -85,7 +86,6 @@ void MainWin::repaintTimeout()
         nRepaintTick = 0;
         callRepaint();
     }
-    repaintTimer->start(mainWinTimers().repaintMs);
 }
 
 void MainWin::paintEvent(QPaintEvent* event)

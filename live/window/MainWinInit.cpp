@@ -236,7 +236,7 @@ bool MainWin::createTimers()
         if (!timer)
             return false;
     }
-    repaintTimer->setTimerType(Qt::PreciseTimer);
+    m_repaintTicks = RepaintTicks(repaintTimer);
     connect(autoSwitchTimer, &QTimer::timeout, this, &MainWin::autoSwitchTimeout);
     connect(profileTimer, &QTimer::timeout, this, &MainWin::profileTimeout);
     connect(checkGuestTimer, &QTimer::timeout, this, &MainWin::checkGuestTimeout);

@@ -13,7 +13,8 @@ struct MainWinTimers {
     int loginSettleTurns = 50;
     int loginSettleSliceMs = 10;
     // Repaint pacing: the first period after a login or a return from
-    // playback, then every later one.
+    // playback, then every later one, counted from one tick's due time to
+    // the next (core/RepaintTicks.h).
     int repaintFirstMs = 50;
     int repaintMs = 33;
     // One-second housekeeping: clock and event-log indicator.

@@ -151,6 +151,8 @@ bool PlaybackWin::init()
     connect(pvPanel, &PVPanel::controlPanelButtonClicked, this, &PlaybackWin::doPlaybackButtonActionPV);
 
     repaintTimer = new QTimer(this);
+    repaintTimer->setObjectName(QStringLiteral("repaintTimer"));
+    m_repaintTicks = RepaintTicks(repaintTimer);
     connect(repaintTimer, &QTimer::timeout, this, &PlaybackWin::repaintTimeout);
     if (videoWin->init() != 0) {
         DebugOutput("playback-Fatal error while initializing video window...\n");

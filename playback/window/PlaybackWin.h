@@ -26,6 +26,7 @@
 //   PlaybackWinExportFile.cpp the export files: creating, continuing, finishing
 
 #include "core/BesideGuiJob.h"
+#include "core/RepaintTicks.h"
 #include "live/window/PlaybackScreen.h"
 #include "media/stream/PlaybackInfo.h"
 #include "media/stream/QHttpPlaybackStream.h"
@@ -294,6 +295,8 @@ private:
 
     QTimer* oneSecTimer = nullptr;
     QTimer* repaintTimer = nullptr;
+    // Keeps repaintTimer's ticks a period apart from due time to due time.
+    RepaintTicks m_repaintTicks;
     QTimer* speedSliderTimer = nullptr;
     QTimer* timeSliderTimer = nullptr;
     QTimer* zoomInTimer = nullptr;

@@ -26,7 +26,8 @@ struct PlaybackWinTimers {
     int zoomHoldMs = 500;
     // One held zoom step every this long.
     int zoomStepMs = 30;
-    // Repaint pacing once the first repaint ran.
+    // Repaint pacing once the first repaint ran, counted from one tick's due
+    // time to the next (core/RepaintTicks.h).
     int repaintAgainMs = 33;
     // The decoding thread waits at most this long for a continuation file
     // of the export (the GUI thread opens it).

@@ -122,14 +122,19 @@ void PlaybackWin::drawVideoWin(bool clear)
 
 void PlaybackWin::drawAllVideoWin(bool, bool clear) { drawVideoWin(clear); }
 
+// At most one synchronous repaint a tick, and none without a new picture.
+// The timer runs on through the repaint, so the ticks stay repaintAgainMs
+// apart; the ticks of a hidden screen end.
 void PlaybackWin::repaintTimeout()
 {
-    if (repaintTimer)
-        repaintTimer->stop();
+    if (isHidden()) {
+        if (repaintTimer)
+            repaintTimer->stop();
+        return;
+    }
+    m_repaintTicks.holdPeriod(playbackWinTimers().repaintAgainMs);
     if (videoWin && videoWin->hasNewFrame())
         repaint(repaintArea());
-    if (repaintTimer && !repaintTimer->isActive() && !isHidden())
-        repaintTimer->start(playbackWinTimers().repaintAgainMs);
 }
 
 void PlaybackWin::paintEvent(QPaintEvent* event)

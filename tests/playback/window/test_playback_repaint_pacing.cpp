@@ -1,0 +1,60 @@
+// The playback window's repaint pacing on a fake clock (tests/support/
+// PacedPictureFeed.h): its tile fed 25 or 30 pictures a second, each
+// repaint costing 0, 3 or 8 ms, shows every picture, the repaint timer's
+// ticks 33 ms apart from due time to due time; at most one repaint a tick,
+// none once the pictures stop. The screen is shown without a search, so no
+// stream draws into the tile but the test.
+#include "PlaybackWindowFixture.h"
+
+#include "tests/support/PacedPictureFeed.h"
+#include "tests/support/ScreenTimers.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using playbackwindow::PlaybackWindowFixture;
+
+class TestPlaybackRepaintPacing : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyPictureIsShown_data();
+    void everyPictureIsShown();
+
+private:
+    static constexpr int kIdleTicksAfterThePictures = 20;
+    std::unique_ptr<PlaybackWindowFixture> m_session;
+};
+
+void TestPlaybackRepaintPacing::initTestCase()
+{
+    m_session = std::make_unique<PlaybackWindowFixture>(1);
+    QVERIFY(m_session->enterPlayback());
+}
+
+void TestPlaybackRepaintPacing::cleanupTestCase() { m_session.reset(); }
+
+void TestPlaybackRepaintPacing::everyPictureIsShown_data() { PacedPictureFeed::addRateAndCostRows(); }
+
+void TestPlaybackRepaintPacing::everyPictureIsShown()
+{
+    QFETCH(int, fps);
+    QFETCH(int, paintCostMs);
+    PlaybackWin* w = m_session->window;
+    QTimer* timer = screenTimer(w, "repaintTimer");
+    QVERIFY(timer);
+    const PlaybackWinTimers& timers = playbackWinTimers();
+    PacedPictureFeed feed(w, timer, w->tile());
+    const PacedPictureFeed::Result run =
+        feed.run(timers.repaintMs, fps, PacedPictureFeed::kFeedSeconds, paintCostMs, kIdleTicksAfterThePictures);
+    const QString faults =
+        PacedPictureFeed::faults(run, fps * PacedPictureFeed::kFeedSeconds, timers.repaintMs, timers.repaintAgainMs);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    // The tick after the last picture shows it; the idle ones repaint nothing.
+    QCOMPARE(run.paintsAfterTheLastPicture, QList<int>{1});
+}
+
+QTEST_MAIN(TestPlaybackRepaintPacing)
+#include "test_playback_repaint_pacing.moc"

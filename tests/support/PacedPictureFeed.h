@@ -1,0 +1,181 @@
+#pragma once
+// A screen's repaint pacing run on a fake clock: one tile fed pictures at a
+// fixed rate, each repaint of the tile costing a set time, the screen's
+// repaint timer expiring when the fake clock says so. Nothing waits for real
+// time, so the run comes out the same on any machine, however loaded.
+//
+// The timer's expiries follow what the screen's code does to it, watched as
+// it happens: a start (or a new length while it runs) at fake time t makes it
+// due at t plus its length, and a repeating timer that expires is next due
+// one length after this expiry's due time, or one length after now when that
+// has gone by already (how Qt reckons a repeating precise timer). A paint of
+// the tile moves the fake clock on by its cost, so a start after the repaint
+// is a start that late. The event loop is not run meanwhile: only the run
+// lets the timer expire.
+//
+// A picture is lost when the next one is drawn into the tile before a
+// repaint showed it (the tile's new-picture flag still set).
+
+#include "media/frame/MediaFrameData.h"
+#include "tests/support/ScreenTimers.h"
+#include "video/QVideoWindow.h"
+
+#include <QEvent>
+#include <QList>
+#include <QPaintEvent>
+#include <QProperty>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+class PacedPictureFeed : public QObject {
+public:
+    struct Result {
+        int fed = 0;
+        int lost = 0;
+        // Pictures the tile refused (no new-picture flag after drawing).
+        int refused = 0;
+        // Fake times (microseconds) at which the timer expired.
+        QList<qint64> tickUs;
+        // The most repaints of the tile in one expiry.
+        int mostPaintsInATick = 0;
+        // The expiries after the last picture that repainted the tile,
+        // counted from 1 at the first expiry after it.
+        QList<int> paintsAfterTheLastPicture;
+        bool timerStopped = false;
+    };
+
+    // How long a case feeds pictures.
+    static constexpr int kFeedSeconds = 5;
+
+    PacedPictureFeed(QWidget* screen, QTimer* timer, QVideoWindow* tile)
+        : m_screen(screen), m_timer(timer), m_tile(tile), m_picture(size_t(kWidth) * kHeight * 3, 0x80)
+    {
+        m_activeNotifier = m_timer->bindableActive().addNotifier([this] { armed(); });
+        m_intervalNotifier = m_timer->bindableInterval().addNotifier([this] { armed(); });
+        m_screen->installEventFilter(this);
+    }
+    ~PacedPictureFeed() override { m_screen->removeEventFilter(this); }
+
+    // The cases the screens run: 25 and 30 pictures a second, a repaint
+    // costing 0, 3 or 8 ms (columns fps and paintCostMs).
+    static void addRateAndCostRows()
+    {
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<int>("paintCostMs");
+        for (const int fps : {25, 30}) {
+            for (const int cost : {0, 3, 8})
+                QTest::addRow("%d fps, repaint %d ms", fps, cost) << fps << cost;
+        }
+    }
+
+    // What is wrong with a run of `pictures` pictures on a timer started at
+    // firstMs that should tick every periodMs after its first expiry, with
+    // at most one repaint a tick; empty when nothing is.
+    static QString faults(const Result& run, int pictures, int firstMs, int periodMs)
+    {
+        if (run.timerStopped)
+            return QStringLiteral("the timer stopped");
+        if (run.fed != pictures || run.refused > 0)
+            return QStringLiteral("%1 of %2 pictures fed, %3 refused").arg(run.fed).arg(pictures).arg(run.refused);
+        if (run.lost > 0)
+            return QStringLiteral("%1 of %2 pictures never shown").arg(run.lost).arg(pictures);
+        if (run.mostPaintsInATick != 1)
+            return QStringLiteral("%1 repaints in one tick").arg(run.mostPaintsInATick);
+        if (run.tickUs.isEmpty() || run.tickUs.first() != qint64(firstMs) * 1000)
+            return QStringLiteral("first tick not after %1 ms").arg(firstMs);
+        for (qsizetype k = 1; k < run.tickUs.size(); ++k) {
+            const qint64 gap = run.tickUs[k] - run.tickUs[k - 1];
+            if (gap != qint64(periodMs) * 1000)
+                return QStringLiteral("tick %1 came %2 us after the one before").arg(k + 1).arg(gap);
+        }
+        return {};
+    }
+
+    // Starts the timer at firstMs as the screen does when it shows, then
+    // feeds `fps` pictures a second for `seconds`, a repaint of the tile
+    // costing paintCostMs, and lets the timer expire `idleTicks` more times
+    // after the last picture. The pictures begin 1 ms after the first
+    // expiry: the longer first period is no part of a steady stream's pace.
+    Result run(int firstMs, int fps, int seconds, int paintCostMs, int idleTicks = 0)
+    {
+        m_result = {};
+        m_paintCostUs = qint64(paintCostMs) * 1000;
+        m_nowUs = 0;
+        m_timer->start(firstMs);
+        const int pictures = fps * seconds;
+        const qint64 firstPictureUs = qint64(firstMs) * 1000 + 1000;
+        int next = 0;
+        int ticksAfterTheLast = 0;
+        while (next < pictures || ticksAfterTheLast < idleTicks) {
+            if (!m_timer->isActive()) {
+                m_result.timerStopped = true;
+                break;
+            }
+            const qint64 dueUs = m_dueUs;
+            for (; next < pictures && firstPictureUs + qint64(next) * 1000000 / fps <= dueUs; ++next)
+                feed(next);
+            if (next >= pictures)
+                ++ticksAfterTheLast;
+            m_nowUs = std::max(m_nowUs, dueUs);
+            m_dueUs = dueUs + qint64(m_timer->interval()) * 1000;
+            if (m_dueUs < m_nowUs)
+                m_dueUs = m_nowUs + qint64(m_timer->interval()) * 1000;
+            m_result.tickUs << m_nowUs;
+            m_paintsThisTick = 0;
+            expireNow(m_timer);
+            m_result.mostPaintsInATick = std::max(m_result.mostPaintsInATick, m_paintsThisTick);
+            if (ticksAfterTheLast > 0 && m_paintsThisTick > 0)
+                m_result.paintsAfterTheLastPicture << ticksAfterTheLast;
+        }
+        return m_result;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_screen && event->type() == QEvent::Paint
+            && static_cast<QPaintEvent*>(event)->rect().intersects(m_tile->tileRect())) {
+            m_nowUs += m_paintCostUs;
+            ++m_paintsThisTick;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kWidth = 352;
+    static constexpr int kHeight = 240;
+
+    void armed()
+    {
+        if (m_timer->isActive())
+            m_dueUs = m_nowUs + qint64(m_timer->interval()) * 1000;
+    }
+
+    void feed(int picture)
+    {
+        if (m_tile->hasNewFrame())
+            ++m_result.lost;
+        m_picture[size_t(picture) % m_picture.size()] ^= 0xff;
+        m_tile->display(MediaOutputFormat::BGR24, kWidth, kHeight, m_picture.data(), 0, "Camera 1");
+        ++m_result.fed;
+        if (!m_tile->hasNewFrame())
+            ++m_result.refused;
+    }
+
+    QWidget* m_screen;
+    QTimer* m_timer;
+    QVideoWindow* m_tile;
+    std::vector<unsigned char> m_picture;
+    QPropertyNotifier m_activeNotifier;
+    QPropertyNotifier m_intervalNotifier;
+    qint64 m_nowUs = 0;
+    qint64 m_dueUs = 0;
+    qint64 m_paintCostUs = 0;
+    int m_paintsThisTick = 0;
+    Result m_result;
+};
