@@ -19,9 +19,8 @@
 namespace {
 
 constexpr int kRealColumns = 4;
+constexpr int kOneTileLayout = 0;
 constexpr int kGrabFps = 30;
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
 constexpr int kLoginTimeoutMs = 30000;
 constexpr int kSettleMs = 3000;
 constexpr int kTurnMs = 4000;
@@ -50,7 +49,7 @@ double epochSeconds() { return double(QDateTime::currentMSecsSinceEpoch()) / 100
 
 // Seconds from pressing Login to a grab of the display with every tile
 // showing its channel's picture; nullopt when that did not come in time.
-std::optional<double> timeLoginToPictures(const VirtualDisplay& display, const LogFolderReader& log)
+std::optional<double> timeLoginToPictures(const VirtualDisplay& display, const LogFolderReader& log, int columns)
 {
     QProcess grabber;
     if (!display.startGreyCapture(grabber, kGrabFps))
@@ -75,9 +74,9 @@ std::optional<double> timeLoginToPictures(const VirtualDisplay& display, const L
             while (const quint8* screen = screens.next(&grabbed)) {
                 if (area.isEmpty() || grabbed < pressed)
                     continue;
-                const int shown = tilesShowingTheirChannel(screen, kScreenWidth, area, kRealColumns);
+                const int shown = tilesShowingTheirChannel(screen, kScreenWidth, area, columns);
                 mostShown = std::max(mostShown, shown);
-                if (shown == kRealChannels) {
+                if (shown == columns * columns) {
                     seconds = grabbed - pressed;
                     break;
                 }
@@ -170,7 +169,10 @@ ProgramRun runProgram(const VirtualDisplay& display, int port, ClipSize size, co
     TestAppTree tree;
     tree.copyBuiltPlugins();
     const QByteArray settings = tree.configFile().toLocal8Bit();
-    xmlcfg_set_int(settings.constData(), kSixteenTileLayout, "monitor_setting", "video_window_layout");
+    const bool oneTile = options.tiles == 1;
+    const int columns = oneTile ? 1 : kRealColumns;
+    xmlcfg_set_int(settings.constData(), oneTile ? kOneTileLayout : kSixteenTileLayout, "monitor_setting",
+                   "video_window_layout");
     const QString countsPath = tree.root() + QStringLiteral("/decode-counts");
     const DecodeCountsFile counts(QFile::encodeName(countsPath).constData());
     QProcessEnvironment counting;
@@ -188,7 +190,9 @@ ProgramRun runProgram(const VirtualDisplay& display, int port, ClipSize size, co
         return run;
     }
     const LogFolderReader log(tree.logDir());
-    run.loginSeconds = timeLoginToPictures(display, log);
+    run.loginSeconds = timeLoginToPictures(display, log, columns);
+    if (run.loginSeconds && options.live)
+        options.live(LiveView{videoAreaFromLog(log), columns});
     if (run.loginSeconds && options.holdSeconds > 0) {
         std::printf("program pid %lld: live view of %dx%d kept for %d s\n", program.processId(), size.width,
                     size.height, options.holdSeconds);

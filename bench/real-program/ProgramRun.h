@@ -9,8 +9,10 @@
 
 #include "bench/support/CpuInTurns.h"
 
+#include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class VirtualDisplay;
@@ -18,6 +20,9 @@ class VirtualDisplay;
 constexpr int kRealChannels = 16;
 constexpr int kRealFps = 30;
 constexpr const char* kRealPassword = "bench-pw";
+// The virtual display's screen (tests/support/VirtualDisplay.h).
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
 
 // The pictures of every channel of the simulator.
 struct ClipSize {
@@ -43,7 +48,19 @@ struct ProgramRun {
     int slowedDown = 0;
 };
 
+// The live view once every tile shows its channel's pictures.
+struct LiveView {
+    QRect videoArea;
+    // The tiles stand in columns x columns, tile i showing channel i.
+    int columns = 4;
+};
+
 struct RunOptions {
+    // The live view's layout: 16 tiles, or 1 (the program's one-tile layout).
+    int tiles = kRealChannels;
+    // Called with the live view once every tile shows its channel, before
+    // the measuring and the holding below.
+    std::function<void(const LiveView&)> live;
     // > 0: the live view is kept that long for the CPU and memory figures;
     // the references decode clips of the run's size.
     int measureSeconds = 0;

@@ -30,10 +30,22 @@
 //     the frames each stream decoded in each turn (counted by a library
 //     preloaded into the program, bench/real-program/DecodeCounts.h).
 //
+//   bench_real_program --pacing [seconds of looks a case (default 20)]
+//     In one run, 1 and 16 tiles of 352x240 and of 1280x720 (a simulator of
+//     that size each, run in this process, a fresh start of the program
+//     each): every tile's frame code read from the screen every 2 ms over
+//     shared memory; the pictures each tile showed a second against those
+//     the simulator sent (target at least 29.5 of 30 with 16 tiles of
+//     1280x720 on a quiet machine), the pictures stepped over, and the time
+//     from a picture's sending to its first look on the screen (median, p90,
+//     p99), the sending taken from the simulator's fixed frame schedule
+//     (bench/real-program/FrameSchedule.h).
+//
 //   bench_real_program --hold WIDTHxHEIGHT [seconds (default 60)]
 //     Keeps a live view of 16 tiles of that size and prints the program's
 //     process id, for a profiler (perf record -g -p PID).
 
+#include "bench/real-program/PacingRun.h"
 #include "bench/real-program/ProgramRun.h"
 #include "bench/support/SimProcess.h"
 #include "tests/support/VirtualDisplay.h"
@@ -248,6 +260,8 @@ int main(int argc, char** argv)
     };
     if (argc > 1 && std::strcmp(argv[1], "--sizes") == 0)
         return cpuAtSizes(display, folder.path(), number(2, 20));
+    if (argc > 1 && std::strcmp(argv[1], "--pacing") == 0)
+        return pacingAtSizes(display, number(2, 20));
     if (argc > 2 && std::strcmp(argv[1], "--hold") == 0)
         return holdLiveView(display, folder.path(), argv[2], number(3, 60));
     return loginsAndCpu(display, folder.path(), number(1, 5), number(2, 20));

@@ -20,8 +20,10 @@ public:
         QString password;
     };
 
-    // program: the simulator's executable; folder: where its scenario file goes.
-    SimProcess(const QString& program, const QString& folder, const Setup& setup)
+    // The scenario file's text for setup: channels of one H.264 stream each
+    // and no sound (also loaded into a simulator run in the bench's own
+    // process).
+    static QString scenario(const Setup& setup)
     {
         QString channels;
         for (int ch = 0; ch < setup.channels; ++ch)
@@ -32,12 +34,17 @@ public:
                             .arg(setup.width)
                             .arg(setup.height)
                             .arg(setup.fps);
-        const QString scenario = QStringLiteral("{\"channels\":%1,\"channel\":[%2],\"media\":{\"audio\":false}}")
-                                     .arg(setup.channels)
-                                     .arg(channels);
+        return QStringLiteral("{\"channels\":%1,\"channel\":[%2],\"media\":{\"audio\":false}}")
+            .arg(setup.channels)
+            .arg(channels);
+    }
+
+    // program: the simulator's executable; folder: where its scenario file goes.
+    SimProcess(const QString& program, const QString& folder, const Setup& setup)
+    {
         const QString file = folder + QStringLiteral("/scenario-%1.json").arg(setup.width);
         QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(scenario.toUtf8()) < 0)
+        if (!out.open(QIODevice::WriteOnly) || out.write(scenario(setup).toUtf8()) < 0)
             return;
         out.close();
         m_process.start(program,
