@@ -7,6 +7,7 @@
 
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
+#include "tests/support/ScreenTimers.h"
 #include "widgets/panel/QPanelSpinBox.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 using monitordialogs::MonitorDialogsFixture;
@@ -279,13 +281,14 @@ void TestMonitorDialogs::closingReportsAndLeavesNoGrab()
 }
 
 // Five F5 presses within the window of the first emit the signal once and
-// start the count afresh; four and then a pause emit nothing, and the next
-// press counts as the first. F5 on a control reaches the dialog.
+// start the count afresh; four and then the window's end emit nothing, and
+// the next press counts as the first. F5 on a control reaches the dialog.
+// The window ends only when the test expires its timer.
 void TestMonitorDialogs::fiveF5PressesWithinTheWindow()
 {
     MonitorDialogsFixture f;
     MonitorDialogTimers timers;
-    timers.profileKeysMs = 150;
+    timers.profileKeysMs = kNeverExpiresMs;
     setMonitorDialogTimersForTest(timers);
     QVERIFY(f.open(f.options));
     QSignalSpy profile(f.options, &QMonitorSettingsDialog::showProfileSignal);
@@ -294,7 +297,11 @@ void TestMonitorDialogs::fiveF5PressesWithinTheWindow()
     QCOMPARE(profile.count(), 1);
     pressF5(ok, 4);
     QCOMPARE(profile.count(), 1);
-    QTest::qWait(250);
+    QTimer* window = nullptr;
+    for (QTimer* timer : f.options->findChildren<QTimer*>())
+        if (timer->isActive() && timer->interval() == kNeverExpiresMs)
+            window = timer;
+    QVERIFY(expireNow(window));
     pressF5(ok, 1);
     QCOMPARE(profile.count(), 1);
     pressF5(f.options, 4);
