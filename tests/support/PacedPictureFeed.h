@@ -135,6 +135,19 @@ public:
         return m_result;
     }
 
+    // Runs the current row of addRateAndCostRows for kFeedSeconds on a
+    // timer started at firstMs that should then tick every periodMs, with
+    // idleTicks expiries after the last picture; `faultText` says what is
+    // wrong (faults), empty when nothing is.
+    Result runRow(int firstMs, int periodMs, int idleTicks, QString* faultText)
+    {
+        QFETCH(int, fps);
+        QFETCH(int, paintCostMs);
+        const Result result = run(firstMs, fps, kFeedSeconds, paintCostMs, idleTicks);
+        *faultText = faults(result, fps * kFeedSeconds, firstMs, periodMs);
+        return result;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {

@@ -68,21 +68,17 @@ void TestLiveRepaintPacing::everyPictureIsShown_data() { PacedPictureFeed::addRa
 
 void TestLiveRepaintPacing::everyPictureIsShown()
 {
-    QFETCH(int, fps);
-    QFETCH(int, paintCostMs);
     MainWin* w = m_session->window;
     QBaseStream* stream = m_session->tileStream(0);
     const int drawnBefore = stream->framesDrawn.load();
     w->callRepaint();  // nothing left over from the stream
     const MainWinTimers& timers = mainWinTimers();
     PacedPictureFeed feed(w, w->repaintTimer, m_session->tile(0));
-    const int idleTicks = 3 * MainWinCounts::kIdleRepaintTicks;
+    QString faults;
     const PacedPictureFeed::Result run =
-        feed.run(timers.repaintFirstMs, fps, PacedPictureFeed::kFeedSeconds, paintCostMs, idleTicks);
+        feed.runRow(timers.repaintFirstMs, timers.repaintMs, 3 * MainWinCounts::kIdleRepaintTicks, &faults);
     // The stream drew nothing meanwhile: every picture was the test's.
     QCOMPARE(stream->framesDrawn.load(), drawnBefore);
-    const QString faults =
-        PacedPictureFeed::faults(run, fps * PacedPictureFeed::kFeedSeconds, timers.repaintFirstMs, timers.repaintMs);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     // Without pictures, a repaint every kIdleRepaintTicks ticks.
     const QList<int>& idle = run.paintsAfterTheLastPicture;

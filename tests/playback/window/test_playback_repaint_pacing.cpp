@@ -40,17 +40,14 @@ void TestPlaybackRepaintPacing::everyPictureIsShown_data() { PacedPictureFeed::a
 
 void TestPlaybackRepaintPacing::everyPictureIsShown()
 {
-    QFETCH(int, fps);
-    QFETCH(int, paintCostMs);
     PlaybackWin* w = m_session->window;
     QTimer* timer = screenTimer(w, "repaintTimer");
     QVERIFY(timer);
     const PlaybackWinTimers& timers = playbackWinTimers();
     PacedPictureFeed feed(w, timer, w->tile());
+    QString faults;
     const PacedPictureFeed::Result run =
-        feed.run(timers.repaintMs, fps, PacedPictureFeed::kFeedSeconds, paintCostMs, kIdleTicksAfterThePictures);
-    const QString faults =
-        PacedPictureFeed::faults(run, fps * PacedPictureFeed::kFeedSeconds, timers.repaintMs, timers.repaintAgainMs);
+        feed.runRow(timers.repaintMs, timers.repaintAgainMs, kIdleTicksAfterThePictures, &faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     // The tick after the last picture shows it; the idle ones repaint nothing.
     QCOMPARE(run.paintsAfterTheLastPicture, QList<int>{1});
