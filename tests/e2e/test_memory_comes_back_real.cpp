@@ -8,11 +8,13 @@
 //    channels' large streams, a logout ends every stream and a login starts
 //    them again. Their decoders and pictures are freed; the memory they
 //    held must go back to the system, not stay in the C library's heaps.
+#include "app/startup/FreeHeapRoom.h"
 #include "tests/support/RealProgramHealth.h"
 #include "tests/support/RealProgramPointer.h"
 #include "tests/support/RealProgramSteps.h"
 #include "tests/support/SixteenTileSession.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 namespace {
@@ -23,9 +25,13 @@ constexpr int kRounds = 3;
 constexpr int kHugeBodyBytes = 16 * 1024 * 1024;
 // The event log poller asks every 20 s; an episode lasts until it has asked.
 constexpr int kEpisodeLimitMs = 45000;
-// After a round the program runs a whole event-log poll period before its
-// memory is read.
-constexpr int kQuietAfterRoundMs = 25000;
+// After a round its memory is read every half second for a whole period of
+// the program's hand-back of its heaps' free room and a little more (which
+// takes in an event-log poll period too), and the least figure counts: what
+// the program keeps, whatever the phase of the hand-back and whatever a
+// loaded machine left queued in the streams at one instant.
+constexpr int kQuietAfterRoundMs = FreeHeapRoomTimers{}.returnEveryMs + 5000;
+constexpr int kResidentReadEveryMs = 500;
 // Bound on the resident memory after the rounds against the figure after
 // the first one (what a screen makes once counts in it).
 constexpr double kGrowthBoundPercent = 5.0;
@@ -43,8 +49,16 @@ void addHugeReplies(recsim::RecorderSim& sim)
 
 qint64 residentAfterQuiet(qint64 pid)
 {
-    QThread::msleep(kQuietAfterRoundMs);
-    return readProcessFigures(pid).residentKiB;
+    QElapsedTimer quiet;
+    quiet.start();
+    qint64 least = readProcessFigures(pid).residentKiB;
+    while (quiet.elapsed() < kQuietAfterRoundMs) {
+        QThread::msleep(kResidentReadEveryMs);
+        const qint64 now = readProcessFigures(pid).residentKiB;
+        if (now > 0 && (least <= 0 || now < least))
+            least = now;
+    }
+    return least;
 }
 
 QString growthText(qint64 before, qint64 after)

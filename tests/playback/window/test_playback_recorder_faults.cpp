@@ -33,6 +33,16 @@ bool isMarked(const QCalendarWidget* calendar, const QDate& day)
     return calendar->dateTextFormat(day).background().color() == kMarkColour;
 }
 
+// The recording-day requests the simulator had, with their times, and the
+// end of the panel's last query.
+QString dayRequestsText(const PlaybackWindowFixture& f)
+{
+    QString text = QStringLiteral("recording-day requests:");
+    for (const recsim::LoggedRequest& request : requestsTo(f.sim, recsim::Endpoint::RecFileDays))
+        text += QStringLiteral(" [%1 ms] %2;").arg(request.msecs).arg(QString::fromLatin1(request.target));
+    return text + (f.panel()->calendarQueryFailed() ? " the last query failed" : " the last query was answered");
+}
+
 }  // namespace
 
 class TestPlaybackRecorderFaults : public QObject {
@@ -73,8 +83,10 @@ void TestPlaybackRecorderFaults::calendarBesideTheGuiThread()
     QVERIFY(f.calendarSettled(kAnswerWaitMs));
     probe.stop();
     QVERIFY2(probe.longestGapMs() < kLongestGapMs, qPrintable(QString::number(probe.longestGapMs())));
+    // One request, the faulty one: a second would have had the recorder's
+    // own answer. What the panel made of it tells a failure apart.
+    QVERIFY2(requestsTo(f.sim, recsim::Endpoint::RecFileDays).size() == 1, qPrintable(dayRequestsText(f)));
     QVERIFY(!isMarked(f.form().calendar(), QDate(2024, 6, 3)));
-    QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileDays).size(), 1);
     // On a loaded machine the flood, read a byte at a time, may run past the
     // request's limits (once its budget is spent each byte must come within
     // one 250 ms wait; the whole request has a time limit): then it is cut
