@@ -292,9 +292,10 @@ private slots:
     {
         QFETCH(int, failedOpens);
         QFETCH(bool, endsSession);
-        // A retry pause long enough to open the listener inside it.
+        // A retry pause long enough to open the listener inside it once the
+        // last failed open is seen in the log, on a loaded machine too.
         ProtocolTimers timers = agentTimers();
-        timers.agentRetryWaitMs = 1000;
+        timers.agentRetryWaitMs = kLoadedLatenessMs;
         setProtocolTimersForTest(timers);  // cleanup() sets the usual ones again once the agent stopped
         TestAppTree tree;
         LogCapture log(tree);

@@ -18,6 +18,7 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include "core/GuiThreadGapProbe.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/TimerBounds.h"
 
 #include <QPushButton>
@@ -27,6 +28,7 @@ using namespace exportrun;
 using playbackwindow::recording;
 using playbackwindow::requestsTo;
 using playbackwindow::verbs;
+using playbackwindow::waitForHeldListings;
 
 namespace {
 
@@ -522,6 +524,7 @@ void TestExportRun::switchingToLiveDuringAnExportFinishesTheFile()
 void TestExportRun::exportSearchRunsBesideTheGuiThread()
 {
     ExportRunFixture x;
+    waitForHeldListings();
     QVERIFY(enterWithShortRecording(x));
     const QByteArray path = QFile::encodeName(x.target("beside.avi"));
     auto start = [&](int& result) {
@@ -540,7 +543,7 @@ void TestExportRun::exportSearchRunsBesideTheGuiThread()
     int abandoned = -100;
     start(abandoned);
     QVERIFY(x.window()->isSearching());
-    QVERIFY(QTest::qWaitFor([&] { return listings() > 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return listings() > 0; }, kReadinessWaitMs));
     QCOMPARE(abandoned, -100);
     x.window()->abandonConvertSearch();
     QCOMPARE(abandoned, int(ExportRunHost::kStartAbandoned));
@@ -552,8 +555,10 @@ void TestExportRun::exportSearchRunsBesideTheGuiThread()
     QVERIFY(!isExportFileOpen());
     QVERIFY(!verbs(x.sim).contains("open"));
 
+    // The listing is held while a key is answered and a second start is
+    // refused: both come while the search runs, however loaded the machine.
     recsim::Fault held;
-    held.delayMs = 3000;
+    held.delayMs = kHeldAnswerMs;
     held.times = 1;
     x.sim.addFault(recsim::Endpoint::RecFileList, held);
     x.sim.clearRequestLog();
@@ -561,13 +566,13 @@ void TestExportRun::exportSearchRunsBesideTheGuiThread()
     probe.start();
     int result = -100;
     start(result);
-    QVERIFY(QTest::qWaitFor([&] { return listings() > 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return listings() > 0; }, kDuringHoldWaitMs));
     QVERIFY(x.f.keyAnswered());
     QVERIFY(x.window()->isSearching());
     int second = -100;
     start(second);
     QCOMPARE(second, -1);
-    QVERIFY(QTest::qWaitFor([&] { return result != -100; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return result != -100; }, kHeldAnswerMs + kReadinessWaitMs));
     probe.stop();
     QVERIFY2(probe.longestGapMs() < kLoadedGuiGapMs, qPrintable(QString::number(probe.longestGapMs())));
     QCOMPARE(result, 0);

@@ -61,6 +61,16 @@ inline QList<QByteArray> verbs(const recsim::RecorderSim& sim)
     return out;
 }
 
+// The listings' request budget the program runs with, not the fixture's
+// short one, so that a listing held kHeldAnswerMs is waited for rather
+// than given up. Set before the login.
+inline void waitForHeldListings()
+{
+    ProtocolTimers timers = simfixture::shortTimers();
+    timers.listingRequestBudgetMs = ProtocolTimers().listingRequestBudgetMs;
+    setProtocolTimersForTest(timers);
+}
+
 inline QList<recsim::LoggedRequest> requestsTo(const recsim::RecorderSim& sim, recsim::Endpoint endpoint)
 {
     QList<recsim::LoggedRequest> out;

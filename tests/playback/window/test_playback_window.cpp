@@ -45,16 +45,6 @@ QList<QByteArray> dayQueries(const recsim::RecorderSim& sim)
     return out;
 }
 
-// The listings' request budget the program runs with, not the fixture's
-// short one, so that a listing held kHeldAnswerMs is waited for rather
-// than given up. Set before the login.
-void waitForHeldListings()
-{
-    ProtocolTimers timers = simfixture::shortTimers();
-    timers.listingRequestBudgetMs = ProtocolTimers().listingRequestBudgetMs;
-    setProtocolTimersForTest(timers);
-}
-
 // A fault for the next request only: a status, or an answer held that long.
 recsim::Fault onceFault(int status, int delayMs)
 {
