@@ -54,6 +54,7 @@ int QVideoWindow::init()
 void QVideoWindow::setGeometry(int x, int y, int width, int height)
 {
     QMutexLocker locker(&m_mutex);
+    m_heldCanvas = QImage();
     if (width != m_width || height != m_height || m_canvas.isNull()) {
         m_canvas = QImage();
         if (width > 0 && height > 0) {
@@ -85,6 +86,7 @@ void QVideoWindow::releaseCanvas()
 {
     QMutexLocker locker(&m_mutex);
     m_canvas = QImage();
+    m_heldCanvas = QImage();
 }
 
 // The picture takes the whole video area.

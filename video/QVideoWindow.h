@@ -74,7 +74,8 @@ public:
     void drawTitleBar(long long timeStamp, const char* name, float framesPerSecond);
     void showFPS(unsigned start, unsigned now);
 
-    // The canvas has changed since the last paint (read by repaint timers).
+    // The canvas has changed since the last paint (read by repaint timers);
+    // still set after a paint that showed a held picture.
     bool hasNewFrame() const { return m_newFrame; }
     // The next picture runs the layout pass first.
     void requestRelayout();
@@ -157,6 +158,7 @@ private:
     void fillLocked(const QRect& rect, const QColor& colour);
     void paintStatus(const QColor& background, const QString& text);
     void markDrawnWithoutPainting();
+    void holdUnshownPicture();
     void setTitleDetails(bool on);
 
     std::unique_ptr<QXvVideoEngine> m_painter;
@@ -179,6 +181,13 @@ private:
     TileFrameRate m_frameRate;
     QImage m_canvas;
     std::atomic<bool> m_newFrame{false};
+    // A picture is in the canvas that no paint has shown yet.
+    bool m_pictureUnshown = false;
+    // The canvas as it was when the next picture came before a paint had
+    // shown the one in it: the next paint shows this, the one after the
+    // canvas. Shares the canvas's pixels until the next drawing copies them.
+    // Any other change of the canvas (layout, status, frame) lets it go.
+    QImage m_heldCanvas;
     EventHighlightHost* m_highlightHost = nullptr;
     mutable QMutex m_mutex;
 };

@@ -50,6 +50,7 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         return;
     if (!stream || !picture || width <= 0 || height <= 0)
         return;
+    holdUnshownPicture();
     if (playback) {
         drawTitleBar(timeStamp, channelName, -1);
         emitFrameDone(timeStamp);
@@ -81,8 +82,23 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         m_painter->setSrcDZStartPoint(unsigned(zoomRect.left()), unsigned(zoomRect.top()));
         m_painter->setSrcDZSize(unsigned(zoomRect.width()), unsigned(zoomRect.height()));
     }
-    if (m_painter->display1(&m_canvas, unsigned(format), unsigned(width), unsigned(height), picture, zoom) == 0)
+    if (m_painter->display1(&m_canvas, unsigned(format), unsigned(width), unsigned(height), picture, zoom) == 0) {
         m_newFrame = true;
+        m_pictureUnshown = true;
+    }
+}
+
+// The screens repaint at most once a tick, and a camera's pictures do not
+// keep to the ticks: two may come between two ticks while the tick after
+// brings none. The first of the two is held for the next paint instead of
+// being drawn over unseen; the paint after shows the second. A third before
+// the held one is shown is drawn over the second: pictures are lost only
+// when they come faster than the ticks for two ticks in a row.
+void QVideoWindow::holdUnshownPicture()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_pictureUnshown && m_heldCanvas.isNull())
+        m_heldCanvas = m_canvas;
 }
 
 void QVideoWindow::displayMAC()
@@ -96,6 +112,7 @@ void QVideoWindow::displayMAC()
     options.aspectRatio = stream->keepAspectRatio;
 
     QMutexLocker locker(&m_mutex);
+    m_heldCanvas = QImage();
     const QRect area(Margin, TitleBarRows, m_videoWidth, m_videoHeight);
     if (area.isEmpty())
         return;
@@ -124,14 +141,22 @@ void QVideoWindow::paint(QWidget* widget)
 void QVideoWindow::paint(QPainter& painter)
 {
     QMutexLocker locker(&m_mutex);
+    if (!m_heldCanvas.isNull()) {
+        // The canvas's newer picture waits for the next paint.
+        painter.drawImage(QPoint(m_x, m_y), m_heldCanvas);
+        m_heldCanvas = QImage();
+        return;
+    }
     if (!m_canvas.isNull())
         painter.drawImage(QPoint(m_x, m_y), m_canvas);
     m_newFrame = false;
+    m_pictureUnshown = false;
 }
 
 void QVideoWindow::drawBorder()
 {
     QMutexLocker locker(&m_mutex);
+    m_heldCanvas = QImage();
     const int w = m_width, h = m_height;
     const QColor colour = TileColours::border();
     fillLocked(QRect(0, 0, w, 1), colour);
@@ -147,6 +172,7 @@ void QVideoWindow::setSelected(bool selected, bool redrawTitle)
         return;
     {
         QMutexLocker locker(&m_mutex);
+        m_heldCanvas = QImage();
         m_selected = selected;
         const QColor colour = selected ? TileColours::selectedFrame() : TileColours::otherFrame();
         const int w = m_width, h = m_height;

@@ -118,6 +118,9 @@ void QVideoWindow::markDrawnWithoutPainting()
 void QVideoWindow::paintStatus(const QColor& background, const QString& text)
 {
     QMutexLocker locker(&m_mutex);
+    // The status covers the picture: nothing of it is left to show.
+    m_heldCanvas = QImage();
+    m_pictureUnshown = false;
     if (m_canvas.isNull())
         return;
     const int w = m_width, h = m_height;

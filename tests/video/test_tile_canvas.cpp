@@ -54,6 +54,8 @@ private slots:
     void optionsWithoutStreamAreOff();
     void hitTestsIncludeEdges();
     void paintCopiesCanvasAndClearsNewFrame();
+    void picturesBetweenPaints_data();
+    void picturesBetweenPaints();
     void tinyTilesAreSafe();
 };
 
@@ -418,6 +420,54 @@ void TestTileCanvas::paintCopiesCanvasAndClearsNewFrame()
     QCOMPARE(screen.pixelColor(579, 489), Border);
     QCOMPARE(screen.pixelColor(580, 490), QColor(Qt::green));
     QCOMPARE(screen.pixelColor(300, 300), Picture);
+}
+
+void TestTileCanvas::picturesBetweenPaints_data()
+{
+    // What happens to the tile, in order: a letter draws a picture of that
+    // colour (R red, G green, B blue), '.' is a paint, 'F' the selection
+    // frame drawn, 'S' a status shown. `shown`: the picture each paint
+    // showed (R, G, B; '-' for no picture in the area).
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one a tick") << "R.G.B." << "RGB";
+    QTest::newRow("two between two paints: each has its paint") << "RG.." << "RG";
+    QTest::newRow("two, then one a tick again") << "RG.B.." << "RGB";
+    QTest::newRow("three between two paints: the middle one is lost") << "RGB.." << "RB";
+    QTest::newRow("the frame drawn meanwhile lets the held picture go") << "RGF." << "G";
+    QTest::newRow("a status over both: nothing of them is shown") << "RGS.." << "--";
+}
+
+// Two pictures between two paints of the screen (a camera's pictures do not
+// keep to the screen's ticks): the first is shown by the next paint, not
+// drawn over unseen, and the one after shows the second.
+void TestTileCanvas::picturesBetweenPaints()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, shown);
+    LiveTile t(0, 0);
+    const QHash<QChar, QColor> colours{{'R', Red}, {'G', QColor(0, 255, 0)}, {'B', QColor(0, 0, 255)}};
+    QString seen;
+    for (const QChar step : steps) {
+        if (colours.contains(step)) {
+            show(t.tile, 352, 240, colours[step]);
+        } else if (step == 'F') {
+            t.tile.setSelected(true, false);
+        } else if (step == 'S') {
+            t.stream.setStatus(QBaseStream::Connecting);
+            t.tile.updateVideoStatus(false);
+        } else {
+            QImage screen(480, 440, QImage::Format_RGB32);
+            screen.fill(Qt::black);
+            QPainter painter(&screen);
+            t.tile.paint(painter);
+            painter.end();
+            const QColor centre = screen.pixelColor(240, 230);
+            seen += colours.key(centre, '-');
+        }
+    }
+    QCOMPARE(seen, shown);
+    QVERIFY(!t.tile.hasNewFrame());
 }
 
 void TestTileCanvas::tinyTilesAreSafe()
