@@ -188,6 +188,13 @@ private:
     // canvas. Shares the canvas's pixels until the next drawing copies them.
     // Any other change of the canvas (layout, status, frame) lets it go.
     QImage m_heldCanvas;
+    // Paints in a row that showed a held picture: the tile runs that many
+    // ticks behind its camera. Past kMostHeldPaintsInARow nothing more is
+    // held and the tile catches up (a picture is then drawn over): the
+    // ticks are only a little faster than a 30-fps camera, and a tile once
+    // behind would stay behind for seconds.
+    int m_heldPaintsInARow = 0;
+    static constexpr int kMostHeldPaintsInARow = 2;
     EventHighlightHost* m_highlightHost = nullptr;
     mutable QMutex m_mutex;
 };

@@ -92,12 +92,13 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
 // keep to the ticks: two may come between two ticks while the tick after
 // brings none. The first of the two is held for the next paint instead of
 // being drawn over unseen; the paint after shows the second. A third before
-// the held one is shown is drawn over the second: pictures are lost only
-// when they come faster than the ticks for two ticks in a row.
+// the held one is shown is drawn over the second, and so is a picture that
+// would keep the tile behind its camera for more than
+// kMostHeldPaintsInARow ticks.
 void QVideoWindow::holdUnshownPicture()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_pictureUnshown && m_heldCanvas.isNull())
+    if (m_pictureUnshown && m_heldCanvas.isNull() && m_heldPaintsInARow < kMostHeldPaintsInARow)
         m_heldCanvas = m_canvas;
 }
 
@@ -145,12 +146,14 @@ void QVideoWindow::paint(QPainter& painter)
         // The canvas's newer picture waits for the next paint.
         painter.drawImage(QPoint(m_x, m_y), m_heldCanvas);
         m_heldCanvas = QImage();
+        ++m_heldPaintsInARow;
         return;
     }
     if (!m_canvas.isNull())
         painter.drawImage(QPoint(m_x, m_y), m_canvas);
     m_newFrame = false;
     m_pictureUnshown = false;
+    m_heldPaintsInARow = 0;
 }
 
 void QVideoWindow::drawBorder()

@@ -425,15 +425,16 @@ void TestTileCanvas::paintCopiesCanvasAndClearsNewFrame()
 void TestTileCanvas::picturesBetweenPaints_data()
 {
     // What happens to the tile, in order: a letter draws a picture of that
-    // colour (R red, G green, B blue), '.' is a paint, 'F' the selection
+    // colour (R red, G green, B blue, Y yellow), '.' is a paint, 'F' the selection
     // frame drawn, 'S' a status shown. `shown`: the picture each paint
-    // showed (R, G, B; '-' for no picture in the area).
+    // showed ('-' for no picture in the area).
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shown");
     QTest::newRow("one a tick") << "R.G.B." << "RGB";
     QTest::newRow("two between two paints: each has its paint") << "RG.." << "RG";
     QTest::newRow("two, then one a tick again") << "RG.B.." << "RGB";
     QTest::newRow("three between two paints: the middle one is lost") << "RGB.." << "RB";
+    QTest::newRow("two ticks behind at most, then it catches up") << "RG.B.Y." << "RGY";
     QTest::newRow("the frame drawn meanwhile lets the held picture go") << "RGF." << "G";
     QTest::newRow("a status over both: nothing of them is shown") << "RGS.." << "--";
 }
@@ -446,7 +447,7 @@ void TestTileCanvas::picturesBetweenPaints()
     QFETCH(QString, steps);
     QFETCH(QString, shown);
     LiveTile t(0, 0);
-    const QHash<QChar, QColor> colours{{'R', Red}, {'G', QColor(0, 255, 0)}, {'B', QColor(0, 0, 255)}};
+    const QHash<QChar, QColor> colours{{'R', Red}, {'G', QColor(0, 255, 0)}, {'B', QColor(0, 0, 255)}, {'Y', QColor(255, 255, 0)}};
     QString seen;
     for (const QChar step : steps) {
         if (colours.contains(step)) {
