@@ -3,10 +3,13 @@
 // thread, also when another thread emits it. QSignalSpy records in the
 // emitting thread, so reading a spy here while a decoding thread emits is a
 // data race; this spy is filled through a queued call, by the test thread's
-// event loop (QTRY_* and qWait run it).
+// event loop (QTRY_* and qWait run it). A QSignalSpy destroyed while another
+// thread emits can also be written to after it is gone; a queued call to a
+// receiver that is gone is dropped.
 
 #include <QList>
 #include <QObject>
+#include <QTest>
 #include <QVariant>
 
 class QueuedSignalSpy {
@@ -25,8 +28,18 @@ public:
     qsizetype size() const { return m_emissions.size(); }
     qsizetype count() const { return m_emissions.size(); }
     const QVariantList& last() const { return m_emissions.last(); }
+    auto begin() const { return m_emissions.begin(); }
+    auto end() const { return m_emissions.end(); }
+    void clear() { m_emissions.clear(); }
+    // Runs the event loop until one more emission is recorded, or the time
+    // is up.
+    bool wait(int timeoutMs)
+    {
+        const qsizetype before = m_emissions.size();
+        return QTest::qWaitFor([&] { return m_emissions.size() > before; }, timeoutMs);
+    }
 
 private:
-    QObject m_receiver;  // lives in the test thread
     QList<QVariantList> m_emissions;
+    QObject m_receiver;  // lives in the test thread; goes first
 };

@@ -6,6 +6,7 @@
 #include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
 #include "media/stream/QHttpPlaybackStream.h"
+#include "tests/support/QueuedSignalSpy.h"
 #include "tests/support/ScreenTimers.h"
 #include "tests/support/TimerBounds.h"
 #include "video/QVideoWindow.h"
@@ -13,7 +14,6 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QMutexLocker>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -238,7 +238,7 @@ void TestPlaybackControls::noFrameOlderThanTheSeekIsShownAfterIt()
     // At the recorded pace, so the session does not reach its end during
     // the seek's settling time.
     f.sim.setPlaybackTurbo(false);
-    QSignalSpy frames(f.window->tile(), &QVideoWindow::displayPlaybackOneFrameDone);
+    QueuedSignalSpy frames(f.window->tile(), &QVideoWindow::displayPlaybackOneFrameDone);
     QVERIFY(frames.wait(kReadinessWaitMs));
     PHPanel* bar = f.window->bar();
     emit bar->controlPHPanelTimeSliderPressed();

@@ -5,7 +5,9 @@
 #include "PlaybackWindowFixture.h"
 
 #include "live/panels/HPanel.h"
+#include "tests/support/QueuedSignalSpy.h"
 #include "tests/support/ScreenTimers.h"
+#include "tests/support/TimerBounds.h"
 #include "video/QVideoWindow.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/focus/LeftButtonStateTestHook.h"
@@ -13,7 +15,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -64,8 +65,8 @@ void zoomTimersNeverExpire()
 // whatever the settings gave the stream. False when no picture came.
 bool pictureScaledToTile(QVideoWindow* tile)
 {
-    QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
-    if (!frames.wait(5000))
+    QueuedSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
+    if (!frames.wait(kReadinessWaitMs))
         return false;
     tile->setOriginalSize(false);
     tile->setAspectRatio(false);
@@ -169,8 +170,8 @@ void TestPlaybackView::hiddenScreenHoldsNoCanvas()
         f.setRange("09:00", "12:00");
         QVERIFY(f.search());
         QVERIFY(f.isPlaying());
-        QSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
-        QVERIFY(frames.wait(5000));
+        QueuedSignalSpy frames(tile, &QVideoWindow::displayPlaybackOneFrameDone);
+        QVERIFY(frames.wait(kReadinessWaitMs));
         const QImage canvas = tile->canvasCopy();
         QCOMPARE(canvas.size(), tile->geometry().size());
         const QPoint middle = tile->videoRect().center() - tile->geometry().topLeft();
