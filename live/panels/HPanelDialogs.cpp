@@ -151,6 +151,7 @@ void HPanel::closeDialog(QWidget* dialog)
         m_pAviDialog->stopUsbStateTimer();
     dialog->hide();
     dialog->clearFocus();
+    DebugOutput("HPanel: %s closed\n", dialog->metaObject()->className());
     // A box that popped up over another dialog gives the input back to it.
     if (QWidget* below = shownDialog()) {
         below->setFocus(Qt::OtherFocusReason);

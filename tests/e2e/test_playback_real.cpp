@@ -327,7 +327,8 @@ void PlaybackRealTest::exportRangeToAvi()
     QVERIFY(screen.logShows("create CAviFile OK\n"));
     // The progress box shows over the dialog.
     QVERIFY(
-        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
+        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); },
+                        kReadinessWaitMs));
     screen.shot("05-progress");
     // The box closes by itself once nothing more is written (ten progress
     // ticks of 3 s), and no message takes its place.
@@ -368,12 +369,13 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
         return;
     RealPlaybackScreen& screen = *run.screen;
     // The empty playback view where the dialog will show, once the X server
-    // shows it: the log line that says it is drawn may come first, and a
-    // picture of the live view taken then would never match again.
-    QImage before;
-    QVERIFY(QTest::qWaitFor([&] { return plainArea(before = run.display.grab(), playbackscreen::kExportDates); },
+    // shows it (the log line that says it is drawn may come first). The
+    // dialog's dates are drawn over it; once it is closed, the view is
+    // plain again.
+    QVERIFY(QTest::qWaitFor([&] { return plainArea(run.display.grab(), playbackscreen::kExportDates); },
                             kReadinessWaitMs));
-    const auto dialogShows = [&] { return !sameArea(before, run.display.grab(), playbackscreen::kExportDates); };
+    const auto dialogShows = [&] { return !plainArea(run.display.grab(), playbackscreen::kExportDates); };
+    const QByteArray closedLine = "HPanel: QConvertToAviFileDialog closed\n";
 
     // Opened, then straight from the bar onto Cancel.
     screen.click(playbackscreen::kExportButton);
@@ -381,9 +383,10 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
     QVERIFY(QTest::qWaitFor(dialogShows, kReadinessWaitMs));
     screen.shot("01-dialog");
     screen.click(playbackscreen::kExportCancelButton);
-    const bool closed = QTest::qWaitFor([&] { return !dialogShows(); }, kReadinessWaitMs);
+    QVERIFY2(screen.logShows(closedLine, kReadinessWaitMs), "a click straight onto Cancel did not close the dialog");
+    const bool gone = QTest::qWaitFor([&] { return !dialogShows(); }, kReadinessWaitMs);
     screen.shot("02-cancelled");
-    QVERIFY2(closed, "a click straight onto Cancel did not close the dialog");
+    QVERIFY2(gone, "the dialog closed but its picture stayed on the screen");
 
     // Opened again with a file: OK finds no recording and the message shows;
     // its OK gives the pointer back to the dialog, then straight onto OK.
@@ -454,7 +457,8 @@ void PlaybackRealTest::escapeWhileTheExportSearchesAbandonsIt()
     QTRY_VERIFY_WITH_TIMEOUT(!recordingRequests(run.sim, "0").isEmpty(), 30000);
     run.display.xdotool({"key", "Escape"});
     QVERIFY(
-        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000));
+        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); },
+                        kReadinessWaitMs));
     screen.shot("05-dialog-closed");
     QVERIFY(!run.log->text().contains("QConvertToAviFileDialog--close refused while the export starts\n"));
     QVERIFY(!run.log->text().contains("create CAviFile OK\n"));
