@@ -10,5 +10,9 @@ constexpr int kSecretKeyFileSize = 64;
 std::string secretKeyFilePath();
 
 // Reads the key from path, creating the file with a new random key when it
-// does not exist. False when it cannot be read or made, or has the wrong size.
+// does not exist. What cannot be a key (a file of another size, a link, a
+// folder) is replaced by a new key, written beside it and renamed into
+// place; a folder that holds files is first moved aside to
+// "<path>.folder-XXXXXX". Each replacement is logged. False when the key
+// cannot be read (no permission, an I/O error), made or replaced.
 bool loadOrCreateSecretKey(const std::string& path, unsigned char key[kSecretKeyFileSize]);

@@ -10,6 +10,8 @@
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -54,8 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string keyFile = FuzzFolder::write("pomix.key", data, size);
     unsigned char read[kSecretKeyFileSize] = {};
-    const bool loaded = loadOrCreateSecretKey(keyFile, read);
-    if (loaded != (size == static_cast<size_t>(kSecretKeyFileSize)) || (loaded && memcmp(read, data, size) != 0))
+    // A whole key is read as it is; anything else is replaced by a new key.
+    if (!loadOrCreateSecretKey(keyFile, read))
+        __builtin_trap();
+    std::ifstream in(keyFile, std::ios::binary);
+    const std::string stored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (stored.size() != static_cast<size_t>(kSecretKeyFileSize) || memcmp(read, stored.data(), stored.size()) != 0
+        || (size == stored.size() && memcmp(read, data, size) != 0))
         __builtin_trap();
     return 0;
 }
