@@ -1,7 +1,5 @@
 #include "plugins/aac/CKLZAACDecoder.h"
 
-#include "plugins/aac/AdtsFrame.h"
-
 #include <neaacdec.h>
 
 #include <cstdio>
@@ -92,12 +90,12 @@ int CKLZAACDecoder::init(unsigned channels, unsigned sampleRate, unsigned bitsPe
     return 0;
 }
 
-int CKLZAACDecoder::startStream(unsigned char* frame, unsigned long frameLength) noexcept
+int CKLZAACDecoder::startStream(unsigned char* frame, const AdtsFrame& adts, bool soundGoesOn) noexcept
 {
     auto* handle = static_cast<NeAACDecHandle>(m_decoder);
     unsigned long rate = 0;
     unsigned char channels = 0;
-    if (NeAACDecInit(handle, frame, frameLength, &rate, &channels) < 0) {
+    if (NeAACDecInit(handle, frame, static_cast<unsigned long>(adts.frameLength), &rate, &channels) < 0) {
         // FAAD2 keeps what a refused start allocated until the handle is
         // closed, and a second start on the same handle would leak it: the
         // next frame gets a fresh decoder.
@@ -107,10 +105,11 @@ int CKLZAACDecoder::startStream(unsigned char* frame, unsigned long frameLength)
     }
     // FAAD2 holds back the first frame of a stream, as a fresh start's
     // priming. Where the stream takes up sound that a reset or a refused
-    // frame cut off, that frame is sound the listener is waiting for: it is
-    // given out at once.
-    if (m_soundInterrupted)
+    // frame cut off, or carries on in new settings, that frame is sound the
+    // listener is waiting for: it is given out at once.
+    if (m_soundInterrupted || soundGoesOn)
         NeAACDecPostSeekReset(handle, 1);
+    m_streamSettings = adts;
     m_streamStarted = true;
     return 0;
 }
@@ -128,19 +127,20 @@ int CKLZAACDecoder::DecodeFrame(unsigned char* input, unsigned inputLength, unsi
         status = NoBuffers;
     else if (!adts.parse(input, inputLength))
         status = NoAdtsFrame;
+    // FAAD2 keeps the settings its stream started with and refuses (or
+    // garbles) frames coded otherwise: a change of the recorder's sound
+    // settings starts a fresh decoder on the new ones.
+    const bool settingsChanged = status == 0 && m_streamStarted && !adts.sameSettingsAs(m_streamSettings);
+    if (settingsChanged)
+        status = openDecoder();
+    if (status == 0 && !m_streamStarted)
+        status = startStream(input, adts, settingsChanged);
     if (status != 0) {
         fprintf(stderr, "CKLZAACDecoder::decode failed: %d\n", status);
         return status;
     }
     // Only the first frame of the payload is handed over; the rest is dropped.
     const auto frameLength = static_cast<unsigned long>(adts.frameLength);
-    if (!m_streamStarted) {
-        status = startStream(input, frameLength);
-        if (status != 0) {
-            fprintf(stderr, "CKLZAACDecoder::decode failed: %d\n", status);
-            return status;
-        }
-    }
     auto* handle = static_cast<NeAACDecHandle>(m_decoder);
     NeAACDecFrameInfo info{};
     void* samples = output;

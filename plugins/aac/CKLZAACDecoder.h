@@ -1,9 +1,12 @@
 #pragma once
 // The AAC audio codec object of libZAAC: decodes one ADTS frame per call
 // into 16-bit interleaved PCM with FAAD2. The output fields of a frame record
-// tell the rate, channels and bits of the samples actually produced.
+// tell the rate, channels and bits of the samples actually produced. A frame
+// whose header names another profile, sample rate or channel configuration
+// than the stream so far starts the decoder afresh on its own settings.
 
 #include "media/decode/CodecPluginInterface.h"
+#include "plugins/aac/AdtsFrame.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,8 +47,9 @@ private:
     int DecodeFrame(unsigned char* input, unsigned inputLength, unsigned char* output, unsigned outputCapacity,
                     Produced& produced) noexcept;
     // Starts the decoder's stream on the ADTS frame: 0, or StreamInitFailed
-    // with a fresh decoder in place for the next frame.
-    int startStream(unsigned char* frame, unsigned long frameLength) noexcept;
+    // with a fresh decoder in place for the next frame. soundGoesOn: the
+    // frame continues the sound of the stream before it.
+    int startStream(unsigned char* frame, const AdtsFrame& adts, bool soundGoesOn) noexcept;
     // Opens and configures a FAAD2 decoder; 0 or a negative status.
     int openDecoder() noexcept;
     void closeDecoder() noexcept;
@@ -56,6 +60,7 @@ private:
     unsigned long m_bitsPerSample = 0;
     void* m_decoder = nullptr;     // FAAD2 handle
     bool m_streamStarted = false;  // FAAD2 took its stream parameters from a frame
+    AdtsFrame m_streamSettings;    // the header of the frame the stream started on
     // A reset or a frame the decoder could not start on came since init: the
     // next stream's first frame yields its samples.
     bool m_soundInterrupted = false;

@@ -23,29 +23,28 @@ QByteArray runTool(const QString& program, const QStringList& arguments, bool wi
 }
 
 AacFixture makeAac(const QString& folder, const QString& name, const QString& source, int sampleRate, int channels,
-                   double seconds)
+                   double seconds, const QStringList& encoderOptions)
 {
     AacFixture fixture;
     const QString path = QDir(folder).filePath(name + ".aac");
     const QString lavfi = QStringLiteral("%1:sample_rate=%2:duration=%3").arg(source).arg(sampleRate).arg(seconds);
-    const QStringList arguments{"-hide_banner",
-                                "-loglevel",
-                                "error",
-                                "-nostdin",
-                                "-y",
-                                "-f",
-                                "lavfi",
-                                "-i",
-                                lavfi,
-                                "-ac",
-                                QString::number(channels),
-                                "-ar",
-                                QString::number(sampleRate),
-                                "-c:a",
-                                "aac",
-                                "-f",
-                                "adts",
-                                path};
+    QStringList arguments{"-hide_banner",
+                          "-loglevel",
+                          "error",
+                          "-nostdin",
+                          "-y",
+                          "-f",
+                          "lavfi",
+                          "-i",
+                          lavfi,
+                          "-ac",
+                          QString::number(channels),
+                          "-ar",
+                          QString::number(sampleRate),
+                          "-c:a",
+                          "aac"};
+    arguments << encoderOptions << "-f"
+              << "adts" << path;
     if (runTool("ffmpeg", arguments).isNull())
         return fixture;
     QFile file(path);

@@ -19,9 +19,10 @@ struct AacFixture {
 
 // Encodes `seconds` of the lavfi source `source` (for example
 // "sine=frequency=1000") at the rate and channel count with ffmpeg's native
-// AAC encoder into folder/name.aac. Empty path on failure.
+// AAC encoder into folder/name.aac, with any further encoder options (for
+// example {"-profile:a", "aac_main"}). Empty path on failure.
 AacFixture makeAac(const QString& folder, const QString& name, const QString& source, int sampleRate, int channels,
-                   double seconds);
+                   double seconds, const QStringList& encoderOptions = {});
 
 // ffmpeg's decode of an AAC file to 16-bit interleaved samples.
 QByteArray ffmpegDecode(const QString& path);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +36,14 @@ size_t liveHeapBytes()
 }
 constexpr uint32_t Capacity = 65536;
 
+// One stretch of a stream whose sound settings change: what ffmpeg encodes
+// it with.
+struct SoundSegment {
+    int sampleRate = 0;
+    int channels = 0;
+    const char* profile = "aac_low";
+};
+
 struct Fixtures {
     QTemporaryDir dir;
     SoundFixtures::AacFixture mono8k;
@@ -43,6 +52,8 @@ struct Fixtures {
     SoundFixtures::AacFixture tone;
 };
 }
+
+Q_DECLARE_METATYPE(QList<SoundSegment>)
 
 class TestAacPlugin : public QObject {
     Q_OBJECT
@@ -63,6 +74,8 @@ private slots:
     void samplesMatchFfmpegDecode_data();
     void samplesMatchFfmpegDecode();
     void toneComesOutAtOneKilohertz();
+    void decodesThroughChangesOfStreamSettings_data();
+    void decodesThroughChangesOfStreamSettings();
 
 private:
     QBaseAudioCodec* newCodec(int id = int(CodecId::AAC));
@@ -426,6 +439,72 @@ void TestAacPlugin::toneComesOutAtOneKilohertz()
     QVERIFY(SoundAnalysis::writeWav(wav, ours, rate, channels));
     const double frequency = SoundAnalysis::soxDominantFrequency(wav);
     QVERIFY2(qAbs(frequency - 1000.0) < 10.0, qPrintable(QString::number(frequency)));
+}
+
+void TestAacPlugin::decodesThroughChangesOfStreamSettings_data()
+{
+    QTest::addColumn<QList<SoundSegment>>("segments");
+    QTest::newRow("8 kHz mono, 16 kHz stereo, 48 kHz mono") << QList<SoundSegment>{{8000, 1}, {16000, 2}, {48000, 1}};
+    QTest::newRow("sample rate alone") << QList<SoundSegment>{{16000, 1}, {8000, 1}};
+    QTest::newRow("profile alone") << QList<SoundSegment>{{16000, 1}, {16000, 1, "aac_main"}};
+}
+
+void TestAacPlugin::decodesThroughChangesOfStreamSettings()
+{
+    QFETCH(QList<SoundSegment>, segments);
+    const QString stereo = QStringLiteral("aevalsrc=0.3*sin(2*PI*440*t)|0.25*sin(2*PI*660*t)+0.1*sin(2*PI*3000*t)");
+    const QString mono = QStringLiteral("aevalsrc=0.3*sin(2*PI*440*t)+0.2*sin(2*PI*1234*t)");
+    QList<SoundFixtures::AacFixture> encoded;
+    for (const SoundSegment& s : segments) {
+        const QString name =
+            QStringLiteral("%1-%2-%3-%4").arg(encoded.size()).arg(s.sampleRate).arg(s.channels).arg(s.profile);
+        encoded << SoundFixtures::makeAac(m_fixtures->dir.path(), name, s.channels == 2 ? stereo : mono, s.sampleRate,
+                                          s.channels, 0.5, {"-profile:a", s.profile});
+        QVERIFY2(encoded.last().frames.size() > 3, "ffmpeg made no usable ADTS fixture");
+    }
+    // One stream, the segments back to back; the record's own values, given
+    // to init, stay the same throughout, as the recorder leaves them.
+    QBaseAudioCodec* codec = newCodec();
+    const auto release = qScopeGuard([&] { freeCodec(codec); });
+    QCOMPARE(codec->init(1, 8000, 16), 0);
+    QList<QByteArray> decoded(segments.size());
+    for (qsizetype s = 0; s < segments.size(); ++s) {
+        const auto& frames = encoded.at(s).frames;
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            QByteArray payload = frames.at(i);
+            MediaFrameData frame = frameFor(payload);
+            const int result = codec->decode(&frame);
+            const QString where = QStringLiteral("segment %1, frame %2: ").arg(s).arg(i);
+            QVERIFY2(result == 0, qPrintable(where + QString::number(result)));
+            if (s == 0 && i == 0) {
+                QCOMPARE(frame.outputLength, 0u);  // a fresh start holds its first frame back
+                continue;
+            }
+            // The sound goes on without a gap, in the segment's own format.
+            QVERIFY2(frame.outputSampleRate == uint32_t(segments.at(s).sampleRate)
+                         && frame.outputChannels == segments.at(s).channels && frame.outputBitsPerSample == 16
+                         && frame.outputLength == 1024u * 2u * uint32_t(segments.at(s).channels),
+                     qPrintable(where
+                                + QStringLiteral("%1 bytes, %2 Hz, %3 channels")
+                                      .arg(frame.outputLength)
+                                      .arg(frame.outputSampleRate)
+                                      .arg(frame.outputChannels)));
+            decoded[s].append(reinterpret_cast<const char*>(m_output.data()), frame.outputLength);
+        }
+    }
+
+    for (qsizetype s = 0; s < segments.size(); ++s) {
+        const QByteArray reference = SoundFixtures::ffmpegDecode(encoded.at(s).path);
+        QVERIFY(!reference.isEmpty());
+        const int channels = segments.at(s).channels;
+        // After a change the samples line up with ffmpeg's from the segment's first frame on.
+        const int maxLag = s == 0 ? 1024 : 0;
+        for (int channel = 0; channel < channels; ++channel) {
+            const double likeness = SoundAnalysis::bestCorrelation(reference, decoded.at(s), channels, channel, maxLag);
+            QVERIFY2(likeness > 0.99,
+                     qPrintable(QString("segment %1, channel %2: %3").arg(s).arg(channel).arg(likeness)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAacPlugin)
