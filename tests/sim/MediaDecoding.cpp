@@ -12,6 +12,14 @@ struct VideoDecoder::Private {
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
 
+    QByteArray packedPlane(int plane, int width, int height) const
+    {
+        QByteArray packed(width * height, '\0');
+        for (int y = 0; y < height; ++y)
+            memcpy(packed.data() + y * width, frame->data[plane] + y * frame->linesize[plane], size_t(width));
+        return packed;
+    }
+
     QList<DecodedPicture> receive()
     {
         QList<DecodedPicture> out;
@@ -19,9 +27,11 @@ struct VideoDecoder::Private {
             DecodedPicture p;
             p.width = frame->width;
             p.height = frame->height;
-            p.luma.resize(p.width * p.height);
-            for (int y = 0; y < p.height; ++y)
-                memcpy(p.luma.data() + y * p.width, frame->data[0] + y * frame->linesize[0], size_t(p.width));
+            p.luma = packedPlane(0, p.width, p.height);
+            if (frame->format == AV_PIX_FMT_YUV420P || frame->format == AV_PIX_FMT_YUVJ420P) {
+                p.cb = packedPlane(1, (p.width + 1) / 2, (p.height + 1) / 2);
+                p.cr = packedPlane(2, (p.width + 1) / 2, (p.height + 1) / 2);
+            }
             out.append(p);
             av_frame_unref(frame);
         }

@@ -13,6 +13,9 @@ struct DecodedPicture {
     int width = 0;
     int height = 0;
     QByteArray luma;  // width x height, tightly packed
+    // 4:2:0 pictures only: (width + 1) / 2 x (height + 1) / 2, tightly packed
+    QByteArray cb;
+    QByteArray cr;
 };
 
 class VideoDecoder {

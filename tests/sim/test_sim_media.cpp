@@ -4,6 +4,7 @@
 #include "FrameCode.h"
 #include "FrameWriter.h"
 #include "MediaDecoding.h"
+#include "MediaEncoder.h"
 #include "PlainSocket.h"
 #include "RecorderSim.h"
 #include "SimRequests.h"
@@ -120,6 +121,21 @@ qsizetype afterFrames(const QByteArray& data, int count)
     return at;
 }
 
+// The largest mean difference of one row of a decoded plane from the row
+// the simulator painted: a plane read with the wrong row length drifts
+// sideways row by row, which no row of a good encode does.
+double worstRowDifference(const QByteArray& decoded, const QByteArray& painted, int width, int height)
+{
+    double worst = 0;
+    for (int y = 0; y < height; ++y) {
+        long long sum = 0;
+        for (int x = 0; x < width; ++x)
+            sum += qAbs(int(quint8(decoded[y * width + x])) - int(quint8(painted[y * width + x])));
+        worst = qMax(worst, double(sum) / width);
+    }
+    return worst;
+}
+
 QByteArray ruboPayload(const QByteArray& chunked)
 {
     // One chunk: u32 L, type, 11 bytes, n, 4n header bytes, payload.
@@ -226,6 +242,50 @@ private slots:
         QVERIFY(readFrameCode(reinterpret_cast<const quint8*>(picture.constData()), 176, 176, 144, &code));
         QCOMPARE(code.channel, 5);
         QCOMPARE(code.frame, 1234);
+    }
+
+    void jpegClipsOfEverySizeDecodeToTheirPictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1280x720") << 1280 << 720;
+        QTest::newRow("1281x721") << 1281 << 721;
+        QTest::newRow("1281x720") << 1281 << 720;
+        QTest::newRow("1280x721") << 1280 << 721;
+        QTest::newRow("175x143") << 175 << 143;
+    }
+
+    // Every row of each plane decodes to the row the simulator painted.
+    void jpegClipsOfEverySizeDecodeToTheirPictures()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const VideoClip clip = encodeVideoClip("jpeg", 3, width, height, 30, 2, 30);
+        QCOMPARE(clip.frames.size(), 2);
+        VideoDecoder dec("mjpeg");
+        QVERIFY(dec.isOpen());
+        const int chromaW = (width + 1) / 2;
+        const int chromaH = (height + 1) / 2;
+        for (int i = 0; i < clip.frames.size(); ++i) {
+            const QList<DecodedPicture> pictures = dec.decode(clip.frames[i].data);
+            QCOMPARE(pictures.size(), 1);
+            const DecodedPicture& p = pictures.first();
+            QCOMPARE(p.width, width);
+            QCOMPARE(p.height, height);
+            const QByteArray painted = paintPicture(width, height, {3, i});
+            const int lumaBytes = width * height;
+            const int chromaBytes = chromaW * chromaH;
+            const double luma = worstRowDifference(p.luma, painted.left(lumaBytes), width, height);
+            const double cb = worstRowDifference(p.cb, painted.mid(lumaBytes, chromaBytes), chromaW, chromaH);
+            const double cr =
+                worstRowDifference(p.cr, painted.mid(lumaBytes + chromaBytes, chromaBytes), chromaW, chromaH);
+            // JPEG's loss stays below these; a plane shifted by a pixel or a row
+            // does not.
+            QVERIFY2(luma < 8 && cb < 12 && cr < 12, qPrintable(QString("Y %1 Cb %2 Cr %3").arg(luma).arg(cb).arg(cr)));
+            FrameCode code;
+            QVERIFY(readFrameCode(reinterpret_cast<const quint8*>(p.luma.constData()), width, width, height, &code));
+            QCOMPARE(code.frame, i);
+        }
     }
 
     void liveVideoDecodesInOrder_data()

@@ -40,6 +40,32 @@ void drainPackets(CodecContext& c, QList<EncodedFrame>* out)
     }
 }
 
+// The I420 picture in the plane layout TurboJPEG reads: each plane's width
+// and height rounded up to the chroma sampling (an odd-size luma plane one
+// column and one row larger), the added column and row repeating the edge.
+QByteArray turboJpegPlanes(const QByteArray& picture, int width, int height)
+{
+    const int chromaW = (width + 1) / 2;
+    const int chromaH = (height + 1) / 2;
+    const quint8* src = reinterpret_cast<const quint8*>(picture.constData());
+    QByteArray planes(int(tjBufSizeYUV2(width, 1, height, TJSAMP_420)), '\0');
+    quint8* dst = reinterpret_cast<quint8*>(planes.data());
+    const auto copyPlane = [&](int w, int h, int planeW, int planeH) {
+        for (int y = 0; y < planeH; ++y) {
+            const quint8* row = src + qMin(y, h - 1) * w;
+            memcpy(dst, row, size_t(w));
+            memset(dst + w, row[w - 1], size_t(planeW - w));
+            dst += planeW;
+        }
+        src += w * h;
+    };
+    copyPlane(width, height, tjPlaneWidth(0, width, TJSAMP_420), tjPlaneHeight(0, height, TJSAMP_420));
+    for (int component = 1; component <= 2; ++component)
+        copyPlane(chromaW, chromaH, tjPlaneWidth(component, width, TJSAMP_420),
+                  tjPlaneHeight(component, height, TJSAMP_420));
+    return planes;
+}
+
 QList<EncodedFrame> encodeJpeg(int channel, int width, int height, int frames)
 {
     QList<EncodedFrame> out;
@@ -47,10 +73,10 @@ QList<EncodedFrame> encodeJpeg(int channel, int width, int height, int frames)
     if (!handle)
         return out;
     for (int i = 0; i < frames; ++i) {
-        const QByteArray picture = paintPicture(width, height, {channel, i});
+        const QByteArray planes = turboJpegPlanes(paintPicture(width, height, {channel, i}), width, height);
         unsigned char* jpeg = nullptr;
         unsigned long size = 0;
-        if (tjCompressFromYUV(handle, reinterpret_cast<const unsigned char*>(picture.constData()), width, 1, height,
+        if (tjCompressFromYUV(handle, reinterpret_cast<const unsigned char*>(planes.constData()), width, 1, height,
                               TJSAMP_420, &jpeg, &size, 85, 0)
             != 0) {
             out.clear();
