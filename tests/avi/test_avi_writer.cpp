@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unistd.h>
@@ -147,6 +148,8 @@ private slots:
     void eightBitSilenceIsMidLevel();
     void writersOnTwoThreads();
     void exportFileCallsUnderItsLock();
+    void surroundSoundInWaveOrder_data();
+    void surroundSoundInWaveOrder();
     void fileCreationIsExclusive();
 };
 
@@ -759,6 +762,71 @@ void TestAviWriter::exportFileCallsUnderItsLock()
     }
     QCOMPARE(forThePlayer.addAudioFrame(pcm.constData(), pcm.size(), 0, 1, 8000, 16), AviResult::Failed);
     QCOMPARE(e.finish().index().size(), 3);
+}
+
+// Speaker positions by their bit in WAVE's channel mask, whose order is the
+// order of the channels in the file.
+enum Speaker { FL = 0, FR = 1, FC = 2, LFE = 3, BL = 4, BR = 5, BC = 8, SL = 9, SR = 10 };
+
+void TestAviWriter::surroundSoundInWaveOrder_data()
+{
+    QTest::addColumn<QList<int>>("decoderOrder");  // as the AAC decoder gives them
+    QTest::newRow("mono") << QList<int>{FC};
+    QTest::newRow("stereo") << QList<int>{FL, FR};
+    QTest::newRow("3.0") << QList<int>{FC, FL, FR};
+    QTest::newRow("4.0") << QList<int>{FC, FL, FR, BC};
+    QTest::newRow("5.0") << QList<int>{FC, FL, FR, BL, BR};
+    QTest::newRow("5.1") << QList<int>{FC, FL, FR, BL, BR, LFE};
+    QTest::newRow("7.1") << QList<int>{FC, FL, FR, SL, SR, BL, BR, LFE};
+}
+
+// Decoded blocks handed to the export file the way the audio player hands
+// them: every sample, read back from the file's audio chunks, sits in its
+// speaker's place in WAVE order.
+void TestAviWriter::surroundSoundInWaveOrder()
+{
+    QFETCH(QList<int>, decoderOrder);
+    const int channels = int(decoderOrder.size());
+    constexpr int Frames = 300;  // a block, and a byte of the next frame past it
+    // Each sample tells its speaker and its frame.
+    const auto sample = [](int speaker, int frame) { return int16_t(speaker * 1000 + frame); };
+    QByteArray block(Frames * channels * 2 + 1, '\x5a');
+    auto* s = reinterpret_cast<int16_t*>(block.data());
+    for (int f = 0; f < Frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            s[f * channels + c] = sample(decoderOrder[c], f);
+    const QByteArray sent = block;
+
+    Export e(true, 0, 64, 48);
+    QVERIFY(e.open());
+    {
+        QMutexLocker locker(&aviFileLock());
+        m_pAviFile = e.writer.get();
+    }
+    ExportFileAudioWriter forThePlayer;
+    const int result =
+        forThePlayer.addAudioFrame(block.constData(), int(block.size()), 0, uint16_t(channels), 48000, 16);
+    {
+        QMutexLocker locker(&aviFileLock());
+        m_pAviFile = nullptr;
+    }
+    QCOMPARE(result, AviResult::Ok);
+    QCOMPARE(block, sent);  // the player's buffer is left as it was
+
+    const RiffFile file = e.finish();
+    QByteArray sound;
+    for (const RiffChunk& chunk : file.moviChunks())
+        if (chunk.id == "01wb")
+            sound += file.bytes().mid(chunk.offset + 8, chunk.size);
+    QCOMPARE(sound.size(), block.size() + 1);  // chunks are of even length
+    QList<int> waveOrder = decoderOrder;
+    std::sort(waveOrder.begin(), waveOrder.end());
+    const auto* got = reinterpret_cast<const int16_t*>(sound.constData());
+    for (int f = 0; f < Frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            QVERIFY2(got[f * channels + c] == sample(waveOrder[c], f),
+                     qPrintable(QStringLiteral("frame %1 channel %2: %3").arg(f).arg(c).arg(got[f * channels + c])));
+    QCOMPARE(sound.at(block.size() - 1), '\x5a');
 }
 
 QTEST_MAIN(TestAviWriter)
