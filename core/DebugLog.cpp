@@ -1,12 +1,14 @@
 #include "core/DebugLog.h"
 
 #include "core/LogFiles.h"
+#include "core/LogFloodGuard.h"
 #include "core/LogLock.h"
 #include "core/SignalSafeText.h"
 #include "core/TimeFunctions.h"
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 
@@ -17,6 +19,9 @@ namespace {
 constexpr int kMessageBufferSize = 2048;
 constexpr int kMessageLimit = kMessageBufferSize - 1;
 constexpr int kLineSize = kTimeStringSize + 2 + kMessageBufferSize;
+// A count of left-out lines, with at most this much of their format.
+constexpr int kLeftOutFormatChars = 120;
+constexpr int kLeftOutLineSize = kTimeStringSize + 2 + 24 + kLeftOutFormatChars + 32;
 // How long the fatal-signal paths wait for a lock another thread holds.
 constexpr int kSignalLockWaitMs = 500;
 
@@ -30,6 +35,18 @@ std::atomic<DebugLogFolderSource> folderSource{nullptr};
 char pDebugFileName[kLogPathSize];
 // The Log folder of the current file, for the export. Guarded by logLock.
 char logFolder[kLogPathSize];
+// Set when a failed write has ended a file, cleared by the next line that is
+// written whole: on a full disk one file is ended, not every slot in turn.
+// Guarded by logLock.
+bool failedWriteEndedFile = false;
+// Which lines of a flood are left out. Guarded by logLock.
+LogFloodGuard floodGuard;
+
+long long monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void copyPath(char* out, const char* path) { SignalSafeText(out, kLogPathSize).add(path); }
 
@@ -66,40 +83,84 @@ void endLocked()
         pDebugFileName[0] = '\0';
 }
 
-void writeLocked(bool withStamp, const char* message)
+void addStamp(SignalSafeText& text)
 {
-    if (!pDebugFileName[0])
-        return;
+    char stamp[kTimeStringSize];
+    make_time_string2(stamp, sizeof stamp, current_time_stamp());
+    text.add(stamp).add("  ");
+}
+
+// "<stamp>  <count> more lines like "<format>" left out\n", the format cut
+// and without its line ends.
+void addLeftOut(SignalSafeText& text, const LogFloodGuard::LeftOut& leftOut)
+{
+    addStamp(text);
+    text.addInt(leftOut.count).add(" more lines like \"");
+    int copied = 0;
+    for (const char* c = leftOut.format; *c && copied < kLeftOutFormatChars; ++c) {
+        if (static_cast<unsigned char>(*c) >= ' ') {
+            text.add(c, 1);
+            ++copied;
+        }
+    }
+    text.add("\" left out\n");
+}
+
+void writeLeftOutCountsLocked()
+{
+    LogFloodGuard::LeftOut leftOut;
+    while (floodGuard.takeLeftOut(leftOut)) {
+        char line[kLeftOutLineSize];
+        SignalSafeText text(line, sizeof line);
+        addLeftOut(text, leftOut);
+        append_to_file(pDebugFileName, text.text(), static_cast<size_t>(text.length()));
+    }
+}
+
+void writeLocked(bool withStamp, const char* message, const LogFloodGuard::LeftOut& leftOut)
+{
     if (file_size(pDebugFileName) > kLogSizeLimit) {
         endLocked();
         startLocked();
         if (!pDebugFileName[0])
             return;
     }
-    char line[kLineSize];
+    char line[kLeftOutLineSize + kLineSize];
     SignalSafeText text(line, sizeof line);
-    if (withStamp) {
-        char stamp[kTimeStringSize];
-        make_time_string2(stamp, sizeof stamp, current_time_stamp());
-        text.add(stamp).add("  ");
-    }
+    if (leftOut.count > 0)
+        addLeftOut(text, leftOut);
+    if (withStamp)
+        addStamp(text);
     text.add(message);
-    if (append_to_file(pDebugFileName, text.text(), static_cast<size_t>(text.length())) == AppendResult::WriteFailed) {
+    const AppendResult result = append_to_file(pDebugFileName, text.text(), static_cast<size_t>(text.length()));
+    if (result == AppendResult::Ok) {
+        failedWriteEndedFile = false;
+    } else if (result == AppendResult::WriteFailed && !failedWriteEndedFile) {
+        failedWriteEndedFile = true;
         endLocked();
         startLocked();
     }
 }
 
-// Formats into message with the limit that cuts it to 2046 characters.
-#define POMIX_FORMAT_MESSAGE(message, format)                                                                          \
-    char message[kMessageBufferSize];                                                                                  \
-    do {                                                                                                               \
-        va_list args;                                                                                                  \
-        va_start(args, format);                                                                                        \
-        message[0] = '\0';                                                                                             \
-        vsnprintf(message, kMessageLimit, format, args);                                                               \
-        va_end(args);                                                                                                  \
-    } while (0)
+__attribute__((format(printf, 2, 0))) void formatMessage(char* message, const char* format, va_list args)
+{
+    message[0] = '\0';
+    vsnprintf(message, kMessageLimit, format, args);
+}
+
+// A line is formatted only once the flood guard lets it through.
+__attribute__((format(printf, 2, 0))) void writeLine(bool withStamp, const char* format, va_list args)
+{
+    LogLockGuard guard(logLock);
+    if (!pDebugFileName[0])
+        return;
+    LogFloodGuard::LeftOut leftOut;
+    if (!floodGuard.admit(format, monotonicMs(), leftOut))
+        return;
+    char message[kMessageBufferSize];
+    formatMessage(message, format, args);
+    writeLocked(withStamp, message, leftOut);
+}
 
 // The fatal-signal paths: a bounded try of the lock, then on with or without
 // it. errno is left as the interrupted code had it.
@@ -124,21 +185,27 @@ private:
 
 void DebugOutput(const char* format, ...)
 {
-    POMIX_FORMAT_MESSAGE(message, format);
-    LogLockGuard guard(logLock);
-    writeLocked(true, message);
+    va_list args;
+    va_start(args, format);
+    writeLine(true, format, args);
+    va_end(args);
 }
 
 void DebugOutput_NoTime(const char* format, ...)
 {
-    POMIX_FORMAT_MESSAGE(message, format);
-    LogLockGuard guard(logLock);
-    writeLocked(false, message);
+    va_list args;
+    va_start(args, format);
+    writeLine(false, format, args);
+    va_end(args);
 }
 
 void DebugOutputConsole(const char* format, ...)
 {
-    POMIX_FORMAT_MESSAGE(message, format);
+    char message[kMessageBufferSize];
+    va_list args;
+    va_start(args, format);
+    formatMessage(message, format, args);
+    va_end(args);
     char stamp[kTimeStringSize];
     make_time_string2(stamp, sizeof stamp, current_time_stamp());
     fprintf(stderr, "%s  %s", stamp, message);
@@ -150,12 +217,16 @@ DebugLogFolderSource DebugOutput_SetFolderSource(DebugLogFolderSource source) { 
 void DebugOutput_Start()
 {
     LogLockGuard guard(logLock);
+    floodGuard.reset();
+    failedWriteEndedFile = false;
     startLocked();
 }
 
 void DebugOutput_End()
 {
     LogLockGuard guard(logLock);
+    if (pDebugFileName[0])
+        writeLeftOutCountsLocked();
     endLocked();
 }
 

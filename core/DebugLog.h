@@ -9,6 +9,13 @@
 
 // One line: local time stamp, two blanks, the formatted message (at most 2046
 // characters of it). Callers end their formats with "\n".
+//
+// A flood from one format is cut down (core/LogFloodGuard.h): past a burst,
+// one line a second is written, preceded by a line
+// "<count> more lines like "<format>" left out". Counts still open are written
+// at DebugOutput_End. A line that fails half way (a full disk) ends the file
+// and starts the next slot once; until a line is written whole again, lines
+// that fail are dropped and no further slot is started.
 void DebugOutput(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
 // The formatted message alone.
 void DebugOutput_NoTime(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);

@@ -141,7 +141,10 @@ private slots:
                 all += m_log->file(name).replace(kStartMarker, "").replace(kEndMarker, "");
         }
         const QString body = QString::fromLatin1(all);
-        const QRegularExpression line("\\A" + kStampPattern + "(busy line \\d+|receive abort signal: \\d+)\\z");
+        // The writer floods: most of its lines are counted, not written.
+        const QRegularExpression line(
+            "\\A" + kStampPattern
+            + "(busy line \\d+|receive abort signal: \\d+|\\d+ more lines like \"busy line %d\" left out)\\z");
         int signalLines = 0;
         for (const QString& text : body.split('\n', Qt::SkipEmptyParts)) {
             QVERIFY2(line.match(text).hasMatch(), qPrintable(text));
