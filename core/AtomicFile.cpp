@@ -77,12 +77,19 @@ BoundedRead readRegularFile(const char* path, size_t maxBytes, std::string& out)
         ::close(fd);
         return BoundedRead::NotRegular;
     }
+    // Read straight into out, sized for the file (and one byte past the
+    // limit, which tells a file that is larger), growing it if the file grows.
     BoundedRead result = BoundedRead::Whole;
-    char chunk[8192];
+    const size_t limit = maxBytes + 1;
+    size_t used = 0;
+    out.resize(std::min(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, limit));
     for (;;) {
-        // One byte past the limit tells a file that is larger.
-        const size_t want = std::min(sizeof chunk, maxBytes + 1 - out.size());
-        const ssize_t got = ::read(fd, chunk, want);
+        if (used == out.size()) {
+            if (out.size() >= limit)
+                break;
+            out.resize(std::min(std::max(out.size() * 2, size_t(8192)), limit));
+        }
+        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -91,12 +98,12 @@ BoundedRead readRegularFile(const char* path, size_t maxBytes, std::string& out)
         }
         if (got == 0)
             break;
-        out.append(chunk, static_cast<size_t>(got));
-        if (out.size() > maxBytes) {
-            out.resize(maxBytes);
-            result = BoundedRead::Cut;
-            break;
-        }
+        used += static_cast<size_t>(got);
+    }
+    out.resize(used);
+    if (used > maxBytes) {
+        out.resize(maxBytes);
+        result = BoundedRead::Cut;
     }
     ::close(fd);
     if (result == BoundedRead::Failed)
@@ -110,25 +117,52 @@ bool readFileBounded(const char* path, size_t maxBytes, std::string& out)
     return result == BoundedRead::Whole || result == BoundedRead::Cut;
 }
 
-bool writeFileAtomically(const char* path, const char* data, size_t size, mode_t mode)
+namespace {
+
+// Keeps the reason of a failed step (with the error that errno names) for
+// the caller that asked for it.
+bool failedBecause(std::string* failure, const char* step, int error = 0)
+{
+    if (failure != nullptr) {
+        *failure = step;
+        if (error != 0)
+            *failure += std::string(": ") + std::strerror(error);
+    }
+    return false;
+}
+
+}
+
+bool writeFileAtomically(const char* path, const char* data, size_t size, mode_t mode, std::string* failure)
 {
     if (path == nullptr || *path == '\0' || (data == nullptr && size > 0))
-        return false;
+        return failedBecause(failure, "no file named");
     if (existingFileIsReadOnly(path))
-        return false;
+        return failedBecause(failure, "the file is read-only");
 
     std::string temp = std::string(path) + ".XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, mode) == 0 && writeFully(fd, data, size) && syncFile(fd) == 0;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && ::rename(temp.c_str(), path) != 0)
-        ok = false;
-    if (!ok) {
+        return failedBecause(failure, "cannot create a temporary file in its folder", errno);
+    const char* step = nullptr;
+    if (::fchmod(fd, mode) != 0)
+        step = "cannot set the temporary file's mode";
+    else if (!writeFully(fd, data, size))
+        step = "cannot write the temporary file";
+    else if (syncFile(fd) != 0)
+        step = "cannot sync the temporary file";
+    int error = step != nullptr ? errno : 0;
+    if (::close(fd) != 0 && step == nullptr) {
+        step = "cannot close the temporary file";
+        error = errno;
+    }
+    if (step == nullptr && ::rename(temp.c_str(), path) != 0) {
+        step = "cannot rename the temporary file over it";
+        error = errno;
+    }
+    if (step != nullptr) {
         ::unlink(temp.c_str());
-        return false;
+        return failedBecause(failure, step, error);
     }
     syncFolderOf(temp);
     return true;

@@ -35,5 +35,8 @@ bool existingFileIsReadOnly(const char* path);
 // same folder with the given mode, written, synced and renamed over path,
 // so a reader sees the old or the new contents, never a mix. An existing
 // file that is not writable (no owner write permission, or access() says
-// so) is left alone. True when the new contents are in place.
-bool writeFileAtomically(const char* path, const char* data, size_t size, mode_t mode = 0600);
+// so) is left alone. True when the new contents are in place; otherwise
+// failure (when given) receives the reason, such as "cannot create a
+// temporary file in its folder: Permission denied".
+bool writeFileAtomically(const char* path, const char* data, size_t size, mode_t mode = 0600,
+                         std::string* failure = nullptr);

@@ -59,7 +59,7 @@ public:
             m_pending.erase(path);
         }
         m_done.notify_all();
-        return writeFileAtomically(path.c_str(), bytes.data(), bytes.size(), kSettingsFileMode);
+        return writeSettingsFile(path, bytes);
     }
 
     void finish()
@@ -80,6 +80,16 @@ private:
             if (entry.second.queued)
                 return true;
         }
+        return false;
+    }
+
+    // One save; a failed one is logged with its reason.
+    static bool writeSettingsFile(const std::string& path, const std::string& bytes)
+    {
+        std::string failure;
+        if (writeFileAtomically(path.c_str(), bytes.data(), bytes.size(), kSettingsFileMode, &failure))
+            return true;
+        reportFailedSettingsSave(path.c_str(), failure.c_str());
         return false;
     }
 
@@ -109,9 +119,7 @@ private:
                 next->second.queued = false;
                 m_writing = true;
             }
-            const bool written = writeFileAtomically(path.c_str(), bytes.data(), bytes.size(), kSettingsFileMode);
-            if (!written)
-                DebugOutput("settings file %s could not be saved\n", path.c_str());
+            writeSettingsFile(path, bytes);
             std::lock_guard<std::mutex> guard(m_mutex);
             m_writing = false;
             // Readers go back to the file once it holds the newest contents,
@@ -156,3 +164,8 @@ bool saveSettingsNow(const char* path, std::string bytes)
 }
 
 void finishSettingsSaves() { saves().finish(); }
+
+void reportFailedSettingsSave(const char* path, const char* reason)
+{
+    DebugOutput("settings file %s could not be saved: %s\n", path != nullptr ? path : "(none)", reason);
+}

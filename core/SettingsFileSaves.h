@@ -24,3 +24,7 @@ bool saveSettingsNow(const char* path, std::string bytes);
 
 // Waits until every queued save has been written (or has failed).
 void finishSettingsSaves();
+
+// Logs that a save of path failed, and why. Every save that fails, whether
+// made at once, queued or refused before it was begun, is logged once so.
+void reportFailedSettingsSave(const char* path, const char* reason);

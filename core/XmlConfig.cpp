@@ -4,6 +4,7 @@
 #include "core/AtomicFile.h"
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
+#include "core/SettingsDocument.h"
 #include "core/SettingsFileSaves.h"
 #include "core/XmlSalvage.h"
 
@@ -19,49 +20,24 @@
 
 namespace {
 
-// The settings file holds some tens of keys; anything past this is not read.
-constexpr size_t kMaxSettingsFileBytes = 16 * 1024 * 1024;
 // Buffer of the integer and boolean getters.
 constexpr int kValueBufferSize = 128;
-
-// Recover mode reads a damaged file as far as it goes. No network access,
-// no DTD loading and no entity substitution (XML_PARSE_NOENT stays off), so
-// a hand-edited file cannot make the parser fetch or expand anything.
-// Blank text between elements is dropped so that a saved file is indented
-// evenly; blank text that is an element's only content is kept.
-constexpr int kParseOptions =
-    XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 struct DocFree {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
 using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
-// The document of the settings file, or null; outcome (when given) tells
-// what reading the file found. Only a regular file is read.
-Doc parseSettings(const char* path, BoundedRead* outcome = nullptr)
-{
-    std::string bytes;
-    const BoundedRead read =
-        pendingSettings(path, bytes) ? BoundedRead::Whole : readRegularFile(path, kMaxSettingsFileBytes, bytes);
-    if (outcome != nullptr)
-        *outcome = read;
-    if (bytes.empty())
-        return nullptr;
-    return Doc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, kParseOptions));
-}
-
-// A file that was not read whole is never saved over: the save would drop
-// what was not read. Logs why.
+// A file that was not read is never saved over: the save would drop what
+// it holds. A file cut at the read cap is saved afresh with what was read
+// of it (see core/SettingsDocument.h). Logs why not.
 bool mayReplace(BoundedRead outcome)
 {
     switch (outcome) {
     case BoundedRead::Whole:
     case BoundedRead::Missing:
-        return true;
     case BoundedRead::Cut:
-        DebugOutput("xmlcfg_set_data--settings file larger than %zu bytes, not saved\n", kMaxSettingsFileBytes);
-        return false;
+        return true;
     case BoundedRead::NotRegular:
         DebugOutput("xmlcfg_set_data--settings path is not a regular file, not saved\n");
         return false;
@@ -251,10 +227,10 @@ int xmlcfg_get_data(const char* path, char* out, int size, const char* group, co
     out[0] = '\0';
     if (path == nullptr || group == nullptr || key == nullptr)
         return 0;
-    Doc doc = parseSettings(path);
-    if (!doc)
+    const SettingsRead read = readSettingsDocument(path);
+    if (!read.doc)
         return 0;
-    xmlNode* groupNode = findGroup(doc.get(), group);
+    xmlNode* groupNode = findGroup(read.doc.get(), group);
     xmlNode* keyNode = groupNode != nullptr ? findKey(groupNode, section, key) : nullptr;
     if (keyNode == nullptr)
         return 0;
@@ -317,14 +293,15 @@ std::string withValueSet(const char* path, const char* value, const char* group,
     if (value == nullptr)
         value = "";
 
-    BoundedRead outcome = BoundedRead::Failed;
-    Doc doc = parseSettings(path, &outcome);
-    if (!mayReplace(outcome))
+    const SettingsRead read = readSettingsDocument(path);
+    if (!mayReplace(read.outcome))
         return {};
-    if (!doc || xmlDocGetRootElement(doc.get()) == nullptr) {
-        doc = newDocument(group, section, key, value);
+    if (!read.doc || xmlDocGetRootElement(read.doc.get()) == nullptr) {
+        Doc doc = newDocument(group, section, key, value);
         return savedBytes(doc.get());
     }
+    // The document read is shared with later reads: the change goes into a copy.
+    Doc doc(xmlCopyDoc(read.doc.get(), 1));
 
     if (xmlNode* groupNode = findGroup(doc.get(), group)) {
         if (section != nullptr)
@@ -341,18 +318,35 @@ std::string withValueSet(const char* path, const char* value, const char* group,
 
 }
 
+namespace {
+
+// Settings past the read cap would be cut at the next read.
+bool fitsTheCap(const char* path, const std::string& bytes)
+{
+    if (bytes.size() <= kSettingsFileCapBytes)
+        return true;
+    reportFailedSettingsSave(path, "the settings would not fit in the file's size limit");
+    return false;
+}
+
+}
+
 bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section, const char* key)
 {
     std::string bytes = withValueSet(path, value, group, section, key);
-    return !bytes.empty() && saveSettingsNow(path, std::move(bytes));
+    return !bytes.empty() && fitsTheCap(path, bytes) && saveSettingsNow(path, std::move(bytes));
 }
 
 bool xmlcfg_keep_data(const char* path, const char* value, const char* group, const char* section, const char* key)
 {
-    if (path == nullptr || existingFileIsReadOnly(path))
+    if (path == nullptr)
         return false;
+    if (existingFileIsReadOnly(path)) {
+        reportFailedSettingsSave(path, "the file is read-only");
+        return false;
+    }
     std::string bytes = withValueSet(path, value, group, section, key);
-    if (bytes.empty())
+    if (bytes.empty() || !fitsTheCap(path, bytes))
         return false;
     queueSettingsSave(path, std::move(bytes));
     return true;

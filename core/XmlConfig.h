@@ -5,9 +5,10 @@
 //
 // Every call takes the file's path, a group (monitor_setting,
 // playback_setting), an optional section (null or the overload without it:
-// keys directly under the group) and a key. There is no cache: each get
-// parses the file (or a save of it still under way), each set parses,
-// changes and saves it. GUI thread only.
+// keys directly under the group) and a key. Gets and sets share one parsed
+// copy of the file (or of a save of it still under way), parsed again only
+// when that changed (core/SettingsDocument.h); each set changes it and
+// saves it. GUI thread only.
 //
 // Layout: a group is the root element or a child element of the root
 // element, so both groups live in one file; a key is an element whose text
@@ -53,15 +54,17 @@ bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* 
 // section element so named, when a section is given), creating the file,
 // group, section and key as needed, and saves the file. True when saved;
 // false for a null path, group or key, an existing file without write
-// permission, or a failed save. A file that cannot be read whole (larger
-// than the 16 MiB read cap, unreadable, or not a regular file: a FIFO, a
-// device, a folder) is left as it is, the refusal logged, and false returned.
+// permission, or a failed save; every failed save is logged with its
+// reason. A file that cannot be read (unreadable, or not a regular file: a
+// FIFO, a device, a folder) is left as it is, the refusal logged, and false
+// returned. A file larger than the 16 MiB read cap is written afresh with
+// what could be read of it (see core/SettingsDocument.h).
 bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section, const char* key);
 
 // The same, but the file is saved beside the caller (core/SettingsFileSaves.h):
 // the getters give the new value at once, the file has it a moment later.
 // For values whose save the caller does not report: true when the value
-// was taken; a save that fails later is logged.
+// was taken; a save that fails later is logged with its reason.
 bool xmlcfg_keep_data(const char* path, const char* value, const char* group, const char* section, const char* key);
 
 bool xmlcfg_set_int(const char* path, int value, const char* group, const char* key);

@@ -509,26 +509,48 @@ private slots:
         }
     }
 
-    // A file larger than the read cap is read as far as the cap goes, but
-    // never saved over: the save would drop every key past the cap.
-    void oversizedFileIsNeverSavedOver()
+    // A file larger than the read cap is parsed once for all the reads of
+    // it, not once per key: what the cap lets through is read, the value
+    // that does not fit is left out, and the next save writes the file
+    // afresh, within the cap, with every key that was readable. A large file
+    // put in its place is read anew.
+    void oversizedFileIsReadOnceAndWrittenAfresh()
     {
         TestAppTree tree;
         LogCapture log(tree);
-        QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<monitor_setting>\n"
-                             "  <port>8080</port>\n  <filler>";
-        content += QByteArray(20 * 1024 * 1024 - 200, 'f');
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<monitor_setting>\n"
+                                "  <port>8080</port>\n  <layout_4><channelid>3,2,1,0</channelid></layout_4>\n"
+                                "  <playback_setting><audio_on>0</audio_on></playback_setting>\n  <filler>";
+        QByteArray content = head + QByteArray(20 * 1024 * 1024, 'f');
         content += "</filler>\n  <language>deutsch</language>\n</monitor_setting>\n";
-        QVERIFY(content.size() > 20 * 1024 * 1024 - 100);
         QVERIFY(tree.writeFile("Config/pomix.xml", content));
         const QByteArray path = tree.configFile().toLocal8Bit();
-        QCOMPARE(xmlcfg_get_int(path, 0, "monitor_setting", "port"), 8080);
+        const QByteArray notice = "settings file " + path
+            + " is larger than 16777216 bytes: what its first 16777216 bytes hold is read, values over 1048576 "
+              "bytes are left out, and the next save writes it afresh\n";
+        for (int read = 0; read < 20; ++read) {
+            QCOMPARE(xmlcfg_get_int(path, 0, "monitor_setting", "port"), 8080);
+            QCOMPARE(readStr(path, "monitor_setting", "layout_4", "channelid"), QString("3,2,1,0"));
+            QCOMPARE(readStr(path, "monitor_setting", nullptr, "filler"), QString("<default>"));
+            QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"), QString("<default>"));
+        }
+        QCOMPARE(log.count(notice), 1);
 
-        QVERIFY(!xmlcfg_set_str(path, "english", "playback_setting", "name"));
-        QVERIFY(!xmlcfg_set_int(path, 81, "monitor_setting", "port"));
-        QCOMPARE(log.count("xmlcfg_set_data--settings file larger than 16777216 bytes, not saved\n"), 2);
-        QVERIFY(tree.readFile("Config/pomix.xml") == content);
-        QCOMPARE(QDir(tree.configDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"pomix.xml"});
+        QVERIFY(xmlcfg_set_int(path, 81, "monitor_setting", "port"));
+        const QByteArray saved = tree.readFile("Config/pomix.xml");
+        QVERIFY(saved.size() < 4096);
+        QCOMPARE(leafValues(saved),
+                 (QStringList{"monitor_setting/port=81", "monitor_setting/layout_4/channelid=3,2,1,0",
+                              "monitor_setting/playback_setting/audio_on=0"}));
+        QCOMPARE(xmlcfg_get_int(path, 0, "monitor_setting", "port"), 81);
+        QCOMPARE(log.count("not saved"), 0);
+
+        // Another large file in its place: read anew.
+        QVERIFY(tree.writeFile("Config/pomix.xml",
+                               QByteArray(head).replace("8080", "8082") + QByteArray(2 * 1024 * 1024, 'g')
+                                   + "</filler>\n</monitor_setting>\n"));
+        QCOMPARE(xmlcfg_get_int(path, 0, "monitor_setting", "port"), 8082);
+        QCOMPARE(readStr(path, "monitor_setting", nullptr, "filler", 4).size(), 3);
     }
 
     // A settings path naming a FIFO, a device or a folder gives the defaults

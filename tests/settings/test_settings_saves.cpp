@@ -8,9 +8,12 @@
 #include "tests/support/TestAppTree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QtTest>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -51,6 +54,45 @@ QString readValue(const QByteArray& path, const char* key)
     xmlcfg_get_str(path, "<none>", value, sizeof value, "monitor_setting", "layout_4", key);
     return QString::fromLatin1(value);
 }
+
+// A Config folder that the test cannot write to. Root writes into any
+// folder, so a test run as root gives the tree to another user and takes
+// that user's identity (for every thread) while this lives.
+class ReadOnlyConfigFolder {
+public:
+    static constexpr uid_t kOtherUser = 65534;
+
+    explicit ReadOnlyConfigFolder(const TestAppTree& tree) : m_folder(QFile::encodeName(tree.configDir()))
+    {
+        if (geteuid() == 0) {
+            giveAway(QFile::encodeName(tree.root()));
+            QDirIterator entries(tree.root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+            while (entries.hasNext())
+                giveAway(QFile::encodeName(entries.next()));
+            m_tookOtherUser = seteuid(kOtherUser) == 0;
+        }
+        ::chmod(m_folder.constData(), 0555);
+    }
+    ~ReadOnlyConfigFolder()
+    {
+        finishSettingsSaves();
+        ::chmod(m_folder.constData(), 0755);
+        if (m_tookOtherUser && seteuid(0) != 0)
+            qFatal("cannot take back the test's identity");
+    }
+    bool ready() const { return ::faccessat(AT_FDCWD, m_folder.constData(), W_OK, AT_EACCESS) != 0; }
+
+private:
+    static void giveAway(const QByteArray& path)
+    {
+        if (::lchown(path.constData(), kOtherUser, kOtherUser) != 0)
+            qWarning("cannot give %s away", path.constData());
+    }
+
+    QByteArray m_folder;
+    bool m_tookOtherUser = false;
+};
 
 }  // namespace
 
@@ -123,10 +165,53 @@ private slots:
             const QByteArray path = tree.configFile().toLocal8Bit();
             QVERIFY(xmlcfg_keep_data(path, "2", "monitor_setting", "layout_4", "selected_page"));
             finishSettingsSaves();
-            QCOMPARE(log.count("settings file " + path + " could not be saved\n"), 1);
+            QCOMPARE(log.count("settings file " + path
+                               + " could not be saved: cannot create a temporary file in its folder: No such file "
+                                 "or directory\n"),
+                     1);
             QCOMPARE(readValue(path, "selected_page"), QString("<none>"));
             QVERIFY(!QDir(tree.configDir()).exists());
         }
+    }
+
+    // In a Config folder that cannot be written to, every save fails, made
+    // at once or kept, with the file there or not: each failure is in the
+    // log once, with its reason, and reads give what the file holds.
+    void savesIntoAReadOnlyFolderAreLogged_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("made at once, file there") << false << true;
+        QTest::newRow("made at once, no file") << false << false;
+        QTest::newRow("kept, file there") << true << true;
+        QTest::newRow("kept, no file") << true << false;
+    }
+
+    void savesIntoAReadOnlyFolderAreLogged()
+    {
+        QFETCH(bool, kept);
+        QFETCH(bool, fileThere);
+        TestAppTree tree;
+        LogCapture log(tree);
+        const QByteArray path = tree.configFile().toLocal8Bit();
+        if (fileThere)
+            QVERIFY(xmlcfg_set_str(path, "1", "monitor_setting", "layout_4", "selected_page"));
+        {
+            ReadOnlyConfigFolder folder(tree);
+            QVERIFY(folder.ready());
+            for (const char* page : {"2", "3"}) {
+                if (kept)
+                    QVERIFY(xmlcfg_keep_data(path, page, "monitor_setting", "layout_4", "selected_page"));
+                else
+                    QVERIFY(!xmlcfg_set_str(path, page, "monitor_setting", "layout_4", "selected_page"));
+                finishSettingsSaves();
+            }
+        }
+        QCOMPARE(log.count("settings file " + path
+                           + " could not be saved: cannot create a temporary file in its folder: Permission denied\n"),
+                 2);
+        QCOMPARE(log.count("could not be saved"), 2);
+        QCOMPARE(readValue(path, "selected_page"), fileThere ? QString("1") : QString("<none>"));
     }
 };
 
