@@ -85,12 +85,15 @@ int CAviFile::openFile(const char* path)
         return AviResult::CannotCreate;
     }
     m_fd = fd;
+    m_presence.watch(fd, path);
     m_chunks.begin(fd, AviHeaderRecord::FirstChunkOffset);
     return AviResult::Ok;
 }
 
 int CAviFile::writeChunk(uint32_t chunkId, uint32_t flags, const void* data, uint32_t length)
 {
+    if (m_fileLost)
+        return AviResult::DiskFull;
     const int result = m_chunks.write(chunkId, flags, data, length);
     if (result == AviResult::DiskFull)
         return result;
@@ -101,6 +104,24 @@ int CAviFile::writeChunk(uint32_t chunkId, uint32_t flags, const void* data, uin
         return AviResult::DiskFull;
     }
     return result;
+}
+
+// Looked at once a second of recorded or of wall time, so a file that left
+// its path takes at most the rest of a second's pictures.
+bool CAviFile::fileLeftItsPath(int64_t pictureStamp)
+{
+    return m_fileLost || noteLoss(m_presence.goneBy(pictureStamp, clockMs()));
+}
+
+bool CAviFile::lookForLoss() { return m_fileLost || noteLoss(m_presence.goneNow()); }
+
+bool CAviFile::noteLoss(const char* why)
+{
+    if (!why)
+        return false;
+    DebugOutput("CAviFile--the export file has left its path (%s): writing stops\n", why);
+    m_fileLost = true;
+    return true;
 }
 
 int CAviFile::AddNULLFrame(int count, uint chunkId)
@@ -230,6 +251,8 @@ int CAviFile::addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg
         m_height = h;
     }
     const int64_t s = frame.header.timeStamp;
+    if (fileLeftItsPath(s))
+        return AviResult::DiskFull;
     if (s != 0) {
         if (m_firstStamp == 0)
             m_firstStamp = s;
@@ -335,6 +358,7 @@ int CAviFile::Stop()
         }
         ::close(m_fd);
         m_fd = -1;
+        m_presence.clear();
     }
     std::vector<uint8_t>().swap(m_silence);
     m_chunks.reset();

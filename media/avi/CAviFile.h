@@ -12,6 +12,7 @@
 #include "media/avi/AviChunkWriter.h"
 #include "media/avi/AviHeaderRecord.h"
 #include "media/avi/ExportPictureEncoder.h"
+#include "media/file/OpenFileWatch.h"
 #include "media/frame/MediaFrameData.h"
 
 #include <QMutex>
@@ -59,6 +60,13 @@ public:
     // The file passed its size limit with no budget left: the export's size
     // limit, not a full disk, ended it. Any thread.
     bool sizeBudgetEnded() const { return m_sizeBudgetEnded; }
+    // The file left its path (deleted, its folder removed or moved away,
+    // its disk gone): nothing more is written to it. Any thread.
+    bool fileLost() const { return m_fileLost; }
+    // Looks now whether the file has left its path, for the end of an
+    // export, when no picture comes to look. Only while no add operation
+    // is inside (under the export-file lock).
+    bool lookForLoss();
 
     // Empty chunks: the number added (stops at the first failure).
     int AddNULLFrame(int count, uint chunkId);
@@ -74,6 +82,8 @@ public:
 
 private:
     int writeChunk(uint32_t chunkId, uint32_t flags, const void* data, uint32_t length);
+    bool fileLeftItsPath(int64_t pictureStamp);
+    bool noteLoss(const char* why);
     void syncVideoToStamp(int64_t stamp);
     void syncAudioAndVideo();
     void addSilence(int64_t ms);
@@ -104,6 +114,8 @@ private:
     std::atomic<long long> m_lastVideoStamp{0};
     std::atomic<long long> m_lastWrittenStamp{0};
     std::atomic<bool> m_sizeBudgetEnded{false};
+    OpenFileWatch m_presence;
+    std::atomic<bool> m_fileLost{false};
     int64_t m_gapFrames;
     int64_t m_audioClock = 0;
     int64_t m_audioClockWall = 0;

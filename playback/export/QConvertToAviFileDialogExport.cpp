@@ -47,10 +47,12 @@ int exportFileProgress()
     return m_pAviFile ? m_pAviFile->getAviFrameProgress() : -1;
 }
 
-// How far the export file got, read before it is finished.
+// How far the export file got, read before it is finished, and whether it
+// has left its path (looked at now: no picture may have come since).
 struct ExportReach {
     long long lastPictureStamp = 0;  // ms; 0 when no picture is in the file
     bool sizeBudgetEnded = false;
+    bool fileLost = false;
 };
 
 ExportReach exportFileReach()
@@ -60,6 +62,7 @@ ExportReach exportFileReach()
     if (m_pAviFile) {
         reach.lastPictureStamp = m_pAviFile->lastWrittenPictureStamp();
         reach.sizeBudgetEnded = m_pAviFile->sizeBudgetEnded();
+        reach.fileLost = m_pAviFile->lookForLoss();
     }
     return reach;
 }
@@ -85,6 +88,10 @@ QString withTimeReached(const char* text, long long stampMs)
 // The message for an export that a write refused.
 QString writeRefusedText(const ExportReach& reach)
 {
+    // The file left its path (deleted, moved away, its disk gone): a
+    // failure, wherever the file may still be.
+    if (reach.fileLost)
+        return withTimeReached(kExportFailedText, reach.lastPictureStamp);
     if (!reach.sizeBudgetEnded)
         return withTimeReached(kDiskFullText, reach.lastPictureStamp);
     return exportDialogText(
@@ -274,12 +281,13 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
         // Nothing came for a while. Unless the recorder ended the session
         // at the end of its recordings, or the last second of the range was
         // written, the export stopped short (a lost recorder): a failure.
+        // So is a file that left its path after its last picture.
         const bool complete = host().isExportRangeEnded() || progress >= 10000;
         const ExportReach reach = exportFileReach();
         host().stopConvertPlayback();
         closeProgressBoxDialog();
         finishExportFile();
-        if (progress <= kExportHardlyWritten || !complete)
+        if (progress <= kExportHardlyWritten || !complete || reach.fileLost)
             showMyMessageBoxDialog(withTimeReached(kExportFailedText, reach.lastPictureStamp));
     }
 }

@@ -24,10 +24,14 @@ int PlaybackWin::EnableTranscoding(const char* path, bool resetCount, int width,
 {
     QMutexLocker guard(&aviFileLock());
     if (m_pAviFile) {
+        const bool lost = m_pAviFile->fileLost();
         // Deleting the writer finishes its file (totals and index).
         delete m_pAviFile;
         m_pAviFile = nullptr;
-        DebugOutput("EnableTranscoding--avi file finished\n");
+        if (lost)
+            DebugOutput("EnableTranscoding--avi file closed: it had left its path, the export failed\n");
+        else
+            DebugOutput("EnableTranscoding--avi file finished\n");
     }
     if (!path)
         return 0;

@@ -181,22 +181,26 @@ void TestExportDialogProgress::tenStillTicksEndTheExport_data()
 {
     QTest::addColumn<int>("progress");
     QTest::addColumn<bool>("rangeEnded");
+    QTest::addColumn<bool>("fileDeleted");
     QTest::addColumn<QString>("message");
-    QTest::newRow("94 of 10000: hardly written") << 94 << true << kFailedText + stoppedAt(94);
-    QTest::newRow("95 of 10000") << 95 << true << QString();
-    QTest::newRow("the recordings ended at 40 %") << 4000 << true << QString();
-    QTest::newRow("stalled at 40 %: the recorder lost") << 4000 << false << kFailedText + stoppedAt(4000);
-    QTest::newRow("the range's last second written") << 10000 << false << QString();
+    QTest::newRow("94 of 10000: hardly written") << 94 << true << false << kFailedText + stoppedAt(94);
+    QTest::newRow("95 of 10000") << 95 << true << false << QString();
+    QTest::newRow("the recordings ended at 40 %") << 4000 << true << false << QString();
+    QTest::newRow("stalled at 40 %: the recorder lost") << 4000 << false << false << kFailedText + stoppedAt(4000);
+    QTest::newRow("the range's last second written") << 10000 << false << false << QString();
+    QTest::newRow("the whole range, then the file deleted") << 10000 << true << true << kFailedText + stoppedAt(10000);
 }
 
 // Ten still ticks end it: the playback is stopped, the box closed, the file
 // finished (and readable). The failure, with the time reached, is reported
-// at 94 or less, and whenever the export stalled before the end of its
-// range without the recorder ending the session.
+// at 94 or less, whenever the export stalled before the end of its range
+// without the recorder ending the session, and when the file was deleted
+// after its last picture.
 void TestExportDialogProgress::tenStillTicksEndTheExport()
 {
     QFETCH(int, progress);
     QFETCH(bool, rangeEnded);
+    QFETCH(bool, fileDeleted);
     QFETCH(QString, message);
     ExportDialogFixture f;
     f.host.rangeEnded = rangeEnded;
@@ -204,6 +208,8 @@ void TestExportDialogProgress::tenStillTicksEndTheExport()
     QVERIFY(file.opened);
     f.startExport(0);
     QVERIFY(file.writeProgress(progress));
+    if (fileDeleted)
+        QVERIFY(QFile::remove(file.path));
     tick(f.dialog, 10);
     QCOMPARE(f.dialog->idleTickCount(), 9);
     QVERIFY(f.dialog->progressBox()->isVisible());
@@ -216,7 +222,7 @@ void TestExportDialogProgress::tenStillTicksEndTheExport()
     QVERIFY(!f.dialog->progressTimer()->isActive());
     QVERIFY(f.dialog->usbStateTimer()->isActive());
     QCOMPARE(shownMessage(f.dialog), message);
-    QVERIFY(file.readsBack());
+    QCOMPARE(file.readsBack(), !fileDeleted);
 }
 
 // Cancel asks first; confirmed, it stops the writers and the playback and
