@@ -11,6 +11,7 @@
 //   MainWin.cpp              construction, destruction, profile summary
 //   MainWinInit.cpp          init and doMonitorLogin
 //   MainWinStatusEvents.cpp  status events, port change, bar buttons
+//   MainWinRights.cpp        the channels' rights given to the streams
 //   MainWinSession.cpp       playback switch and logout
 //   MainWinDrawing.cpp       video area, repaint pacing, painting, panels
 //   MainWinHousekeeping.cpp  clock, event-log indicator, highlight, profiling
@@ -380,7 +381,11 @@ private:
     // doMonitorLogin's parts; false when the session ended meanwhile.
     bool createStreams();
     bool configureStreams(const QPointer<MainWin>& self, unsigned serial);
-    bool applyRights(const QPointer<MainWin>& self, unsigned serial);
+    // The channels' rights given to the streams: to every stream (login),
+    // or to those whose rights changed (status events); *applied is set when
+    // a stream was given rights.
+    enum class RightsUpdate { EveryStream, ChangedStreams };
+    bool applyRights(const QPointer<MainWin>& self, unsigned serial, RightsUpdate update, bool* applied = nullptr);
     bool settle(const QPointer<MainWin>& self, unsigned serial);
     // The window is gone, or a logout ended the session of that serial.
     static bool sessionEnded(const QPointer<MainWin>& self, unsigned serial);

@@ -16,7 +16,6 @@
 #include "widgets/focus/CKbMsFilter.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
@@ -26,12 +25,6 @@
 namespace {
 constexpr const char* kSourceName = "mainwin.cpp";
 constexpr int kKeyTableSize = 104;
-
-struct ChannelRights {
-    bool live = false;
-    bool ptz = false;
-    bool audio = false;
-};
 }  // namespace
 
 // ---- init ----
@@ -295,7 +288,7 @@ int MainWin::doMonitorLogin()
         return 0;
     if (!configureStreams(self, serial))
         return 0;
-    if (!applyRights(self, serial))
+    if (!applyRights(self, serial, RightsUpdate::EveryStream))
         return 0;
     DebugOutput("doMonitorLogin----1-1---nTotalChannel=[%d]\n", nTotalChannel);
     for (int channel = 0; channel < nTotalChannel; ++channel) {
@@ -382,29 +375,6 @@ bool MainWin::configureStreams(const QPointer<MainWin>& self, unsigned serial)
             return false;
         if (QHttpMonitorStream* stream = streamOfChannel(channel))
             stream->setUser(QString::fromLocal8Bit(szLoginUser), QString::fromLocal8Bit(szLoginPass));
-        if (sessionEnded(self, serial))
-            return false;
-    }
-    return true;
-}
-
-// The rights are copied out under their lock and applied after it is
-// released: applying one may reconnect its stream.
-bool MainWin::applyRights(const QPointer<MainWin>& self, unsigned serial)
-{
-    std::vector<ChannelRights> rights;
-    {
-        QMutexLocker guard(&rightsListLock());
-        if (!monitor_auth_list || !ptz_auth_list || !audio_auth_list)
-            return true;
-        const int channels = std::min(nTotalChannel, kEventChannels);
-        for (int channel = 0; channel < channels; ++channel)
-            rights.push_back(
-                {monitor_auth_list[channel] != 0, ptz_auth_list[channel] != 0, audio_auth_list[channel] != 0});
-    }
-    for (size_t channel = 0; channel < rights.size(); ++channel) {
-        if (QHttpMonitorStream* stream = streamOfChannel(int(channel)))
-            stream->setAllPermission(rights[channel].live, rights[channel].ptz, rights[channel].audio);
         if (sessionEnded(self, serial))
             return false;
     }

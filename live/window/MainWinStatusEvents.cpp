@@ -1,6 +1,6 @@
 // The live window's part in the recorder's status events (camera changes,
-// changed stream lists and states, a new web port, the end of the session),
-// the save-and-restore event, and the control bar's buttons.
+// changed stream lists, states and rights, a new web port, the end of the
+// session), the save-and-restore event, and the control bar's buttons.
 #include "live/window/MainWin.h"
 
 #include "core/DebugLog.h"
@@ -107,7 +107,12 @@ void MainWin::handleStatusEvent(const MyServerStatusUpdateEvent& event)
         szNvrPort = event.newWebPort;
     }
 
-    bool changed = checkChangedCameras(event);
+    // Rights read after the login, or changed since, reach their streams: a
+    // stream that gains the live view connects at its next retry.
+    bool changed = false;
+    if (!applyRights(self, serial, RightsUpdate::ChangedStreams, &changed))
+        return;
+    changed = checkChangedCameras(event) || changed;
     if (sessionEnded(self, serial))
         return;
     changed = refreshChangedTiles(event) || changed;
