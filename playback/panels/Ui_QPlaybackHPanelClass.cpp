@@ -189,6 +189,13 @@ void Ui_QPlaybackHPanelClass::paint(QWidget* bar)
     QPainter painter(bar);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPixmap& background = picture(Background);
+    // The style sheet turns the bar's automatic filling off when it polishes
+    // it: the part of a wide bar right of the picture gets the sheet's colour
+    // here.
+    const int pictureEnd = m_layout.background.x() + background.width();
+    if (bar->width() > pictureEnd)
+        painter.fillRect(pictureEnd, 0, bar->width() - pictureEnd, bar->height(),
+                         bar->palette().brush(bar->backgroundRole()));
     painter.drawPixmap(m_layout.background.topLeft(), background);
     QFont font(QStringLiteral("Arial"), kSpeedCaptionPointSize);
     font.setWeight(QFont::Normal);

@@ -46,6 +46,55 @@ QSize identifiedSize(const QString& file)
     return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
 }
 
+QString sizeText(QSize size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+// One screen rendered in English at each size, in the order of the sizes;
+// none when the program fails.
+QList<QImage> renderedPictures(const QString& screen, const QList<QSize>& sizes)
+{
+    QTemporaryDir dir;
+    QStringList arguments{"--out", dir.path(), "--screen", screen};
+    for (QSize size : sizes)
+        arguments << "--size" << sizeText(size);
+    const Run run = dir.isValid() ? runScreenshots(arguments) : Run();
+    QList<QImage> pictures;
+    if (run.exitCode != 0) {
+        qWarning("screenshots failed: %s", run.errors.constData());
+        return pictures;
+    }
+    for (QSize size : sizes)
+        pictures << QImage(dir.filePath(QStringLiteral("%1_english_%2.png").arg(screen, sizeText(size))));
+    return pictures;
+}
+
+// A run of picture rows, first to last.
+struct Band {
+    int first = 0;
+    int last = 0;
+    int height() const { return last - first + 1; }
+};
+
+// The weekend's yellow day text, antialiased edges included.
+bool isWeekendText(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) > 180 && qBlue(pixel) < 150; }
+
+// The runs of rows of the area that hold weekend text, top to bottom.
+QList<Band> weekendTextBands(const QImage& shot, const QRect& area)
+{
+    QList<Band> bands;
+    bool inBand = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool found = false;
+        for (int x = area.left(); x <= area.right() && !found; ++x)
+            found = isWeekendText(shot.pixel(x, y));
+        if (found && !inBand)
+            bands.append(Band{y, y});
+        if (found)
+            bands.last().last = y;
+        inBand = found;
+    }
+    return bands;
+}
+
 }  // namespace
 
 class TestScreenshots : public QObject {
@@ -262,6 +311,58 @@ private slots:
                 QCOMPARE(QColor(QImage(file).pixel(12, 12)), QColor(214, 214, 214));
             }
         }
+    }
+
+    // On screens wider than the bar's 1920-pixel background picture the
+    // bar's own colour fills the rest of it, above and below the buttons.
+    void rendersThePlaybackBarFilledOnWideScreens()
+    {
+        const QList<QSize> sizes = {QSize(2560, 1440), QSize(3840, 2160)};
+        const QList<QImage> shots = renderedPictures(QStringLiteral("playback-window"), sizes);
+        QCOMPARE(shots.size(), sizes.size());
+        const QColor barColour(190, 209, 231);
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QSize size = sizes.at(i);
+            const QImage& shot = shots.at(i);
+            QCOMPARE(shot.size(), size);
+            // The picture ends at x = 351 + 1920; the bar's rows under the
+            // time slider, clear of the buttons (30 to 68).
+            const int barTop = size.height() - 78;
+            for (int x : {351 + 1920, (351 + 1920 + size.width()) / 2, size.width() - 1}) {
+                for (int y : {21, 29, 69, 77})
+                    QCOMPARE(QColor(shot.pixel(x, barTop + y)), barColour);
+            }
+        }
+    }
+
+    // On every screen the search panel's calendar keeps all six weeks of a
+    // month whole: March 2024, whose 31st, a Sunday, opens a sixth week,
+    // drawn in the weekend's yellow like the Sundays above it.
+    void rendersTheCalendarsSixWeeksWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (QSize size : {QSize(1366, 768), QSize(1280, 720), QSize(1024, 768), QSize(1920, 1080), QSize(2560, 1440),
+                           QSize(3840, 2160)})
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+
+    void rendersTheCalendarsSixWeeksWhole()
+    {
+        QFETCH(QSize, size);
+        const QList<QImage> shots = renderedPictures(QStringLiteral("playback-window"), {size});
+        QCOMPARE(shots.size(), 1);
+        const QImage& shot = shots.first();
+        QCOMPARE(shot.size(), size);
+        // The calendar: 7, H - 352 inside the panel, which starts at y 53.
+        const QRect calendar(7, size.height() - 352 + 53, 336, 168);
+        const QList<Band> bands = weekendTextBands(shot, QRect(calendar.x(), calendar.y(), 48, calendar.height()));
+        // The day name and the Sundays 3, 10, 17, 24 and 31.
+        QCOMPARE(bands.size(), 6);
+        const Band& sixth = bands.last();
+        QVERIFY2(sixth.height() == bands.at(2).height(),
+                 qPrintable(QStringLiteral("%1 against %2").arg(sixth.height()).arg(bands.at(2).height())));
+        // Whole inside the calendar, clear of its bottom frame line.
+        QVERIFY2(sixth.last < calendar.bottom() - 1, qPrintable(QString::number(sixth.last)));
     }
 
     void listsItsScreens()

@@ -63,6 +63,8 @@ private slots:
     void heldPressMovedOffReportsOnePressAndNoRelease();
     void keyPressAndReleaseReportOnceEach();
     void snapshotNeverShowsAndLanguageChangeKeepsCheckedTips();
+    void backgroundFillsTheWholeBar_data();
+    void backgroundFillsTheWholeBar();
 };
 
 void TestPlaybackBar::partsLieWhereTheWidthPutsThem_data()
@@ -272,6 +274,41 @@ void TestPlaybackBar::snapshotNeverShowsAndLanguageChangeKeepsCheckedTips()
     QApplication::sendEvent(&fixture.bar, &change);
     QCOMPARE(form.button(PHPanelButton::Play)->toolTip(), QStringLiteral("Pause"));
     QCOMPARE(form.button(PHPanelButton::Stop)->toolTip(), QStringLiteral("Stop"));
+}
+
+void TestPlaybackBar::backgroundFillsTheWholeBar_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (QSize screen : {QSize(2560, 1440), QSize(3840, 2160)})
+        QTest::addRow("%dx%d", screen.width(), screen.height()) << screen.width() << screen.height();
+}
+
+// The background picture is 1920 wide: on a wider bar the automatic
+// background fills the rest, beside the search panel and without it.
+void TestPlaybackBar::backgroundFillsTheWholeBar()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    BarOnRoot fixture(width, height);
+    fixture.root.widget()->resize(width, height);
+    const QColor fill(190, 209, 231);
+    for (bool withPanel : {true, false}) {
+        if (withPanel)
+            fixture.bar.adjustWithVPanel();
+        else
+            fixture.bar.adjustWithoutVPanel();
+        // Grabbed through the root, as the screen shows it: the bar's own
+        // grab would fill its background as a top-level picture.
+        const QImage shot = fixture.root.widget()->grab(fixture.bar.geometry()).toImage();
+        QCOMPARE(shot.width(), withPanel ? width - 351 : width);
+        // Just past the picture and at the far right, above the buttons and
+        // below them.
+        for (int x : {1920, shot.width() - 1}) {
+            for (int y : {21, 28, 70, 77})
+                QCOMPARE(shot.pixelColor(x, y), fill);
+        }
+    }
 }
 
 QTEST_MAIN(TestPlaybackBar)
