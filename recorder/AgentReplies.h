@@ -30,7 +30,7 @@ void readInitInfoReply(CHttpTran& tran, const int* stop, InitInfoReply* reply);
 // separator check.
 bool applyInitInfoReply(KeloAgent* agent, const InitInfoReply& reply);
 // One key=value line of the initial information: key and value cut to 63
-// characters, NUL bytes dropped.
+// bytes (the value between two characters), NUL bytes dropped.
 void splitInitInfoLine(const char* line, int length, std::string* key, std::string* value);
 // Decodes the two scrambled lines of a camera; false when either is refused.
 bool decodeCameraLines(const char* lineA, const char* lineB, InitInfoCamera* camera);

@@ -3,6 +3,7 @@
 #include "recorder/KeloAgentAccess.h"
 
 #include "core/BoundedText.h"
+#include "core/CharacterCut.h"
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
 #include "recorder/AgentReplies.h"
@@ -53,10 +54,12 @@ void splitInitInfoLine(const char* line, int length, std::string* key, std::stri
     }
     if (i >= length)
         return;
+    // The value may be the recorder's name: it is cut between characters.
     for (++i; i < length && line[i] != '\n'; ++i) {
-        if (line[i] != '\0' && static_cast<int>(value->size()) < kFieldMaximum)
+        if (line[i] != '\0')
             value->push_back(line[i]);
     }
+    value->resize(characterCutLength(value->data(), value->size(), kFieldMaximum));
 }
 
 bool KeloAgent::getParseStringData(const char* line, int length, char* key, char* value)

@@ -1,8 +1,8 @@
 #include "video/TileTitleText.h"
 
+#include "core/CharacterCut.h"
 #include "core/RecorderText.h"
 
-#include <cstring>
 #include <ctime>
 
 namespace TileTitleText {
@@ -52,8 +52,8 @@ QString frameDateTime(long long timeStamp)
 
 QString playbackTitle(const char* name, long long timeStamp, int speedLevel, bool backward)
 {
-    const QString channel =
-        name ? decodeRecorderText(QByteArray(name, qsizetype(strnlen(name, ChannelNameBytes)))) : QString();
+    const qsizetype length = qsizetype(boundedNameLength(name, ChannelNameBytes));
+    const QString channel = name ? decodeRecorderText(QByteArray(name, length)) : QString();
     return QStringLiteral("%1 %2 %3").arg(channel, frameDateTime(timeStamp), speedText(speedLevel, backward));
 }
 

@@ -15,7 +15,8 @@ QString speedText(int level, bool backward);
 // "MM/DD/YYYY hh:mm:ss" of the time stamp (ms since 1970) in UTC; empty below 1.
 QString frameDateTime(long long timeStamp);
 // "name date speed"; name is read up to 24 bytes in the code page of the
-// interface language and may be null.
+// interface language, without a character the recorder cut in two, and may
+// be null.
 QString playbackTitle(const char* name, long long timeStamp, int speedLevel, bool backward);
 // "name-472x407-Z264,1280x720,25.0fps"; a rate of 0 or below shows 0.0.
 QString debugTitle(const QString& channelName, int videoWidth, int videoHeight, unsigned codecId, int pictureWidth,

@@ -17,8 +17,11 @@ const char* const g_pchCheckBoxStyleSheet =
     "QCheckBox::indicator:disabled,QCheckBox::indicator:disabled:checked,QCheckBox::indicator:disabled:unchecked"
     "{image:url(:/common_buttons/images/common_button/checkbox_disable.png);}\n";
 
+// combobox-popup:0 opens the list as a scrolling list below the box, so it
+// keeps to the box's maximum of visible entries; the toolkit's own style
+// would open every entry at once over the box.
 const char* const g_pchComboBoxStyleSheet =
-    "QComboBox{border:2px solid gray;border-radius:15px;padding:1px 18px 1px 1px;color:black;}\n"
+    "QComboBox{border:2px solid gray;border-radius:15px;padding:1px 18px 1px 1px;color:black;combobox-popup:0;}\n"
     "QComboBox:focus{border:2px solid rgb(255, 101, 0);min-width:6em;}\n"
     "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;width:35px;}\n"
     "QComboBox::down-arrow{image:url(:/common_buttons/images/common_button/combo_arrow.png);"

@@ -1,5 +1,6 @@
 #include "media/avi/AviTimeBar.h"
 
+#include "core/CharacterCut.h"
 #include "core/RecorderText.h"
 
 #include <QFont>
@@ -63,7 +64,9 @@ bool AviTimeBar::prepare(int64_t stampMs, const char* name, uint32_t fileWidth)
     if (stampMs == 0 && !hasName)
         return false;
     const QByteArray time = stampMs != 0 ? timeText(stampMs) : QByteArray();
-    const QByteArray full = time + ' ' + QByteArray(hasName ? name : "");
+    // The frame header's name may end in a character the recorder cut.
+    const QByteArray shownName = hasName ? QByteArray(name, qsizetype(boundedNameLength(name, strlen(name)))) : "";
+    const QByteArray full = time + ' ' + shownName;
     if (!m_measured)
         measure(full, time);
     if (fileWidth >= uint32_t(m_fullWidth))

@@ -1,6 +1,6 @@
 #include "media/stream/AgentChannelNames.h"
 
-#include "core/BoundedText.h"
+#include "core/CharacterCut.h"
 
 #include "recorder/KeloAgent.h"
 
@@ -24,6 +24,6 @@ bool AgentChannelNames::copyChannelName(int channel, char* buffer, size_t size) 
     const auto& records = agent->m_vChannels;
     if (size_t(channel) >= records.size() || !records[size_t(channel)])
         return false;
-    copyBounded(buffer, int(std::min<size_t>(size, INT_MAX)), records[size_t(channel)]->m_strName.c_str());
+    copyBoundedName(buffer, int(std::min<size_t>(size, INT_MAX)), records[size_t(channel)]->m_strName.c_str());
     return true;
 }

@@ -193,6 +193,31 @@ private slots:
         QCOMPARE(recordCount(agent), 128);
     }
 
+    // The recorder's name is cut to 63 bytes between two characters.
+    void initInfoNameIsCutBetweenCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("kept");
+        const QByteArray camera = QStringLiteral("监").toUtf8();
+        const QByteArray smile = QStringLiteral("😀").toUtf8();
+        QTest::newRow("63 ASCII") << QByteArray(70, 'N') << 63;
+        QTest::newRow("3-byte, ends at 63") << camera.repeated(22) << 63;
+        QTest::newRow("3-byte across 63") << QByteArray(1, 'N') + camera.repeated(22) << 61;
+        QTest::newRow("2-byte across 63") << QByteArray(62, 'N') + QStringLiteral("é").toUtf8() << 62;
+        QTest::newRow("4-byte across 63") << QByteArray(60, 'N') + smile << 60;
+        QTest::newRow("4-byte ends at 63") << QByteArray(59, 'N') + smile + "tail" << 63;
+    }
+    void initInfoNameIsCutBetweenCharacters()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, kept);
+        const QByteArray line = "server name=" + name + "\n";
+        std::string key, value;
+        splitInitInfoLine(line.constData(), int(line.size()), &key, &value);
+        QCOMPARE(key, std::string("server name"));
+        QCOMPARE(QByteArray::fromStdString(value), name.left(kept));
+    }
+
     void statusDigits_data()
     {
         QTest::addColumn<QByteArray>("line");

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <tuple>
 
 using namespace TileFixture;
 
@@ -77,6 +78,7 @@ private slots:
     void playbackTitleTexts();
     void playbackTitleIsDrawnPerFrame();
     void playbackTitleReadsTheLanguagesCodePage();
+    void playbackTitleShowsWholeCharacters();
     void debugTitleText();
     void codecNames();
     void liveStatusTexts_data();
@@ -273,6 +275,36 @@ void TestTileTitle::playbackTitleReadsTheLanguagesCodePage()
     const CodePageName& japanese = kCodePageNames[0];
     QCOMPARE(TileTitleText::playbackTitle(japanese.bytes.constData(), 0, 0, false),
              QString::fromUtf8(japanese.bytes) + "  ");
+}
+
+// The recorder cuts a long name to its 24-byte header field, or to 23 bytes
+// and a NUL, wherever the cut falls: the title shows the whole characters
+// before the cut and nothing of the cut one.
+void TestTileTitle::playbackTitleShowsWholeCharacters()
+{
+    const QString fullName = QStringLiteral("监控摄像机前门口大");
+    const QByteArray bytes = fullName.toUtf8();
+    for (int cut = 19; cut <= 24; ++cut) {
+        char field[TileTitleText::ChannelNameBytes] = {};
+        std::memcpy(field, bytes.constData(), size_t(cut));
+        const QString whole = fullName.left(cut / 3);
+        QCOMPARE(TileTitleText::playbackTitle(field, 0, 0, false), whole + QStringLiteral("  "));
+
+        // Drawn on a tile: the same bar as the whole characters alone give.
+        Tile cutTile(QVideoWindow::PlaybackMode);
+        Tile wholeTile(QVideoWindow::PlaybackMode);
+        TestPlaybackStream cutStream, wholeStream;
+        const std::vector<unsigned char> data = bgrPicture(352, 240, Picture);
+        const QByteArray wholeBytes = whole.toUtf8();
+        for (auto [tile, stream, name] : {std::tuple(&cutTile, &cutStream, static_cast<const char*>(field)),
+                                          std::tuple(&wholeTile, &wholeStream, wholeBytes.constData())}) {
+            stream->setStatus(QBaseStream::Connected);
+            tile->tile.setStream(stream);
+            tile->tile.display(1, 352, 240, data.data(), 1262304000000LL, name);
+        }
+        const QRect bar(4, 4, 472, 25);
+        QCOMPARE(cutTile.tile.canvasCopy().copy(bar), wholeTile.tile.canvasCopy().copy(bar));
+    }
 }
 
 void TestTileTitle::debugTitleText()

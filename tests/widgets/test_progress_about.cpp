@@ -9,6 +9,7 @@
 #include "widgets/boxes/QProgressBox.h"
 #include "widgets/boxes/QProgressBoxUi.h"
 #include "widgets/focus/CKbMsFilter.h"
+#include "widgets/style/FocusMark.h"
 
 #include <QCursor>
 #include <QFile>
@@ -156,6 +157,40 @@ private slots:
         QCOMPARE(text.count("QConvertToAviFileDialog-showMyMessageBoxDialog\n"), 3);
         QCOMPARE(text.count("QProgressBox::msgDialogClosed--ok=0\n"), 2);
         QCOMPARE(text.count("QProgressBox::msgDialogClosed--ok=1\n"), 1);
+    }
+
+    // The cancel confirmation opens with the focus on Cancel and the arrows
+    // move it to OK and back: the focused button looks other than it does
+    // without the focus, and carries the focus mark.
+    void confirmationButtonsShowTheirFocus()
+    {
+        WidgetTestRoot root;
+        QVERIFY(root.activate());
+        QProgressBox box(root.widget(), Qt::WindowFlags(), 1);
+        box.adjustSize(1920, 1080);
+        showLikeOwner(&box);
+        sendKey(box.form()->cancelButton, Qt::Key_Escape);
+        QMyMessageBox* confirm = box.confirmationBox();
+        QPushButton* ok = confirm->form()->okButton;
+        QPushButton* cancel = confirm->form()->cancelButton;
+        QVERIFY(cancel->hasFocus());
+        const QImage cancelFocused = cancel->grab().toImage();
+        const QImage okUnfocused = ok->grab().toImage();
+        sendKey(cancel, Qt::Key_Left);
+        QVERIFY(ok->hasFocus());
+        const QImage okFocused = ok->grab().toImage();
+        const QImage cancelUnfocused = cancel->grab().toImage();
+        QVERIFY(okFocused != okUnfocused);
+        QVERIFY(cancelFocused != cancelUnfocused);
+        const auto marked = [](const QImage& picture) {
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (picture.pixelColor(x, y) == FocusMark::colour())
+                        return true;
+            return false;
+        };
+        QVERIFY(marked(okFocused) && marked(cancelFocused));
+        QVERIFY(!marked(okUnfocused) && !marked(cancelUnfocused));
     }
 
     void cancelWithoutConfirmation()

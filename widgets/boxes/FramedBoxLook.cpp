@@ -1,6 +1,7 @@
 #include "widgets/boxes/FramedBoxLook.h"
 
 #include "widgets/boxes/BoxButtonFilters.h"
+#include "widgets/style/SharedStyles.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -35,6 +36,7 @@ QPushButton* makeButton(QFrame* frame, const char* objectName)
     auto* button = new QPushButton(frame);
     button->setObjectName(QString::fromLatin1(objectName));
     button->setFont(frame->font());
+    button->setStyle(SharedStyles::focusMark());
     return button;
 }
 

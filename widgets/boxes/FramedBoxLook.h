@@ -16,7 +16,7 @@ void applyBackground(QFrame* frame);
 // A label in the frame's font, word-wrapped, aligned left and vertically
 // centred.
 QLabel* makeLabel(QFrame* frame, const char* objectName);
-// A push button in the frame's font.
+// A push button in the frame's font whose focus always shows.
 QPushButton* makeButton(QFrame* frame, const char* objectName);
 // OK and Cancel ("okButton", "cancelButton", 120 x 40, 10 apart) at height
 // y of a box boxWidth wide: OK alone centred, or both centred for type 1

@@ -1,5 +1,7 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
+#include "widgets/style/FocusMark.h"
+
 #include <QPainter>
 
 QPanelButton_V2::QPanelButton_V2(QWidget* parent, QBaseControlPanel* skin) : QPanelButton(parent, skin) {}
@@ -43,4 +45,8 @@ void QPanelButton_V2::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), m_strip, QRect(m_frameOffsets[visualState()], 0, width(), height()));
+    // The state frames show the pointer, not the focus, and a checked
+    // button's frames do not change with it.
+    if (hasFocus())
+        FocusMark::draw(painter, rect());
 }

@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // A panel button that paints from a horizontal strip of state frames of its
-// own instead of the panel skin.
+// own instead of the panel skin, with the focus mark over it while it has
+// the focus.
 class QPanelButton_V2 : public QPanelButton {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "widgets/style/SharedStyles.h"
 
 #include "widgets/style/CDialogStyle.h"
+#include "widgets/style/FocusMarkStyle.h"
 #include "widgets/style/StyleByName.h"
 
 #include <QApplication>
@@ -12,10 +13,10 @@ namespace {
 
 // Made on first use and parented to the application, so it goes with it; a
 // later application gets a new one.
-QStyle* madeOnce(QPointer<QStyle>& style, const char* name)
+QStyle* madeOnce(QPointer<QStyle>& style, QStyle* (*make)())
 {
     if (!style) {
-        style = createStyleByName(name);
+        style = make();
         style->setParent(qApp);
     }
     return style;
@@ -26,15 +27,21 @@ QStyle* madeOnce(QPointer<QStyle>& style, const char* name)
 QStyle* fusion()
 {
     static QPointer<QStyle> style;
-    return madeOnce(style, "Fusion");
+    return madeOnce(style, [] { return createStyleByName("Fusion"); });
 }
 
 QStyle* windows()
 {
     static QPointer<QStyle> style;
-    return madeOnce(style, "Windows");
+    return madeOnce(style, [] { return createStyleByName("Windows"); });
 }
 
 QStyle* noFocusRect() { return CDialogStyle::instance(); }
+
+QStyle* focusMark()
+{
+    static QPointer<QStyle> style;
+    return madeOnce(style, []() -> QStyle* { return new FocusMarkStyle; });
+}
 
 }  // namespace SharedStyles

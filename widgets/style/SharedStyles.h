@@ -13,4 +13,7 @@ QStyle* fusion();
 QStyle* windows();
 // The style with no focus rectangle (see CDialogStyle).
 QStyle* noFocusRect();
+// The application's style whose focus rectangle is the program's focus
+// mark and always shows (see FocusMarkStyle).
+QStyle* focusMark();
 }

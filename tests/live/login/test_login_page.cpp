@@ -24,10 +24,12 @@
 #include "widgets/keyboards/FrameInputKb_v2.h"
 #include "widgets/keyboards/FrameInputNumKb.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -688,6 +690,35 @@ private slots:
         fixture.page->show();
         QCOMPARE(ui.comboBox->currentIndex(), 19);
         ui.comboBox->setCurrentIndex(3);
+    }
+
+    // The open language list shows 8 of its 20 entries and scrolls to the
+    // others, on every screen size the page is laid out for.
+    void languageListShowsEightEntriesAtOnce_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void languageListShowsEightEntriesAtOnce()
+    {
+        QFETCH(QSize, screen);
+        LoginPageFixture fixture;
+        fixture.page->adjustSize(screen.width(), screen.height());
+        const Ui_FramePwdInputKb& ui = fixture.page->form();
+        QCOMPARE(ui.comboBox->count(), 20);
+        ui.comboBox->showPopup();
+        QAbstractItemView* list = ui.comboBox->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect shown = list->viewport()->rect();  // rows wholly inside it count
+        int rowsShown = 0;
+        for (int row = 0; row < ui.comboBox->count(); ++row) {
+            const QRect rect = list->visualRect(ui.comboBox->model()->index(row, 0));
+            rowsShown += rect.top() >= shown.top() && rect.bottom() <= shown.bottom() ? 1 : 0;
+        }
+        ui.comboBox->hidePopup();
+        QCOMPARE(rowsShown, 8);
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
     }
 
     // A Set button opens a keyboard that takes the page's input; Done puts

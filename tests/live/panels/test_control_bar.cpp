@@ -14,6 +14,7 @@
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/boxes/QMyMessageBox2Ui.h"
 #include "widgets/panel/QPanelSpinBox.h"
+#include "widgets/style/FocusMark.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -104,6 +105,7 @@ private slots:
     void playbackLookAndBack();
     void liveLookFollowsTheWindow();
     void keyboardRing();
+    void focusedButtonIsMarked();
     void newEventsBlinkAndBeep();
     void noBeepWhileTheEventDialogIsOpen();
     void notificationOffShowsNothing();
@@ -309,6 +311,30 @@ void TestControlBar::keyboardRing()
     hPanel->checkEventLog();
     f.ui()->setKeyboardControlOrder();
     QCOMPARE(ringFrom(f, Qt::Key_Backtab, 4), (QStringList{"Monitor", "Logout", "About", "Alarm", "SysSetting"}));
+}
+
+// The focus shows on a bar button whatever its state frame: a checked
+// layout button's frames do not change with the pointer, so only the mark
+// tells the focused one from the others.
+void TestControlBar::focusedButtonIsMarked()
+{
+    ControlBarFixture f;
+    QVERIFY(f.root.activate());
+    for (int index : {int(SixteenChannelsButton), int(OneChannelButton)}) {
+        QPanelButton_V2* layout = f.button(index);
+        QPanelButton_V2* other = f.button(FullScreenButton);
+        QVERIFY(!layout->isHovered());
+        other->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = layout->grab().toImage();
+        layout->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(layout->hasFocus());
+        const QImage focused = layout->grab().toImage();
+        QVERIFY2(focused != unfocused, layout->objectName().toLatin1());
+        QCOMPARE(focused.pixelColor(0, 0), FocusMark::colour());
+        QCOMPARE(focused.pixelColor(layout->width() - 1, layout->height() / 2), FocusMark::colour());
+        QVERIFY(unfocused.pixelColor(0, 0) != FocusMark::colour());
+        QVERIFY(layout->isChecked() == (index == SixteenChannelsButton));
+    }
 }
 
 // New events: the button blinks (shown 2 s, hidden 1 s) and each hide
