@@ -1,9 +1,13 @@
-# pomix_codec_plugin(<name> SOURCES ... DEPS ...)
+# pomix_codec_plugin(<name> SOURCES ... DEPS ... [WITH_ABILITIES])
 # A codec plug-in lib<name>.so in the program's plug-in folder. Built with
-# hidden visibility; it exports only the four plain entry points.
+# hidden visibility; it exports only the four plain entry points and, where
+# it has it (WITH_ABILITIES), the optional getCodecAbilities.
 function(pomix_codec_plugin name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WITH_ABILITIES" "" "SOURCES;DEPS" ${ARGN})
   set(map ${PROJECT_SOURCE_DIR}/cmake/plugin-exports.map)
+  if(ARG_WITH_ABILITIES)
+    set(map ${PROJECT_SOURCE_DIR}/cmake/plugin-exports-abilities.map)
+  endif()
   add_library(${name} MODULE ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})

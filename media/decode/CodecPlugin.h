@@ -9,6 +9,7 @@ struct CodecPluginRecord {
     CodecDestroyFn destroyCodec = nullptr;
     CodecGetTypeFn getType = nullptr;
     CodecGetSupportFormatFn getSupportFormat = nullptr;
+    int abilities = 0;  // CodecAbility bits from getCodecAbilities; 0 without it
 };
 
 struct VideoCodecPlugin : CodecPluginRecord {};

@@ -1,7 +1,7 @@
 #pragma once
 // The binary interface between the client and its codec plug-ins: codec ids,
-// plug-in kinds, the four entry points and the codec objects' virtual
-// operations in their fixed slot order. Plain C++, no Qt: plug-ins built
+// plug-in kinds, the four entry points (and the optional fifth) and the codec
+// objects' virtual operations in their fixed slot order. Plain C++, no Qt: plug-ins built
 // separately include it.
 
 #include "media/frame/MediaFrameData.h"
@@ -49,6 +49,14 @@ constexpr int Rebuild = -995;    // the decoder must be created anew
 constexpr int Corrupt = -1;      // any other value: reset before the next decode
 }
 
+// Bits of the optional entry point getCodecAbilities. A plug-in without it
+// has none of them, and the client uses none of the operations they announce.
+namespace CodecAbility {
+// The video codec objects have drain(): the pictures a decoder holds back
+// for reordering can be given out at the end of the input.
+constexpr int DrainsHeldPictures = 0x1;
+}
+
 class QBaseAudioCodec {
 public:
     virtual ~QBaseAudioCodec() = default;
@@ -73,6 +81,16 @@ public:
     virtual int getWidth() = 0;
     virtual int getHeight() = 0;
     virtual int getCurrentFormat() = 0;
+    // Only with CodecAbility::DrainsHeldPictures; appended, so that plug-ins
+    // built without it keep their slots. The input has ended: gives out one
+    // picture the decoder still holds, with the header of its own packet
+    // (payload length 0), per call. VideoDecodeResult::NoPicture once none
+    // is left; the decoder then takes new packets as after reset().
+    virtual int drain(MediaFrameData* frame)
+    {
+        (void)frame;
+        return VideoDecodeResult::NoPicture;
+    }
 };
 
 // The four entry points, exported unmangled by every plug-in.
@@ -81,6 +99,8 @@ typedef int (*CodecGetTypeFn)();
 typedef int (*CodecGetSupportFormatFn)();
 typedef void* (*CodecCreateFn)(int codecId);
 typedef void (*CodecDestroyFn)(void* codec);
+// Optional: the CodecAbility bits of the plug-in's codec objects.
+typedef int (*CodecGetAbilitiesFn)();
 }
 
 #define POMIX_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))

@@ -137,6 +137,10 @@ void QCodecPool::loadPass(Pass pass, const QStringList& files)
             dlclose(handle);
             continue;
         }
+        // Optional, and no failure when missing: older plug-ins lack it.
+        dlerror();
+        if (auto abilities = reinterpret_cast<CodecGetAbilitiesFn>(dlsym(handle, "getCodecAbilities")))
+            entries.abilities = abilities();
         const unsigned mask = unsigned(entries.getSupportFormat());
         const char* label = path.constData();
         if (video)

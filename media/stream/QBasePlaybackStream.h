@@ -42,6 +42,8 @@ public:
     int nLastCommand = 0;
 
 protected:
+    // Backwards the recorder sends key frames only.
+    bool playsKeyFramesOnly() const override { return direction == 1; }
     // Read by the decoding thread and the tile's title bar.
     std::atomic<bool> m_audioSeenInRequest{false};
 };

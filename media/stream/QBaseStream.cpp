@@ -27,6 +27,7 @@ constexpr int ExportPauseLooks = 200;
 constexpr unsigned long ExportPauseLookMs = 10;
 constexpr int PlaybackMode = 1;
 constexpr size_t MaxBytesPerPixel = 4;  // a 32-bit output is possible
+constexpr int MaxHeldPictures = 64;
 
 bool exportRunning(ExportSink* sink) { return sink && sink->exportRunning(); }
 
@@ -130,6 +131,7 @@ void QBaseStream::setEnable(bool enable)
         {
             std::lock_guard<std::mutex> locker(m_queueMutex);
             m_enabled = false;
+            m_drainPending = false;
             for (MediaFrameData* frame : m_queue)
                 MediaFrame::destroy(frame);
             m_queue.clear();
@@ -140,6 +142,7 @@ void QBaseStream::setEnable(bool enable)
     }
     m_firstFrames = 0;
     m_waitForKeyFrame = true;
+    dropHeldPictures();
     wantPictureNotice();
     m_enabled = true;
 }
@@ -153,6 +156,12 @@ void QBaseStream::endInput()
         return;
     }
     m_inputEnded = true;
+    {
+        // The pictures the decoder holds back are the range's last ones.
+        std::lock_guard<std::mutex> locker(m_queueMutex);
+        m_drainPending = isRunning();
+    }
+    m_queueCondition.notify_one();
     disableIfInputDrained();
 }
 
@@ -164,7 +173,7 @@ void QBaseStream::disableIfInputDrained()
         return;
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
-        if (!m_queue.isEmpty() || m_frameInHand)
+        if (!m_queue.isEmpty() || m_frameInHand || m_drainPending)
             return;
     }
     setEnable(false);
@@ -539,12 +548,16 @@ void QBaseStream::run()
         bool release = false;
         bool stopping = false;
         bool destroyDecoderNow = false;
+        bool draining = false;
         {
             std::unique_lock<std::mutex> locker(m_queueMutex);
-            m_queueCondition.wait(locker, [this] { return !m_queue.isEmpty() || m_stop; });
+            m_queueCondition.wait(locker, [this] { return !m_queue.isEmpty() || m_stop || m_drainPending; });
             if (m_stop) {
                 stopping = true;
                 destroyDecoderNow = m_destroyDecoderOnStop;
+            } else if (m_queue.isEmpty()) {
+                draining = true;
+                m_frameInHand = true;
             } else {
                 frame = m_queue.takeFirst();
                 m_frameInHand = true;
@@ -561,17 +574,23 @@ void QBaseStream::run()
         }
         if (release)
             postReadingRelease();
-        ExportSink* sink = MediaServices::exportSink();
-        if (exportRunning(sink) && !convertAviVideoProcessStop && left <= kExportPlayQueuedFrames)
-            sink->requestPlay();
-        if (CodecId::isVideo(frame->codecId))
-            decodeFrame(frame);
-        MediaFrame::destroy(frame);
+        if (draining) {
+            drainHeldPictures();
+        } else {
+            ExportSink* sink = MediaServices::exportSink();
+            if (exportRunning(sink) && !convertAviVideoProcessStop && left <= kExportPlayQueuedFrames)
+                sink->requestPlay();
+            if (CodecId::isVideo(frame->codecId))
+                decodeFrame(frame);
+            MediaFrame::destroy(frame);
+        }
         bool drained = false;
         {
             std::lock_guard<std::mutex> locker(m_queueMutex);
             m_frameInHand = false;
-            drained = m_inputEnded && m_queue.isEmpty();
+            if (draining)
+                m_drainPending = false;
+            drained = m_inputEnded && m_queue.isEmpty() && !m_drainPending;
         }
         if (drained)
             postHandOver(this, &m_inputEnded, "takeDrainedInput");
@@ -612,12 +631,19 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
         m_threadCount = threads;
         recreate = true;
     }
+    const bool afterFailure = m_reinitNeeded;
     if (m_reinitNeeded) {
         m_reinitNeeded = false;
         recreate = true;
     }
-    if ((recreate || formatChanged) && m_decoder)
+    if ((recreate || formatChanged) && m_decoder) {
+        // The pictures still held are good unless a failure made the
+        // decoder go.
+        if (!afterFailure)
+            drainHeldPictures();
         destroyDecoder();
+    }
+    const bool freshStart = isKeyFrame(f) && m_resetAtKeyFrame.exchange(false);
     if (formatChanged || !m_plugin || !m_decoder) {
         m_plugin = m_pool ? m_pool->queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, unsigned(id)) : nullptr;
         if (!m_plugin)
@@ -637,7 +663,7 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
         m_zoom.setFrameSize(width, height, sizeChanged || formatChanged);
         m_decodeOption = f->decodeOption;
         m_decoderCodec = unsigned(id);
-    } else if (m_resetNeeded) {
+    } else if (m_resetNeeded || freshStart) {
         m_resetNeeded = false;
         m_decoder->reset();
     }
@@ -659,7 +685,13 @@ void QBaseStream::decodeFrame(MediaFrameData* f)
     const int result = m_decoder->decode(f);
     if (result != VideoDecodeResult::Picture) {
         if (f->codecId != CodecId::ZXPG) {
-            if (result == VideoDecodeResult::NoPicture || result == VideoDecodeResult::Skipped) {
+            // A packet held back for reordering is no failure.
+            if (result == VideoDecodeResult::NoPicture) {
+                if (isKeyFrame(f) && playsKeyFramesOnly())
+                    drainHeldPictures();
+                return;
+            }
+            if (result == VideoDecodeResult::Skipped) {
                 DebugOutput("decode failed (%d) for channel %d\n", result, m_channelId);
                 return;
             }
@@ -676,6 +708,13 @@ void QBaseStream::decodeFrame(MediaFrameData* f)
         return;
     }
     decodeTimeUs += elapsedUs(start);
+    deliverPicture(f);
+    if (isKeyFrame(f) && playsKeyFramesOnly())
+        drainHeldPictures();
+}
+
+void QBaseStream::deliverPicture(MediaFrameData* f)
+{
     ++framesDecoded;
     if (!m_tile || !m_enabled)
         return;
@@ -686,6 +725,34 @@ void QBaseStream::decodeFrame(MediaFrameData* f)
     // buffer to the next, so a redraw never reads a buffer being decoded into.
     if (showOrExport(f))
         m_bufferIndex = (m_bufferIndex + 1) % PictureBufferCount;
+}
+
+void QBaseStream::drainHeldPictures()
+{
+    if (!m_decoder || !m_plugin || !(m_plugin->abilities & CodecAbility::DrainsHeldPictures)
+        || CodecId::isIndependentPictures(m_decoderCodec))
+        return;
+    // Each picture comes with its own packet's header; the record has no
+    // payload. A decoder holds at most a few: the bound only guards
+    // against a plug-in that never says it is done.
+    for (int held = 0; held < MaxHeldPictures; ++held) {
+        MediaFrameData record{};
+        record.codecId = uint32_t(m_decoder->getCurrentFormat());
+        record.decodeOption = m_decodeOption;
+        record.header.width = uint32_t(m_decoder->getWidth());
+        record.header.height = uint32_t(m_decoder->getHeight());
+        record.output = m_buffers.at(m_bufferIndex);
+        if (!record.output) {
+            m_decoder->reset();
+            return;
+        }
+        const uint32_t start = GetTimer();
+        if (m_decoder->drain(&record) != VideoDecodeResult::Picture)
+            return;
+        decodeTimeUs += elapsedUs(start);
+        deliverPicture(&record);
+    }
+    m_decoder->reset();
 }
 
 void QBaseStream::dropHeadUpToKeyFrame()

@@ -197,7 +197,16 @@ protected:
         m_waitForKeyFrame = true;
         m_firstFrames = 0;
         m_audioSeen = false;
+        dropHeldPictures();
     }
+    // The frames that come from now on belong to another position (a seek,
+    // a new data request): the decoder forgets what it holds before the
+    // next key frame, so no picture of the old position is shown after it.
+    void dropHeldPictures() { m_resetAtKeyFrame = true; }
+    // Whether the recorder sends key frames only (reverse play): each key
+    // frame's picture is then taken out of the decoder at once. Read by the
+    // decoding thread.
+    virtual bool playsKeyFramesOnly() const { return false; }
     void doSnapshot(MediaFrameData* frame);
     // Where getChannelName reads the channel records' names: the source set
     // on this stream, or none.
@@ -246,6 +255,12 @@ private:
     // (or there is no export to wait for).
     bool waitForSoundRoom();
     void decodeFrame(MediaFrameData* frame);
+    // A decoded picture goes to the tile or the export file.
+    void deliverPicture(MediaFrameData* frame);
+    // Shows or exports the pictures the decoder holds back for reordering,
+    // where its plug-in can give them out (the input ended, the decoder is
+    // about to go, or a key frame of key-frame-only play).
+    void drainHeldPictures();
     bool prepareDecoder(MediaFrameData* frame, bool& sizeChanged);
     void destroyDecoder();
     bool showOrExport(MediaFrameData* frame);
@@ -290,6 +305,9 @@ private:
     // it is shown or exported; under the queue lock.
     std::atomic<bool> m_inputEnded{false};
     bool m_frameInHand = false;
+    // The pictures the decoder holds are to be given out once the queue is
+    // empty (the input ended during an export); under the queue lock.
+    bool m_drainPending = false;
     // The sound of an export that came in while the player's queue was full,
     // oldest first; GUI thread only.
     QList<MediaFrameData*> m_soundWaiting;
@@ -305,6 +323,7 @@ private:
     SoundRoom m_soundRoom{*this};
 
     std::atomic<bool> m_waitForKeyFrame{false};
+    std::atomic<bool> m_resetAtKeyFrame{false};  // see dropHeldPictures
     std::atomic<bool> m_audioSeen{false};
     std::atomic<int> m_firstFrames{0};
 

@@ -247,7 +247,11 @@ int QHttpPlaybackStream::doSeek(const date_st* date, bool wait)
     if (!date || nStatus == Closed || !commandReady())
         return -1;
     const QString url = sessionUrl(PlayCommand::Seek) + QStringLiteral("&seek_time=") + dateText(*date);
-    return sendControlCommand(url, CommandConnection, PlayCommand::Seek, wait) ? 0 : -1;
+    if (!sendControlCommand(url, CommandConnection, PlayCommand::Seek, wait))
+        return -1;
+    // The pictures the decoder holds belong to the old position.
+    dropHeldPictures();
+    return 0;
 }
 
 int QHttpPlaybackStream::doPlay(bool wait)

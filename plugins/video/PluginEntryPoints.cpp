@@ -1,4 +1,5 @@
-// The four entry points of the stand-in video decoder plug-in.
+// The entry points of the stand-in video decoder plug-in: the four of every
+// plug-in and the optional getCodecAbilities.
 
 #include "plugins/video/StandInVideoCodec.h"
 
@@ -16,3 +17,5 @@ POMIX_PLUGIN_EXPORT void* createCodec(int codecId)
 }
 
 POMIX_PLUGIN_EXPORT void destroyCodec(void* codec) { delete static_cast<QBaseVideoCodec*>(codec); }
+
+POMIX_PLUGIN_EXPORT int getCodecAbilities() { return CodecAbility::DrainsHeldPictures; }

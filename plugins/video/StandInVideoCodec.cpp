@@ -97,6 +97,13 @@ void StandInVideoCodec::reset()
 {
     if (m_context)
         avcodec_flush_buffers(m_context);
+    m_draining = false;
+}
+
+void StandInVideoCodec::endDraining()
+{
+    // A drained decoder takes packets again only after a flush.
+    reset();
 }
 
 int StandInVideoCodec::encode(MediaFrameData*) { return -1; }
@@ -129,6 +136,8 @@ int StandInVideoCodec::decode(MediaFrameData* frame)
         length -= 2;
     if (length == 0)
         return VideoDecodeResult::Corrupt;
+    if (m_draining)
+        endDraining();
     // Each payload in its own padded packet (the decoder may read past the
     // end), in a reference-counted buffer: the decoder takes a reference
     // rather than a copy in a fresh allocation of its own, and the buffer
@@ -142,17 +151,51 @@ int StandInVideoCodec::decode(MediaFrameData* frame)
     m_packet->data = buffer->data;
     m_packet->size = int(length);
     m_packet->flags = frame->header.keyFrame == 1 ? AV_PKT_FLAG_KEY : 0;
+    // The sequence number goes through the decoder's reordering as the pts.
+    m_packet->pts = m_headers.add(frame->header);
     int result = avcodec_send_packet(m_context, m_packet);
     av_packet_unref(m_packet);
     if (result == AVERROR_INVALIDDATA)
         return VideoDecodeResult::Corrupt;
     if (result < 0 && result != AVERROR(EAGAIN))
         return VideoDecodeResult::Rebuild;
-    result = avcodec_receive_frame(m_context, m_frame);
-    if (result == AVERROR(EAGAIN))
+    return receivePicture(frame);
+}
+
+int StandInVideoCodec::drain(MediaFrameData* frame)
+{
+    if (!m_context || !frame || !frame->output)
+        return VideoDecodeResult::NoPicture;
+    if (!m_draining) {
+        m_draining = true;
+        if (avcodec_send_packet(m_context, nullptr) < 0) {
+            endDraining();
+            return VideoDecodeResult::NoPicture;
+        }
+    }
+    const int result = receivePicture(frame);
+    if (result != VideoDecodeResult::Picture) {
+        endDraining();
+        return VideoDecodeResult::NoPicture;
+    }
+    frame->header.payloadLength = 0;  // no payload comes with it
+    return result;
+}
+
+int StandInVideoCodec::receivePicture(MediaFrameData* frame)
+{
+    int result = avcodec_receive_frame(m_context, m_frame);
+    if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
         return VideoDecodeResult::NoPicture;
     if (result < 0)
         return result == AVERROR_INVALIDDATA ? VideoDecodeResult::Corrupt : VideoDecodeResult::Rebuild;
+    // The picture goes out under its own packet's header; the record's
+    // payload length stays that of the payload it holds.
+    if (const MediaFrameHeader* own = m_headers.find(m_frame->pts)) {
+        const uint32_t payloadLength = frame->header.payloadLength;
+        frame->header = *own;
+        frame->header.payloadLength = payloadLength;
+    }
     result = convert(frame);
     av_frame_unref(m_frame);
     return result;

@@ -6,6 +6,7 @@
 // instead.
 
 #include "media/decode/CodecPluginInterface.h"
+#include "plugins/video/HeldPacketHeaders.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,9 +35,14 @@ public:
     int getWidth() override { return int(m_width); }
     int getHeight() override { return int(m_height); }
     int getCurrentFormat() override { return m_codecId; }
+    int drain(MediaFrameData* frame) override;
 
 private:
     void close();
+    // Takes the picture the decoder gives out, if any, into the record
+    // under its own packet's header.
+    int receivePicture(MediaFrameData* frame);
+    void endDraining();
     int convert(MediaFrameData* frame);
     void copyPlanes(uint8_t* output) const;
 
@@ -52,4 +58,6 @@ private:
 
     AVBufferPool* m_packetPool = nullptr;
     size_t m_packetPoolBytes = 0;
+    HeldPacketHeaders m_headers;
+    bool m_draining = false;  // the end of the input was sent
 };

@@ -1,7 +1,9 @@
 #include "tests/media/MediaFakes.h"
 
+#include "core/SessionGlobals.h"
 #include "media/decode/CodecPluginInterface.h"
 #include "media/frame/MediaFrame.h"
+#include "media/stream/MediaServices.h"
 
 #include <QThread>
 
@@ -340,6 +342,16 @@ int queue(QBaseStream& stream, MediaFrameData* record)
     const int result = stream.queueMediaData(record);
     MediaFrame::destroy(record);
     return result;
+}
+
+void resetStreamGlobals()
+{
+    nCurrentMode = 0;
+    nCurrentDecordThread = 1;
+    convertAviVideoProcessStop = false;
+    convertAviAudioProcessStop = false;
+    MediaServices::setAudioPlayer(nullptr);
+    MediaServices::setExportSink(nullptr);
 }
 
 }

@@ -208,4 +208,7 @@ MediaFrameData* video(uint32_t codecId, int number, bool key, unsigned width = 3
 MediaFrameData* audio(uint32_t codecId, const QByteArray& payload, uint32_t rate, uint16_t bits, uint16_t channels);
 // Queues the record and frees it when the stream left it with the caller.
 int queue(QBaseStream& stream, MediaFrameData* record);
+// The session globals and services a stream reads, as a test starts: live
+// screen, one decoder thread, no export stopped, no player, no export.
+void resetStreamGlobals();
 }

@@ -36,7 +36,7 @@ double meanDifference(const QByteArray& a, const QByteArray& b)
     return sum / double(a.size());
 }
 
-EncodedClip encode(Codec codec, int width, int height, int count, int gop, int bFrames)
+EncodedClip encode(Codec codec, int width, int height, int count, int gop, int bFrames, bool openGop)
 {
     EncodedClip clip;
     clip.width = width;
@@ -69,7 +69,11 @@ EncodedClip encode(Codec codec, int width, int height, int count, int gop, int b
     context->thread_count = 1;
     if (codec == Codec::H264) {
         av_opt_set(context->priv_data, "preset", "ultrafast", 0);
-        av_opt_set(context->priv_data, "tune", "zerolatency", 0);
+        // Without B-frames no picture waits: constrained baseline.
+        if (bFrames == 0)
+            av_opt_set(context->priv_data, "tune", "zerolatency", 0);
+        if (openGop)
+            av_opt_set(context->priv_data, "x264-params", "open-gop=1", 0);
     }
     if (codec == Codec::Mjpeg) {
         context->flags |= AV_CODEC_FLAG_QSCALE;
@@ -92,6 +96,7 @@ EncodedClip encode(Codec codec, int width, int height, int count, int gop, int b
             EncodedFrame out;
             out.data = QByteArray(reinterpret_cast<const char*>(packet->data), packet->size);
             out.key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
+            out.pts = int(packet->pts);
             clip.frames << out;
             av_packet_unref(packet);
         }

@@ -8,6 +8,7 @@
 struct EncodedFrame {
     QByteArray data;
     bool key = false;
+    int pts = -1;  // the number of its picture in display order
 };
 
 struct EncodedClip {
@@ -20,8 +21,9 @@ struct EncodedClip {
 
 namespace TestEncoder {
 enum class Codec { Mjpeg, Mpeg4, H264 };
-// count pictures, a key frame every gop pictures, bFrames B-frames (MPEG-4).
-EncodedClip encode(Codec codec, int width, int height, int count, int gop = 10, int bFrames = 0);
+// count pictures, a key frame every gop pictures, up to bFrames B-frames
+// in a row; openGop lets H.264 B-frames refer across key frames.
+EncodedClip encode(Codec codec, int width, int height, int count, int gop = 10, int bFrames = 0, bool openGop = false);
 // The test picture number index, BGR24.
 QByteArray picture(int width, int height, int index);
 // Mean absolute difference of two equal-sized byte strings.

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList tinyPlugins = {"small264", "big264", "audio", "both", "zm6k", "notype"};
+const QStringList tinyPlugins = {"small264", "big264", "audio", "both", "zm6k", "notype", "drains"};
 
 QString nameOf(const CodecPluginRecord* record)
 {
@@ -83,6 +83,13 @@ void TestCodecPool::loadsAndFilesPlugins()
     QCOMPARE(nameOf(pool.queryAudioCodec(CODEC_TYPE_AUDIO_DECODER, CodecId::G711)), QString("both"));
     // 0x80000 is never filed.
     QVERIFY(!pool.queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::ZM6K));
+    // The optional fifth entry point: its bits where the plug-in has it,
+    // none (and no log line, see below) where it has not.
+    const VideoCodecPlugin* drains = pool.queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::ZXPG);
+    QCOMPARE(nameOf(drains), QString("drains"));
+    QCOMPARE(drains->abilities, CodecAbility::DrainsHeldPictures);
+    QCOMPARE(pool.queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::Z264)->abilities, 0);
+    QCOMPARE(pool.queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::ZMP4)->abilities, 0);
 
     const QString dir = QDir(tree.pluginDir()).absolutePath();
     QCOMPARE(log.count(QString("Insert video codec %1/libboth.so with type 10, format 0x20000\n").arg(dir).toUtf8()),

@@ -115,12 +115,7 @@ private:
 void TestStreamBase::init()
 {
     script().reset();
-    nCurrentMode = 0;
-    nCurrentDecordThread = 1;
-    convertAviVideoProcessStop = false;
-    convertAviAudioProcessStop = false;
-    MediaServices::setAudioPlayer(nullptr);
-    MediaServices::setExportSink(nullptr);
+    resetStreamGlobals();
     m_player = std::make_unique<FakeAudioPlayer>();
     m_export = std::make_unique<FakeExport>();
     m_pool = std::make_unique<QCodecPool>(QString{});

@@ -1,8 +1,8 @@
 // The stand-in video decoder plug-in: loaded from the plug-in folder by the
 // pool, decodes real MJPEG, MPEG-4 and H.264 frames, keeps the result codes
-// of the decoder contract, writes I420 (BGR24 for odd sizes) or, on request,
-// BGR24 / YUY2, and
-// exports only its four entry points.
+// of the decoder contract, gives each picture its own packet's header and
+// the held-back ones out on drain, writes I420 (BGR24 for odd sizes) or, on
+// request, BGR24 / YUY2, and exports only its entry points.
 
 #include "media/decode/CodecPluginInterface.h"
 #include "media/decode/QCodecPool.h"
@@ -53,7 +53,8 @@ public:
     QBaseVideoCodec* operator->() const { return m_codec; }
     explicit operator bool() const { return m_codec != nullptr; }
 
-    int decode(const EncodedFrame& in, int width, int height, QByteArray& output, int* format = nullptr)
+    int decode(const EncodedFrame& in, int width, int height, QByteArray& output, int* format = nullptr,
+               MediaFrameHeader* header = nullptr)
     {
         QByteArray payload = in.data;
         if (m_codecId == CodecId::ZIKL)
@@ -68,9 +69,12 @@ public:
         frame.header.width = uint32_t(width);
         frame.header.height = uint32_t(height);
         frame.header.payloadLength = uint32_t(payload.size());
+        frame.header.timeStamp = in.pts;
         const int result = m_codec->decode(&frame);
         if (format)
             *format = frame.outputFormat;
+        if (header)
+            *header = frame.header;
         return result;
     }
 
@@ -106,6 +110,8 @@ private slots:
     void decodesEachCodec();
     void resultCodesInOrder();
     void honoursInitAndReset();
+    void drainsHeldPicturesUnderTheirOwnHeaders_data();
+    void drainsHeldPicturesUnderTheirOwnHeaders();
     void packetsOfEverySizeInTurn();
     void yuvOutputs_data();
     void yuvOutputs();
@@ -228,6 +234,73 @@ void TestVideoPlugin::honoursInitAndReset()
     QCOMPARE(decoder.decode(clip.frames[0], 88, 72, output), VideoDecodeResult::Picture);
 }
 
+void TestVideoPlugin::drainsHeldPicturesUnderTheirOwnHeaders_data()
+{
+    QTest::addColumn<int>("encoder");
+    QTest::addColumn<uint32_t>("codecId");
+    QTest::addColumn<int>("bFrames");
+    QTest::newRow("MPEG-4, 2 B-frames") << int(TestEncoder::Codec::Mpeg4) << CodecId::ZMP4 << 2;
+    QTest::newRow("H.264, 3 B-frames") << int(TestEncoder::Codec::H264) << CodecId::Z264 << 3;
+    QTest::newRow("H.264 without B-frames") << int(TestEncoder::Codec::H264) << CodecId::Z264 << 0;
+}
+
+// Every packet's picture comes out once, in display order, each with the
+// header of its own packet (the time stamp carries the display number
+// here): from decode as the decoder lets it go, the rest from drain.
+// Drained, the decoder takes a new stream at once.
+void TestVideoPlugin::drainsHeldPicturesUnderTheirOwnHeaders()
+{
+    QFETCH(int, encoder);
+    QFETCH(uint32_t, codecId);
+    QFETCH(int, bFrames);
+    const EncodedClip clip = TestEncoder::encode(TestEncoder::Codec(encoder), 176, 144, 20, 10, bFrames);
+    QVERIFY(clip.ok());
+    Decoder decoder(m_plugin, codecId);
+    QCOMPARE(decoder->init(176, 144, 1), 0);
+    QList<qint64> order;
+    int held = 0;
+    for (const EncodedFrame& frame : clip.frames) {
+        QByteArray output;
+        MediaFrameHeader header{};
+        const int result = decoder.decode(frame, 176, 144, output, nullptr, &header);
+        if (result == VideoDecodeResult::NoPicture)
+            ++held;
+        else if (result == VideoDecodeResult::Picture)
+            order << header.timeStamp;
+        QCOMPARE(header.payloadLength, uint32_t(frame.data.size()));  // the record's own payload
+    }
+    QCOMPARE(held > 0, bFrames > 0);
+    QByteArray output(176 * 144 * 4, '\0');
+    for (;;) {
+        MediaFrameData drained{};
+        drained.output = reinterpret_cast<unsigned char*>(output.data());
+        if (decoder->drain(&drained) != VideoDecodeResult::Picture)
+            break;
+        QCOMPARE(drained.header.payloadLength, 0u);
+        order << drained.header.timeStamp;
+    }
+    QList<qint64> displayOrder;
+    for (int i = 0; i < clip.frames.size(); ++i)
+        displayOrder << i;
+    QCOMPARE(order, displayOrder);
+    // Nothing more to give, and the next stream decodes from its key frame.
+    MediaFrameData none{};
+    none.output = reinterpret_cast<unsigned char*>(output.data());
+    QCOMPARE(decoder->drain(&none), VideoDecodeResult::NoPicture);
+    QByteArray again;
+    MediaFrameHeader header{};
+    int result = decoder.decode(clip.frames[0], 176, 144, again, nullptr, &header);
+    if (bFrames > 0) {
+        QCOMPARE(result, VideoDecodeResult::NoPicture);
+        MediaFrameData last{};
+        last.output = reinterpret_cast<unsigned char*>(output.data());
+        result = decoder->drain(&last);
+        header = last.header;
+    }
+    QCOMPARE(result, VideoDecodeResult::Picture);
+    QCOMPARE(header.timeStamp, int64_t(0));
+}
+
 // The decoder gets each payload in a padded buffer of its own from a pool
 // that grows with the payloads: frames made larger than every one before
 // them, between smaller ones, decode to the pictures the plain frames give.
@@ -322,7 +395,7 @@ void TestVideoPlugin::exportsOnlyEntryPoints()
             defined << QString::fromLatin1(parts[2]);
     }
     defined.sort();
-    QCOMPARE(defined, QStringList({"createCodec", "destroyCodec", "getSupportFormat", "getType"}));
+    QCOMPARE(defined, QStringList({"createCodec", "destroyCodec", "getCodecAbilities", "getSupportFormat", "getType"}));
 }
 
 QTEST_GUILESS_MAIN(TestVideoPlugin)

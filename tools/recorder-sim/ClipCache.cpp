@@ -15,7 +15,7 @@ QByteArray keyText(const VideoClipKey& k)
 {
     return k.codec + '/' + QByteArray::number(k.channel) + '/' + QByteArray::number(k.width) + 'x'
         + QByteArray::number(k.height) + '/' + QByteArray::number(k.fps) + '/' + QByteArray::number(k.frames) + '/'
-        + QByteArray::number(k.gop);
+        + QByteArray::number(k.gop) + "/b" + QByteArray::number(k.bFrames);
 }
 
 }  // namespace
@@ -33,10 +33,11 @@ VideoClipFuture ClipCache::video(const VideoClipKey& key)
     auto it = videoClips.constFind(text);
     if (it != videoClips.constEnd())
         return it.value();
-    VideoClipFuture f = std::async(std::launch::async, [key] {
-                            return std::make_shared<const VideoClip>(encodeVideoClip(
-                                key.codec, key.channel, key.width, key.height, key.fps, key.frames, key.gop));
-                        }).share();
+    VideoClipFuture f =
+        std::async(std::launch::async, [key] {
+            return std::make_shared<const VideoClip>(encodeVideoClip(key.codec, key.channel, key.width, key.height,
+                                                                     key.fps, key.frames, key.gop, key.bFrames));
+        }).share();
     videoClips.insert(text, f);
     return f;
 }

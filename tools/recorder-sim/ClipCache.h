@@ -21,6 +21,7 @@ struct VideoClipKey {
     int fps = 30;
     int frames = 60;
     int gop = 30;
+    int bFrames = 0;
 };
 
 class ClipCache {

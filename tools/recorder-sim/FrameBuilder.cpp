@@ -12,7 +12,11 @@ QByteArray buildVideoFrame(const VideoFrameLayout& layout, const VideoClip& clip
     header.key = frame.key;
     header.width = quint32(clip.width);
     header.height = quint32(clip.height);
-    header.timeStampMs = timeStampMs;
+    // A frame sent ahead of its place (B-frames) is stamped with its own
+    // picture's time.
+    const int place = index % int(clip.frames.size());
+    const int ahead = clip.bFrames > 0 ? frame.code - place : 0;
+    header.timeStampMs = timeStampMs + qint64(ahead) * 1000 / qMax(1, clip.fps);
     header.name = layout.name;
     QByteArray payload = frame.data;
     if (layout.tag == "ZM6K" || layout.tag == "zM6K")

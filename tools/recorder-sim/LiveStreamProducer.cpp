@@ -27,6 +27,7 @@ VideoClipKey LiveStreamProducer::clipKey(const StreamInfo& stream, int channel, 
     key.fps = qBound(1, stream.fps, 60);
     key.gop = qBound(1, qMin(options.gopFrames, key.fps), 600);
     key.frames = qMax(key.gop, options.clipSeconds * key.fps / key.gop * key.gop);
+    key.bFrames = key.codec == "jpeg" ? 0 : qBound(0, options.bFrames, 3);
     return key;
 }
 

@@ -35,6 +35,7 @@ void drainPackets(CodecContext& c, QList<EncodedFrame>* out)
         EncodedFrame f;
         f.data = QByteArray(reinterpret_cast<const char*>(c.packet->data), c.packet->size);
         f.key = (c.packet->flags & AV_PKT_FLAG_KEY) != 0;
+        f.code = int(c.packet->pts);
         out->append(f);
         av_packet_unref(c.packet);
     }
@@ -90,7 +91,7 @@ QList<EncodedFrame> encodeJpeg(int channel, int width, int height, int frames)
 }
 
 QList<EncodedFrame> encodeWithLibav(const QByteArray& codecName, int channel, int width, int height, int fps,
-                                    int frames, int gop)
+                                    int frames, int gop, int bFrames)
 {
     QList<EncodedFrame> out;
     const AVCodec* codec = avcodec_find_encoder_by_name(codecName == "h264" ? "libx264" : "mpeg4");
@@ -104,11 +105,17 @@ QList<EncodedFrame> encodeWithLibav(const QByteArray& codecName, int channel, in
     c.ctx->time_base = AVRational{1, fps};
     c.ctx->framerate = AVRational{fps, 1};
     c.ctx->gop_size = gop;
-    c.ctx->max_b_frames = 0;
+    c.ctx->max_b_frames = bFrames;
+    if (bFrames > 0) {
+        // Closed groups: a key frame starts where the pictures before it end.
+        c.ctx->flags |= AV_CODEC_FLAG_CLOSED_GOP;
+        av_opt_set_int(c.ctx, "sc_threshold", 1000000000, AV_OPT_SEARCH_CHILDREN);
+    }
     c.ctx->thread_count = 1;
     if (codecName == "h264") {
         av_opt_set(c.ctx->priv_data, "preset", "ultrafast", 0);
-        av_opt_set(c.ctx->priv_data, "tune", "zerolatency", 0);
+        if (bFrames == 0)
+            av_opt_set(c.ctx->priv_data, "tune", "zerolatency", 0);
         av_opt_set(c.ctx->priv_data, "crf", "26", 0);
         const QByteArray params =
             "repeat-headers=1:scenecut=0:keyint=" + QByteArray::number(gop) + ":min-keyint=" + QByteArray::number(gop);
@@ -168,7 +175,8 @@ QByteArray encoderForTag(const QByteArray& tag, const QByteArray& ruboType)
     return "h264";
 }
 
-VideoClip encodeVideoClip(const QByteArray& codec, int channel, int width, int height, int fps, int frames, int gop)
+VideoClip encodeVideoClip(const QByteArray& codec, int channel, int width, int height, int fps, int frames, int gop,
+                          int bFrames)
 {
     av_log_set_level(AV_LOG_ERROR);
     VideoClip clip;
@@ -177,10 +185,11 @@ VideoClip encodeVideoClip(const QByteArray& codec, int channel, int width, int h
     clip.height = height;
     clip.fps = fps;
     clip.gop = gop;
+    clip.bFrames = codec == "jpeg" ? 0 : bFrames;
     if (codec == "jpeg")
         clip.frames = encodeJpeg(channel, width, height, frames);
     else
-        clip.frames = encodeWithLibav(codec, channel, width, height, fps, frames, gop);
+        clip.frames = encodeWithLibav(codec, channel, width, height, fps, frames, gop, clip.bFrames);
     return clip;
 }
 

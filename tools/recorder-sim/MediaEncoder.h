@@ -11,6 +11,7 @@ namespace recsim {
 struct EncodedFrame {
     QByteArray data;
     bool key = false;
+    int code = 0;  // with B-frames: the frame code of its picture (its place in display order)
 };
 
 struct VideoClip {
@@ -19,7 +20,10 @@ struct VideoClip {
     int height = 0;
     int fps = 30;
     int gop = 30;
-    QList<EncodedFrame> frames;  // frame i carries frame code i
+    int bFrames = 0;
+    // In decoding order: frame i carries frame code i unless B-frames
+    // reorder them (EncodedFrame::code).
+    QList<EncodedFrame> frames;
 };
 
 struct AudioClip {
@@ -35,7 +39,9 @@ struct AudioClip {
 QByteArray encoderForTag(const QByteArray& tag, const QByteArray& ruboType);
 
 // Empty clip (no frames) when the encoder fails.
-VideoClip encodeVideoClip(const QByteArray& codec, int channel, int width, int height, int fps, int frames, int gop);
+// bFrames: MPEG-4 and H.264 only.
+VideoClip encodeVideoClip(const QByteArray& codec, int channel, int width, int height, int fps, int frames, int gop,
+                          int bFrames = 0);
 AudioClip encodeToneClip(int sampleRate, int toneHz, int seconds);
 
 }  // namespace recsim

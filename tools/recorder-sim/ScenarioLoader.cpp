@@ -198,6 +198,7 @@ bool RecorderSim::loadScenario(const QByteArray& json, QString* error)
         const QJsonObject media = root.value("media").toObject();
         s.media.clipSeconds = media.value("clipSeconds").toInt(s.media.clipSeconds);
         s.media.gopFrames = media.value("gopFrames").toInt(s.media.gopFrames);
+        s.media.bFrames = media.value("bFrames").toInt(s.media.bFrames);
         s.media.audioRate = media.value("audioRate").toInt(s.media.audioRate);
         s.media.toneHz = media.value("toneHz").toInt(s.media.toneHz);
         s.media.audio = media.value("audio").toBool(s.media.audio);

@@ -150,6 +150,7 @@ struct StreamFault {
 struct MediaOptions {
     int clipSeconds = 2;  // length of the cached clip per stream
     int gopFrames = 30;   // key frame interval (<= 1 s)
+    int bFrames = 0;      // MPEG-4 and H.264: B-frames in a row (0-3), closed groups
     int audioRate = 16000;
     int toneHz = 1000;
     bool audio = true;             // interleave audio where the channel has audio

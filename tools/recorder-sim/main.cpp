@@ -31,7 +31,7 @@ const char* kScenarioHelp =
     "  recordings: [{channel, start, end, alarm, size}]   (times \"2024-05-01T10:00:30\",\n"
     "              the recorder's wall-clock), folderEntries: [{path, line}],\n"
     "  events: [{seq, id, type, camera, level, time, msg}], maxSeqNum,\n"
-    "  media: {clipSeconds, gopFrames, audioRate, toneHz, audio, audioTag}\n"
+    "  media: {clipSeconds, gopFrames, bFrames, audioRate, toneHz, audio, audioTag}\n"
     "         (audioTag ZAAC, FAAC, FAAC-raw or PCM), playbackTurbo, ptzDelayMs,\n"
     "  manualRecordingReply, recordingDaysError,\n"
     "  faults: [{endpoint, status, noStatusLine, bareLfStatusLine, delayMs, stall,\n"

@@ -19,4 +19,8 @@ POMIX_PLUGIN_EXPORT void* createCodec(int) { return nullptr; }
 
 POMIX_PLUGIN_EXPORT void destroyCodec(void*) {}
 
+#ifdef TINY_PLUGIN_ABILITIES
+POMIX_PLUGIN_EXPORT int getCodecAbilities() { return TINY_PLUGIN_ABILITIES; }
+#endif
+
 POMIX_PLUGIN_EXPORT const char* pluginName() { return TINY_PLUGIN_NAME; }

@@ -109,6 +109,7 @@ class TestExportRun : public QObject {
 private slots:
     void exportOfAKnownRangeHoldsEveryPictureAndItsSound();
     void turboSessionLosesNoPicture();
+    void recordingWithBFramesLosesNoPicture();
     void picturesQueuedAtTheRecordersEndReachTheFile();
     void pictureSizeChangeContinuesInTheNextFile();
     void fullFilesContinueUntilTheBudgetEndsAsAFullDisk();
@@ -166,6 +167,37 @@ void TestExportRun::exportOfAKnownRangeHoldsEveryPictureAndItsSound()
     QVERIFY(consecutive(codes));
     const BarPixels bar = timeBarCorner(path);
     QVERIFY2(bar.grey > 200 && bar.yellow > 20, qPrintable(QStringLiteral("%1 %2").arg(bar.grey).arg(bar.yellow)));
+}
+
+// H.264 with B-frames: the decoder holds pictures back, and those it holds
+// when the range ends reach the file too, one for each frame received, in
+// their order. The range may end inside a run of B-frames, before the
+// frames that the recorder would have sent after it: their pictures are
+// the only ones missing from the run of codes.
+void TestExportRun::recordingWithBFramesLosesNoPicture()
+{
+    ExportRunFixture x;
+    recsim::MediaOptions media;
+    media.bFrames = 2;
+    x.sim.setMediaOptions(media);
+    QVERIFY(enterWithShortRecording(x));
+    const QString path = x.target("bframes.avi");
+
+    QCOMPARE(x.startExport(path), 0);
+    QVERIFY(x.exportPlaybackDone());
+    const QHttpPlaybackStream* stream = x.window()->playbackStream();
+    QCOMPARE(stream->framesDropped.load(), 0);
+    const int received = stream->framesReceived.load();
+    x.finishExport();
+
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY2(codes.size() >= 4 * 30, qPrintable(QString::number(codes.size())));
+    QCOMPARE(codes.size(), received);
+    const int lastRun = media.bFrames + 1;
+    bool inOrder = consecutive(codes.mid(0, codes.size() - lastRun));
+    for (int i = codes.size() - lastRun; i < codes.size(); ++i)
+        inOrder = inOrder && (codes[i] > codes[i - 1] || codes[i - 1] - codes[i] > kClipFrames / 2);
+    QVERIFY2(inOrder, qPrintable(codesText(codes)));
 }
 
 void TestExportRun::turboSessionLosesNoPicture()

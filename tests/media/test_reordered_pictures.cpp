@@ -1,0 +1,534 @@
+// Streams whose decoder holds pictures back for reordering (B-frames), made
+// by libavcodec's encoders, decoded by the stand-in plug-in through the
+// stream base: every packet's picture comes out once, in display order,
+// byte for byte as libavcodec's own decode gives it, under its own packet's
+// time stamp; also across a seek, in key-frame-only play, and with a
+// plug-in that cannot give its held pictures out.
+
+#include "core/SessionGlobals.h"
+#include "media/decode/CodecPluginInterface.h"
+#include "media/decode/QCodecPool.h"
+#include "media/frame/MediaFrame.h"
+#include "media/stream/MediaServices.h"
+#include "tests/media/MediaFakes.h"
+#include "tests/media/TestEncoder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestAppTree.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/imgutils.h>
+}
+
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int Wait = 20000;
+constexpr int Width = 176;
+constexpr int Height = 144;
+int pictureBytes(int width, int height) { return width * height * 3 / 2; }  // I420
+constexpr long long FirstStamp = 1700000000000LL;
+constexpr int FrameMs = 40;
+
+long long stampOf(int pts) { return FirstStamp + (long long)pts * FrameMs; }
+
+struct Picture {
+    long long timeStamp = 0;
+    QByteArray planes;  // I420
+    bool operator==(const Picture& other) const = default;
+};
+
+QString describe(const QList<Picture>& pictures)
+{
+    QStringList stamps;
+    for (const Picture& picture : pictures)
+        stamps << QString::number((picture.timeStamp - FirstStamp) / FrameMs);
+    return stamps.join(' ');
+}
+
+// libavcodec's own decode of the packets: each sent with its display
+// number as pts, every picture taken, the held ones at the end.
+class ReferenceDecoder {
+public:
+    explicit ReferenceDecoder(AVCodecID id)
+    {
+        const AVCodec* codec = avcodec_find_decoder(id);
+        m_context = avcodec_alloc_context3(codec);
+        m_context->thread_count = 1;
+        avcodec_open2(m_context, codec, nullptr);
+        m_packet = av_packet_alloc();
+        m_frame = av_frame_alloc();
+    }
+    ~ReferenceDecoder()
+    {
+        av_frame_free(&m_frame);
+        av_packet_free(&m_packet);
+        avcodec_free_context(&m_context);
+    }
+
+    void send(const EncodedFrame& in)
+    {
+        av_new_packet(m_packet, int(in.data.size()));
+        std::memcpy(m_packet->data, in.data.constData(), size_t(in.data.size()));
+        m_packet->pts = in.pts;
+        m_packet->flags = in.key ? AV_PKT_FLAG_KEY : 0;
+        avcodec_send_packet(m_context, m_packet);
+        av_packet_unref(m_packet);
+        receive();
+    }
+    void end()
+    {
+        avcodec_send_packet(m_context, nullptr);
+        receive();
+    }
+    QList<Picture> pictures;
+
+private:
+    void receive()
+    {
+        while (avcodec_receive_frame(m_context, m_frame) == 0) {
+            const int w = m_frame->width;
+            const int h = m_frame->height;
+            Picture picture{stampOf(int(m_frame->pts)), QByteArray(pictureBytes(w, h), '\0')};
+            uint8_t* y = reinterpret_cast<uint8_t*>(picture.planes.data());
+            uint8_t* planes[4] = {y, y + w * h, y + w * h * 5 / 4, nullptr};
+            int strides[4] = {w, w / 2, w / 2, 0};
+            av_image_copy(planes, strides, const_cast<const uint8_t**>(m_frame->data), m_frame->linesize,
+                          AV_PIX_FMT_YUV420P, w, h);
+            pictures << picture;
+            av_frame_unref(m_frame);
+        }
+    }
+    AVCodecContext* m_context = nullptr;
+    AVPacket* m_packet = nullptr;
+    AVFrame* m_frame = nullptr;
+};
+
+QList<Picture> referenceDecode(AVCodecID id, const QList<EncodedFrame>& packets, bool end = true)
+{
+    ReferenceDecoder decoder(id);
+    for (const EncodedFrame& packet : packets)
+        decoder.send(packet);
+    if (end)
+        decoder.end();
+    return decoder.pictures;
+}
+
+// Keeps every picture drawn or exported, with its time stamp.
+class PictureCatch {
+public:
+    void add(int format, int width, int height, const unsigned char* data, long long timeStamp)
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        if (format != MediaOutputFormat::I420 || !data) {
+            ++m_wrong;
+            return;
+        }
+        m_pictures.push_back({timeStamp, QByteArray(reinterpret_cast<const char*>(data), pictureBytes(width, height))});
+    }
+    QList<Picture> pictures() const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return QList<Picture>(m_pictures.begin(), m_pictures.end());
+    }
+    int count() const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return int(m_pictures.size());
+    }
+    int wrong() const
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        return m_wrong;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Picture> m_pictures;
+    int m_wrong = 0;
+};
+
+class PictureTile : public VideoTileSink {
+public:
+    void display(int format, int width, int height, const unsigned char* picture, long long timeStamp,
+                 const char*) override
+    {
+        caught.add(format, width, height, picture, timeStamp);
+    }
+    QRect pictureRect() const override { return QRect(0, 0, Width, Height); }
+    void updateVideoStatus(bool) override {}
+    PictureCatch caught;
+};
+
+class PictureExport : public FakeExport {
+public:
+    int addVideoFrame(MediaFrameData* frame, QBaseStream*, const char*) override
+    {
+        caught.add(frame->outputFormat, int(frame->header.width), int(frame->header.height), frame->output,
+                   frame->header.timeStamp);
+        return Written;
+    }
+    PictureCatch caught;
+};
+
+class ReplayStream : public TestStream {
+public:
+    using TestStream::TestStream;
+    std::atomic<bool> keyFramesOnly{false};
+
+protected:
+    bool playsKeyFramesOnly() const override { return keyFramesOnly; }
+};
+
+// The codec object of a plug-in built before drain() was appended, whose
+// slots end after getCurrentFormat: the slot where drain would be only
+// counts the calls that a real one would send past the end.
+class CodecWithoutDrain : public QBaseVideoCodec {
+public:
+    explicit CodecWithoutDrain(QBaseVideoCodec* inner) : m_inner(inner) {}
+    void reset() override { m_inner->reset(); }
+    int init(unsigned width, unsigned height, unsigned threads) override
+    {
+        return m_inner->init(width, height, threads);
+    }
+    int decode(MediaFrameData* frame) override { return m_inner->decode(frame); }
+    int encode(MediaFrameData* frame) override { return m_inner->encode(frame); }
+    int getWidth() override { return m_inner->getWidth(); }
+    int getHeight() override { return m_inner->getHeight(); }
+    int getCurrentFormat() override { return m_inner->getCurrentFormat(); }
+    int drain(MediaFrameData*) override
+    {
+        ++callsPastTheEnd;
+        return VideoDecodeResult::NoPicture;
+    }
+    static inline std::atomic<int> callsPastTheEnd{0};
+    QBaseVideoCodec* m_inner;
+};
+
+VideoCodecPlugin* g_realPlugin = nullptr;
+
+void* createWithoutDrain(int codecId)
+{
+    auto* inner = static_cast<QBaseVideoCodec*>(g_realPlugin->createCodec(codecId));
+    return inner ? static_cast<QBaseVideoCodec*>(new CodecWithoutDrain(inner)) : nullptr;
+}
+
+void destroyWithoutDrain(void* codec)
+{
+    auto* old = static_cast<CodecWithoutDrain*>(static_cast<QBaseVideoCodec*>(codec));
+    g_realPlugin->destroyCodec(old->m_inner);
+    delete old;
+}
+
+struct Clip {
+    uint32_t codecId = 0;
+    AVCodecID avCodec = AV_CODEC_ID_NONE;
+    EncodedClip encoded;
+    int firstPts = 0;  // where its pictures lie in the range
+};
+
+Clip makeClip(int encoder, int bFrames, bool openGop, int count, int gop, int width = Width, int height = Height)
+{
+    Clip clip;
+    const auto codec = TestEncoder::Codec(encoder);
+    clip.codecId = codec == TestEncoder::Codec::H264 ? CodecId::Z264 : CodecId::ZMP4;
+    clip.avCodec = codec == TestEncoder::Codec::H264 ? AV_CODEC_ID_H264 : AV_CODEC_ID_MPEG4;
+    clip.encoded = TestEncoder::encode(codec, width, height, count, gop, bFrames, openGop);
+    return clip;
+}
+
+MediaFrameData* record(const Clip& clip, const EncodedFrame& packet)
+{
+    MediaFrameData* frame = MediaFrame::create();
+    frame->payload = MediaFrame::allocatePayload(size_t(packet.data.size()));
+    std::memcpy(frame->payload, packet.data.constData(), size_t(packet.data.size()));
+    frame->codecId = clip.codecId;
+    frame->header.payloadLength = uint32_t(packet.data.size());
+    frame->header.keyFrame = packet.key ? 1 : 0;
+    frame->header.width = uint32_t(clip.encoded.width);
+    frame->header.height = uint32_t(clip.encoded.height);
+    frame->header.timeStamp = stampOf(packet.pts + clip.firstPts);
+    std::memcpy(frame->header.tag, clip.codecId == CodecId::Z264 ? "Z264" : "ZMP4", 4);
+    return frame;
+}
+
+// The decode-order index of the first key frame whose picture comes at or
+// after display number pts.
+int keyFrameFrom(const EncodedClip& clip, int pts)
+{
+    for (int i = 0; i < clip.frames.size(); ++i) {
+        if (clip.frames[i].key && clip.frames[i].pts >= pts)
+            return i;
+    }
+    return -1;
+}
+
+}
+
+class TestReorderedPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void everyPictureUnderItsOwnStamp_data();
+    void everyPictureUnderItsOwnStamp();
+    void seekShowsNoPictureOfTheOldPosition_data();
+    void seekShowsNoPictureOfTheOldPosition();
+    void keyFramesOnly_data();
+    void keyFramesOnly();
+    void sizeChangeGivesOutTheHeldPicturesFirst();
+    void pluginWithoutDrainStillDecodes();
+
+private:
+    void clipsTable();
+    // The clip of the table's current row.
+    Clip clipOfRow(int count, int gop);
+    void makeStream(QCodecPool* pool);
+    // Queues the packets without ever filling the queue.
+    void feed(const Clip& clip, const QList<EncodedFrame>& packets);
+    void startExport();
+    // The range ends; the export takes what the decoder still holds.
+    bool endRange();
+
+    std::unique_ptr<TestAppTree> m_tree;
+    std::unique_ptr<QCodecPool> m_pool;
+    // Made afresh for each test.
+    std::optional<PictureTile> m_tile;
+    std::optional<PictureExport> m_export;
+    std::unique_ptr<ReplayStream> m_stream;
+};
+
+void TestReorderedPictures::initTestCase()
+{
+    m_tree = std::make_unique<TestAppTree>();
+    QCOMPARE(m_tree->copyBuiltPlugins({"libZVDEC.so"}), 1);
+    m_pool = std::make_unique<QCodecPool>(QCodecPool::defaultFolder());
+    m_pool->searchCodec();
+    g_realPlugin = m_pool->queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::Z264);
+    QVERIFY(g_realPlugin);
+    QCOMPARE(g_realPlugin->abilities, CodecAbility::DrainsHeldPictures);
+}
+
+void TestReorderedPictures::init()
+{
+    MediaTestFrames::resetStreamGlobals();
+    m_tile.emplace();
+    m_export.emplace();
+    CodecWithoutDrain::callsPastTheEnd = 0;
+}
+
+void TestReorderedPictures::cleanup()
+{
+    m_stream.reset();
+    MediaServices::setExportSink(nullptr);
+    nCurrentMode = 0;
+}
+
+void TestReorderedPictures::cleanupTestCase()
+{
+    m_pool.reset();
+    m_tree.reset();
+}
+
+void TestReorderedPictures::makeStream(QCodecPool* pool)
+{
+    m_stream = std::make_unique<ReplayStream>(nullptr, pool);
+    m_stream->setChannelId(3);
+    m_stream->setVideoWin(&*m_tile);
+    m_stream->setEnable(true);
+    m_stream->setConnectionStatus(QBaseStream::Connected);
+}
+
+void TestReorderedPictures::feed(const Clip& clip, const QList<EncodedFrame>& packets)
+{
+    for (const EncodedFrame& packet : packets) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_stream->queuedFrames() < QBaseStream::QueueLimit / 2, Wait);
+        QCOMPARE(MediaTestFrames::queue(*m_stream, record(clip, packet)), 0);
+    }
+}
+
+void TestReorderedPictures::startExport()
+{
+    nCurrentMode = 1;
+    MediaServices::setExportSink(&*m_export);
+}
+
+bool TestReorderedPictures::endRange()
+{
+    m_stream->endInput();
+    return QTest::qWaitFor([&] { return !m_stream->isEnabled(); }, Wait);
+}
+
+Clip TestReorderedPictures::clipOfRow(int count, int gop)
+{
+    QFETCH(int, encoder);
+    QFETCH(int, bFrames);
+    QFETCH(bool, openGop);
+    return makeClip(encoder, bFrames, openGop, count, gop);
+}
+
+void TestReorderedPictures::clipsTable()
+{
+    QTest::addColumn<int>("encoder");
+    QTest::addColumn<int>("bFrames");
+    QTest::addColumn<bool>("openGop");
+    const int h264 = int(TestEncoder::Codec::H264);
+    const int mpeg4 = int(TestEncoder::Codec::Mpeg4);
+    QTest::newRow("H.264 baseline") << h264 << 0 << false;
+    QTest::newRow("H.264, 2 B-frames, open GOP") << h264 << 2 << true;
+    QTest::newRow("H.264, 3 B-frames, open GOP") << h264 << 3 << true;
+    QTest::newRow("MPEG-4 without B-frames") << mpeg4 << 0 << false;
+    QTest::newRow("MPEG-4, 2 B-frames") << mpeg4 << 2 << false;
+}
+
+void TestReorderedPictures::everyPictureUnderItsOwnStamp_data() { clipsTable(); }
+
+// A range of 75 packets (three one-second groups) exported: 75 pictures,
+// the last ones given out when the range ends. Without B-frames every
+// picture is out before the end, with no delay.
+void TestReorderedPictures::everyPictureUnderItsOwnStamp()
+{
+    QFETCH(int, bFrames);
+    const Clip clip = clipOfRow(75, 25);
+    QCOMPARE(clip.encoded.frames.size(), 75);
+    const QList<Picture> expected = referenceDecode(clip.avCodec, clip.encoded.frames);
+    QCOMPARE(expected.size(), 75);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(expected[i].timeStamp, stampOf(i));  // display order
+
+    LogCapture log(*m_tree);
+    makeStream(m_pool.get());
+    startExport();
+    feed(clip, clip.encoded.frames);
+    if (bFrames == 0)
+        QTRY_COMPARE_WITH_TIMEOUT(m_export->caught.count(), 75, Wait);
+    QVERIFY(endRange());
+    const QList<Picture> exported = m_export->caught.pictures();
+    QCOMPARE(m_export->caught.wrong(), 0);
+    QVERIFY2(exported == expected, qPrintable(describe(exported)));
+    // A packet held back is no failure.
+    QCOMPARE(log.count("decode failed"), 0);
+}
+
+void TestReorderedPictures::seekShowsNoPictureOfTheOldPosition_data() { clipsTable(); }
+
+// Packets 0-29 play, then the seek: the stream is disabled and enabled
+// again (as the playback window does) and goes on at the key frame of
+// picture 50. The pictures held from before the seek are never shown; the
+// new position's come out as a fresh decode of its packets gives them.
+void TestReorderedPictures::seekShowsNoPictureOfTheOldPosition()
+{
+    const Clip clip = clipOfRow(75, 25);
+    const int seekTo = keyFrameFrom(clip.encoded, 50);
+    QVERIFY(seekTo > 30);
+    const QList<EncodedFrame> before = clip.encoded.frames.mid(0, 30);
+    const QList<EncodedFrame> after = clip.encoded.frames.mid(seekTo);
+    const QList<Picture> shownBefore = referenceDecode(clip.avCodec, before, false);
+    const QList<Picture> expectedAfter = referenceDecode(clip.avCodec, after);
+    QVERIFY(!expectedAfter.isEmpty());
+
+    makeStream(m_pool.get());
+    startExport();
+    feed(clip, before);
+    // Everything sent is decoded: the decoder holds what it holds.
+    QTRY_COMPARE_WITH_TIMEOUT(m_export->caught.count(), shownBefore.size(), Wait);
+    m_stream->setEnable(false);
+    m_stream->setEnable(true);
+    feed(clip, after);
+    QVERIFY(endRange());
+    QVERIFY2(m_export->caught.pictures() == shownBefore + expectedAfter,
+             qPrintable(describe(m_export->caught.pictures())));
+}
+
+void TestReorderedPictures::keyFramesOnly_data() { clipsTable(); }
+
+// Reverse play sends key frames only, last first: each shows at once under
+// its own stamp, as a decode of that key frame alone gives it.
+void TestReorderedPictures::keyFramesOnly()
+{
+    const Clip clip = clipOfRow(50, 5);
+    QList<EncodedFrame> keys;
+    for (const EncodedFrame& frame : clip.encoded.frames) {
+        if (frame.key)
+            keys.prepend(frame);
+    }
+    QVERIFY(keys.size() >= 10);  // the MPEG-4 encoder adds some at scene changes
+
+    makeStream(m_pool.get());
+    m_stream->keyFramesOnly = true;
+    for (int i = 0; i < keys.size(); ++i) {
+        feed(clip, {keys[i]});
+        // Shown without waiting for the next key frame.
+        QTRY_COMPARE_WITH_TIMEOUT(m_tile->caught.count(), i + 1, Wait);
+        const QList<Picture> alone = referenceDecode(clip.avCodec, {keys[i]});
+        QCOMPARE(alone.size(), 1);
+        QVERIFY2(
+            m_tile->caught.pictures().at(i) == alone.first(),
+            qPrintable(QStringLiteral("key frame %1: %2").arg(keys[i].pts).arg(describe(m_tile->caught.pictures()))));
+    }
+    QCOMPARE(m_tile->caught.wrong(), 0);
+}
+
+// The picture size changes at a key frame: the decoder of the old size
+// gives out what it holds before it goes, under the old size and stamps.
+void TestReorderedPictures::sizeChangeGivesOutTheHeldPicturesFirst()
+{
+    const int h264 = int(TestEncoder::Codec::H264);
+    const Clip first = makeClip(h264, 3, true, 30, 10);
+    Clip second = makeClip(h264, 3, true, 30, 10, 160, 128);
+    second.firstPts = 30;
+    QList<Picture> expected = referenceDecode(first.avCodec, first.encoded.frames);
+    for (Picture picture : referenceDecode(second.avCodec, second.encoded.frames)) {
+        picture.timeStamp += 30 * FrameMs;
+        expected << picture;
+    }
+    QCOMPARE(expected.size(), 60);
+
+    makeStream(m_pool.get());
+    startExport();
+    feed(first, first.encoded.frames);
+    feed(second, second.encoded.frames);
+    QVERIFY(endRange());
+    QVERIFY2(m_export->caught.pictures() == expected, qPrintable(describe(m_export->caught.pictures())));
+}
+
+// A plug-in without getCodecAbilities (its codec objects end before
+// drain's slot) decodes as before: the pictures it holds back stay there,
+// every picture it gives out is exported, and nothing past its last slot
+// is ever called, not even when the range ends or in key-frame-only play.
+void TestReorderedPictures::pluginWithoutDrainStillDecodes()
+{
+    CodecPluginRecord old = *g_realPlugin;
+    old.handle = nullptr;
+    old.createCodec = createWithoutDrain;
+    old.destroyCodec = destroyWithoutDrain;
+    old.abilities = 0;
+    QCodecPool pool{QString()};
+    pool.addVideoDecoder(old);
+    QCOMPARE(pool.queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::ZMP4)->abilities, 0);
+
+    const Clip clip = makeClip(int(TestEncoder::Codec::Mpeg4), 2, false, 30, 10);
+    const QList<Picture> given = referenceDecode(clip.avCodec, clip.encoded.frames, false);
+    QVERIFY(given.size() < clip.encoded.frames.size());
+    makeStream(&pool);
+    m_stream->keyFramesOnly = true;
+    startExport();
+    feed(clip, clip.encoded.frames);
+    QTRY_COMPARE_WITH_TIMEOUT(m_export->caught.count(), given.size(), Wait);
+    QVERIFY(endRange());
+    QVERIFY2(m_export->caught.pictures() == given, qPrintable(describe(m_export->caught.pictures())));
+    QCOMPARE(CodecWithoutDrain::callsPastTheEnd.load(), 0);
+    m_stream.reset();  // its decoder goes back before the pool
+}
+
+QTEST_GUILESS_MAIN(TestReorderedPictures)
+#include "test_reordered_pictures.moc"
