@@ -4,6 +4,7 @@
 #include "core/SessionGlobals.h"
 #include "media/avi/AviResult.h"
 #include "media/avi/CAviFile.h"
+#include "media/avi/PcmFormatConverter.h"
 
 #include <QMutexLocker>
 
@@ -45,11 +46,26 @@ int addVideoToExportFile(MediaFrameData* frame, QBaseStream*, const char* channe
 }
 
 int addAudioToExportFile(const void* data, int length, long long timeStamp, unsigned short channels,
-                         unsigned sampleRate, unsigned short bitsPerSample)
+                         unsigned sampleRate, unsigned short bitsPerSample, PcmFormatConverter* converter)
 {
     QMutexLocker locker(&aviFileLock());
-    return m_pAviFile ? m_pAviFile->AddAudioFrame(data, length, timeStamp, channels, sampleRate, bitsPerSample)
-                      : AviResult::Failed;
+    if (!m_pAviFile)
+        return AviResult::Failed;
+    const int result = m_pAviFile->AddAudioFrame(data, length, timeStamp, channels, sampleRate, bitsPerSample);
+    PcmFormat to;
+    if (result != AviResult::FormatChanged || !converter
+        || !m_pAviFile->audioFormat(&to.channels, &to.sampleRate, &to.bitsPerSample))
+        return result;
+    const PcmFormat from{channels, sampleRate, bitsPerSample};
+    if (!converter->continues(from, to))
+        DebugOutput("addAudioToExportFile--sound of %d, %d, %d converted to the file's %d, %d, %d\n",
+                    int(from.channels), int(from.sampleRate), int(from.bitsPerSample), int(to.channels),
+                    int(to.sampleRate), int(to.bitsPerSample));
+    const std::vector<uint8_t>& converted = converter->convert(data, size_t(length), from, to);
+    if (converted.empty())
+        return from.convertible() ? AviResult::Ok : result;
+    return m_pAviFile->AddAudioFrame(converted.data(), int(converted.size()), timeStamp, to.channels, to.sampleRate,
+                                     to.bitsPerSample);
 }
 
 long long lastPictureStampInExportFile()

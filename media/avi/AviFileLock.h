@@ -5,6 +5,7 @@
 
 #include <QMutex>
 
+class PcmFormatConverter;
 class QBaseStream;
 struct MediaFrameData;
 
@@ -16,8 +17,10 @@ bool isExportFileOpen();
 // The writers' calls on the running export file, under the lock; both give
 // 0x80004005 when no export file is open.
 int addVideoToExportFile(MediaFrameData* frame, QBaseStream* stream, const char* channelName);
+// With a converter, a block of another sound format than the file's is
+// converted to the file's format instead of refused.
 int addAudioToExportFile(const void* data, int length, long long timeStamp, unsigned short channels,
-                         unsigned sampleRate, unsigned short bitsPerSample);
+                         unsigned sampleRate, unsigned short bitsPerSample, PcmFormatConverter* converter = nullptr);
 
 // The time (ms) of the last picture written to the running export file, 0
 // before its first; -1 when no export file is open. Under the lock.

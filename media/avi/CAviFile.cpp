@@ -24,6 +24,11 @@ namespace {
 constexpr uint64_t MiB = 1024 * 1024;
 constexpr uint32_t LargestLimitedMB = 1024;
 constexpr int64_t ClockBackShiftMs = 3000;
+// A block whose stamp lies this far past where the sound's own clock says
+// the next block starts follows a gap in the sound: silence fills it up to
+// the block's place among the pictures. Less is the jitter of block lengths
+// and time stamps.
+constexpr int64_t SoundBehindLimitMs = 100;
 constexpr uint32_t FallbackMicrosecondsPerFrame = 29970;
 constexpr uint16_t MaxChannels = 32;
 constexpr uint32_t MaxSampleRate = 384000;
@@ -190,6 +195,26 @@ void CAviFile::addSilence(int64_t ms)
     }
 }
 
+// A block whose time stamp lies later than where the file's sound has got
+// to (the sound stopped for a while and came back, or came late into the
+// file) starts after silence up to its place among the pictures: the time
+// of the last picture in the file plus the block's distance from it. Only
+// a block near that picture in recorded time is placed so: a stamp far from
+// it says nothing about where the block belongs.
+void CAviFile::fillSoundGap(int64_t blockStamp)
+{
+    const int64_t picture = m_lastWrittenStamp;
+    if (m_fps <= 0 || blockStamp == 0 || picture == 0)
+        return;
+    const int64_t fromPicture = blockStamp - picture;
+    if (absolute(fromPicture) > m_gapFrames * 1000 / m_fps)
+        return;
+    const int64_t place = int64_t(m_lastWrittenChunk) * 1000 / m_fps + fromPicture;
+    const int64_t behind = place - GetAudioLengthMS();
+    if (behind > SoundBehindLimitMs)
+        addSilence(behind);
+}
+
 void CAviFile::syncVideoToStamp(int64_t s)
 {
     const int64_t gapMs = m_gapFrames * 1000 / m_fps;
@@ -269,8 +294,10 @@ int CAviFile::addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg
 
     const uint64_t videoChunksBefore = m_chunks.videoChunks();
     const int result = writeChunk(AviChunkWriter::VideoChunk, AviChunkIndex::KeyFrameFlag, jpeg, uint32_t(bytes));
-    if (m_chunks.videoChunks() > videoChunksBefore)
+    if (m_chunks.videoChunks() > videoChunksBefore) {
+        m_lastWrittenChunk = videoChunksBefore;
         m_lastWrittenStamp = s;
+    }
     return result;
 }
 
@@ -308,7 +335,26 @@ int CAviFile::AddAudioFrame(const void* data, int length, long long timeStamp, u
         m_lastVideoStamp = blockTime;
     }
     m_audioClock = blockTime;
+    if (m_fileLost)
+        return AviResult::DiskFull;
+    // Only a block later than the sound's own clock says is after a gap in
+    // the sound: continuous sound is never cut by silence, whatever the
+    // pictures' stamps do meanwhile.
+    if (m_nextSoundStamp != 0 && timeStamp - m_nextSoundStamp > SoundBehindLimitMs)
+        fillSoundGap(timeStamp);
+    if (timeStamp != 0)
+        m_nextSoundStamp = timeStamp + int64_t(length) * 1000 / (int64_t(m_sampleRate) * blockAlign());
     return writeChunk(AviChunkWriter::AudioChunk, 0, data, uint32_t(length));
+}
+
+bool CAviFile::audioFormat(ushort* channels, uint* sampleRate, ushort* bitsPerSample) const
+{
+    if (!m_audioFormatTaken)
+        return false;
+    *channels = m_channels;
+    *sampleRate = m_sampleRate;
+    *bitsPerSample = m_bitsPerSample;
+    return true;
 }
 
 uint32_t CAviFile::microsecondsPerFrame() const
@@ -326,6 +372,10 @@ int CAviFile::Stop()
     int result = AviResult::Failed;
     if (m_fd >= 0) {
         result = AviResult::Ok;
+        // Sound that ended before the pictures (or pictures before the
+        // sound) end together, unless the file may take no more.
+        if (!m_fileLost && !m_sizeBudgetEnded && m_hasPicture && m_chunks.audioChunks() > 0)
+            syncAudioAndVideo();
         const uint64_t indexAt = m_chunks.position();
         const AviChunkIndex& index = m_chunks.index();
         if (!index.writeTo(m_fd, indexAt))

@@ -50,6 +50,9 @@ public:
     int AddAudioFrame(const void* data, int length, long long timeStamp, ushort channels, uint sampleRate,
                       ushort bitsPerSample);
     int Stop();
+    // The sound format of the file, once a block has set it (false before).
+    // Only while no add operation is inside (under the export-file lock).
+    bool audioFormat(ushort* channels, uint* sampleRate, ushort* bitsPerSample) const;
 
     void setAviFrameCount(int startSeconds, int endSeconds);
     int getAviFrameProgress() const;
@@ -87,6 +90,7 @@ private:
     void syncVideoToStamp(int64_t stamp);
     void syncAudioAndVideo();
     void addSilence(int64_t ms);
+    void fillSoundGap(int64_t blockStamp);
     uint32_t blockAlign() const { return uint32_t(m_bitsPerSample / 8) * m_channels; }
     uint32_t microsecondsPerFrame() const;
 
@@ -113,6 +117,8 @@ private:
     uint64_t m_syncVideoChunks = 0;
     std::atomic<long long> m_lastVideoStamp{0};
     std::atomic<long long> m_lastWrittenStamp{0};
+    uint64_t m_lastWrittenChunk = 0;  // the video chunk that holds that picture
+    int64_t m_nextSoundStamp = 0;     // where the next sound block starts by the sound's own stamps
     std::atomic<bool> m_sizeBudgetEnded{false};
     OpenFileWatch m_presence;
     std::atomic<bool> m_fileLost{false};

@@ -14,7 +14,7 @@ int ExportFileAudioWriter::addAudioFrame(const void* samples, int length, long l
                            bitsPerSample / 8);
         samples = m_waveOrder.data();
     }
-    return addAudioToExportFile(samples, length, timeStamp, channels, sampleRate, bitsPerSample);
+    return addAudioToExportFile(samples, length, timeStamp, channels, sampleRate, bitsPerSample, &m_toFileFormat);
 }
 
 long long ExportFileAudioWriter::lastPictureStamp() const { return lastPictureStampInExportFile(); }

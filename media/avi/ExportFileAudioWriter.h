@@ -2,9 +2,12 @@
 // The audio player's way into the running export file: each decoded block
 // goes to m_pAviFile's audio writer under the export-file lock (nothing is
 // written while no export file is open), its channels put in the file's
-// order on the way. One caller thread, the audio player's.
+// order on the way and, when the sound changes format in the middle of a
+// file, converted to the file's format. One caller thread, the audio
+// player's.
 
 #include "media/audio/AudioExportWriter.h"
+#include "media/avi/PcmFormatConverter.h"
 
 #include <vector>
 
@@ -16,4 +19,5 @@ public:
 
 private:
     std::vector<uint8_t> m_waveOrder;  // a reordered block; grows only
+    PcmFormatConverter m_toFileFormat;
 };

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 
 namespace TestPictures {
@@ -144,6 +145,44 @@ QList<IndexEntry> RiffFile::index() const
     return out;
 }
 
+SoundTimeline soundTimeline(const RiffFile& file, int fps)
+{
+    SoundTimeline t;
+    t.channels = file.u16(298);
+    t.rate = int(file.u32(300));
+    t.bits = file.u16(310);
+    const qint64 frameBytes = qint64(t.channels) * (t.bits / 8);
+    if (fps <= 0 || t.rate <= 0 || frameBytes <= 0)
+        return t;
+    const char silence = t.bits == 8 ? char(0x80) : 0;
+    qint64 videoChunks = 0;
+    qint64 soundFrames = 0;
+    auto placeNow = [&] {
+        SoundPlace p;
+        p.videoMs = double(videoChunks) * 1000 / fps;
+        p.soundMs = double(soundFrames) * 1000 / t.rate;
+        return p;
+    };
+    for (const RiffChunk& chunk : file.moviChunks()) {
+        if (chunk.id == "00dc") {
+            ++videoChunks;
+        } else if (chunk.id == "01wb") {
+            SoundPlace p = placeNow();
+            p.samples = file.bytes().mid(chunk.offset + 8, chunk.size);
+            if (!std::all_of(p.samples.begin(), p.samples.end(), [silence](char c) { return c == silence; }))
+                t.sound << p;
+            soundFrames += chunk.size / frameBytes;
+        }
+    }
+    t.end = placeNow();
+    return t;
+}
+
+QString describePlace(const SoundPlace& place)
+{
+    return QStringLiteral("pictures %1 ms, sound %2 ms").arg(place.videoMs).arg(place.soundMs);
+}
+
 namespace Tools {
 
 ToolRun run(const QString& program, const QStringList& arguments, int timeoutMs)
@@ -174,7 +213,8 @@ QJsonObject ffprobe(const QString& path)
 
 QMap<QString, int> streamCounts(const QString& path, const char* option, const char* key)
 {
-    const ToolRun r = run(QStringLiteral("ffprobe"), {"-v", "error", option, "-show_streams", "-of", "json", path}, 120000);
+    const ToolRun r =
+        run(QStringLiteral("ffprobe"), {"-v", "error", option, "-show_streams", "-of", "json", path}, 120000);
     QMap<QString, int> counts;
     const QJsonArray streams = QJsonDocument::fromJson(r.out).object().value("streams").toArray();
     for (const QJsonValue& stream : streams)

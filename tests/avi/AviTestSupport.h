@@ -59,6 +59,23 @@ private:
     QByteArray m_bytes;
 };
 
+// The data list of an export file in file order as times: the pictures'
+// (video chunks / fps) and the sound's (sample frames / the file's rate).
+struct SoundPlace {
+    double videoMs = 0;  // written before the chunk
+    double soundMs = 0;
+    QByteArray samples;  // of a chunk of recorded sound
+};
+struct SoundTimeline {
+    int channels = 0;  // the file's sound format
+    int rate = 0;
+    int bits = 0;
+    QList<SoundPlace> sound;  // every chunk of sound that is not silence
+    SoundPlace end;           // the totals (no samples)
+};
+SoundTimeline soundTimeline(const RiffFile& file, int fps);
+QString describePlace(const SoundPlace& place);
+
 struct ToolRun {
     int exitCode = -1;
     QByteArray out;

@@ -49,22 +49,41 @@ std::shared_ptr<const VideoClip> PlaybackProducer::currentClip(const StreamFault
     return m_session->clip.get();
 }
 
-QByteArray PlaybackProducer::audioUpTo(qint64 stampMs)
+// The session's sound, or the tone at the other rate from the fault's
+// change on; encoded ahead as soon as the fault is seen.
+AudioClipFuture PlaybackProducer::audioAt(qint64 recordedMs, const StreamFault& fault)
+{
+    if (fault.soundRateChangeAtMs < 0 || fault.soundRateThen <= 0)
+        return m_session->audio;
+    if (!m_changedAudio.valid()) {
+        const MediaOptions media = m_core.locked([](const SimState& s) { return s.media; });
+        m_changedAudio = ClipCache::instance().tone(fault.soundRateThen, media.toneHz, qMax(1, media.clipSeconds));
+    }
+    return recordedMs >= fault.soundRateChangeAtMs ? m_changedAudio : m_session->audio;
+}
+
+QByteArray PlaybackProducer::audioUpTo(qint64 stampMs, const StreamFault& fault)
 {
     const PlaybackSession& s = *m_session;
-    if (!s.audio.valid() || !ClipCache::isReady(s.audio))
+    if (!s.audio.valid() || s.segments.isEmpty())
         return {};
-    const std::shared_ptr<const AudioClip> audio = s.audio.get();
-    const int count = audioFrameCount(s.audioTag, *audio);
-    if (count == 0)
-        return {};
-    const qint64 duration = qint64(audio->samplesPerFrame) * 1000 / audio->sampleRate;
+    const qint64 recordingStart = s.segments.first().first;
     if (m_nextAudioStamp < 0 || qAbs(m_nextAudioStamp - stampMs) > 1000)
         m_nextAudioStamp = stampMs;
     QByteArray out;
     while (m_nextAudioStamp < stampMs + s.frameIntervalMs()) {
-        out += buildAudioFrame(s.audioTag, *audio, int((m_nextAudioStamp / duration) % count), m_nextAudioStamp,
-                               s.layout.name, true);
+        const qint64 recordedMs = m_nextAudioStamp - recordingStart;
+        const AudioClipFuture clip = audioAt(recordedMs, fault);
+        if (!ClipCache::isReady(clip))
+            return out;
+        const std::shared_ptr<const AudioClip> audio = clip.get();
+        const int count = audioFrameCount(s.audioTag, *audio);
+        if (count == 0)
+            return out;
+        const qint64 duration = qint64(audio->samplesPerFrame) * 1000 / audio->sampleRate;
+        if (recordedMs < fault.soundGapFromMs || recordedMs >= fault.soundGapToMs)
+            out += buildAudioFrame(s.audioTag, *audio, int((m_nextAudioStamp / duration) % count), m_nextAudioStamp,
+                                   s.layout.name, true);
         m_nextAudioStamp += duration;
     }
     return out;
@@ -151,7 +170,7 @@ StreamProducer::Step PlaybackProducer::next()
         lieInHeader(&step.bytes, streamFault.lyingLength);
     }
     if (!s.backward)
-        step.bytes += audioUpTo(stamp);
+        step.bytes += audioUpTo(stamp, streamFault);
     step.waitMs = 0;
     ++m_framesSent;
 

@@ -20,7 +20,8 @@ private:
     bool turbo() const;
     StreamFault fault() const;  // the stream fault of the session's channel
     std::shared_ptr<const VideoClip> currentClip(const StreamFault& fault);
-    QByteArray audioUpTo(qint64 stampMs);
+    QByteArray audioUpTo(qint64 stampMs, const StreamFault& fault);
+    AudioClipFuture audioAt(qint64 recordedMs, const StreamFault& fault);
 
     SimCore& m_core;
     std::shared_ptr<PlaybackSession> m_session;
@@ -32,6 +33,7 @@ private:
     bool m_lieDone = false;  // the one lying header of StreamFault::lyingLength
     VideoClipFuture m_switchedClip;
     qint64 m_nextAudioStamp = -1;
+    AudioClipFuture m_changedAudio;  // the sound after StreamFault::soundRateChangeAtMs
 };
 
 }  // namespace recsim

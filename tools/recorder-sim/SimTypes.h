@@ -145,6 +145,13 @@ struct StreamFault {
     int sizeChangeAfterFrames = -1;  // switch to the other stream's picture size after N frames
     int pieceSize = 0;               // write frames in pieces of this many bytes
     bool randomPieces = false;
+    // Playback only, in ms from the start of the recording: no sound from
+    // soundGapFromMs up to soundGapToMs; the sound's sample rate becomes
+    // soundRateThen from soundRateChangeAtMs on.
+    qint64 soundGapFromMs = -1;
+    qint64 soundGapToMs = -1;
+    qint64 soundRateChangeAtMs = -1;
+    int soundRateThen = 0;
 };
 
 struct MediaOptions {

@@ -130,6 +130,15 @@ inline double decodedSoundSeconds(const QString& path, int sampleRate)
     return run.exitCode == 0 ? double(run.out.size()) / 2 / sampleRate : -1;
 }
 
+// The files of an export: the chosen one and its continuations ("_1", ...).
+inline QStringList exportFiles(const QString& path)
+{
+    QStringList files;
+    for (int n = 0; QFile::exists(n == 0 ? path : path + QStringLiteral("_%1").arg(n)); ++n)
+        files << (n == 0 ? path : path + QStringLiteral("_%1").arg(n));
+    return files;
+}
+
 inline QStringList decodeOptions() { return {"-v", "error", "-fps_mode", "passthrough"}; }
 
 class ExportRunFixture {

@@ -20,14 +20,6 @@ constexpr int kRecordingSeconds = 20;
 constexpr uint32_t kFileBytes = 24 * 1024 * 1024;
 constexpr double kToleranceSeconds = 0.2;
 
-QStringList exportFiles(const QString& path)
-{
-    QStringList files;
-    for (int n = 0; QFile::exists(n == 0 ? path : path + QStringLiteral("_%1").arg(n)); ++n)
-        files << (n == 0 ? path : path + QStringLiteral("_%1").arg(n));
-    return files;
-}
-
 }  // namespace
 
 class TestExportRunSound : public QObject {
