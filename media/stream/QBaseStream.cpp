@@ -74,9 +74,7 @@ QBaseStream::~QBaseStream()
     setVideoWin(nullptr);
     {
         std::lock_guard<std::mutex> locker(m_queueMutex);
-        for (MediaFrameData* frame : m_queue)
-            MediaFrame::destroy(frame);
-        m_queue.clear();
+        dropQueuedFrames();
     }
     destroyDecoder();
     m_buffers.release();
@@ -132,9 +130,7 @@ void QBaseStream::setEnable(bool enable)
             std::lock_guard<std::mutex> locker(m_queueMutex);
             m_enabled = false;
             m_drainPending = false;
-            for (MediaFrameData* frame : m_queue)
-                MediaFrame::destroy(frame);
-            m_queue.clear();
+            dropQueuedFrames();
         }
         dropWaitingSound();
         letReadingGo();
@@ -151,14 +147,16 @@ void QBaseStream::endInput()
 {
     if (!m_enabled)
         return;
-    if (!exportRunning(MediaServices::exportSink()) || convertAviVideoProcessStop) {
-        setEnable(false);
-        return;
-    }
+    const bool exporting = exportRunning(MediaServices::exportSink()) && !convertAviVideoProcessStop;
+    if (!exporting)
+        dropWaitingSound();
     m_inputEnded = true;
     {
-        // The pictures the decoder holds back are the range's last ones.
         std::lock_guard<std::mutex> locker(m_queueMutex);
+        // Played, not exported: what waits undecoded goes at once.
+        if (!exporting)
+            dropQueuedFrames();
+        // The pictures the decoder holds back are the range's last ones.
         m_drainPending = isRunning();
     }
     m_queueCondition.notify_one();
@@ -177,6 +175,13 @@ void QBaseStream::disableIfInputDrained()
             return;
     }
     setEnable(false);
+}
+
+void QBaseStream::dropQueuedFrames()
+{
+    for (MediaFrameData* frame : m_queue)
+        MediaFrame::destroy(frame);
+    m_queue.clear();
 }
 
 int QBaseStream::queuedFrames()

@@ -66,10 +66,12 @@ public:
     void setEnable(bool enable);
     bool isEnabled() const { return m_enabled; }
     // The recorder ended the session: nothing more comes. Outside an export
-    // the stream is disabled at once. During one, the pictures still queued
-    // and the sound kept for the player go to the export file first, and the
-    // stream is disabled once they have; an enable or disable meanwhile ends
-    // the wait. GUI thread.
+    // the frames still queued are dropped at once; during one, they and the
+    // sound kept for the player go to the export file first. Either way the
+    // picture being decoded and those the decoder holds back for reordering
+    // are shown or exported, and the stream is disabled once they have; an
+    // enable or disable meanwhile ends the wait. GUI thread, never waiting
+    // for the decoding thread.
     void endInput();
     void setAudioEnable(bool enable) { m_audioEnabled = enable; }
     bool isAudioEnabled() const { return m_audioEnabled; }
@@ -270,6 +272,8 @@ private:
     // After endInput: disables the stream once no picture is queued or
     // being decoded and no sound is kept. GUI thread.
     void disableIfInputDrained();
+    // Under the queue lock.
+    void dropQueuedFrames();
     // Posted by name from the decoding thread, so that the call carries
     // nothing built on that thread after its hand-over mark.
     Q_INVOKABLE void takeDrainedInput();
@@ -306,7 +310,7 @@ private:
     std::atomic<bool> m_inputEnded{false};
     bool m_frameInHand = false;
     // The pictures the decoder holds are to be given out once the queue is
-    // empty (the input ended during an export); under the queue lock.
+    // empty (the input ended); under the queue lock.
     bool m_drainPending = false;
     // The sound of an export that came in while the player's queue was full,
     // oldest first; GUI thread only.

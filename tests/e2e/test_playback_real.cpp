@@ -6,7 +6,7 @@
 //   the screen and from the requests the simulator received;
 // - a range exported to an AVI file through the control bar's export
 //   dialog, its file chosen in the save dialog, read back with ffprobe and
-//   ffmpeg;
+//   ffmpeg; also of a recording whose H.264 has B-frames;
 // - Esc pressed while the export searches the recorder (which answers
 //   slowly): refused, the export runs with the dialog behind its progress
 //   box, and afterwards the dialog and the rest of the program take clicks.
@@ -37,6 +37,12 @@ constexpr int kPictureWidth = 352;
 constexpr int kPictureHeight = 288;
 constexpr int kFramesPerSecond = 30;
 constexpr int kClipSeconds = 60;
+
+// What the simulator's cameras send.
+struct Served {
+    int fps = kFramesPerSecond;
+    int bFrames = 0;
+};
 
 recsim::Recording recordingOn(int channel, const QDate& day, const QTime& start, int seconds)
 {
@@ -122,7 +128,8 @@ class PlaybackRealTest : public QObject {
 
     // Starts the simulator with the recordings, the program, logs in and
     // switches to playback with the bar's button.
-    static void enterPlayback(Run& run, const QList<recsim::Recording>& recordings, const char* stepFolder)
+    static void enterPlayback(Run& run, const QList<recsim::Recording>& recordings, const char* stepFolder,
+                              const Served& served = {})
     {
         QVERIFY(run.sim.start(0));
         run.sim.setCredentials("admin", "1234");
@@ -130,11 +137,12 @@ class PlaybackRealTest : public QObject {
         for (int ch = 0; ch < 2; ++ch) {
             recsim::StreamInfo stream;
             stream.resolution = 2;
-            stream.fps = kFramesPerSecond;
+            stream.fps = served.fps;
             run.sim.setStreams(ch, {stream});
         }
         recsim::MediaOptions media;
         media.clipSeconds = kClipSeconds;
+        media.bFrames = served.bFrames;
         run.sim.setMediaOptions(media);
         for (const recsim::Recording& recording : recordings)
             run.sim.addRecording(recording);
@@ -183,9 +191,9 @@ class PlaybackRealTest : public QObject {
     // chosen in the save dialog. `chosen`: the screen once the dialog shows
     // it all again.
     static void fillExportDialog(Run& run, int recordedSeconds, const char* stepFolder, const QString& path,
-                                 QImage& chosen)
+                                 QImage& chosen, const Served& served = {})
     {
-        enterPlayback(run, {recordingOn(0, QDate::currentDate(), QTime(11, 0), recordedSeconds)}, stepFolder);
+        enterPlayback(run, {recordingOn(0, QDate::currentDate(), QTime(11, 0), recordedSeconds)}, stepFolder, served);
         if (QTest::currentTestFailed())
             return;
         RealPlaybackScreen& screen = *run.screen;
@@ -206,9 +214,22 @@ class PlaybackRealTest : public QObject {
         screen.shot("04-file-chosen");
     }
 
+    // The progress box closes by itself once nothing more is written (ten
+    // progress ticks of 3 s), and no message takes its place: the dialog
+    // shows as it was when its file was chosen.
+    static void waitForTheExportsEnd(Run& run, const QImage& chosen)
+    {
+        QVERIFY(run.screen->logShows("closeProgressBoxDialog\n", 120000));
+        const bool boxGone =
+            QTest::qWaitFor([&] { return sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000);
+        run.screen->shot("06-export-done");
+        QVERIFY2(boxGone, exportLogLines(run.log->text()).constData());
+    }
+
 private slots:
     void searchPlaySeekAndReverse();
     void exportRangeToAvi();
+    void exportOfABFrameRecordingHoldsEveryPicture();
     void exportDialogButtonsTakeAStraightClick();
     void escapeWhileTheExportSearchesAbandonsIt();
 };
@@ -330,13 +351,9 @@ void PlaybackRealTest::exportRangeToAvi()
         QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); },
                         kReadinessWaitMs));
     screen.shot("05-progress");
-    // The box closes by itself once nothing more is written (ten progress
-    // ticks of 3 s), and no message takes its place.
-    QVERIFY(screen.logShows("closeProgressBoxDialog\n", 120000));
-    const bool boxGone =
-        QTest::qWaitFor([&] { return sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); }, 10000);
-    screen.shot("06-export-done");
-    QVERIFY2(boxGone, exportLogLines(run.log->text()).constData());
+    waitForTheExportsEnd(run, chosen);
+    if (QTest::currentTestFailed())
+        return;
 
     const QJsonObject video = streamOf(Tools::ffprobe(path), "video");
     QCOMPARE(video.value("codec_name").toString(), QStringLiteral("mjpeg"));
@@ -351,6 +368,43 @@ void PlaybackRealTest::exportRangeToAvi()
         QCOMPARE(codes[i], i);
 
     // Esc closes the dialog.
+    run.display.xdotool({"key", "Escape"});
+    leaveAndTerminate(run, "07-live");
+}
+
+// H.264 with two B-frames in a row: the decoder holds pictures back for
+// reordering, and those it holds when the range ends reach the file too.
+// At 25 pictures a second the recording's last frame closes a group of
+// pictures, so the recorder sends every picture of the range: the file
+// holds each of them once, in order, the last ones included.
+void PlaybackRealTest::exportOfABFrameRecordingHoldsEveryPicture()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    const int recordedSeconds = 8;
+    Served served;
+    served.fps = 25;
+    served.bFrames = 2;
+    Run run;
+    const QString path = run.target.filePath("bframes.avi");
+    QImage chosen;
+    fillExportDialog(run, recordedSeconds, "export-bframes", path, chosen, served);
+    if (QTest::currentTestFailed())
+        return;
+    run.screen->click(playbackscreen::kExportOkButton);
+    QVERIFY(run.screen->logShows("create CAviFile OK\n"));
+    waitForTheExportsEnd(run, chosen);
+    if (QTest::currentTestFailed())
+        return;
+
+    QList<int> expected;
+    for (int i = 0; i < recordedSeconds * served.fps; ++i)
+        expected << i;
+    const QList<int> codes = exportedFrameCodes(path, kPictureWidth, kPictureHeight);
+    QVERIFY2(
+        codes == expected,
+        qPrintable(
+            QStringLiteral("%1 pictures, the last: %2").arg(codes.size()).arg(codes.isEmpty() ? -1 : codes.last())));
     run.display.xdotool({"key", "Escape"});
     leaveAndTerminate(run, "07-live");
 }

@@ -281,6 +281,8 @@ private slots:
     void cleanupTestCase();
     void everyPictureUnderItsOwnStamp_data();
     void everyPictureUnderItsOwnStamp();
+    void playedRangeEndsWithItsLastPicture_data();
+    void playedRangeEndsWithItsLastPicture();
     void seekShowsNoPictureOfTheOldPosition_data();
     void seekShowsNoPictureOfTheOldPosition();
     void keyFramesOnly_data();
@@ -417,6 +419,32 @@ void TestReorderedPictures::everyPictureUnderItsOwnStamp()
     QVERIFY2(exported == expected, qPrintable(describe(exported)));
     // A packet held back is no failure.
     QCOMPARE(log.count("decode failed"), 0);
+}
+
+void TestReorderedPictures::playedRangeEndsWithItsLastPicture_data() { clipsTable(); }
+
+// A range played on the tile (no export) ends once every packet is decoded:
+// the pictures the decoder still holds are shown before the stream goes
+// off, so the last picture on the tile is the range's last, under its own
+// stamp, and no picture of the range is missing.
+void TestReorderedPictures::playedRangeEndsWithItsLastPicture()
+{
+    const Clip clip = clipOfRow(75, 25);
+    const QList<Picture> expected = referenceDecode(clip.avCodec, clip.encoded.frames);
+    const QList<Picture> beforeTheEnd = referenceDecode(clip.avCodec, clip.encoded.frames, false);
+    QCOMPARE(expected.size(), 75);
+
+    makeStream(m_pool.get());
+    nCurrentMode = 1;
+    feed(clip, clip.encoded.frames);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tile->caught.count(), beforeTheEnd.size(), Wait);
+    m_stream->endInput();
+    QVERIFY(QTest::qWaitFor([&] { return !m_stream->isEnabled(); }, Wait));
+    const QList<Picture> shown = m_tile->caught.pictures();
+    QCOMPARE(m_tile->caught.wrong(), 0);
+    QVERIFY2(!shown.isEmpty() && shown.last() == expected.last(), qPrintable(describe(shown)));
+    QCOMPARE(shown.last().timeStamp, stampOf(74));
+    QVERIFY2(shown == expected, qPrintable(describe(shown)));
 }
 
 void TestReorderedPictures::seekShowsNoPictureOfTheOldPosition_data() { clipsTable(); }

@@ -494,7 +494,8 @@ void TestStreamBase::endOfInputDuringAnExportWritesTheQueueFirst_data()
 
 // The recorder ended the session while frames wait behind a decode: an
 // export still gets every one of them, and the stream is disabled after
-// the last; without an export the stream is disabled at once.
+// the last; without an export the waiting frames are dropped at once, and
+// the picture being decoded is still shown before the stream is disabled.
 void TestStreamBase::endOfInputDuringAnExportWritesTheQueueFirst()
 {
     QFETCH(bool, exporting);
@@ -505,7 +506,7 @@ void TestStreamBase::endOfInputDuringAnExportWritesTheQueueFirst()
     for (int i = 1; i <= 3; ++i)
         queue(*m_stream, video(CodecId::ZIKL, i, true));
     m_stream->endInput();
-    QCOMPARE(m_stream->isEnabled(), exporting);
+    QVERIFY(m_stream->isEnabled());
     QCOMPARE(m_stream->queuedFrames(), exporting ? 3 : 0);
     // Nothing that comes after the end is taken.
     queue(*m_stream, video(CodecId::ZIKL, 4, true));
@@ -513,6 +514,7 @@ void TestStreamBase::endOfInputDuringAnExportWritesTheQueueFirst()
     script().release();
     QTRY_VERIFY_WITH_TIMEOUT(!m_stream->isEnabled(), Wait);
     QCOMPARE(m_export->added(), exporting ? QList<int>({0, 1, 2, 3}) : QList<int>());
+    QCOMPARE(shownNumbers(*m_tile), exporting ? QList<int>() : QList<int>({0}));
     QCOMPARE(m_stream->queuedFrames(), 0);
 }
 
