@@ -12,7 +12,6 @@
 //   MainWinInit.cpp          init and doMonitorLogin
 //   MainWinStatusEvents.cpp  status events, port change, bar buttons
 //   MainWinRights.cpp        the channels' rights given to the streams
-//   MainWinChannelCount.cpp  channels the recorder drops or gets back
 //   MainWinSession.cpp       playback switch and logout
 //   MainWinDrawing.cpp       video area, repaint pacing, painting, panels
 //   MainWinHousekeeping.cpp  clock, event-log indicator, highlight, profiling
@@ -182,9 +181,6 @@ public:
     QHttpMonitorStream* streamOfChannel(int channel) const;
     // The channel has a stream that passed the filter.
     bool isChannelShown(int channel) const;
-    // Channels of the login the recorder still has (0 .. this - 1), as its
-    // status agent last reported them.
-    int presentChannels() const { return m_presentChannels; }
     int selectedTile() const;
 
     // ---- Side panel: PTZ, presets, digital zoom, sound ----
@@ -391,10 +387,6 @@ private:
     enum class RightsUpdate { EveryStream, ChangedStreams };
     bool applyRights(const QPointer<MainWin>& self, unsigned serial, RightsUpdate update, bool* applied = nullptr);
     bool settle(const QPointer<MainWin>& self, unsigned serial);
-    // The recorder's channel count as the agent last read it, applied to the
-    // streams, the layout and the playback screen; *applied is set when a
-    // channel went or came back. False when the session ended meanwhile.
-    bool applyChannelCount(const QPointer<MainWin>& self, unsigned serial, bool* applied);
     // The window is gone, or a logout ended the session of that serial.
     static bool sessionEnded(const QPointer<MainWin>& self, unsigned serial);
 
@@ -463,10 +455,6 @@ private:
     bool storeOption(bool& field, bool on, const char* key);
 
     unsigned m_sessionSerial = 0;
-    // The channel count the recorder reported last, and the channels of the
-    // login it still has.
-    int m_reportedChannels = 0;
-    int m_presentChannels = 0;
 
     // While init waits for the agent (serving events), the agent's status
     // events and the save-and-restore event are held, not handled: the

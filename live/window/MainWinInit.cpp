@@ -291,7 +291,6 @@ int MainWin::doMonitorLogin()
     if (!applyRights(self, serial, RightsUpdate::EveryStream))
         return 0;
     DebugOutput("doMonitorLogin----1-1---nTotalChannel=[%d]\n", nTotalChannel);
-    m_reportedChannels = m_presentChannels = nTotalChannel;
     for (int channel = 0; channel < nTotalChannel; ++channel) {
         if (QHttpMonitorStream* stream = streamOfChannel(channel))
             stream->setChannelId(channel);

@@ -74,7 +74,6 @@ public:
     void doPortChanged(int port) override;
     void updatePlaybackPanel() override;
     void doPlaybackLogout() override;
-    void setPresentChannelCount(int count) override;
     QWidget* screenWidget() override { return this; }
     bool isSidePanelShown() const override { return bShowPVPanel; }
     void drawAllVideoWin(bool force, bool forExport) override;
@@ -251,10 +250,6 @@ private:
     // is abandoned (its walk aborted, its late result dropped).
     void abandonSearch();
     bool hasPlaybackRight() const;
-    // The recorder dropped the channel during the session; Play and Search
-    // refuse it with the message that it has no recordings.
-    bool isChannelGone(int channel) const;
-    bool refuseGoneChannel(int channel);
     void playOrPause();
     // Opens the stored range again; false, with the session closed, when the
     // recorder refuses it.
@@ -333,8 +328,6 @@ private:
     // Who is told how the export's search under way ended.
     std::function<void(int)> m_exportSearchDone;
     int m_port = 0;
-    // The recorder's channels 0 .. this - 1 are left of the login's (-1: all).
-    int m_presentChannels = -1;
     bool m_exportFileLost = false;
     bool m_exportEndedOnLeaving = false;
     bool m_exportLostWithSession = false;  // with m_exportEndedOnLeaving

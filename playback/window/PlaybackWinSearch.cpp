@@ -123,8 +123,6 @@ void PlaybackWin::doSearch()
     DebugOutput("endTime0-%d %d %d %d %d -%d\n", end.tm_year, end.tm_mon, end.tm_mday, end.tm_hour, end.tm_min, 0);
     if (sameMinute(start, end))
         return;
-    if (refuseGoneChannel(pvPanel->getCurrentChannelIndex()))
-        return;
 
     m_searching = true;
     m_stopFlag = 0;
