@@ -181,6 +181,9 @@ public:
 class ReplayStream : public TestStream {
 public:
     using TestStream::TestStream;
+    // The decoding thread ends before this class's part goes: it calls
+    // playsKeyFramesOnly() until then.
+    ~ReplayStream() override { stopProcess(); }
     std::atomic<bool> keyFramesOnly{false};
 
 protected:
