@@ -2,8 +2,8 @@
 // the recorder simulator for a long run, in which the simulator drops every
 // connection at a fixed period (orderly closes and resets in turn) and takes
 // new ones at once. It prints:
-//   - the resident memory after the warm-up and at the end, and its growth
-//     (target under 5%);
+//   - the resident memory after the warm-up and at the end (the least of
+//     a few seconds' readings at each), and its growth (target under 5%);
 //   - for each drop, when every channel asked for its stream again and when
 //     every tile showed moving pictures again (targets: the stream's replay
 //     delay plus slack, and the picture budget);
@@ -90,7 +90,8 @@ private slots:
         int missed = 0;
 
         sleepUntil(run, plan.warmUpSeconds * 1000LL, session);
-        const ProcessFigures start = readProcessFigures(pid);
+        ProcessFigures start = readProcessFigures(pid);
+        start.residentKiB = leastResidentKiB(pid, kResidentWindowMs, kResidentReadEveryMs);
         QVERIFY2(start.valid(), "the program ended during the warm-up");
         std::printf("after warm-up: resident %.1f MiB, %d file descriptors, %d threads\n", mebibytes(start.residentKiB),
                     start.openFiles, start.threads);
@@ -138,8 +139,9 @@ private slots:
                     recovered.openFiles, start.openFiles, firstRecovery.openFiles, recovered.threads, start.threads,
                     firstRecovery.threads, countsOk ? "ok" : "MISSED");
 
-        sleepUntil(run, m_options.seconds * 1000LL, session);
-        const ProcessFigures end = readProcessFigures(pid);
+        sleepUntil(run, m_options.seconds * 1000LL - kResidentWindowMs, session);
+        ProcessFigures end = readProcessFigures(pid);
+        end.residentKiB = leastResidentKiB(pid, kResidentWindowMs, kResidentReadEveryMs);
         const double growth =
             start.residentKiB > 0 ? 100.0 * double(end.residentKiB - start.residentKiB) / double(start.residentKiB) : 0;
         const bool memoryOk = end.valid() && growth < kMemoryGrowthTargetPercent;

@@ -25,13 +25,12 @@ constexpr int kRounds = 3;
 constexpr int kHugeBodyBytes = 16 * 1024 * 1024;
 // The event log poller asks every 20 s; an episode lasts until it has asked.
 constexpr int kEpisodeLimitMs = 45000;
-// After a round its memory is read every half second for a whole period of
+// After a round its memory is read every quarter second for a whole period of
 // the program's hand-back of its heaps' free room and a little more (which
 // takes in an event-log poll period too), and the least figure counts: what
 // the program keeps, whatever the phase of the hand-back and whatever a
 // loaded machine left queued in the streams at one instant.
 constexpr int kQuietAfterRoundMs = FreeHeapRoomTimers{}.returnEveryMs + 5000;
-constexpr int kResidentReadEveryMs = 500;
 // Bound on the resident memory after the rounds against the figure after
 // the first one (what a screen makes once counts in it).
 constexpr double kGrowthBoundPercent = 5.0;
@@ -49,16 +48,7 @@ void addHugeReplies(recsim::RecorderSim& sim)
 
 qint64 residentAfterQuiet(qint64 pid)
 {
-    QElapsedTimer quiet;
-    quiet.start();
-    qint64 least = readProcessFigures(pid).residentKiB;
-    while (quiet.elapsed() < kQuietAfterRoundMs) {
-        QThread::msleep(kResidentReadEveryMs);
-        const qint64 now = readProcessFigures(pid).residentKiB;
-        if (now > 0 && (least <= 0 || now < least))
-            least = now;
-    }
-    return least;
+    return leastResidentKiB(pid, kQuietAfterRoundMs, kResidentReadEveryMs);
 }
 
 QString growthText(qint64 before, qint64 after)

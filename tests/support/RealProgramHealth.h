@@ -53,6 +53,30 @@ constexpr double kMemoryGrowthTargetPercent = 5.0;
 
 inline double mebibytes(qint64 kib) { return double(kib) / 1024.0; }
 
+// The least resident memory read every everyMs over windowMs; -1 when the
+// process has gone. The program's heaps swing by a few MiB within seconds
+// as pictures and replies come and go and as the free room is handed back:
+// a single reading at each end of a run would weigh where in that swing
+// each fell, the least of a window compares like with like.
+inline qint64 leastResidentKiB(qint64 pid, int windowMs, int everyMs)
+{
+    QElapsedTimer window;
+    window.start();
+    qint64 least = readProcessFigures(pid).residentKiB;
+    while (window.elapsed() < windowMs) {
+        QThread::msleep(everyMs);
+        const qint64 now = readProcessFigures(pid).residentKiB;
+        if (now > 0 && (least <= 0 || now < least))
+            least = now;
+    }
+    return least;
+}
+
+// The soaks' window for the resident memory at each end of a run: longer
+// than the few seconds of the heaps' swing while video flows.
+constexpr int kResidentWindowMs = 10000;
+constexpr int kResidentReadEveryMs = 250;
+
 // The program's figures settle this long after a recovery or a change of
 // screen (the agent's and the event poller's short requests come and go).
 constexpr int kFiguresSettleMs = 30000;
