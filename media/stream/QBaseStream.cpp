@@ -752,8 +752,16 @@ void QBaseStream::drainHeldPictures()
             return;
         }
         const uint32_t start = GetTimer();
-        if (m_decoder->drain(&record) != VideoDecodeResult::Picture)
+        const int result = m_decoder->drain(&record);
+        if (result != VideoDecodeResult::Picture) {
+            // A drain that failed leaves the decoder as a failed decode
+            // does: made anew, or reset before its next packet.
+            if (result == VideoDecodeResult::Rebuild)
+                m_reinitNeeded = true;
+            else if (result != VideoDecodeResult::NoPicture)
+                m_decoder->reset();
             return;
+        }
         decodeTimeUs += elapsedUs(start);
         deliverPicture(&record);
     }

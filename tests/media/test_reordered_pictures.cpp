@@ -20,6 +20,7 @@ extern "C" {
 #include <libavutil/imgutils.h>
 }
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cstring>
@@ -215,6 +216,31 @@ public:
     QBaseVideoCodec* m_inner;
 };
 
+// The codec object of a plug-in whose drain fails once it has given out
+// what it held, and which then refuses every packet until it is reset.
+class CodecStuckAfterFailedDrain : public CodecWithoutDrain {
+public:
+    using CodecWithoutDrain::CodecWithoutDrain;
+    void reset() override
+    {
+        stuck = false;
+        CodecWithoutDrain::reset();
+    }
+    int decode(MediaFrameData* frame) override
+    {
+        return stuck ? VideoDecodeResult::Corrupt : CodecWithoutDrain::decode(frame);
+    }
+    int drain(MediaFrameData* frame) override
+    {
+        const int result = m_inner->drain(frame);
+        if (result == VideoDecodeResult::Picture)
+            return result;
+        stuck = true;
+        return VideoDecodeResult::Corrupt;
+    }
+    bool stuck = false;
+};
+
 VideoCodecPlugin* g_realPlugin = nullptr;
 
 void* createWithoutDrain(int codecId)
@@ -228,6 +254,12 @@ void destroyWithoutDrain(void* codec)
     auto* old = static_cast<CodecWithoutDrain*>(static_cast<QBaseVideoCodec*>(codec));
     g_realPlugin->destroyCodec(old->m_inner);
     delete old;
+}
+
+void* createStuckAfterFailedDrain(int codecId)
+{
+    auto* inner = static_cast<QBaseVideoCodec*>(g_realPlugin->createCodec(codecId));
+    return inner ? static_cast<QBaseVideoCodec*>(new CodecStuckAfterFailedDrain(inner)) : nullptr;
 }
 
 struct Clip {
@@ -292,6 +324,7 @@ private slots:
     void keyFramesOnly();
     void sizeChangeGivesOutTheHeldPicturesFirst();
     void pluginWithoutDrainStillDecodes();
+    void failedDrainResetsTheDecoder();
 
 private:
     void clipsTable();
@@ -559,6 +592,35 @@ void TestReorderedPictures::pluginWithoutDrainStillDecodes()
     QVERIFY2(m_export->caught.pictures() == given, qPrintable(describe(m_export->caught.pictures())));
     QCOMPARE(CodecWithoutDrain::callsPastTheEnd.load(), 0);
     m_stream.reset();  // its decoder goes back before the pool
+}
+
+// A plug-in whose drain fails is reset before its next packet, as after a
+// failed decode: in key-frame-only play, where each key frame is drained,
+// every key frame is shown, not every other one.
+void TestReorderedPictures::failedDrainResetsTheDecoder()
+{
+    CodecPluginRecord failing = *g_realPlugin;
+    failing.handle = nullptr;
+    failing.createCodec = createStuckAfterFailedDrain;
+    failing.destroyCodec = destroyWithoutDrain;
+    QCodecPool pool{QString()};
+    pool.addVideoDecoder(failing);
+
+    const Clip clip = makeClip(int(TestEncoder::Codec::H264), 2, true, 40, 5);
+    QList<EncodedFrame> keys;
+    for (const EncodedFrame& frame : clip.encoded.frames) {
+        if (frame.key)
+            keys.prepend(frame);
+    }
+    QVERIFY(keys.size() >= 6);
+    makeStream(&pool);
+    const auto streamFirst = qScopeGuard([&] { m_stream.reset(); });  // its decoder goes back before the pool
+    m_stream->keyFramesOnly = true;
+    for (int i = 0; i < keys.size(); ++i) {
+        feed(clip, {keys[i]});
+        QTRY_COMPARE_WITH_TIMEOUT(m_tile->caught.count(), i + 1, Wait);
+    }
+    QCOMPARE(m_tile->caught.wrong(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestReorderedPictures)
