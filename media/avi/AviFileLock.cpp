@@ -73,3 +73,9 @@ long long lastPictureStampInExportFile()
     QMutexLocker locker(&aviFileLock());
     return m_pAviFile ? m_pAviFile->lastWrittenPictureStamp() : -1;
 }
+
+long long rangeReachedInExportFile()
+{
+    QMutexLocker locker(&aviFileLock());
+    return m_pAviFile ? m_pAviFile->rangeReachedStamp() : -1;
+}

@@ -57,6 +57,8 @@ CAviFile::CAviFile(QWidget*, const char*, bool withAudio, uint width, uint heigh
     : QObject(nullptr), m_header(withAudio, width, height), m_withAudio(withAudio), m_width(width), m_height(height),
       m_fps(fps), m_flag(flag), m_gapFrames(gapFrames ? int64_t(gapFrames) : int64_t(5) * fps)
 {
+    if (fps > 0)
+        m_reach.setPictureTime(1000 / fps, m_gapFrames * 1000 / fps);
     if (maxSizeMB == 0) {
         m_sizeLimit = sizeCap;
         m_continueAtLimit = true;
@@ -297,6 +299,7 @@ int CAviFile::addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg
     if (m_chunks.videoChunks() > videoChunksBefore) {
         m_lastWrittenChunk = videoChunksBefore;
         m_lastWrittenStamp = s;
+        m_reach.note(s);
     }
     return result;
 }
@@ -417,17 +420,8 @@ int CAviFile::Stop()
 
 void CAviFile::setAviFrameCount(int startSeconds, int endSeconds)
 {
-    m_exportStart = startSeconds;
-    m_iExportAviFrameCount = endSeconds - startSeconds;
-    DebugOutput("setAviFrameCount-m_iExportAviFrameCount=%d\n", m_iExportAviFrameCount.load());
+    m_reach.setRange(startSeconds, endSeconds);
+    DebugOutput("setAviFrameCount-m_iExportAviFrameCount=%d\n", endSeconds - startSeconds);
 }
 
-int CAviFile::getAviFrameProgress() const
-{
-    const int64_t s = m_lastVideoStamp;
-    const int64_t length = m_iExportAviFrameCount;
-    if (s < 1000 || length <= 0)
-        return 0;
-    const int64_t progress = ((s / 1000 - m_exportStart) * 10000 + 10000) / length;
-    return int(std::clamp<int64_t>(progress, 0, 10000));
-}
+int CAviFile::getAviFrameProgress() const { return m_reach.progress(); }

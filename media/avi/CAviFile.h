@@ -12,6 +12,7 @@
 #include "media/avi/AviChunkWriter.h"
 #include "media/avi/AviHeaderRecord.h"
 #include "media/avi/ExportPictureEncoder.h"
+#include "media/avi/ExportRangeReach.h"
 #include "media/file/OpenFileWatch.h"
 #include "media/frame/MediaFrameData.h"
 
@@ -55,7 +56,16 @@ public:
     bool audioFormat(ushort* channels, uint* sampleRate, ushort* bitsPerSample) const;
 
     void setAviFrameCount(int startSeconds, int endSeconds);
+    // 0..10000, by the place in the range of the pictures written (a jump
+    // of the recorder's clock moves it no further than the recording).
     int getAviFrameProgress() const;
+    // The place (ms) within the export's range of the last picture written,
+    // on the pictures' clock; 0 before the first. Any thread.
+    long long rangeReachedStamp() const { return m_reach.reachedMs(); }
+    // A continuation file goes on from the place the previous file of the
+    // export reached. Only while no add operation is inside.
+    const ExportRangeReach& rangeReach() const { return m_reach; }
+    void continueRange(const ExportRangeReach& previous) { m_reach.carryFrom(previous); }
     uint getFreeSize() const { return m_budgetMB; }
     // The time stamp (ms) of the last picture that is in the file; 0 before
     // the first. Any thread.
@@ -132,7 +142,6 @@ private:
     std::vector<uint8_t> m_silence;
 
     QMutex m_frameLock;
-    std::atomic<int> m_iExportAviFrameCount{0};
-    std::atomic<int> m_exportStart{0};
+    ExportRangeReach m_reach;
     uint32_t m_budgetMB = 0;
 };

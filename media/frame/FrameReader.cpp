@@ -12,6 +12,9 @@ namespace {
 
 enum class DrainLines { None, Monitor2, Monitor3, Playback3, Playback5 };
 
+// A refusing status number longer than this is none the reader knows.
+constexpr int kRefusalNumberMaximum = 9999;
+
 // The tag as printable text for the log.
 void tagText(const MediaFrameData* record, char (&out)[5])
 {
@@ -33,6 +36,8 @@ void FrameReader::restart()
     m_phase = Phase::Header;
     m_wanted = HeaderSize;
     m_position = 0;
+    m_readingRefusal = false;
+    m_refusalNumber = -1;
 }
 
 void FrameReader::expectPlaybackPrefix()
@@ -40,6 +45,25 @@ void FrameReader::expectPlaybackPrefix()
     m_phase = Phase::PrefixFirst;
     m_wanted = HeaderSize;
     m_position = 0;
+    m_readingRefusal = false;
+    m_refusalNumber = -1;
+}
+
+void FrameReader::readRefusalNumber(const unsigned char* data, size_t length)
+{
+    for (size_t i = 0; i < length && m_readingRefusal; ++i) {
+        if (data[i] < '0' || data[i] > '9') {
+            m_readingRefusal = false;
+            break;
+        }
+        const int number = (m_refusalNumber < 0 ? 0 : m_refusalNumber) * 10 + (data[i] - '0');
+        if (number > kRefusalNumberMaximum) {
+            m_refusalNumber = -1;
+            m_readingRefusal = false;
+            break;
+        }
+        m_refusalNumber = number;
+    }
 }
 
 void FrameReader::feed(const unsigned char* data, size_t length, long long totalBytes)
@@ -67,7 +91,10 @@ void FrameReader::feed(const unsigned char* data, size_t length, long long total
             done += readPayload(piece, left);
             break;
         case Phase::Refused:
-            return;  // whatever else arrives is discarded
+            // Whatever else arrives is discarded, after the digits of a
+            // refusing status.
+            readRefusalNumber(piece, left);
+            return;
         }
     }
 }
@@ -92,6 +119,9 @@ size_t FrameReader::readPrefix(const unsigned char* data, size_t length)
         return 1;
     }
     refuse();
+    // The status: "-" and the recorder's number.
+    m_readingRefusal = m_prefix[1] == '-';
+    readRefusalNumber(data + 1, length - 1);
     drain(length - 1, int(DrainLines::Playback3));
     DebugOutput_NoTime("\n");
     return length;

@@ -50,6 +50,10 @@ public:
     void feed(const unsigned char* data, size_t length, long long totalBytes = 0);
 
     bool isRefused() const { return m_phase == Phase::Refused; }
+    // The number of a get reply that the recorder refused by its status
+    // ("\n-1\n" gives 1); -1 when the reply was not refused by its status
+    // or no number came.
+    int refusalNumber() const { return m_refusalNumber; }
     bool frameCompleted() const { return m_frameCompleted; }
     void clearFrameCompleted() { m_frameCompleted = false; }
     MediaFrameData* pendingRecord() const { return m_record; }
@@ -80,6 +84,8 @@ private:
     void unknownData(bool headerDone, size_t left, long long totalBytes, long long thisRead);
     size_t drain(size_t left, int lineKind);
     void refuse();
+    // The digits after a refusing status, as they come.
+    void readRefusalNumber(const unsigned char* data, size_t length);
 
     bool isLive() const { return m_source == Source::Live; }
 
@@ -94,5 +100,9 @@ private:
     uint32_t m_extensionLength = 0;
     unsigned char m_extension[CheckedExtensionBytes];
     unsigned char m_prefix[2] = {};
+    // Whether the digits of a refusing status are still to come, and the
+    // number so far.
+    bool m_readingRefusal = false;
+    int m_refusalNumber = -1;
     bool m_frameCompleted = false;
 };

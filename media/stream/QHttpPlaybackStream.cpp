@@ -103,6 +103,7 @@ bool QHttpPlaybackStream::setPlaybackInfo(const PlaybackInfo* info)
         return false;
     m_info = *info;
     m_sessionId[0] = '\0';
+    m_dataEnded = false;
     return true;
 }
 
@@ -466,6 +467,7 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
         return;
     }
     const bool refused = m_reader.isRefused();
+    const int refusal = m_reader.refusalNumber();
     DebugOutput("Playfile closed. Reset parameters (%d)\n", int(refused));
     m_reader.restart();
     restartFrameState();
@@ -483,6 +485,9 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
             nStatus = Closed;
             m_commandFailed = false;
             m_keepAliveTimer->stop();
+            m_dataEnded = refusal == DataEndedRefusal;
+            if (!m_dataEnded)
+                DebugOutput("Playfile session ended by the recorder before its range was sent (%d)\n", refusal);
             emit playbackClosed();
         }
     } else {

@@ -23,6 +23,10 @@ public:
     static constexpr int DataConnection = 0;
     static constexpr int CommandConnection = 1;
     static constexpr int SessionIdMaximum = 30;
+    // The status number with which the recorder refuses the data request of
+    // a session whose range it has sent to its end (a session it does not
+    // know, after a restart or once it dropped it, gets another).
+    static constexpr int DataEndedRefusal = 1;
 
     QHttpPlaybackStream(QObject* parent, QCodecPool* pool, int index);
     ~QHttpPlaybackStream() override;
@@ -52,6 +56,10 @@ public:
     const char* sessionId() const { return m_sessionId; }
     const PlaybackInfo& playbackInfo() const { return m_info; }
     bool isCommandFailed() const { return m_commandFailed; }
+    // The last session ended (playbackClosed) because the recorder had sent
+    // its range to the end; false when it ended for anything else (the
+    // recorder no longer knew it, a garbled reply).
+    bool isDataEnded() const { return m_dataEnded; }
     HttpConnection* connection(int index) const { return m_connections.http(index); }
 
 signals:
@@ -98,6 +106,7 @@ private:
     PlaybackInfo m_info;
     int m_index;
     bool m_commandFailed = false;
+    bool m_dataEnded = false;
     PlaybackCommandQueue m_commands;
     int m_currentRequest = -1;
     // The data request ended and the next one waits for the replay timer.

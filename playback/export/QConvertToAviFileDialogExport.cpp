@@ -50,7 +50,10 @@ int exportFileProgress()
 // How far the export file got, read before it is finished, and whether it
 // has left its path (looked at now: no picture may have come since).
 struct ExportReach {
-    long long lastPictureStamp = 0;  // ms; 0 when no picture is in the file
+    // ms: the place within the range of the last picture in the file, on
+    // the pictures' clock (a jump of the recorder's clock is not followed
+    // out of the range); 0 when no picture is in the file
+    long long reachedStamp = 0;
     bool sizeBudgetEnded = false;
     bool fileLost = false;
 };
@@ -60,7 +63,7 @@ ExportReach exportFileReach()
     QMutexLocker lock(&aviFileLock());
     ExportReach reach;
     if (m_pAviFile) {
-        reach.lastPictureStamp = m_pAviFile->lastWrittenPictureStamp();
+        reach.reachedStamp = m_pAviFile->rangeReachedStamp();
         reach.sizeBudgetEnded = m_pAviFile->sizeBudgetEnded();
         reach.fileLost = m_pAviFile->lookForLoss();
     }
@@ -91,13 +94,13 @@ QString writeRefusedText(const ExportReach& reach)
     // The file left its path (deleted, moved away, its disk gone): a
     // failure, wherever the file may still be.
     if (reach.fileLost)
-        return withTimeReached(kExportFailedText, reach.lastPictureStamp);
+        return withTimeReached(kExportFailedText, reach.reachedStamp);
     if (!reach.sizeBudgetEnded)
-        return withTimeReached(kDiskFullText, reach.lastPictureStamp);
+        return withTimeReached(kDiskFullText, reach.reachedStamp);
     return exportDialogText(
                QT_TRANSLATE_NOOP("QConvertToAviFileDialog",
                                  "The export has reached its size limit. The range was exported up to %1."))
-        .arg(recordingTimeText(reach.lastPictureStamp));
+        .arg(recordingTimeText(reach.reachedStamp));
 }
 
 }  // namespace
@@ -288,7 +291,7 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
         closeProgressBoxDialog();
         finishExportFile();
         if (progress <= kExportHardlyWritten || !complete || reach.fileLost)
-            showMyMessageBoxDialog(withTimeReached(kExportFailedText, reach.lastPictureStamp));
+            showMyMessageBoxDialog(withTimeReached(kExportFailedText, reach.reachedStamp));
     }
 }
 

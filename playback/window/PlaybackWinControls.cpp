@@ -233,8 +233,11 @@ void PlaybackWin::playbackClosed()
     if (sender() != m_stream.data() || nPlayMode == kPlayClosed)
         return;
     nPlayMode = kPlayClosed;
+    // Only a session whose range the recorder sent to its end ends an
+    // export in full; one it no longer knows (a restart, a dropped session)
+    // leaves the export short of its range.
     if (isExportFileOpen())
-        m_exportRangeEnded = true;
+        m_exportRangeEnded = m_stream->isDataEnded();
     const bool noFrame = m_stream->framesReceived == 0;
     if (noFrame) {
         clearPlayRange();

@@ -23,7 +23,10 @@ constexpr int kExportFramesPerSecond = 30;
 int PlaybackWin::EnableTranscoding(const char* path, bool resetCount, int width, int height, int maxSizeMB, bool flag)
 {
     QMutexLocker guard(&aviFileLock());
+    // Where the export stands in its range, for its continuation file.
+    ExportRangeReach reached;
     if (m_pAviFile) {
+        reached.carryFrom(m_pAviFile->rangeReach());
         const bool lost = m_pAviFile->fileLost();
         // Deleting the writer finishes its file (totals and index).
         delete m_pAviFile;
@@ -56,6 +59,8 @@ int PlaybackWin::EnableTranscoding(const char* path, bool resetCount, int width,
             }
             return -3;
         }
+        if (!resetCount)
+            writer->continueRange(reached);
         m_pAviFile = writer;
         DebugOutput("create CAviFile OK\n");
     }
@@ -115,6 +120,6 @@ void PlaybackWin::endExportOnLeaving(bool sessionLost)
     DebugOutput("the playback screen is left during an export: the export file is finished\n");
     m_exportEndedOnLeaving = true;
     m_exportLostWithSession = sessionLost;
-    m_exportLeftAtStamp = std::max(lastPictureStampInExportFile(), 0LL);
+    m_exportLeftAtStamp = std::max(rangeReachedInExportFile(), 0LL);
     finishExportFile();
 }

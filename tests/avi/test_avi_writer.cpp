@@ -134,6 +134,9 @@ private slots:
     void sizeLimit();
     void realSizeLimitOfTenMiB();
     void progress();
+    void progressFollowsTheRecording_data();
+    void progressFollowsTheRecording();
+    void progressGoesOnInTheContinuationFile();
     void jpegFramesAndTimeBar_data();
     void jpegFramesAndTimeBar();
     void pictureFormats_data();
@@ -432,6 +435,67 @@ void TestAviWriter::progress()
     QCOMPARE(e.writer->getAviFrameProgress(), 10000);
     QCOMPARE(e.picture(Base + 12000), AviResult::Ok);
     QCOMPARE(e.writer->getAviFrameProgress(), 10000);
+}
+
+// Pictures' time stamps (ms from the range's start): a time steps the range
+// of 20 s takes as recorded time, a gap to the next recording in the range,
+// and a jump of the recorder's clock, which moves the place one picture on.
+void TestAviWriter::progressFollowsTheRecording_data()
+{
+    constexpr qint64 hours3 = 3LL * 3600 * 1000;
+    QTest::addColumn<QList<qint64>>("stamps");
+    QTest::addColumn<qint64>("reachedMs");
+    QTest::addColumn<int>("progress");
+    QTest::newRow("one picture a second") << QList<qint64>{0, 1000, 2000, 3000, 4000} << qint64(4000) << 2500;
+    QTest::newRow("the clock 3 h on") << QList<qint64>{0, 1000, 2000, hours3 + 3000, hours3 + 4000}
+                                      << qint64(2000 + 33 + 1000) << 2000;
+    QTest::newRow("the clock 3 h back") << QList<qint64>{0, 1000, 2000, 3000 - hours3, 4000 - hours3}
+                                        << qint64(2000 + 33 + 1000) << 2000;
+    QTest::newRow("the clock 10 s back, within the range")
+        << QList<qint64>{10000, 11000, 12000, 2000, 3000} << qint64(12000 + 33 + 1000) << 7000;
+    QTest::newRow("the next recording 8 s later") << QList<qint64>{0, 1000, 9000, 10000} << qint64(10000) << 5500;
+    QTest::newRow("the first picture 3 h off")
+        << QList<qint64>{hours3, hours3 + 1000, hours3 + 2000} << qint64(2000) << 1500;
+    QTest::newRow("the key frame before the range") << QList<qint64>{-500} << qint64(0) << 500;
+    QTest::newRow("past the range's end") << QList<qint64>{18000, 19000, 20000, 21000} << qint64(19999) << 10000;
+}
+
+void TestAviWriter::progressFollowsTheRecording()
+{
+    QFETCH(QList<qint64>, stamps);
+    QFETCH(qint64, reachedMs);
+    QFETCH(int, progress);
+    Export e(false);
+    QVERIFY(e.open());
+    const int start = int(Base / 1000);
+    e.writer->setAviFrameCount(start, start + 20);
+    QCOMPARE(e.writer->rangeReachedStamp(), 0LL);
+    for (qint64 stamp : stamps)
+        QCOMPARE(e.picture(qint64(start) * 1000 + stamp), AviResult::Ok);
+    QCOMPARE(e.writer->getAviFrameProgress(), progress);
+    QCOMPARE(e.writer->rangeReachedStamp() - qint64(start) * 1000, reachedMs);
+}
+
+// The clock jumped in the first file of an export: its continuation file
+// goes on from the place the first reached, not from its own stamps.
+void TestAviWriter::progressGoesOnInTheContinuationFile()
+{
+    constexpr qint64 hours3 = 3LL * 3600 * 1000;
+    const int start = int(Base / 1000);
+    const qint64 startMs = qint64(start) * 1000;
+    Export first(false);
+    QVERIFY(first.open());
+    first.writer->setAviFrameCount(start, start + 20);
+    for (qint64 stamp : {0LL, 1000LL, 2000LL, hours3 + 3000})
+        QCOMPARE(first.picture(startMs + stamp), AviResult::Ok);
+    Export next(false);
+    QVERIFY(next.open());
+    next.writer->continueRange(first.writer->rangeReach());
+    next.writer->setAviFrameCount(start, start + 20);
+    QCOMPARE(next.writer->rangeReachedStamp(), startMs + 2033);
+    QCOMPARE(next.picture(startMs + hours3 + 4000), AviResult::Ok);
+    QCOMPARE(next.writer->rangeReachedStamp(), startMs + 3033);
+    QCOMPARE(next.writer->getAviFrameProgress(), 2000);
 }
 
 void TestAviWriter::jpegFramesAndTimeBar_data()

@@ -102,6 +102,8 @@ private slots:
     void liveAudioWithoutRightIsReused();
     void playbackPrefix_data();
     void playbackPrefix();
+    void refusingStatusNumber_data();
+    void refusingStatusNumber();
     void lyingLengthsRejected_data();
     void lyingLengthsRejected();
     void pictureSizesOutOfBoundsAreHandedOn_data();
@@ -295,6 +297,45 @@ void TestFrameReader::playbackPrefix()
     feed(reader, bytes.mid(offset));
     QCOMPARE(int(collector.frames.size()), accepted ? 1 : 0);
     QCOMPARE(reader.isRefused(), !accepted);
+}
+
+// The number of a status that refuses a get reply, whatever pieces the
+// reply comes in: the recorder's "-1" (the session's range sent to its end)
+// against "-3" (a session it does not know) and replies that carry none.
+void TestFrameReader::refusingStatusNumber_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<int>("number");
+    QTest::newRow("-1 in one piece") << QByteArray("\n-1\n") << QList<int>{} << 1;
+    QTest::newRow("-3 in one piece") << QByteArray("\n-3\n") << QList<int>{} << 3;
+    QTest::newRow("-1 byte by byte") << QByteArray("\n-1\n") << QList<int>{1, 1, 1, 1} << 1;
+    QTest::newRow("-12 split in its digits") << QByteArray("\n-12\n") << QList<int>{3, 1} << 12;
+    QTest::newRow("no number") << QByteArray("\n-\n") << QList<int>{} << -1;
+    QTest::newRow("not a status") << QByteArray("HTTP/1.1 500") << QList<int>{} << -1;
+    QTest::newRow("a number too long") << QByteArray("\n-123456\n") << QList<int>{} << -1;
+    QTest::newRow("accepted") << QByteArray("\n0\n") << QList<int>{} << -1;
+}
+
+void TestFrameReader::refusingStatusNumber()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QList<int>, pieces);
+    QFETCH(int, number);
+    Collector collector;
+    FrameReader reader(FrameReader::Source::Playback, collector);
+    reader.expectPlaybackPrefix();
+    int offset = 0;
+    for (int size : pieces) {
+        feed(reader, reply.mid(offset, size));
+        offset += size;
+    }
+    if (offset < reply.size())
+        feed(reader, reply.mid(offset));
+    QCOMPARE(reader.refusalNumber(), number);
+    // A new request forgets it.
+    reader.expectPlaybackPrefix();
+    QCOMPARE(reader.refusalNumber(), -1);
 }
 
 void TestFrameReader::lyingLengthsRejected_data()

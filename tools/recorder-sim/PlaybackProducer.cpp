@@ -62,6 +62,14 @@ AudioClipFuture PlaybackProducer::audioAt(qint64 recordedMs, const StreamFault& 
     return recordedMs >= fault.soundRateChangeAtMs ? m_changedAudio : m_session->audio;
 }
 
+qint64 PlaybackProducer::stampOnClock(qint64 stampMs, const StreamFault& fault) const
+{
+    const PlaybackSession& s = *m_session;
+    if (fault.clockJumpAtMs < 0 || s.segments.isEmpty())
+        return stampMs;
+    return stampMs - s.segments.first().first >= fault.clockJumpAtMs ? stampMs + fault.clockJumpByMs : stampMs;
+}
+
 QByteArray PlaybackProducer::audioUpTo(qint64 stampMs, const StreamFault& fault)
 {
     const PlaybackSession& s = *m_session;
@@ -82,8 +90,8 @@ QByteArray PlaybackProducer::audioUpTo(qint64 stampMs, const StreamFault& fault)
             return out;
         const qint64 duration = qint64(audio->samplesPerFrame) * 1000 / audio->sampleRate;
         if (recordedMs < fault.soundGapFromMs || recordedMs >= fault.soundGapToMs)
-            out += buildAudioFrame(s.audioTag, *audio, int((m_nextAudioStamp / duration) % count), m_nextAudioStamp,
-                                   s.layout.name, true);
+            out += buildAudioFrame(s.audioTag, *audio, int((m_nextAudioStamp / duration) % count),
+                                   stampOnClock(m_nextAudioStamp, fault), s.layout.name, true);
         m_nextAudioStamp += duration;
     }
     return out;
@@ -164,7 +172,7 @@ StreamProducer::Step PlaybackProducer::next()
     VideoFrameLayout layout = s.layout;
     if (!streamFault.overrideTag.isEmpty())
         layout.tag = streamFault.overrideTag;
-    step.bytes = buildVideoFrame(layout, *clip, int(index % clip->frames.size()), stamp);
+    step.bytes = buildVideoFrame(layout, *clip, int(index % clip->frames.size()), stampOnClock(stamp, streamFault));
     if (streamFault.lyingLength > 0 && !m_lieDone && m_framesSent >= streamFault.afterFrames) {
         m_lieDone = true;
         lieInHeader(&step.bytes, streamFault.lyingLength);

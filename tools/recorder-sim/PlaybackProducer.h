@@ -22,6 +22,8 @@ private:
     std::shared_ptr<const VideoClip> currentClip(const StreamFault& fault);
     QByteArray audioUpTo(qint64 stampMs, const StreamFault& fault);
     AudioClipFuture audioAt(qint64 recordedMs, const StreamFault& fault);
+    // The time stamp a frame at stampMs carries on the recorder's clock.
+    qint64 stampOnClock(qint64 stampMs, const StreamFault& fault) const;
 
     SimCore& m_core;
     std::shared_ptr<PlaybackSession> m_session;

@@ -264,6 +264,16 @@ void PlaybackSessions::get(const HttpRequest& request, SimConnection& connection
                            fault && fault->randomPieces);
 }
 
+void PlaybackSessions::dropAll()
+{
+    for (const std::shared_ptr<PlaybackSession>& s : std::as_const(m_sessions)) {
+        s->state = PlaybackSession::State::Closed;
+        if (s->data)
+            s->data->closeWith(CloseMode::Fin);
+    }
+    m_sessions.clear();
+}
+
 QList<PlaybackSessionInfo> PlaybackSessions::info() const
 {
     QList<PlaybackSessionInfo> out;

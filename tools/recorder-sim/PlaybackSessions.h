@@ -60,6 +60,9 @@ public:
     // The get verb on a data connection.
     void get(const HttpRequest& request, SimConnection& connection, const Fault* fault);
     QList<PlaybackSessionInfo> info() const;
+    // Forgets every session, ending its data reply: a request for it is
+    // answered as for a session the recorder does not know.
+    void dropAll();
 
 private:
     Reply open(const HttpRequest& request);

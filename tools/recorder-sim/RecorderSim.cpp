@@ -17,6 +17,13 @@ RecorderSim::~RecorderSim() { m_core->stop(); }
 
 bool RecorderSim::start(quint16 port, const QString& address) { return m_core->start(port, address); }
 void RecorderSim::stop() { m_core->stop(); }
+bool RecorderSim::restart()
+{
+    const quint16 listened = m_core->port();
+    const QString on = m_core->address();
+    m_core->stop();
+    return m_core->start(listened, on);
+}
 bool RecorderSim::isRunning() const { return m_core->isRunning(); }
 quint16 RecorderSim::port() const { return m_core->port(); }
 QString RecorderSim::address() const { return m_core->address(); }
@@ -288,6 +295,11 @@ QList<PlaybackSessionInfo> RecorderSim::playbackSessions() const
     QList<PlaybackSessionInfo> sessions;
     m_core->onServerThread([&](SimServer& server) { sessions = server.playback().info(); });
     return sessions;
+}
+
+void RecorderSim::dropPlaybackSessions()
+{
+    m_core->onServerThread([](SimServer& server) { server.playback().dropAll(); });
 }
 
 void RecorderSim::addFault(Endpoint endpoint, const Fault& fault)

@@ -35,6 +35,10 @@ public:
     bool start(quint16 port = 0, const QString& address = QStringLiteral("127.0.0.1"));
     void stop();
     bool isRunning() const;
+    // A recorder that restarted: every connection dropped and every
+    // playback session forgotten, then listening again on the same port.
+    // False when the port cannot be bound again.
+    bool restart();
     quint16 port() const;
     QString address() const;
 
@@ -134,6 +138,10 @@ public:
     // Pace frames as fast as the socket takes them (speeds up tests).
     void setPlaybackTurbo(bool on);
     QList<PlaybackSessionInfo> playbackSessions() const;
+    // Forgets every playback session, as a recorder that dropped them: the
+    // session's data reply ends, and a request for it gets the answer for a
+    // session the recorder does not know ("-3").
+    void dropPlaybackSessions();
 
     // ---- faults -------------------------------------------------------------------
     // Faults per endpoint; several may be active. A fault with `times` > 0

@@ -152,6 +152,12 @@ struct StreamFault {
     qint64 soundGapToMs = -1;
     qint64 soundRateChangeAtMs = -1;
     int soundRateThen = 0;
+    // Playback only: the recorder's clock jumped while it recorded. From
+    // clockJumpAtMs (ms from the start of the recording) on, the frames'
+    // time stamps (pictures and sound) are clockJumpByMs later (earlier
+    // when negative) than their place in the recording.
+    qint64 clockJumpAtMs = -1;
+    qint64 clockJumpByMs = 0;
 };
 
 struct MediaOptions {

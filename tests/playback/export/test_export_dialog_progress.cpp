@@ -44,11 +44,12 @@ public:
         m_pAviFile = writer;
     }
     // Writes a picture that brings the progress to p (1..10000).
-    bool writeProgress(int p)
+    bool writeProgress(int p) { return writeStamp((long long)(kRangeStart + p - 1) * 1000); }
+    // Writes a picture with that time stamp (ms).
+    bool writeStamp(long long stampMs)
     {
         QByteArray picture = TestPictures::i420Gradient(176, 144, frames++);
-        MediaFrameData frame =
-            TestPictures::frame(MediaOutputFormat::I420, 176, 144, picture, (long long)(kRangeStart + p - 1) * 1000);
+        MediaFrameData frame = TestPictures::frame(MediaOutputFormat::I420, 176, 144, picture, stampMs);
         return addVideoToExportFile(&frame, nullptr, "Lobby") == 0;
     }
     static int progress()
@@ -127,6 +128,8 @@ private slots:
     void tickFollowsTheProgressAndResumesOnStillTicks();
     void tenStillTicksEndTheExport_data();
     void tenStillTicksEndTheExport();
+    void clockJumpMovesTheProgressNoFurtherThanTheRecording_data();
+    void clockJumpMovesTheProgressNoFurtherThanTheRecording();
     void confirmedCancelEndsOnTheSecondStillTick();
     void diskFullMarkGivesItsMessageOnce();
     void diskFullReportedAfterTheStopGivesItsMessage();
@@ -223,6 +226,38 @@ void TestExportDialogProgress::tenStillTicksEndTheExport()
     QVERIFY(f.dialog->usbStateTimer()->isActive());
     QCOMPARE(shownMessage(f.dialog), message);
     QCOMPARE(file.readsBack(), !fileDeleted);
+}
+
+void TestExportDialogProgress::clockJumpMovesTheProgressNoFurtherThanTheRecording_data()
+{
+    QTest::addColumn<long long>("jumpMs");
+    QTest::newRow("3 h on, past the range") << 3LL * 3600 * 1000;
+    QTest::newRow("3 h back, before the range") << -3LL * 3600 * 1000;
+}
+
+// 20 s of pictures a second apart, then the recorder's clock jumps and five
+// pictures more come a second apart: the export has 24 s of its range (and
+// a picture's time at the jump), not all or none of it. Ten still ticks then end it short of its range: the
+// failure, at the time reached within the range.
+void TestExportDialogProgress::clockJumpMovesTheProgressNoFurtherThanTheRecording()
+{
+    QFETCH(long long, jumpMs);
+    ExportDialogFixture f;
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    const long long start = (long long)kRangeStart * 1000;
+    for (int second = 0; second <= 20; ++second)
+        QVERIFY(file.writeStamp(start + second * 1000LL));
+    for (int second = 1; second <= 5; ++second)
+        QVERIFY(file.writeStamp(start + jumpMs + (20 + second) * 1000LL));
+    tick(f.dialog);
+    QCOMPARE(RunningExportFile::progress(), 25);
+    tick(f.dialog, 10);
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QCOMPARE(f.host.stops, 1);
+    QCOMPARE(shownMessage(f.dialog), kFailedText + stoppedAt(25));
+    QVERIFY(file.readsBack());
 }
 
 // Cancel asks first; confirmed, it stops the writers and the playback and
