@@ -1,6 +1,7 @@
 #include "widgets/panel/QPanelButton.h"
 
 #include "widgets/panel/QBaseControlPanel.h"
+#include "widgets/style/FocusMark.h"
 
 #include <QPainter>
 
@@ -76,4 +77,8 @@ void QPanelButton::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), picture, QRect(x() - m_offsetX, y() - m_offsetY, width(), height()));
+    // The skin's pictures show the pointer and the checked state, never
+    // the focus.
+    if (hasFocus())
+        FocusMark::draw(painter, rect());
 }

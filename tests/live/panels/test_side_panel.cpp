@@ -12,6 +12,7 @@
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/LeftButtonStateTestHook.h"
 #include "widgets/panel/QPanelButton.h"
+#include "widgets/style/FocusMark.h"
 #include "widgets/panel/QPanelComboBox.h"
 
 #include <QApplication>
@@ -228,6 +229,28 @@ private slots:
         QCOMPARE(pressed.count(), 2);
         QCOMPARE(released.count(), 2);
         QCOMPARE(released.last().at(0).toInt(), int(AudioButton));
+    }
+
+    // The focused button carries the focus mark over its skin picture,
+    // checked or not.
+    void focusedButtonIsMarked()
+    {
+        SidePanelFixture f;
+        for (int index : {int(AudioButton), int(DigitalZoomButton)}) {
+            QPanelButton* button = f.button(index);
+            QPanelButton* other = f.button(index == AudioButton ? DigitalZoomButton : AudioButton);
+            button->setCheckable(true);
+            button->setChecked(index == DigitalZoomButton);
+            other->setFocus(Qt::TabFocusReason);
+            const QImage unfocused = button->grab().toImage();
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(button->hasFocus());
+            const QImage focused = button->grab().toImage();
+            QVERIFY2(focused != unfocused, button->objectName().toLatin1());
+            QCOMPARE(focused.pixelColor(0, 0), FocusMark::colour());
+            QCOMPARE(focused.pixelColor(button->width() - 1, button->height() / 2), FocusMark::colour());
+            QVERIFY(unfocused.pixelColor(0, 0) != FocusMark::colour());
+        }
     }
 
     // Tab cycles over what is shown and enabled only; Shift+Tab goes back
