@@ -21,6 +21,9 @@ struct InitInfoReply {
     bool hasName = false, hasVersion = false, hasBuild = false;
     std::string name, version, build;
     int channelCount = 0;  // clamped to 0..128
+    // The reply named the count (its line came with a number); a reply cut
+    // short before it leaves channelCount 0 without saying so.
+    bool hasChannelCount = false;
     bool separatorOk = false;
     std::vector<InitInfoCamera> cameras;  // as many as were read before a stop
 };

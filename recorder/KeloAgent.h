@@ -39,6 +39,11 @@ public:
     bool isRunningFlag() const { return m_bRunning.load(); }
     bool isConnected() const { return m_bConnected.load(); }
     int channelCount() const { return m_nChannelCount.load(); }
+    // The count above is one the recorder named: false before the first
+    // reading and after an initial information cut short before its count
+    // line (the count then reads 0 though the recorder may have channels),
+    // until the next reading that names it.
+    bool channelCountRead() const { return m_bChannelCountRead.load(); }
     int serverIndex() const { return m_nServerIndex; }
     void setServerIndex(int index) { m_nServerIndex = index; }
     const std::string& address() const { return m_strIPAddress; }
@@ -94,6 +99,7 @@ private:
     std::string m_strAuthData;
     std::atomic<unsigned> m_nPort{0};
     std::atomic<int> m_nChannelCount{0};
+    std::atomic<bool> m_bChannelCountRead{false};
     std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bConnected{false};
     int m_nStop = 0;  // shared with every CHttpTran of the agent as abort flag

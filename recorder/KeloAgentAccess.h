@@ -27,7 +27,13 @@ struct KeloAgentAccess {
     // Under the data mutex.
     static void remakeChannels(KeloAgent* agent, int count) { agent->remakeChannels(count); }
     // Under the data mutex.
-    static void setChannelCount(KeloAgent* agent, int count) { agent->m_nChannelCount.store(count); }
+    static void setChannelCount(KeloAgent* agent, int count)
+    {
+        agent->m_nChannelCount.store(count);
+        agent->m_bChannelCountRead.store(true);
+    }
+    // Under the data mutex: whether the last reading named the count.
+    static void setChannelCountRead(KeloAgent* agent, bool read) { agent->m_bChannelCountRead.store(read); }
     // Under the data mutex.
     static std::string& serverName(KeloAgent* agent) { return agent->m_strServerName; }
     static int* stopFlag(KeloAgent* agent) { return &agent->m_nStop; }

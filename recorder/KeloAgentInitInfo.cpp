@@ -13,6 +13,7 @@
 #include "recorder/XmlData.h"
 
 #include <QMutexLocker>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,6 +173,8 @@ void readInitInfoReply(CHttpTran& tran, const int* stop, InitInfoReply* reply)
             reply->build = value;
             break;
         default: {
+            const unsigned char first = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
+            reply->hasChannelCount = isdigit(first) != 0 || first == '-';
             int count = atoi(value.c_str());
             reply->channelCount = count < 0            ? 0
                 : count > ProtocolCounts::kMaxChannels ? ProtocolCounts::kMaxChannels
@@ -215,6 +218,7 @@ bool applyInitInfoReply(KeloAgent* agent, const InitInfoReply& reply)
     if (reply.channelCount != static_cast<int>(agent->m_vChannels.size())
         || reply.channelCount != agent->channelCount())
         KeloAgentAccess::remakeChannels(agent, reply.channelCount);
+    KeloAgentAccess::setChannelCountRead(agent, reply.hasChannelCount);
     if (!reply.separatorOk)
         return false;
     for (size_t i = 0; i < reply.cameras.size() && i < agent->m_vChannels.size(); ++i) {

@@ -12,6 +12,7 @@
 //   MainWinInit.cpp          init and doMonitorLogin
 //   MainWinStatusEvents.cpp  status events, port change, bar buttons
 //   MainWinRights.cpp        the channels' rights given to the streams
+//   MainWinChannelCount.cpp  channels the recorder drops or gets back
 //   MainWinSession.cpp       playback switch and logout
 //   MainWinDrawing.cpp       video area, repaint pacing, painting, panels
 //   MainWinHousekeeping.cpp  clock, event-log indicator, highlight, profiling
@@ -181,6 +182,10 @@ public:
     QHttpMonitorStream* streamOfChannel(int channel) const;
     // The channel has a stream that passed the filter.
     bool isChannelShown(int channel) const;
+    // Channels of the login the recorder still has (0 .. this - 1), as its
+    // status agent last reported them; -1 until the login has given the
+    // streams their channels.
+    int presentChannels() const { return m_presentChannels; }
     int selectedTile() const;
 
     // ---- Side panel: PTZ, presets, digital zoom, sound ----
@@ -387,6 +392,10 @@ private:
     enum class RightsUpdate { EveryStream, ChangedStreams };
     bool applyRights(const QPointer<MainWin>& self, unsigned serial, RightsUpdate update, bool* applied = nullptr);
     bool settle(const QPointer<MainWin>& self, unsigned serial);
+    // The recorder's channel count as the agent last read it, applied to the
+    // streams, the layout and the playback screen; *applied is set when a
+    // channel went or came back. False when the session ended meanwhile.
+    bool applyChannelCount(const QPointer<MainWin>& self, unsigned serial, bool* applied);
     // The window is gone, or a logout ended the session of that serial.
     static bool sessionEnded(const QPointer<MainWin>& self, unsigned serial);
 
@@ -455,6 +464,13 @@ private:
     bool storeOption(bool& field, bool on, const char* key);
 
     unsigned m_sessionSerial = 0;
+    // The channel count the recorder reported last, and the channels of the
+    // login it still has; kChannelsNotKnown while a login sets up its
+    // streams (a status event served meanwhile must not give them channels
+    // before their connections are made).
+    static constexpr int kChannelsNotKnown = -1;
+    int m_reportedChannels = kChannelsNotKnown;
+    int m_presentChannels = kChannelsNotKnown;
 
     // While init waits for the agent (serving events), the agent's status
     // events and the save-and-restore event are held, not handled: the

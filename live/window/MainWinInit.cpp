@@ -283,6 +283,7 @@ int MainWin::doMonitorLogin()
     nPTZCommand = -1;
     bDZLeftPressed = bDZDragged = bDZZoomInPending = bDZZoomedByHold = false;
     nDZPressTime = 0;
+    m_reportedChannels = m_presentChannels = kChannelsNotKnown;
 
     if (!createStreams())
         return 0;
@@ -297,6 +298,9 @@ int MainWin::doMonitorLogin()
         if (sessionEnded(self, serial))
             return 0;
     }
+    // From here on the status events apply the recorder's count: a change
+    // since init comes with the next one.
+    m_reportedChannels = m_presentChannels = nTotalChannel;
 
     show();
     setMouseTracking(true);

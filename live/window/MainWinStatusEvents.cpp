@@ -1,6 +1,7 @@
 // The live window's part in the recorder's status events (camera changes,
-// changed stream lists, states and rights, a new web port, the end of the
-// session), the save-and-restore event, and the control bar's buttons.
+// changed stream lists, states, rights and channel count, a new web port,
+// the end of the session), the save-and-restore event, and the control
+// bar's buttons.
 #include "live/window/MainWin.h"
 
 #include "core/DebugLog.h"
@@ -111,6 +112,9 @@ void MainWin::handleStatusEvent(const MyServerStatusUpdateEvent& event)
     // stream that gains the live view connects at its next retry.
     bool changed = false;
     if (!applyRights(self, serial, RightsUpdate::ChangedStreams, &changed))
+        return;
+    // Channels the recorder dropped stop; channels it got back reconnect.
+    if (!applyChannelCount(self, serial, &changed))
         return;
     changed = checkChangedCameras(event) || changed;
     if (sessionEnded(self, serial))

@@ -14,6 +14,9 @@ public:
     virtual void doPortChanged(int port) = 0;
     // Refreshes the playback panels while the playback screen is shown.
     virtual void updatePlaybackPanel() = 0;
+    // The recorder now has the session's channels 0 .. count - 1 only: a
+    // session on a channel it dropped ends, and Play and Search refuse one.
+    virtual void setPresentChannelCount(int count) = 0;
     // Ends the playback session (logout).
     virtual void doPlaybackLogout() = 0;
     // The screen's widget (the bar sends it the wheel turned over the bar).

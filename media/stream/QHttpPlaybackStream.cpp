@@ -208,11 +208,11 @@ int QHttpPlaybackStream::doClose(bool wait)
     return sessionCommand(PlayCommand::Close, wait);
 }
 
-void QHttpPlaybackStream::giveUpSession()
+void QHttpPlaybackStream::giveUpSession(const char* reason)
 {
     if (nStatus == Closed)
         return;
-    DebugOutput("playback session given up: it could not be closed\n");
+    DebugOutput("playback session given up: %s\n", reason);
     nStatus = Closed;
     m_sessionId[0] = '\0';
     m_dataRequestDue = false;

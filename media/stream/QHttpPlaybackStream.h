@@ -49,9 +49,10 @@ public:
     int doSetSpeed(int newSpeed, bool wait);
     int doForward(bool wait);
     int doBackward(bool wait);
-    // The session could not be closed (its recorder is gone): it is dropped
-    // here, and no data or keep-alive request is made for it any more.
-    void giveUpSession();
+    // The session is dropped here without waiting for its close (which
+    // failed, or is on its way): no data or keep-alive request is made for
+    // it any more. The reason goes into the log.
+    void giveUpSession(const char* reason);
 
     const char* sessionId() const { return m_sessionId; }
     const PlaybackInfo& playbackInfo() const { return m_info; }

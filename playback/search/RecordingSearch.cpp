@@ -1,10 +1,22 @@
 #include "playback/search/RecordingSearch.h"
 
+#include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
 #include "playback/search/FolderWalk.h"
 #include "playback/search/ListingRequestBudget.h"
+#include "recorder/ProtocolTimers.h"
 
 namespace {
+
+// A recorder has channels 0 .. kMaxChannels - 1: an index beyond them (-1,
+// no camera, read as unsigned) names no folder, and none is asked for.
+bool isSearchableChannel(unsigned channelIndex)
+{
+    if (channelIndex < unsigned(ProtocolCounts::kMaxChannels))
+        return true;
+    DebugOutput("RecordingSearch--no channel %u to search\n", channelIndex);
+    return false;
+}
 
 bool searchTree(const RecorderLogin& login, const char* root, unsigned channelIndex, CKelomarkFindFileData* list,
                 const tm& start, const tm& end, int* abortFlag, ListingRequestBudget& budget)
@@ -16,7 +28,7 @@ bool searchTree(const RecorderLogin& login, const char* root, unsigned channelIn
 bool walkAlone(bool forward, const char* root, unsigned channelIndex, CKelomarkFindFileData* list, const tm* start,
                const tm* end, int* abortFlag)
 {
-    if (root == nullptr || list == nullptr || start == nullptr || end == nullptr)
+    if (root == nullptr || list == nullptr || start == nullptr || end == nullptr || !isSearchableChannel(channelIndex))
         return false;
     ListingRequestBudget budget(RecordingSearch::kMaxListingRequestsPerSearch);
     const RecorderLogin login;
@@ -38,6 +50,8 @@ bool RecordingSearch::QueryPlaybackFileListByHttp(const RecorderLogin& login, CK
                                                   int* abortFlag)
 {
     if (list == nullptr || start == nullptr || end == nullptr)
+        return false;
+    if (!isSearchableChannel(channelIndex))
         return false;
     ListingRequestBudget budget(kMaxListingRequestsPerSearch);
     bool alarmFound = false;

@@ -74,6 +74,7 @@ public:
     void doPortChanged(int port) override;
     void updatePlaybackPanel() override;
     void doPlaybackLogout() override;
+    void setPresentChannelCount(int count) override;
     QWidget* screenWidget() override { return this; }
     bool isSidePanelShown() const override { return bShowPVPanel; }
     void drawAllVideoWin(bool force, bool forExport) override;
@@ -250,6 +251,11 @@ private:
     // is abandoned (its walk aborted, its late result dropped).
     void abandonSearch();
     bool hasPlaybackRight() const;
+    // No channel (-1: no camera checked), or one the recorder dropped during
+    // the session; Play, Search and the export refuse it with the message
+    // that it has no recordings.
+    bool isChannelGone(int channel) const;
+    bool refuseGoneChannel(int channel);
     void playOrPause();
     // Opens the stored range again; false, with the session closed, when the
     // recorder refuses it.
@@ -328,6 +334,8 @@ private:
     // Who is told how the export's search under way ended.
     std::function<void(int)> m_exportSearchDone;
     int m_port = 0;
+    // The recorder's channels 0 .. this - 1 are left of the login's (-1: all).
+    int m_presentChannels = -1;
     bool m_exportFileLost = false;
     bool m_exportEndedOnLeaving = false;
     bool m_exportLostWithSession = false;  // with m_exportEndedOnLeaving

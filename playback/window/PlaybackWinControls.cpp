@@ -1,7 +1,8 @@
-// The bar's play buttons, the sound switch, the playback right and the end
-// of a session by the recorder. The play state follows the user's requests;
-// the recorder's replies to pause, resume, stop, file steps and direction are
-// not examined. A reopen the recorder refuses leaves the session closed.
+// The bar's play buttons, the sound switch, the playback right, a channel
+// the recorder drops and the end of a session by the recorder. The play
+// state follows the user's requests; the recorder's replies to pause,
+// resume, stop, file steps and direction are not examined. A reopen the
+// recorder refuses leaves the session closed.
 #include "playback/window/PlaybackWin.h"
 
 #include "core/DebugLog.h"
@@ -103,6 +104,9 @@ void PlaybackWin::doPlaybackButtonActionPH(int index, bool clicked, bool checked
 
 void PlaybackWin::playOrPause()
 {
+    // A range whose camera the recorder no longer has cannot be played again.
+    if (nPlayMode != kPlayPlaying && isSelectedChannelPlayable() && refuseGoneChannel(m_stream->channelId()))
+        return;
     if (nPlayMode == kPlayPlaying) {
         m_stream->doPause(true);
         nPlayMode = kPlayPaused;
@@ -223,6 +227,44 @@ void PlaybackWin::setAllPermission()
         bSliderFollows = false;
         if (m_stream)
             m_stream->setEnable(false);
+    }
+    updatePlaybackPanel();
+}
+
+bool PlaybackWin::isChannelGone(int channel) const
+{
+    return channel < 0 || (m_presentChannels >= 0 && channel >= m_presentChannels);
+}
+
+bool PlaybackWin::refuseGoneChannel(int channel)
+{
+    if (!isChannelGone(channel))
+        return false;
+    DebugOutput("PlaybackWin--channel %d is gone\n", channel);
+    warning(QCoreApplication::translate("PlaybackClass", "No recording files were found."));
+    return true;
+}
+
+// A session on a channel the recorder dropped ends at once. Its close is
+// sent without waiting for the answer (this runs inside the live window's
+// status event, which must not serve events in a wait of its own) and the
+// session is dropped here meanwhile: no data or keep-alive is asked for it,
+// and the tile no longer shows its last picture and title.
+void PlaybackWin::setPresentChannelCount(int count)
+{
+    m_presentChannels = count;
+    if (m_stream && isChannelGone(m_stream->channelId()) && nPlayMode != kPlayClosed) {
+        DebugOutput("PlaybackWin--the session's channel %d is gone\n", m_stream->channelId());
+        nPlayMode = kPlayClosed;
+        if (m_stream->nStatus != QHttpPlaybackStream::Closed) {
+            m_stream->doClose(false);
+            m_stream->giveUpSession("its camera is gone");
+        }
+        bSliderFollows = false;
+        m_stream->setEnable(false);
+        setSpeedSliderRange(PHPanelButtons::kForwardSpeedSteps);
+        if (videoWin)
+            videoWin->updateVideoStatus(false);
     }
     updatePlaybackPanel();
 }

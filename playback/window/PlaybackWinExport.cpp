@@ -53,6 +53,13 @@ void PlaybackWin::doConvertSearch(int channel, int recordingType, QDate startDat
         done(-1);
         return;
     }
+    // No camera, or one the recorder dropped: nothing to list, and the
+    // session playing stays (the dialog says no recordings were found).
+    if (isChannelGone(channel)) {
+        DebugOutput("doConvertSearch--error-channel %d is gone\n", channel);
+        done(-2);
+        return;
+    }
     const tm start = searchTime(startDate, startTime);
     const tm end = searchTime(endDate, endTime);
     DebugOutput("tm_isdst=%d\n", currentDaylightSavingFlag());
@@ -221,7 +228,7 @@ void PlaybackWin::stopConvertPlayback()
         }
         // Every close failed: the recorder is gone, and the session with it.
         if (m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed)
-            m_stream->giveUpSession();
+            m_stream->giveUpSession("it could not be closed");
         bSliderFollows = false;
         if (m_stream)
             m_stream->setEnable(false);

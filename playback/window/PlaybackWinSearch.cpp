@@ -123,6 +123,10 @@ void PlaybackWin::doSearch()
     DebugOutput("endTime0-%d %d %d %d %d -%d\n", end.tm_year, end.tm_mon, end.tm_mday, end.tm_hour, end.tm_min, 0);
     if (sameMinute(start, end))
         return;
+    // No camera checked, or one the recorder dropped: there is no folder
+    // of it to list.
+    if (refuseGoneChannel(pvPanel->getCurrentChannelIndex()))
+        return;
 
     m_searching = true;
     m_stopFlag = 0;

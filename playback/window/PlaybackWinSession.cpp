@@ -69,6 +69,8 @@ void PlaybackWin::reset()
     if (kmFindFileList)
         kmFindFileList->RemoveAll();
     nPlayMode = kPlayClosed;
+    // A new session starts with every camera of its login.
+    m_presentChannels = -1;
     m_pressTimeMs = 0;
     m_dragArmed = m_dragged = m_zoomInHeld = m_zoomInRan = false;
     clearPlayRange();

@@ -193,6 +193,42 @@ private slots:
         QCOMPARE(recordCount(agent), 128);
     }
 
+    // Whether the reply named the channel count: a reply cut short before
+    // its count line, or one without a number there, leaves the agent's
+    // count 0 but not named; the status line names it again.
+    void initInfoNamesTheCount_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("count");
+        const QByteArray head = "server name=A\nversion=1\nbuild=1\n";
+        QTest::newRow("16") << head + "channel number=16\n//----------\n" << true << 16;
+        QTest::newRow("0") << head + "channel number=0\n//----------\n" << true << 0;
+        QTest::newRow("cut before the count") << QByteArray("server name=A\nversion=1\n") << false << 0;
+        QTest::newRow("no number") << head + "channel number=\n//----------\n" << false << 0;
+        QTest::newRow("not a number") << head + "channel number=many\n//----------\n" << false << 0;
+    }
+    void initInfoNamesTheCount()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, named);
+        QFETCH(int, count);
+        KeloAgent agent("127.0.0.1", 80, "u", "p");
+        QVERIFY(!agent.channelCountRead());
+        TranOnBytes source(bytes);
+        InitInfoReply reply;
+        readInitInfoReply(source.tran, nullptr, &reply);
+        QCOMPARE(reply.hasChannelCount, named);
+        applyInitInfoReply(&agent, reply);
+        QCOMPARE(agent.channelCountRead(), named);
+        QCOMPARE(agent.channelCount(), count);
+        StatusDigits digits;
+        parseStatusDigitLine("004", &digits);
+        applyStatusDigits(&agent, digits);
+        QVERIFY(agent.channelCountRead());
+        QCOMPARE(agent.channelCount(), 4);
+    }
+
     // The recorder's name is cut to 63 bytes between two characters.
     void initInfoNameIsCutBetweenCharacters_data()
     {

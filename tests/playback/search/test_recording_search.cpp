@@ -411,6 +411,30 @@ private slots:
         QCOMPARE(listedFolders(sim), QStringList());
     }
 
+    // A channel index no recorder has (-1, no camera, read as unsigned; the
+    // first past the channel cap) lists no folder, in the search and in the
+    // walks alone; the last channel under the cap is listed.
+    void channelOutsideTheCapListsNothing()
+    {
+        recsim::RecorderSim sim;
+        QVERIFY(startSim(sim));
+        const tm start = rangeTime("2024-05-01 10:00");
+        const tm end = rangeTime("2024-05-01 11:00");
+        for (const unsigned channel : {unsigned(-1), 128u}) {
+            CKelomarkFindFileData list;
+            QVERIFY(!RecordingSearch::QueryPlaybackFileListByHttp(&list, channel, &start, &end, 0, nullptr));
+            QVERIFY(!RecordingSearch::EnumeratePlaybackStartFileListByHttp("/record_nvr", channel, &list, &start, &end,
+                                                                           nullptr));
+            QVERIFY(!RecordingSearch::EnumeratePlaybackEndFileListByHttp("/record_nvr", channel, &list, &start, &end,
+                                                                         nullptr));
+            QCOMPARE(sim.requests("/cgi-bin/rec_file.cgi").size(), 0);
+        }
+        CKelomarkFindFileData list;
+        RecordingSearch::QueryPlaybackFileListByHttp(&list, 127, &start, &end, 0, nullptr);
+        QVERIFY(sim.requests("/cgi-bin/rec_file.cgi").size() > 0);
+        QVERIFY(sim.requests("/cgi-bin/rec_file.cgi").first().target.contains("channel128"));
+    }
+
     // The walks alone: the backward walk runs without a forward walk before it.
     void walksAlone()
     {
