@@ -113,6 +113,11 @@ void MainWin::handleStatusEvent(const MyServerStatusUpdateEvent& event)
     bool changed = false;
     if (!applyRights(self, serial, RightsUpdate::ChangedStreams, &changed))
         return;
+    if (PlaybackScreen* playback = PlaybackScreens::current()) {
+        playback->recheckPlaybackRight();
+        if (sessionEnded(self, serial))
+            return;
+    }
     // Channels the recorder dropped stop; channels it got back reconnect.
     if (!applyChannelCount(self, serial, &changed))
         return;

@@ -17,6 +17,9 @@ public:
     // The recorder now has the session's channels 0 .. count - 1 only: a
     // session on a channel it dropped ends, and Play and Search refuse one.
     virtual void setPresentChannelCount(int count) = 0;
+    // The user's rights were read again: a session on a channel the user
+    // may no longer play back ends.
+    virtual void recheckPlaybackRight() = 0;
     // Ends the playback session (logout).
     virtual void doPlaybackLogout() = 0;
     // The screen's widget (the bar sends it the wheel turned over the bar).

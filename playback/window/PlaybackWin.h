@@ -75,6 +75,7 @@ public:
     void updatePlaybackPanel() override;
     void doPlaybackLogout() override;
     void setPresentChannelCount(int count) override;
+    void recheckPlaybackRight() override;
     QWidget* screenWidget() override { return this; }
     bool isSidePanelShown() const override { return bShowPVPanel; }
     void drawAllVideoWin(bool force, bool forExport) override;
@@ -256,6 +257,9 @@ private:
     // that it has no recordings.
     bool isChannelGone(int channel) const;
     bool refuseGoneChannel(int channel);
+    // Ends the session at once from a status event: its close is sent
+    // without a wait, and the session is dropped here meanwhile.
+    void endSessionAtOnce(const char* reason);
     void playOrPause();
     // Opens the stored range again; false, with the session closed, when the
     // recorder refuses it.

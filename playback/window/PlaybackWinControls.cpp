@@ -245,27 +245,43 @@ bool PlaybackWin::refuseGoneChannel(int channel)
     return true;
 }
 
-// A session on a channel the recorder dropped ends at once. Its close is
-// sent without waiting for the answer (this runs inside the live window's
-// status event, which must not serve events in a wait of its own) and the
-// session is dropped here meanwhile: no data or keep-alive is asked for it,
-// and the tile no longer shows its last picture and title.
+// The close is sent without waiting for the answer (this runs inside the
+// live window's status event, which must not serve events in a wait of its
+// own) and the session is dropped here meanwhile: no data or keep-alive is
+// asked for it, and the tile no longer shows its last picture and title.
+void PlaybackWin::endSessionAtOnce(const char* reason)
+{
+    nPlayMode = kPlayClosed;
+    if (m_stream->nStatus != QHttpPlaybackStream::Closed) {
+        m_stream->doClose(false);
+        m_stream->giveUpSession(reason);
+    }
+    bSliderFollows = false;
+    m_stream->setEnable(false);
+    setSpeedSliderRange(PHPanelButtons::kForwardSpeedSteps);
+    if (videoWin)
+        videoWin->updateVideoStatus(false);
+}
+
+// A session on a channel the recorder dropped ends at once.
 void PlaybackWin::setPresentChannelCount(int count)
 {
     m_presentChannels = count;
     if (m_stream && isChannelGone(m_stream->channelId()) && nPlayMode != kPlayClosed) {
         DebugOutput("PlaybackWin--the session's channel %d is gone\n", m_stream->channelId());
-        nPlayMode = kPlayClosed;
-        if (m_stream->nStatus != QHttpPlaybackStream::Closed) {
-            m_stream->doClose(false);
-            m_stream->giveUpSession("its camera is gone");
-        }
-        bSliderFollows = false;
-        m_stream->setEnable(false);
-        setSpeedSliderRange(PHPanelButtons::kForwardSpeedSteps);
-        if (videoWin)
-            videoWin->updateVideoStatus(false);
+        endSessionAtOnce("its camera is gone");
     }
+    updatePlaybackPanel();
+}
+
+// Rights taken away during a session end it as the login would have
+// refused it; rights given later are read at Play and Search.
+void PlaybackWin::recheckPlaybackRight()
+{
+    if (!m_stream || nPlayMode == kPlayClosed || hasPlaybackRight())
+        return;
+    DebugOutput("PlaybackWin--no playback right for channel %d now\n", m_stream->channelId());
+    endSessionAtOnce("no playback right");
     updatePlaybackPanel();
 }
 

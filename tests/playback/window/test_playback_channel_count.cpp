@@ -4,7 +4,8 @@
 // its last picture, the tree lists the camera without settings, and Play and
 // Search refuse it with the window's message, asking the recorder nothing;
 // the export refuses it with the same text. A camera the recorder keeps, or
-// gets back, plays on. Search with no camera checked asks for no folder.
+// gets back, plays on. Search with no camera checked asks for no folder. A
+// playback right taken away during a session ends it the same way.
 #include "PlaybackWindowFixture.h"
 
 #include "live/panels/HPanelButtons.h"
@@ -66,6 +67,18 @@ int exportStart(PlaybackWin* window, int channel)
     return result;
 }
 
+// Camera 16's recording found and playing, its pictures drawn.
+bool playCamera16(PlaybackWindowFixture& f)
+{
+    f.sim.addRecording(recording(kCamera16, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
+    if (!f.enterPlayback())
+        return false;
+    f.checkCamera(kCamera16);
+    f.setRange("09:00", "12:00");
+    return f.search() && f.isPlaying()
+        && QTest::qWaitFor([&] { return f.window->playbackStream()->framesDrawn.load() > 0; }, kReadinessWaitMs);
+}
+
 }  // namespace
 
 class TestPlaybackChannelCount : public QObject {
@@ -74,6 +87,7 @@ private slots:
     void playbackFollowsTheRecordersCount_data();
     void playbackFollowsTheRecordersCount();
     void searchWithoutCameraAsksNothing();
+    void playbackRightTakenEndsTheSession();
 };
 
 void TestPlaybackChannelCount::playbackFollowsTheRecordersCount_data()
@@ -104,13 +118,7 @@ void TestPlaybackChannelCount::playbackFollowsTheRecordersCount()
     QFETCH(bool, rightKept);
     QFETCH(bool, nextLogin);
     PlaybackWindowFixture f(kLoginChannels);
-    f.sim.addRecording(recording(kCamera16, "2024-05-01 10:00:00", "2024-05-01 10:59:59"));
-    QVERIFY(f.enterPlayback());
-    f.checkCamera(kCamera16);
-    f.setRange("09:00", "12:00");
-    QVERIFY(f.search());
-    QVERIFY(f.isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(f.window->playbackStream()->framesDrawn.load() > 0, kReadinessWaitMs);
+    QVERIFY(playCamera16(f));
     const QImage playingTitle = titleBar(f.window->tile());
 
     bool dropped = false;
@@ -202,6 +210,32 @@ void TestPlaybackChannelCount::searchWithoutCameraAsksNothing()
     QTest::qWait(500);
     QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileList).size(), 0);
     QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileDays).size(), 0);
+    QCOMPARE(verbs(f.sim), QList<QByteArray>{});
+    QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
+}
+
+// The user's playback right on camera 16 is taken away while it plays:
+// with the rights read again the session ends as a dropped camera's does,
+// and Play opens nothing.
+void TestPlaybackChannelCount::playbackRightTakenEndsTheSession()
+{
+    PlaybackWindowFixture f(kLoginChannels);
+    QVERIFY(playCamera16(f));
+
+    recsim::Rights rights = f.sim.rights();
+    rights.playback = QByteArray(kLoginChannels, '1');
+    rights.playback[kCamera16] = '0';
+    f.sim.setRights(rights);
+    f.sim.pushNotify("2\n");
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed),
+                              kReadinessWaitMs);
+    QVERIFY(!f.window->playbackStream()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(videoBackground(f.window->tile()), TileColours::statusIdle(), kReadinessWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(verbs(f.sim).contains("close"), kReadinessWaitMs);
+
+    f.sim.clearRequestLog();
+    releasePlay(f.window);
+    QTest::qWait(500);
     QCOMPARE(verbs(f.sim), QList<QByteArray>{});
     QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
 }
