@@ -22,6 +22,11 @@ constexpr int ReopenPauseMs = 10;
 // this long without a further picture it goes to the file anyway.
 constexpr int PictureWaitLookMs = 5;
 constexpr int PictureWaitLooks = 200;
+// A block further ahead of the pictures than this does not wait for them:
+// the recorder's clock jumped back under the pictures first, and the
+// pictures that come will not reach the block's time (the writer's own
+// bound between two pictures that still belong together).
+constexpr long long PictureWaitLeadMs = 5000;
 
 // G.726 at 8 kHz, one channel, 16 bits arrives already as plain samples.
 bool isPlainG726(const MediaFrameData& r)
@@ -350,7 +355,7 @@ void AudioPlay::waitForPictures(const AudioExportWriter& writer, long long stamp
     if (stamp <= 0 || pictures == m_pictureWaitGaveUpAt)
         return;
     int stillLooks = 0;
-    while (pictures >= 0 && pictures < stamp) {
+    while (pictures >= 0 && pictures < stamp && stamp - pictures <= PictureWaitLeadMs) {
         if (m_stop || convertAviAudioProcessStop || !exportRunning())
             return;
         if (stillLooks >= PictureWaitLooks) {
