@@ -18,6 +18,7 @@
 #include "playback/export/ExportDialogHandle.h"
 #include "playback/export/PlaybackExportSink.h"
 #include "playback/export/QConvertToAviFileDialog.h"
+#include "recorder/ProtocolTimersTestHook.h"
 #include "tests/audio/AlsaTestHome.h"
 #include "tests/avi/AviTestSupport.h"
 #include "tests/support/ExportedAviFrames.h"
@@ -140,6 +141,20 @@ inline QStringList exportFiles(const QString& path)
 }
 
 inline QStringList decodeOptions() { return {"-v", "error", "-fps_mode", "passthrough"}; }
+
+// The data requests after a failed or lost one follow quickly, so that a
+// session that asks again shows within a test.
+struct QuickReplay {
+    static constexpr int kReplayMs = 300;
+    QuickReplay()
+    {
+        StreamTimers timers;
+        timers.playbackErrorReplayMs = kReplayMs;
+        timers.playbackReplayMs = kReplayMs;
+        setStreamTimersForTest(timers);
+    }
+    ~QuickReplay() { resetStreamTimersForTest(); }
+};
 
 class ExportRunFixture {
     static constexpr int kDoneLookMs = 20;

@@ -7,7 +7,6 @@
 #include "ExportDialogRun.h"
 #include "ExportRunFixture.h"
 
-#include "recorder/ProtocolTimersTestHook.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
 #include "widgets/boxes/QProgressBoxUi.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int kFps = 30;
 constexpr int kFrameIntervalMs = 33;  // the simulator's 30 pictures a second
-constexpr int kReplayMs = 300;
 constexpr qint64 kThreeHoursMs = 3LL * 3600 * 1000;
 // The recording and the range the dialog exports of it (10:00 to 10:01).
 const char* const kRecordingStart = "2024-05-01 10:00:00";
@@ -59,18 +57,6 @@ int picturesInChunks(const QString& path)
 }
 
 int progressBar(const QConvertToAviFileDialog* dialog) { return dialog->progressBox()->form()->progressBar->value(); }
-
-// The data requests after a lost one follow quickly.
-struct QuickReplay {
-    QuickReplay()
-    {
-        StreamTimers timers;
-        timers.playbackErrorReplayMs = kReplayMs;
-        timers.playbackReplayMs = kReplayMs;
-        setStreamTimersForTest(timers);
-    }
-    ~QuickReplay() { resetStreamTimersForTest(); }
-};
 
 enum class Cut { Restart, DroppedSession, Stall, ShortStall };
 

@@ -21,7 +21,7 @@ using playbackwindow::recording;
 namespace {
 
 constexpr int kFrameIntervalMs = 33;  // the simulator's 30 pictures a second
-constexpr int kReplayMs = 300;
+constexpr int kReplayMs = QuickReplay::kReplayMs;
 constexpr int kRealProgressTickMs = 3000;
 
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
@@ -46,19 +46,6 @@ int getRequests(recsim::RecorderSim& sim)
         gets += request.target.contains("cmd=get") ? 1 : 0;
     return gets;
 }
-
-// The data requests after a failed one follow quickly, so that a session
-// that asks again shows within a test.
-struct QuickReplay {
-    QuickReplay()
-    {
-        StreamTimers timers;
-        timers.playbackErrorReplayMs = kReplayMs;
-        timers.playbackReplayMs = kReplayMs;
-        setStreamTimersForTest(timers);
-    }
-    ~QuickReplay() { resetStreamTimersForTest(); }
-};
 
 }  // namespace
 
