@@ -12,6 +12,8 @@ namespace recsim {
 namespace {
 
 constexpr qint64 kMaxQueuedBytes = 512 * 1024;
+// A producer with nothing to send and no time named is asked again after this.
+constexpr int kIdlePumpMs = 5;
 
 QByteArray applyToBytes(Reply reply, const Fault& fault)
 {
@@ -62,6 +64,10 @@ SimConnection::SimConnection(SimCore& core, SimServer& server, QTcpSocket* socke
 {
     m_socket->setParent(this);
     m_pumpTimer.setSingleShot(true);
+    // A live stream's pictures leave on their due millisecond: a coarse
+    // timer, or a floor under short waits, sent them up to several
+    // milliseconds late and unevenly, a jitter no camera has.
+    m_pumpTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_pumpTimer, &QTimer::timeout, this, &SimConnection::pump);
     connect(m_socket, &QTcpSocket::readyRead, this, &SimConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
@@ -294,7 +300,7 @@ void SimConnection::pumpSteps()
             return;
         }
         if (step.waitMs > 0 || step.bytes.isEmpty()) {
-            m_pumpTimer.start(qMax(step.waitMs, 5));
+            m_pumpTimer.start(step.waitMs > 0 ? step.waitMs : kIdlePumpMs);
             return;
         }
         if (m_mode != Mode::Streaming)
