@@ -93,6 +93,7 @@ void QVideoWindow::releaseCanvas()
 void QVideoWindow::wholeAreaForPictureLocked()
 {
     if (m_painter) {
+        QMutexLocker engine(&m_engineMutex);
         m_painter->setDstStartPoint(unsigned(m_videoX - m_x), unsigned(m_videoY - m_y));
         m_painter->setDstSize(unsigned(qMax(m_videoWidth, 0)), unsigned(qMax(m_videoHeight, 0)));
     }
@@ -453,6 +454,7 @@ bool QVideoWindow::isCursorInTitleBarArea(int x, int y) const { return titleRect
 void QVideoWindow::setColorFormat(unsigned format)
 {
     QMutexLocker locker(&m_mutex);
+    QMutexLocker engine(&m_engineMutex);
     if (m_painter)
         m_painter->setColorFormat(format);
 }
@@ -460,6 +462,7 @@ void QVideoWindow::setColorFormat(unsigned format)
 void QVideoWindow::setSrcSize(unsigned width, unsigned height)
 {
     QMutexLocker locker(&m_mutex);
+    QMutexLocker engine(&m_engineMutex);
     if (m_painter)
         m_painter->setSrcSize(width, height);
 }
@@ -467,6 +470,7 @@ void QVideoWindow::setSrcSize(unsigned width, unsigned height)
 void QVideoWindow::setSrcStartPoint(unsigned x, unsigned y)
 {
     QMutexLocker locker(&m_mutex);
+    QMutexLocker engine(&m_engineMutex);
     if (m_painter)
         m_painter->setSrcStartPoint(x - unsigned(m_x), y - unsigned(m_y));
 }
@@ -474,6 +478,7 @@ void QVideoWindow::setSrcStartPoint(unsigned x, unsigned y)
 void QVideoWindow::setSrcDZSize(unsigned width, unsigned height)
 {
     QMutexLocker locker(&m_mutex);
+    QMutexLocker engine(&m_engineMutex);
     if (m_painter)
         m_painter->setSrcDZSize(width, height);
 }
@@ -481,6 +486,7 @@ void QVideoWindow::setSrcDZSize(unsigned width, unsigned height)
 void QVideoWindow::setSrcDZStartPoint(unsigned x, unsigned y)
 {
     QMutexLocker locker(&m_mutex);
+    QMutexLocker engine(&m_engineMutex);
     if (m_painter)
         m_painter->setSrcDZStartPoint(x, y);
 }
@@ -488,6 +494,7 @@ void QVideoWindow::setSrcDZStartPoint(unsigned x, unsigned y)
 void QVideoWindow::setDstSize(unsigned width, unsigned height)
 {
     QMutexLocker locker(&m_mutex);
+    QMutexLocker engine(&m_engineMutex);
     if (m_painter && m_painter->setDstSize(width, height) == 0)
         m_pictureRect.setSize(QSize(int(width), int(height)));
 }
@@ -495,6 +502,7 @@ void QVideoWindow::setDstSize(unsigned width, unsigned height)
 void QVideoWindow::setDstStartPoint(unsigned x, unsigned y)
 {
     QMutexLocker locker(&m_mutex);
+    QMutexLocker engine(&m_engineMutex);
     if (m_painter)
         m_painter->setDstStartPoint(x - unsigned(m_x), y - unsigned(m_y));
     m_pictureRect.moveTopLeft(QPoint(int(x), int(y)));

@@ -159,6 +159,14 @@ private:
     void paintStatus(const QColor& background, const QString& text);
     void markDrawnWithoutPainting();
     void holdUnshownPicture();
+    void holdUnshownPictureLocked();
+    struct ScaledPicture {
+        QImage image;  // null when nothing was drawn
+        QRect target;  // where in the canvas it goes
+    };
+    ScaledPicture scalePicture(int format, int width, int height, const unsigned char* picture,
+                               const QRect& zoomRect);
+    QRect engineDestination() const;
     void setTitleDetails(bool on);
 
     std::unique_ptr<QXvVideoEngine> m_painter;
@@ -197,4 +205,9 @@ private:
     static constexpr int kMostHeldPaintsInARow = 2;
     EventHighlightHost* m_highlightHost = nullptr;
     mutable QMutex m_mutex;
+    // Guards the painter and m_scratch. Taken alone, or inside m_mutex, never
+    // the other way round: the scaling of a picture holds it, not m_mutex.
+    mutable QMutex m_engineMutex;
+    // The image the last picture was scaled into, kept for the next one.
+    QImage m_scratch;
 };

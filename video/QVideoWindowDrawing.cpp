@@ -50,8 +50,9 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         return;
     if (!stream || !picture || width <= 0 || height <= 0)
         return;
-    holdUnshownPicture();
     if (playback) {
+        // The title goes with the picture: the one shown before keeps its own.
+        holdUnshownPicture();
         drawTitleBar(timeStamp, channelName, -1);
         emitFrameDone(timeStamp);
     }
@@ -74,18 +75,70 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         zoomRect = stream->digitalZoomRect();
         zoom = zoomRect.width() > 0 && zoomRect.height() > 0 && zoomRect.left() >= 0 && zoomRect.top() >= 0;
     }
-
-    QMutexLocker locker(&m_mutex);
-    if (!m_painter || m_pictureRect.isEmpty())
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_painter || m_pictureRect.isEmpty())
+            return;
+    }
+    ScaledPicture scaled = scalePicture(format, width, height, picture, zoom ? zoomRect : QRect());
+    if (scaled.image.isNull())
         return;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_canvas.isNull() && scaled.target == engineDestination()) {
+            holdUnshownPictureLocked();
+            QPainter painter(&m_canvas);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(scaled.target.topLeft(), scaled.image);
+            m_newFrame = true;
+            m_pictureUnshown = true;
+        }
+    }
+    QMutexLocker engine(&m_engineMutex);
+    if (m_scratch.isNull())
+        m_scratch = std::move(scaled.image);
+}
+
+// The picture is scaled outside the tile's lock, into an image of its own,
+// and only copied into the canvas under the lock: a repaint never waits for
+// a decoding thread's scaling, and a picture is there for a repaint only
+// once it is whole.
+QVideoWindow::ScaledPicture QVideoWindow::scalePicture(int format, int width, int height,
+                                                       const unsigned char* picture, const QRect& zoomRect)
+{
+    QMutexLocker engine(&m_engineMutex);
+    ScaledPicture scaled;
+    if (!m_painter)
+        return scaled;
+    const bool zoom = !zoomRect.isEmpty();
     if (zoom) {
         m_painter->setSrcDZStartPoint(unsigned(zoomRect.left()), unsigned(zoomRect.top()));
         m_painter->setSrcDZSize(unsigned(zoomRect.width()), unsigned(zoomRect.height()));
     }
-    if (m_painter->display1(&m_canvas, unsigned(format), unsigned(width), unsigned(height), picture, zoom) == 0) {
-        m_newFrame = true;
-        m_pictureUnshown = true;
-    }
+    scaled.target = m_painter->destinationRect();
+    if (scaled.target.isEmpty())
+        return scaled;
+    // The image of the last picture is taken for this one; a display on
+    // another thread meanwhile makes its own.
+    QImage image = std::move(m_scratch);
+    m_scratch = QImage();
+    if (image.size() != scaled.target.size())
+        image = QImage(scaled.target.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return scaled;
+    if (m_painter->drawInto(&image, QRect(QPoint(0, 0), scaled.target.size()), unsigned(format), unsigned(width),
+                            unsigned(height), picture, zoom)
+        == 0)
+        scaled.image = std::move(image);
+    else
+        m_scratch = std::move(image);
+    return scaled;
+}
+
+QRect QVideoWindow::engineDestination() const
+{
+    QMutexLocker engine(&m_engineMutex);
+    return m_painter ? m_painter->destinationRect() : QRect();
 }
 
 // The screens repaint at most once a tick, and a camera's pictures do not
@@ -98,6 +151,11 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
 void QVideoWindow::holdUnshownPicture()
 {
     QMutexLocker locker(&m_mutex);
+    holdUnshownPictureLocked();
+}
+
+void QVideoWindow::holdUnshownPictureLocked()
+{
     if (m_pictureUnshown && m_heldCanvas.isNull() && m_heldPaintsInARow < kMostHeldPaintsInARow)
         m_heldCanvas = m_canvas;
 }
@@ -125,6 +183,7 @@ void QVideoWindow::displayMAC()
     // A picture too thin for the area keeps an empty rectangle: not drawn.
     m_pictureRect = layout.destination.translated(m_x, m_y);
     if (m_painter && !layout.destination.isEmpty()) {
+        QMutexLocker engine(&m_engineMutex);
         m_painter->setDstStartPoint(unsigned(layout.destination.x()), unsigned(layout.destination.y()));
         m_painter->setDstSize(unsigned(layout.destination.width()), unsigned(layout.destination.height()));
     }

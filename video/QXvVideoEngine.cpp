@@ -150,19 +150,24 @@ int QXvVideoEngine::display(unsigned format, unsigned width, unsigned height, co
 int QXvVideoEngine::display1(QImage* canvas, unsigned format, unsigned width, unsigned height,
                              const unsigned char* data, bool zoom)
 {
-    if (!canvas || canvas->isNull())
+    return drawInto(canvas, destinationRect(), format, width, height, data, zoom);
+}
+
+int QXvVideoEngine::drawInto(QImage* image, const QRect& target, unsigned format, unsigned width, unsigned height,
+                             const unsigned char* data, bool zoom)
+{
+    if (!image || image->isNull())
         return -1;
-    if (int32_t(format) == MediaOutputFormat::I420 && YuvPictureScaler::canDrawInto(*canvas))
-        return drawI420(*canvas, width, height, data, zoom);
+    if (int32_t(format) == MediaOutputFormat::I420 && YuvPictureScaler::canDrawInto(*image))
+        return drawI420(*image, target, width, height, data, zoom);
     if (!preparePicture(format, width, height, data, zoom))
         return -1;
-    const QRect target = destinationRect();
     const QRect source = sourceRect();
     if (!target.isEmpty() && !source.isEmpty()) {
-        if (m_picture.format() == QImage::Format_BGR888 && PictureScaler::canDrawInto(*canvas)) {
-            m_scaler.drawBgr24(m_picture.constBits(), m_picture.bytesPerLine(), source, *canvas, target);
+        if (m_picture.format() == QImage::Format_BGR888 && PictureScaler::canDrawInto(*image)) {
+            m_scaler.drawBgr24(m_picture.constBits(), m_picture.bytesPerLine(), source, *image, target);
         } else {
-            QPainter painter(canvas);
+            QPainter painter(image);
             painter.drawImage(target, m_picture, source);
         }
     }
@@ -173,7 +178,8 @@ int QXvVideoEngine::display1(QImage* canvas, unsigned format, unsigned width, un
 
 // Planar pictures are scaled before they are turned into colour: no copy of
 // the whole picture is made.
-int QXvVideoEngine::drawI420(QImage& canvas, unsigned width, unsigned height, const unsigned char* data, bool zoom)
+int QXvVideoEngine::drawI420(QImage& image, const QRect& target, unsigned width, unsigned height,
+                             const unsigned char* data, bool zoom)
 {
     if (!data || !PictureConversion::sizeValid(MediaOutputFormat::I420, width, height))
         return -1;
@@ -188,9 +194,8 @@ int QXvVideoEngine::drawI420(QImage& canvas, unsigned width, unsigned height, co
     QRect source = picture;
     if (m_zoom && m_zoomWidth > 0 && m_zoomHeight > 0)
         source = QRect(m_zoomX, m_zoomY, m_zoomWidth, m_zoomHeight) & picture;
-    const QRect target = destinationRect();
     if (!target.isEmpty() && !source.isEmpty())
-        m_yuvScaler.drawI420(data, int(width), int(height), source, canvas, target);
+        m_yuvScaler.drawI420(data, int(width), int(height), source, image, target);
     m_picture = QImage();
     return 0;
 }

@@ -4,8 +4,9 @@
 // only its digital-zoom part. I420 pictures are scaled in YCbCr and turned
 // into colour at the size drawn; 24-bit BGR pictures (and YUY2, made 24-bit
 // BGR first) go straight into a 32-bit canvas by nearest pixel; everything
-// else is drawn with QPainter's own scaling. A plain object: it draws only into images, so
-// the decoding thread may use it while the tile's lock is held.
+// else is drawn with QPainter's own scaling. A plain object that draws only
+// into images: the decoding thread uses it under a lock of the tile's own
+// for it, not the lock its repaints take.
 
 #include "video/PictureScaler.h"
 #include "video/YuvPictureScaler.h"
@@ -46,6 +47,10 @@ public:
     // refused (no data or canvas, a zero or oversized side, an unknown format).
     int display1(QImage* canvas, unsigned format, unsigned width, unsigned height, const unsigned char* data,
                  bool zoom);
+    // As display1, drawing the picture at `target` of `image` instead of at
+    // the destination rectangle of the canvas.
+    int drawInto(QImage* image, const QRect& target, unsigned format, unsigned width, unsigned height,
+                 const unsigned char* data, bool zoom);
     // Draws the kept picture at the destination rectangle.
     void paint(QPainter& painter);
 
@@ -62,7 +67,8 @@ public:
 private:
     bool preparePicture(unsigned format, unsigned width, unsigned height, const unsigned char* data, bool zoom);
     QRect sourceRect() const;
-    int drawI420(QImage& canvas, unsigned width, unsigned height, const unsigned char* data, bool zoom);
+    int drawI420(QImage& image, const QRect& target, unsigned width, unsigned height, const unsigned char* data,
+                 bool zoom);
     unsigned char* conversionBufferFor(size_t bytes);
 
     unsigned m_colorFormat = 0;
