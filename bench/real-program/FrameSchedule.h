@@ -3,18 +3,30 @@
 // k of the stream (k from 0) once k * 1000 / fps whole milliseconds have
 // passed since the stream's start, picture k showing frame k of its clip,
 // the clip looped for ever (tools/recorder-sim/LiveStreamProducer.cpp). The
-// schedule is when each picture is due; the simulator's server thread sends
-// it at its next turn, a few milliseconds later at most on a quiet machine.
+// times the simulator logged for the pictures it sent are taken where there
+// are any; past them, and without them, a picture's time is when it was due.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 struct FrameSchedule {
     double startMs = 0;  // on the bench's clock
     int fps = 30;
     int clipFrames = 60;
+    // The sending times of pictures 0, 1, ... on the bench's clock.
+    std::vector<double> sentMs;
 
-    double dueMs(std::int64_t k) const { return startMs + double(k * 1000 / fps); }
+    double dueMs(std::int64_t k) const
+    {
+        if (sentMs.empty())
+            return startMs + double(k * 1000 / fps);
+        const std::int64_t last = std::int64_t(sentMs.size()) - 1;
+        if (k <= last)
+            return sentMs[size_t(k)];
+        return sentMs.back() + double((k - last) * 1000 / fps);
+    }
 
     // The pictures due in [fromMs, toMs).
     std::int64_t dueBetween(double fromMs, double toMs) const { return firstDueAt(toMs) - firstDueAt(fromMs); }
@@ -34,9 +46,10 @@ private:
     // The first picture due at or after ms.
     std::int64_t firstDueAt(double ms) const
     {
-        if (ms <= startMs)
+        if (ms <= (sentMs.empty() ? startMs : sentMs.front()))
             return 0;
-        std::int64_t k = std::int64_t((ms - startMs) * fps / 1000.0);
+        const double from = sentMs.empty() ? startMs : sentMs.front();
+        std::int64_t k = std::max<std::int64_t>(0, std::int64_t((ms - from) * fps / 1000.0));
         while (k > 0 && dueMs(k - 1) >= ms)
             --k;
         while (dueMs(k) < ms)

@@ -56,6 +56,8 @@ PacingFigures pacingFigures(const TileCodeLooks& looks, const std::vector<FrameS
     figures.latencyMedianMs = percentile(latencies, 0.5);
     figures.latencyP90Ms = percentile(latencies, 0.9);
     figures.latencyP99Ms = percentile(latencies, 0.99);
+    const size_t all = latencies.size() + size_t(figures.skipped);
+    figures.latencyMedianOfAllMs = all / 2 < latencies.size() ? latencies[all / 2] : INFINITY;
     std::sort(intervals.begin(), intervals.end());
     figures.intervalMedianMs = percentile(intervals, 0.5);
     figures.intervalP90Ms = percentile(intervals, 0.9);

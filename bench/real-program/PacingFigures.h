@@ -24,6 +24,11 @@ struct PacingFigures {
     double latencyMedianMs = 0;
     double latencyP90Ms = 0;
     double latencyP99Ms = 0;
+    // The median over the pictures shown and those stepped over, a picture
+    // never shown counting as later than any shown (infinite when they are
+    // half or more): a screen that draws its late pictures over looks
+    // quick by the median of those shown alone.
+    double latencyMedianOfAllMs = 0;
     double looksPerSecond = 0;
 };
 

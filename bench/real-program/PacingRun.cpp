@@ -51,6 +51,16 @@ public:
         return at - double(now);
     }
 
+    // The bench's time at the simulator's time 0, from its clock read to
+    // the nanosecond between two of the bench's.
+    double simulatorPreciseZeroMs(recsim::RecorderSim& sim) const
+    {
+        const double before = nowMs();
+        const double simulator = sim.core().preciseElapsedMs();
+        const double after = nowMs();
+        return (before + after) / 2 - simulator;
+    }
+
 private:
     QElapsedTimer m_clock;
 };
@@ -87,11 +97,15 @@ std::vector<FrameSchedule> schedules(recsim::RecorderSim& sim, const BenchClock&
     stream.fps = kRealFps;
     const int clipFrames = recsim::LiveStreamProducer::clipKey(stream, 0, sim.mediaOptions()).frames;
     const double zero = clock.simulatorZeroMs(sim);
+    const double preciseZero = clock.simulatorPreciseZeroMs(sim);
     std::vector<FrameSchedule> all;
     for (int channel = 0; channel < c.tiles; ++channel) {
         const QList<recsim::LoggedRequest> requests = liveRequestsFor(sim, channel);
         const double start = requests.isEmpty() ? NAN : zero + double(requests.last().msecs);
-        all.push_back({start, kRealFps, clipFrames});
+        std::vector<double> sent = sim.core().liveSendLog().sentMs(channel);
+        for (double& ms : sent)
+            ms += preciseZero;
+        all.push_back({start, kRealFps, clipFrames, std::move(sent)});
     }
     return all;
 }
@@ -127,9 +141,9 @@ int pacingAtSizes(const VirtualDisplay& display, int seconds)
                 "process) at %d fps;\n"
                 "each tile's frame code read from the screen over shared memory every %.0f ms for %d s, after %.0f s "
                 "of live view.\n"
-                "sent: the simulator's schedule, picture k of a stream due k*1000/%d ms after the stream's start, "
-                "taken as the time the\nsimulator logged the live request; latency: from a picture's due time to the "
-                "first look that saw it (what the\nsimulator's thread adds to its sending is included).\n",
+                "sent: the simulator's schedule, picture k of a stream due k*1000/%d ms after the stream's start; "
+                "latency: from the\ntime the simulator sent a picture (as it logged it) to the first look that saw "
+                "it.\n",
                 kRealFps, kLookPeriodMs, seconds, kPacingSettleMs / 1000.0, kRealFps);
     std::printf("  %5s %-9s %7s %14s %7s %10s %8s %27s %8s\n", "tiles", "size", "sent/s", "shown/s median", "worst",
                 "shown/sent", "skipped", "latency ms median/p90/p99", "looks/s");
@@ -143,6 +157,7 @@ int pacingAtSizes(const VirtualDisplay& display, int seconds)
             std::printf("  the simulator did not start\n");
             return 1;
         }
+        sim.core().liveSendLog().setEnabled(true);
         std::optional<PacingFigures> figures;
         RunOptions options;
         options.tiles = c.tiles;
@@ -162,6 +177,8 @@ int pacingAtSizes(const VirtualDisplay& display, int seconds)
         std::printf("  %15s steps between pictures seen +1 %d, +2 %d, +3 %d, +4 or more %d; time between pictures seen "
                     "median %.1f ms, p90 %.1f ms\n",
                     "", f.steps[0], f.steps[1], f.steps[2], f.steps[3], f.intervalMedianMs, f.intervalP90Ms);
+        std::printf("  %15s latency median with the pictures stepped over counted as never shown: %.1f ms\n", "",
+                    f.latencyMedianOfAllMs);
         std::fflush(stdout);
     }
     return failures ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "MediaEncoder.h"
 #include "PlainSocket.h"
 #include "RecorderSim.h"
+#include "SimCore.h"
 #include "SimRequests.h"
 #include "WireFrames.h"
 #include "tests/support/TimerBounds.h"
@@ -433,6 +434,42 @@ private slots:
                 QCOMPARE(f.payload.size(), 2048);
             }
         QVERIFY(sawAudio);
+    }
+
+    // The log of live pictures' sending times (the pacing bench's clock of
+    // what was sent): only while asked for, only the channel's newest
+    // stream, one time a picture, none before the picture was due.
+    void liveSendLogKeepsTheNewestStreamsTimes()
+    {
+        sim.setStreams(0, {StreamInfo{0, 1, "ZIKL"}});
+        sim.updateChannel(0, [](ChannelState& c) { c.audio = false; });
+        QVERIFY(sim.prepareMedia());
+        LiveSendLog& log = sim.core().liveSendLog();
+        {
+            LiveRead unlogged(port, 0, 0);
+            QVERIFY(unlogged.framesUntil(3));
+        }
+        QVERIFY(log.sentMs(0).empty());
+
+        log.setEnabled(true);
+        LiveRead first(port, 0, 0);
+        QVERIFY(first.framesUntil(3));
+        const double newestAskedMs = sim.core().preciseElapsedMs();
+        LiveRead newest(port, 0, 0);
+        QVERIFY(newest.framesUntil(31));
+        const std::vector<double> sent = log.sentMs(0);
+        log.setEnabled(false);
+        QVERIFY(log.sentMs(0).empty());
+
+        QVERIFY2(sent.size() >= 31, qPrintable(QString::number(sent.size())));
+        // The first stream goes on beside the newest: none of its pictures,
+        // sent every 33 ms since before the newest was asked for, is here.
+        QVERIFY2(sent.front() >= newestAskedMs, qPrintable(QString::number(sent.front() - newestAskedMs)));
+        for (size_t k = 1; k < sent.size(); ++k) {
+            const double dueMs = double(qint64(k) * 1000 / 30);
+            QVERIFY2(sent[k] - sent.front() >= dueMs - 1,
+                     qPrintable(QStringLiteral("picture %1 sent %2 ms after the first").arg(k).arg(sent[k] - sent.front())));
+        }
     }
 
     void streamChoiceAndUnknownIds()

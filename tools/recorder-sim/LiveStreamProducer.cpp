@@ -108,6 +108,7 @@ StreamProducer::Step LiveStreamProducer::next()
     if (!m_started) {
         m_started = true;
         m_clock.start();
+        m_sendLogStream = m_core.liveSendLog().streamStarted(m_channel);
         m_baseStamp = recorderNowMs();
         m_clipOffset = fault.startWithoutKey ? 1 : 0;
     }
@@ -160,6 +161,7 @@ StreamProducer::Step LiveStreamProducer::next()
     bool withheld = false;
     step.bytes = applyOneShotFaults(fault, videoFrame(*clip, fault), &step, &withheld);
     if (!withheld) {
+        m_core.liveSendLog().pictureSent(m_channel, m_sendLogStream, m_core.preciseElapsedMs());
         ++m_videoIndex;
         ++m_framesSent;
     }

@@ -44,6 +44,7 @@ private:
     int m_clipOffset = 0;  // first clip frame (1 = start without key frame)
     int m_framesSent = 0;
     bool m_oneShotDone = false;
+    int m_sendLogStream = 0;  // this stream's number in the core's send log
 };
 
 }  // namespace recsim

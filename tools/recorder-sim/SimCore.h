@@ -3,6 +3,7 @@
 // Shared heart of the simulator: the state under its lock, the request log
 // and the server thread.
 
+#include "LiveSendLog.h"
 #include "SimState.h"
 #include "SimThread.h"
 
@@ -47,6 +48,11 @@ public:
     void onServerThread(const std::function<void(SimServer&)>& f) const;
 
     qint64 elapsedMs() const { return m_clock.elapsed(); }
+    // The same clock to the nanosecond, in milliseconds.
+    double preciseElapsedMs() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+
+    LiveSendLog& liveSendLog() { return m_liveSendLog; }
+    const LiveSendLog& liveSendLog() const { return m_liveSendLog; }
 
     void logRequest(const LoggedRequest& request);
     QList<LoggedRequest> requestLog() const;
@@ -63,6 +69,7 @@ private:
     SimState m_state;
     QList<LoggedRequest> m_log;
     QElapsedTimer m_clock;
+    LiveSendLog m_liveSendLog;
     mutable SimThread m_thread;
     SimServer* m_server = nullptr;
     quint16 m_port = 0;
