@@ -10,11 +10,11 @@
 #include "live/dialogs/Ui_QSequentialSettingDialog.h"
 #include "live/panels/AviExportDialog.h"
 #include "live/panels/DiskErrorText.h"
+#include "tests/support/FocusMarkCheck.h"
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/boxes/QMyMessageBox2Ui.h"
 #include "widgets/panel/QPanelSpinBox.h"
-#include "widgets/style/FocusMark.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -324,15 +324,8 @@ void TestControlBar::focusedButtonIsMarked()
         QPanelButton_V2* layout = f.button(index);
         QPanelButton_V2* other = f.button(FullScreenButton);
         QVERIFY(!layout->isHovered());
-        other->setFocus(Qt::TabFocusReason);
-        const QImage unfocused = layout->grab().toImage();
-        layout->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(layout->hasFocus());
-        const QImage focused = layout->grab().toImage();
-        QVERIFY2(focused != unfocused, layout->objectName().toLatin1());
-        QCOMPARE(focused.pixelColor(0, 0), FocusMark::colour());
-        QCOMPARE(focused.pixelColor(layout->width() - 1, layout->height() / 2), FocusMark::colour());
-        QVERIFY(unfocused.pixelColor(0, 0) != FocusMark::colour());
+        const QString fault = focusMarkFault(layout, other);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(layout->isChecked() == (index == SixteenChannelsButton));
     }
 }

@@ -8,11 +8,11 @@
 #include "live/panels/VPanel.h"
 #include "live/panels/VPanelGeometry.h"
 #include "live/window/MainWin.h"
+#include "tests/support/FocusMarkCheck.h"
 #include "tests/support/TestAppTree.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/LeftButtonStateTestHook.h"
 #include "widgets/panel/QPanelButton.h"
-#include "widgets/style/FocusMark.h"
 #include "widgets/panel/QPanelComboBox.h"
 
 #include <QApplication>
@@ -241,15 +241,8 @@ private slots:
             QPanelButton* other = f.button(index == AudioButton ? DigitalZoomButton : AudioButton);
             button->setCheckable(true);
             button->setChecked(index == DigitalZoomButton);
-            other->setFocus(Qt::TabFocusReason);
-            const QImage unfocused = button->grab().toImage();
-            button->setFocus(Qt::TabFocusReason);
-            QTRY_VERIFY(button->hasFocus());
-            const QImage focused = button->grab().toImage();
-            QVERIFY2(focused != unfocused, button->objectName().toLatin1());
-            QCOMPARE(focused.pixelColor(0, 0), FocusMark::colour());
-            QCOMPARE(focused.pixelColor(button->width() - 1, button->height() / 2), FocusMark::colour());
-            QVERIFY(unfocused.pixelColor(0, 0) != FocusMark::colour());
+            const QString fault = focusMarkFault(button, other);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
 
