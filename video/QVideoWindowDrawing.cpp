@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <utility>
+
 void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
 {
     if (m_canvas.isNull() || rect.isEmpty())
@@ -103,8 +105,8 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
 // and only copied into the canvas under the lock: a repaint never waits for
 // a decoding thread's scaling, and a picture is there for a repaint only
 // once it is whole.
-QVideoWindow::ScaledPicture QVideoWindow::scalePicture(int format, int width, int height,
-                                                       const unsigned char* picture, const QRect& zoomRect)
+QVideoWindow::ScaledPicture QVideoWindow::scalePicture(int format, int width, int height, const unsigned char* picture,
+                                                       const QRect& zoomRect)
 {
     QMutexLocker engine(&m_engineMutex);
     ScaledPicture scaled;
@@ -120,8 +122,7 @@ QVideoWindow::ScaledPicture QVideoWindow::scalePicture(int format, int width, in
         return scaled;
     // The image of the last picture is taken for this one; a display on
     // another thread meanwhile makes its own.
-    QImage image = std::move(m_scratch);
-    m_scratch = QImage();
+    QImage image = std::exchange(m_scratch, QImage());
     if (image.size() != scaled.target.size())
         image = QImage(scaled.target.size(), QImage::Format_RGB32);
     if (image.isNull())

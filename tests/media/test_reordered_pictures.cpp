@@ -11,14 +11,10 @@
 #include "media/frame/MediaFrame.h"
 #include "media/stream/MediaServices.h"
 #include "tests/media/MediaFakes.h"
+#include "tests/media/ReferenceDecode.h"
 #include "tests/media/TestEncoder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/imgutils.h>
-}
 
 #include <QScopeGuard>
 #include <QTest>
@@ -54,72 +50,14 @@ QString describe(const QList<Picture>& pictures)
     return stamps.join(' ');
 }
 
-// libavcodec's own decode of the packets: each sent with its display
-// number as pts, every picture taken, the held ones at the end.
-class ReferenceDecoder {
-public:
-    explicit ReferenceDecoder(AVCodecID id)
-    {
-        const AVCodec* codec = avcodec_find_decoder(id);
-        m_context = avcodec_alloc_context3(codec);
-        m_context->thread_count = 1;
-        avcodec_open2(m_context, codec, nullptr);
-        m_packet = av_packet_alloc();
-        m_frame = av_frame_alloc();
-    }
-    ~ReferenceDecoder()
-    {
-        av_frame_free(&m_frame);
-        av_packet_free(&m_packet);
-        avcodec_free_context(&m_context);
-    }
-
-    void send(const EncodedFrame& in)
-    {
-        av_new_packet(m_packet, int(in.data.size()));
-        std::memcpy(m_packet->data, in.data.constData(), size_t(in.data.size()));
-        m_packet->pts = in.pts;
-        m_packet->flags = in.key ? AV_PKT_FLAG_KEY : 0;
-        avcodec_send_packet(m_context, m_packet);
-        av_packet_unref(m_packet);
-        receive();
-    }
-    void end()
-    {
-        avcodec_send_packet(m_context, nullptr);
-        receive();
-    }
-    QList<Picture> pictures;
-
-private:
-    void receive()
-    {
-        while (avcodec_receive_frame(m_context, m_frame) == 0) {
-            const int w = m_frame->width;
-            const int h = m_frame->height;
-            Picture picture{stampOf(int(m_frame->pts)), QByteArray(pictureBytes(w, h), '\0')};
-            uint8_t* y = reinterpret_cast<uint8_t*>(picture.planes.data());
-            uint8_t* planes[4] = {y, y + w * h, y + w * h * 5 / 4, nullptr};
-            int strides[4] = {w, w / 2, w / 2, 0};
-            av_image_copy(planes, strides, const_cast<const uint8_t**>(m_frame->data), m_frame->linesize,
-                          AV_PIX_FMT_YUV420P, w, h);
-            pictures << picture;
-            av_frame_unref(m_frame);
-        }
-    }
-    AVCodecContext* m_context = nullptr;
-    AVPacket* m_packet = nullptr;
-    AVFrame* m_frame = nullptr;
-};
-
-QList<Picture> referenceDecode(AVCodecID id, const QList<EncodedFrame>& packets, bool end = true)
+// libavcodec's own decode of the packets, under the stamps the client
+// gives them.
+QList<Picture> referencePictures(AVCodecID id, const QList<EncodedFrame>& packets, bool end = true)
 {
-    ReferenceDecoder decoder(id);
-    for (const EncodedFrame& packet : packets)
-        decoder.send(packet);
-    if (end)
-        decoder.end();
-    return decoder.pictures;
+    QList<Picture> pictures;
+    for (const DecodedPicture& decoded : referenceDecode(id, packets, end))
+        pictures << Picture{stampOf(decoded.pts), decoded.planes};
+    return pictures;
 }
 
 // Keeps every picture drawn or exported, with its time stamp.
@@ -438,7 +376,7 @@ void TestReorderedPictures::everyPictureUnderItsOwnStamp()
     QFETCH(int, bFrames);
     const Clip clip = clipOfRow(75, 25);
     QCOMPARE(clip.encoded.frames.size(), 75);
-    const QList<Picture> expected = referenceDecode(clip.avCodec, clip.encoded.frames);
+    const QList<Picture> expected = referencePictures(clip.avCodec, clip.encoded.frames);
     QCOMPARE(expected.size(), 75);
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(expected[i].timeStamp, stampOf(i));  // display order
@@ -466,8 +404,8 @@ void TestReorderedPictures::playedRangeEndsWithItsLastPicture_data() { clipsTabl
 void TestReorderedPictures::playedRangeEndsWithItsLastPicture()
 {
     const Clip clip = clipOfRow(75, 25);
-    const QList<Picture> expected = referenceDecode(clip.avCodec, clip.encoded.frames);
-    const QList<Picture> beforeTheEnd = referenceDecode(clip.avCodec, clip.encoded.frames, false);
+    const QList<Picture> expected = referencePictures(clip.avCodec, clip.encoded.frames);
+    const QList<Picture> beforeTheEnd = referencePictures(clip.avCodec, clip.encoded.frames, false);
     QCOMPARE(expected.size(), 75);
 
     makeStream(m_pool.get());
@@ -496,8 +434,8 @@ void TestReorderedPictures::seekShowsNoPictureOfTheOldPosition()
     QVERIFY(seekTo > 30);
     const QList<EncodedFrame> before = clip.encoded.frames.mid(0, 30);
     const QList<EncodedFrame> after = clip.encoded.frames.mid(seekTo);
-    const QList<Picture> shownBefore = referenceDecode(clip.avCodec, before, false);
-    const QList<Picture> expectedAfter = referenceDecode(clip.avCodec, after);
+    const QList<Picture> shownBefore = referencePictures(clip.avCodec, before, false);
+    const QList<Picture> expectedAfter = referencePictures(clip.avCodec, after);
     QVERIFY(!expectedAfter.isEmpty());
 
     makeStream(m_pool.get());
@@ -533,7 +471,7 @@ void TestReorderedPictures::keyFramesOnly()
         feed(clip, {keys[i]});
         // Shown without waiting for the next key frame.
         QTRY_COMPARE_WITH_TIMEOUT(m_tile->caught.count(), i + 1, Wait);
-        const QList<Picture> alone = referenceDecode(clip.avCodec, {keys[i]});
+        const QList<Picture> alone = referencePictures(clip.avCodec, {keys[i]});
         QCOMPARE(alone.size(), 1);
         QVERIFY2(
             m_tile->caught.pictures().at(i) == alone.first(),
@@ -550,8 +488,8 @@ void TestReorderedPictures::sizeChangeGivesOutTheHeldPicturesFirst()
     const Clip first = makeClip(h264, 3, true, 30, 10);
     Clip second = makeClip(h264, 3, true, 30, 10, 160, 128);
     second.firstPts = 30;
-    QList<Picture> expected = referenceDecode(first.avCodec, first.encoded.frames);
-    for (Picture picture : referenceDecode(second.avCodec, second.encoded.frames)) {
+    QList<Picture> expected = referencePictures(first.avCodec, first.encoded.frames);
+    for (Picture picture : referencePictures(second.avCodec, second.encoded.frames)) {
         picture.timeStamp += 30 * FrameMs;
         expected << picture;
     }
@@ -581,7 +519,7 @@ void TestReorderedPictures::pluginWithoutDrainStillDecodes()
     QCOMPARE(pool.queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, CodecId::ZMP4)->abilities, 0);
 
     const Clip clip = makeClip(int(TestEncoder::Codec::Mpeg4), 2, false, 30, 10);
-    const QList<Picture> given = referenceDecode(clip.avCodec, clip.encoded.frames, false);
+    const QList<Picture> given = referencePictures(clip.avCodec, clip.encoded.frames, false);
     QVERIFY(given.size() < clip.encoded.frames.size());
     makeStream(&pool);
     m_stream->keyFramesOnly = true;
