@@ -12,7 +12,28 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cstring>
 #include <utility>
+
+namespace {
+
+// A 32-bit picture into a 32-bit canvas at `at`, row by row (a painter made
+// for each picture costs more than the copy), clipped to the canvas.
+void copyRows(QImage& canvas, const QImage& picture, QPoint at)
+{
+    const QRect place = QRect(at, picture.size()) & canvas.rect();
+    if (place.isEmpty() || canvas.depth() != 32 || picture.depth() != 32)
+        return;
+    const size_t rowBytes = size_t(place.width()) * 4;
+    const int fromX = place.x() - at.x();
+    const int fromY = place.y() - at.y();
+    for (int y = 0; y < place.height(); ++y) {
+        const uchar* from = picture.constScanLine(fromY + y) + size_t(fromX) * 4;
+        std::memcpy(canvas.scanLine(place.y() + y) + size_t(place.x()) * 4, from, rowBytes);
+    }
+}
+
+}  // namespace
 
 void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
 {
@@ -89,9 +110,7 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         QMutexLocker locker(&m_mutex);
         if (!m_canvas.isNull() && scaled.target == engineDestination()) {
             holdUnshownPictureLocked();
-            QPainter painter(&m_canvas);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(scaled.target.topLeft(), scaled.image);
+            copyRows(m_canvas, scaled.image, scaled.target.topLeft());
             m_newFrame = true;
             m_pictureUnshown = true;
         }
