@@ -3,7 +3,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -57,8 +56,7 @@ void StandInVideoCodec::close()
     avcodec_free_context(&m_context);
     av_packet_free(&m_packet);
     av_frame_free(&m_frame);
-    sws_freeContext(m_scaler);
-    m_scaler = nullptr;
+    m_scaler.clear();
 }
 
 int StandInVideoCodec::init(unsigned width, unsigned height, unsigned decoderThreads)
@@ -227,10 +225,6 @@ int StandInVideoCodec::convert(MediaFrameData* frame)
         target = AV_PIX_FMT_YUV420P;
     else if (m_outputFormat == MediaOutputFormat::YUY2)
         target = AV_PIX_FMT_YUYV422;
-    m_scaler = sws_getCachedContext(m_scaler, m_frame->width, m_frame->height, AVPixelFormat(m_frame->format),
-                                    int(m_width), int(m_height), target, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_scaler)
-        return VideoDecodeResult::Rebuild;
     const int w = int(m_width);
     const int h = int(m_height);
     uint8_t* planes[4] = {frame->output, nullptr, nullptr, nullptr};
@@ -246,7 +240,8 @@ int StandInVideoCodec::convert(MediaFrameData* frame)
     } else if (target == AV_PIX_FMT_YUYV422) {
         strides[0] = w * 2;
     }
-    sws_scale(m_scaler, m_frame->data, m_frame->linesize, 0, m_frame->height, planes, strides);
+    if (!m_scaler.scale(m_frame, w, h, target, planes, strides))
+        return VideoDecodeResult::Rebuild;
     frame->outputFormat = m_outputFormat;
     return VideoDecodeResult::Picture;
 }

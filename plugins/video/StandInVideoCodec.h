@@ -6,6 +6,7 @@
 // instead.
 
 #include "media/decode/CodecPluginInterface.h"
+#include "plugins/video/DecodedPictureScaler.h"
 #include "plugins/video/HeldPacketHeaders.h"
 
 #include <cstddef>
@@ -16,7 +17,6 @@ struct AVBufferRef;
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
-struct SwsContext;
 
 class StandInVideoCodec : public QBaseVideoCodec {
 public:
@@ -53,7 +53,7 @@ private:
     AVCodecContext* m_context = nullptr;
     AVPacket* m_packet = nullptr;
     AVFrame* m_frame = nullptr;
-    SwsContext* m_scaler = nullptr;
+    DecodedPictureScaler m_scaler;
     AVBufferRef* packetBuffer(size_t length);
 
     AVBufferPool* m_packetPool = nullptr;

@@ -15,7 +15,12 @@
 
 #include <dlfcn.h>
 #include <libyuv.h>
+extern "C" {
+#include <libavutil/log.h>
+}
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -38,6 +43,31 @@ QByteArray asBgr24(const QByteArray& output, int format, int w, int h)
                         reinterpret_cast<uint8_t*>(bgr.data()), w * 3, w, h);
     return bgr;
 }
+
+// Counts what the media libraries log at warning level or worse while it
+// lives; a decoder must not leave a line per picture on stderr.
+class MediaLibraryWarnings {
+public:
+    MediaLibraryWarnings()
+    {
+        s_count = 0;
+        av_log_set_callback(&MediaLibraryWarnings::count);
+    }
+    ~MediaLibraryWarnings() { av_log_set_callback(av_log_default_callback); }
+    int lines() const { return s_count; }
+
+private:
+    static void count(void*, int level, const char* format, va_list arguments)
+    {
+        if (level > AV_LOG_WARNING)
+            return;
+        char line[256];
+        std::vsnprintf(line, sizeof line, format, arguments);
+        std::fprintf(stderr, "media library: %s", line);
+        ++s_count;
+    }
+    static inline std::atomic<int> s_count{0};
+};
 
 class Decoder {
 public:
@@ -176,7 +206,9 @@ void TestVideoPlugin::decodesEachCodec()
     QVERIFY(decoder);
     QCOMPARE(decoder->init(176, 144, 2), 0);
     QCOMPARE(decoder->getCurrentFormat(), int(codecId));
+    const MediaLibraryWarnings warnings;
     const Decoded decoded = decoder.decodeClip(clip);
+    QCOMPARE(warnings.lines(), 0);
     QCOMPARE(decoded.results, QList<int>(clip.frames.size(), VideoDecodeResult::Picture));
     QCOMPARE(decoded.format, MediaOutputFormat::I420);
     for (int i = 0; i < decoded.pictures.size(); ++i) {
