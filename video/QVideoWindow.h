@@ -10,6 +10,7 @@
 
 #include "media/stream/VideoTileSink.h"
 #include "recorder/StreamInfo.h"
+#include "video/PicturesPerPaint.h"
 #include "video/TileFrameRate.h"
 
 #include <QImage>
@@ -164,8 +165,7 @@ private:
         QImage image;  // null when nothing was drawn
         QRect target;  // where in the canvas it goes
     };
-    ScaledPicture scalePicture(int format, int width, int height, const unsigned char* picture,
-                               const QRect& zoomRect);
+    ScaledPicture scalePicture(int format, int width, int height, const unsigned char* picture, const QRect& zoomRect);
     QRect engineDestination() const;
     void setTitleDetails(bool on);
 
@@ -203,6 +203,8 @@ private:
     // behind would stay behind for seconds.
     int m_heldPaintsInARow = 0;
     static constexpr int kMostHeldPaintsInARow = 2;
+    // Nothing is held while pictures come faster than paints.
+    PicturesPerPaint m_picturesPerPaint;
     EventHighlightHost* m_highlightHost = nullptr;
     mutable QMutex m_mutex;
     // Guards the painter and m_scratch. Taken alone, or inside m_mutex, never

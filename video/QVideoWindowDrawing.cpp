@@ -113,6 +113,7 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
             copyRows(m_canvas, scaled.image, scaled.target.topLeft());
             m_newFrame = true;
             m_pictureUnshown = true;
+            m_picturesPerPaint.pictureDrawn();
         }
     }
     QMutexLocker engine(&m_engineMutex);
@@ -167,7 +168,9 @@ QRect QVideoWindow::engineDestination() const
 // being drawn over unseen; the paint after shows the second. A third before
 // the held one is shown is drawn over the second, and so is a picture that
 // would keep the tile behind its camera for more than
-// kMostHeldPaintsInARow ticks.
+// kMostHeldPaintsInARow ticks. Pictures that come faster than the paints as
+// a rule (fast play) are never held: each paint shows the newest, so the
+// recording moves on evenly.
 void QVideoWindow::holdUnshownPicture()
 {
     QMutexLocker locker(&m_mutex);
@@ -176,7 +179,8 @@ void QVideoWindow::holdUnshownPicture()
 
 void QVideoWindow::holdUnshownPictureLocked()
 {
-    if (m_pictureUnshown && m_heldCanvas.isNull() && m_heldPaintsInARow < kMostHeldPaintsInARow)
+    if (m_pictureUnshown && m_heldCanvas.isNull() && m_heldPaintsInARow < kMostHeldPaintsInARow
+        && !m_picturesPerPaint.fasterThanPaints())
         m_heldCanvas = m_canvas;
 }
 
@@ -221,6 +225,7 @@ void QVideoWindow::paint(QWidget* widget)
 void QVideoWindow::paint(QPainter& painter)
 {
     QMutexLocker locker(&m_mutex);
+    m_picturesPerPaint.painted();
     if (!m_heldCanvas.isNull()) {
         // The canvas's newer picture waits for the next paint.
         painter.drawImage(QPoint(m_x, m_y), m_heldCanvas);

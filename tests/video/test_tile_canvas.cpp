@@ -56,6 +56,8 @@ private slots:
     void paintCopiesCanvasAndClearsNewFrame();
     void picturesBetweenPaints_data();
     void picturesBetweenPaints();
+    void fastPicturesMoveEvenly_data();
+    void fastPicturesMoveEvenly();
     void tinyTilesAreSafe();
 };
 
@@ -430,13 +432,20 @@ void TestTileCanvas::picturesBetweenPaints_data()
     // showed ('-' for no picture in the area).
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one a tick") << "R.G.B." << "RGB";
-    QTest::newRow("two between two paints: each has its paint") << "RG.." << "RG";
-    QTest::newRow("two, then one a tick again") << "RG.B.." << "RGB";
-    QTest::newRow("three between two paints: the middle one is lost") << "RGB.." << "RB";
-    QTest::newRow("two ticks behind at most, then it catches up") << "RG.B.Y." << "RGY";
-    QTest::newRow("the frame drawn meanwhile lets the held picture go") << "RGF." << "G";
-    QTest::newRow("a status over both: nothing of them is shown") << "RGS.." << "--";
+    QTest::newRow("one a tick") << "R.G.B."
+                                << "RGB";
+    QTest::newRow("two between two paints: each has its paint") << "RG.."
+                                                                << "RG";
+    QTest::newRow("two, then one a tick again") << "RG.B.."
+                                                << "RGB";
+    QTest::newRow("three between two paints: the middle one is lost") << "RGB.."
+                                                                      << "RB";
+    QTest::newRow("two ticks behind at most, then it catches up") << "RG.B.Y."
+                                                                  << "RGY";
+    QTest::newRow("the frame drawn meanwhile lets the held picture go") << "RGF."
+                                                                        << "G";
+    QTest::newRow("a status over both: nothing of them is shown") << "RGS.."
+                                                                  << "--";
 }
 
 // Two pictures between two paints of the screen (a camera's pictures do not
@@ -447,7 +456,8 @@ void TestTileCanvas::picturesBetweenPaints()
     QFETCH(QString, steps);
     QFETCH(QString, shown);
     LiveTile t(0, 0);
-    const QHash<QChar, QColor> colours{{'R', Red}, {'G', QColor(0, 255, 0)}, {'B', QColor(0, 0, 255)}, {'Y', QColor(255, 255, 0)}};
+    const QHash<QChar, QColor> colours{
+        {'R', Red}, {'G', QColor(0, 255, 0)}, {'B', QColor(0, 0, 255)}, {'Y', QColor(255, 255, 0)}};
     QString seen;
     for (const QChar step : steps) {
         if (colours.contains(step)) {
@@ -469,6 +479,49 @@ void TestTileCanvas::picturesBetweenPaints()
     }
     QCOMPARE(seen, shown);
     QVERIFY(!t.tile.hasNewFrame());
+}
+
+void TestTileCanvas::fastPicturesMoveEvenly_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("normal speed") << 1;
+    QTest::newRow("twice the speed") << 2;
+    QTest::newRow("four times the speed") << 4;
+}
+
+// A recording stamped 33 ms apart played at 1, 2 and 4 times its speed
+// into a tile painted every 33 ms (a paint every 33 ms of a fake clock):
+// after a few paints each paint moves the picture on by the speed, within
+// one picture, and at normal speed every picture is shown.
+void TestTileCanvas::fastPicturesMoveEvenly()
+{
+    QFETCH(int, speed);
+    LiveTile t(0, 0);
+    constexpr int kTickUs = 33000;
+    constexpr int kTicks = 90;
+    constexpr int kSettlingTicks = 4;
+    const int pictureUs = kTickUs / speed;
+    const auto colourOf = [](int picture) { return QColor(picture % 256, picture / 256, 128); };
+    QList<int> shown;
+    int next = 0;
+    for (int tick = 1; tick <= kTicks; ++tick) {
+        for (; 1000 + qint64(next) * pictureUs <= qint64(tick) * kTickUs; ++next)
+            show(t.tile, 352, 240, colourOf(next));
+        QImage screen(480, 440, QImage::Format_RGB32);
+        QPainter painter(&screen);
+        t.tile.paint(painter);
+        painter.end();
+        const QColor centre = screen.pixelColor(240, 230);
+        shown << centre.red() + centre.green() * 256;
+    }
+    QString steps;
+    for (int k = kSettlingTicks + 1; k < shown.size(); ++k) {
+        const int step = shown[k] - shown[k - 1];
+        steps += QString::number(step) + ' ';
+        QVERIFY2(qAbs(step - speed) <= 1, qPrintable(QString("steps after the first paints: %1").arg(steps)));
+    }
+    if (speed == 1)
+        QCOMPARE(shown.last() - shown.first() + 1, shown.size());
 }
 
 void TestTileCanvas::tinyTilesAreSafe()
