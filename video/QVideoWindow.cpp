@@ -1,5 +1,7 @@
 #include "video/QVideoWindow.h"
 
+#include "video/CanvasWithPicture.h"
+
 #include "core/DebugLog.h"
 #include "media/stream/LiveTileStream.h"
 #include "media/stream/PlaybackTileStream.h"
@@ -54,7 +56,8 @@ int QVideoWindow::init()
 void QVideoWindow::setGeometry(int x, int y, int width, int height)
 {
     QMutexLocker locker(&m_mutex);
-    m_heldCanvas = QImage();
+    dropHeldPictureLocked();
+    bakePictureLocked();
     if (width != m_width || height != m_height || m_canvas.isNull()) {
         m_canvas = QImage();
         if (width > 0 && height > 0) {
@@ -86,7 +89,8 @@ void QVideoWindow::releaseCanvas()
 {
     QMutexLocker locker(&m_mutex);
     m_canvas = QImage();
-    m_heldCanvas = QImage();
+    m_picture = QImage();
+    dropHeldPictureLocked();
 }
 
 // The picture takes the whole video area.
@@ -229,7 +233,9 @@ QRect QVideoWindow::paintedRect() const
 QImage QVideoWindow::canvasCopy() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_canvas.copy();
+    QImage copy = m_canvas.copy();
+    copyPictureInto(copy, m_picture, m_pictureAt);
+    return copy;
 }
 
 // ---- Display options ----

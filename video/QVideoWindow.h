@@ -161,6 +161,8 @@ private:
     void markDrawnWithoutPainting();
     void holdUnshownPicture();
     void holdUnshownPictureLocked();
+    void dropHeldPictureLocked();
+    void bakePictureLocked();
     struct ScaledPicture {
         QImage image;  // null when nothing was drawn
         QRect target;  // where in the canvas it goes
@@ -188,14 +190,24 @@ private:
     int m_pictureWidth = 0, m_pictureHeight = 0;
     TileFrameRate m_frameRate;
     QImage m_canvas;
+    // The last picture, scaled, at its place m_pictureAt in the canvas: kept
+    // beside the canvas and painted over it (video/CanvasWithPicture.h), so a
+    // picture comes in by an exchange of images, not by a copy of its
+    // pixels. Whatever else draws over the video area first puts it into the
+    // canvas (bakePictureLocked) or lets it go.
+    QImage m_picture;
+    QPoint m_pictureAt;
     std::atomic<bool> m_newFrame{false};
-    // A picture is in the canvas that no paint has shown yet.
+    // A picture is in the tile that no paint has shown yet.
     bool m_pictureUnshown = false;
-    // The canvas as it was when the next picture came before a paint had
-    // shown the one in it: the next paint shows this, the one after the
-    // canvas. Shares the canvas's pixels until the next drawing copies them.
-    // Any other change of the canvas (layout, status, frame) lets it go.
+    // The canvas and picture as they were when the next picture came before
+    // a paint had shown the one there: the next paint shows these, the one
+    // after the current ones. They share the pixels of the current ones
+    // until a drawing changes those. Any other change of the canvas
+    // (layout, status, frame) lets them go.
     QImage m_heldCanvas;
+    QImage m_heldPicture;
+    QPoint m_heldPictureAt;
     // Paints in a row that showed a held picture: the tile runs that many
     // ticks behind its camera. Past kMostHeldPaintsInARow nothing more is
     // held and the tile catches up (a picture is then drawn over): the

@@ -5,6 +5,7 @@
 
 #include "media/stream/LiveTileStream.h"
 #include "media/stream/QBaseStream.h"
+#include "video/CanvasWithPicture.h"
 #include "video/QXvVideoEngine.h"
 #include "video/TileColours.h"
 #include "video/TilePictureLayout.h"
@@ -12,28 +13,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cstring>
 #include <utility>
-
-namespace {
-
-// A 32-bit picture into a 32-bit canvas at `at`, row by row (a painter made
-// for each picture costs more than the copy), clipped to the canvas.
-void copyRows(QImage& canvas, const QImage& picture, QPoint at)
-{
-    const QRect place = QRect(at, picture.size()) & canvas.rect();
-    if (place.isEmpty() || canvas.depth() != 32 || picture.depth() != 32)
-        return;
-    const size_t rowBytes = size_t(place.width()) * 4;
-    const int fromX = place.x() - at.x();
-    const int fromY = place.y() - at.y();
-    for (int y = 0; y < place.height(); ++y) {
-        const uchar* from = picture.constScanLine(fromY + y) + size_t(fromX) * 4;
-        std::memcpy(canvas.scanLine(place.y() + y) + size_t(place.x()) * 4, from, rowBytes);
-    }
-}
-
-}  // namespace
 
 void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
 {
@@ -110,15 +90,20 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         QMutexLocker locker(&m_mutex);
         if (!m_canvas.isNull() && scaled.target == engineDestination()) {
             holdUnshownPictureLocked();
-            copyRows(m_canvas, scaled.image, scaled.target.topLeft());
+            std::swap(m_picture, scaled.image);
+            m_pictureAt = scaled.target.topLeft();
             m_newFrame = true;
             m_pictureUnshown = true;
             m_picturesPerPaint.pictureDrawn();
         }
     }
-    QMutexLocker engine(&m_engineMutex);
-    if (m_scratch.isNull())
-        m_scratch = std::move(scaled.image);
+    // The picture it took the place of is the next one's image, unless a
+    // held picture still shows it.
+    if (scaled.image.isDetached()) {
+        QMutexLocker engine(&m_engineMutex);
+        if (m_scratch.isNull())
+            m_scratch = std::move(scaled.image);
+    }
 }
 
 // The picture is scaled outside the tile's lock, into an image of its own,
@@ -180,8 +165,26 @@ void QVideoWindow::holdUnshownPicture()
 void QVideoWindow::holdUnshownPictureLocked()
 {
     if (m_pictureUnshown && m_heldCanvas.isNull() && m_heldPaintsInARow < kMostHeldPaintsInARow
-        && !m_picturesPerPaint.fasterThanPaints())
+        && !m_picturesPerPaint.fasterThanPaints()) {
         m_heldCanvas = m_canvas;
+        m_heldPicture = m_picture;
+        m_heldPictureAt = m_pictureAt;
+    }
+}
+
+void QVideoWindow::dropHeldPictureLocked()
+{
+    m_heldCanvas = QImage();
+    m_heldPicture = QImage();
+}
+
+// Before a drawing over the video area, the picture goes into the canvas.
+void QVideoWindow::bakePictureLocked()
+{
+    if (m_picture.isNull())
+        return;
+    copyPictureInto(m_canvas, m_picture, m_pictureAt);
+    m_picture = QImage();
 }
 
 void QVideoWindow::displayMAC()
@@ -195,7 +198,8 @@ void QVideoWindow::displayMAC()
     options.aspectRatio = stream->keepAspectRatio;
 
     QMutexLocker locker(&m_mutex);
-    m_heldCanvas = QImage();
+    dropHeldPictureLocked();
+    bakePictureLocked();
     const QRect area(Margin, TitleBarRows, m_videoWidth, m_videoHeight);
     if (area.isEmpty())
         return;
@@ -227,14 +231,13 @@ void QVideoWindow::paint(QPainter& painter)
     QMutexLocker locker(&m_mutex);
     m_picturesPerPaint.painted();
     if (!m_heldCanvas.isNull()) {
-        // The canvas's newer picture waits for the next paint.
-        painter.drawImage(QPoint(m_x, m_y), m_heldCanvas);
-        m_heldCanvas = QImage();
+        // The newer picture waits for the next paint.
+        paintCanvasWithPicture(painter, QPoint(m_x, m_y), m_heldCanvas, m_heldPicture, m_heldPictureAt);
+        dropHeldPictureLocked();
         ++m_heldPaintsInARow;
         return;
     }
-    if (!m_canvas.isNull())
-        painter.drawImage(QPoint(m_x, m_y), m_canvas);
+    paintCanvasWithPicture(painter, QPoint(m_x, m_y), m_canvas, m_picture, m_pictureAt);
     m_newFrame = false;
     m_pictureUnshown = false;
     m_heldPaintsInARow = 0;
@@ -243,7 +246,8 @@ void QVideoWindow::paint(QPainter& painter)
 void QVideoWindow::drawBorder()
 {
     QMutexLocker locker(&m_mutex);
-    m_heldCanvas = QImage();
+    dropHeldPictureLocked();
+    bakePictureLocked();
     const int w = m_width, h = m_height;
     const QColor colour = TileColours::border();
     fillLocked(QRect(0, 0, w, 1), colour);
@@ -259,7 +263,8 @@ void QVideoWindow::setSelected(bool selected, bool redrawTitle)
         return;
     {
         QMutexLocker locker(&m_mutex);
-        m_heldCanvas = QImage();
+        dropHeldPictureLocked();
+        bakePictureLocked();
         m_selected = selected;
         const QColor colour = selected ? TileColours::selectedFrame() : TileColours::otherFrame();
         const int w = m_width, h = m_height;

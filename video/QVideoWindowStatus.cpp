@@ -119,7 +119,8 @@ void QVideoWindow::paintStatus(const QColor& background, const QString& text)
 {
     QMutexLocker locker(&m_mutex);
     // The status covers the picture: nothing of it is left to show.
-    m_heldCanvas = QImage();
+    dropHeldPictureLocked();
+    m_picture = QImage();
     m_pictureUnshown = false;
     if (m_canvas.isNull())
         return;
