@@ -136,7 +136,8 @@ std::optional<PacingFigures> measure(const VirtualDisplay& display, recsim::Reco
 
 int pacingAtSizes(const VirtualDisplay& display, int seconds)
 {
-    const PacingCase cases[] = {{1, {352, 240}}, {1, {1280, 720}}, {16, {352, 240}}, {16, {1280, 720}}};
+    const PacingCase cases[] = {{1, {352, 240}},  {1, {1280, 720}}, {4, {352, 240}},
+                                {4, {1280, 720}}, {16, {352, 240}}, {16, {1280, 720}}};
     std::printf("live view pacing: the real program on the virtual display against the simulator (run in this "
                 "process) at %d fps;\n"
                 "each tile's frame code read from the screen over shared memory every %.0f ms for %d s, after %.0f s "

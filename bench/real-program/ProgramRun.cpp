@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kRealColumns = 4;
 constexpr int kOneTileLayout = 0;
+constexpr int kFourTileLayout = 1;
 constexpr int kGrabFps = 30;
 constexpr int kLoginTimeoutMs = 30000;
 constexpr int kSettleMs = 3000;
@@ -169,10 +170,9 @@ ProgramRun runProgram(const VirtualDisplay& display, int port, ClipSize size, co
     TestAppTree tree;
     tree.copyBuiltPlugins();
     const QByteArray settings = tree.configFile().toLocal8Bit();
-    const bool oneTile = options.tiles == 1;
-    const int columns = oneTile ? 1 : kRealColumns;
-    xmlcfg_set_int(settings.constData(), oneTile ? kOneTileLayout : kSixteenTileLayout, "monitor_setting",
-                   "video_window_layout");
+    const int columns = options.tiles == 1 ? 1 : options.tiles == 4 ? 2 : kRealColumns;
+    const int layout = options.tiles == 1 ? kOneTileLayout : options.tiles == 4 ? kFourTileLayout : kSixteenTileLayout;
+    xmlcfg_set_int(settings.constData(), layout, "monitor_setting", "video_window_layout");
     const QString countsPath = tree.root() + QStringLiteral("/decode-counts");
     const DecodeCountsFile counts(QFile::encodeName(countsPath).constData());
     QProcessEnvironment counting;
@@ -181,8 +181,7 @@ ProgramRun runProgram(const VirtualDisplay& display, int port, ClipSize size, co
         counting.insert(QString::fromLatin1(kDecodeCountsVariable), countsPath);
     }
     QProcess program;
-    QString failure =
-        launchRealProgram(tree, quint16(port), QStringLiteral(POMIX_PROGRAM), display, program, counting);
+    QString failure = launchRealProgram(tree, quint16(port), QStringLiteral(POMIX_PROGRAM), display, program, counting);
     if (failure.isEmpty())
         failure = typeLoginFields(display, program, kRealPassword);
     if (!failure.isEmpty()) {

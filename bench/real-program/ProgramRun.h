@@ -56,7 +56,8 @@ struct LiveView {
 };
 
 struct RunOptions {
-    // The live view's layout: 16 tiles, or 1 (the program's one-tile layout).
+    // The live view's layout: 16 tiles, 4 (two by two) or 1 (the program's
+    // one-tile layout).
     int tiles = kRealChannels;
     // Called with the live view once every tile shows its channel, before
     // the measuring and the holding below.

@@ -31,7 +31,7 @@
 //     preloaded into the program, bench/real-program/DecodeCounts.h).
 //
 //   bench_real_program --pacing [seconds of looks a case (default 20)]
-//     In one run, 1 and 16 tiles of 352x240 and of 1280x720 (a simulator of
+//     In one run, 1, 4 and 16 tiles of 352x240 and of 1280x720 (a simulator of
 //     that size each, run in this process, a fresh start of the program
 //     each): every tile's frame code read from the screen every 2 ms over
 //     shared memory; the pictures each tile showed a second against those
