@@ -9,11 +9,19 @@
 #include "video/QXvVideoEngine.h"
 #include "video/TileColours.h"
 #include "video/TilePictureLayout.h"
+#include "video/TileScalingTestHook.h"
 
 #include <QPainter>
 #include <QWidget>
 
+#include <atomic>
 #include <utility>
+
+namespace {
+std::atomic<void (*)()> scalingHook{nullptr};
+}
+
+void setTileScalingHookForTest(void (*hook)()) { scalingHook.store(hook); }
 
 void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
 {
@@ -132,9 +140,11 @@ QVideoWindow::ScaledPicture QVideoWindow::scalePicture(int format, int width, in
         image = QImage(scaled.target.size(), QImage::Format_RGB32);
     if (image.isNull())
         return scaled;
-    if (m_painter->drawInto(&image, QRect(QPoint(0, 0), scaled.target.size()), unsigned(format), unsigned(width),
-                            unsigned(height), picture, zoom)
-        == 0)
+    const int drawn = m_painter->drawInto(&image, QRect(QPoint(0, 0), scaled.target.size()), unsigned(format),
+                                          unsigned(width), unsigned(height), picture, zoom);
+    if (void (*hook)() = scalingHook.load())
+        hook();
+    if (drawn == 0)
         scaled.image = std::move(image);
     else
         m_scratch = std::move(image);
