@@ -22,6 +22,8 @@ constexpr int kLineSize = kTimeStringSize + 2 + kMessageBufferSize;
 // A count of left-out lines, with at most this much of their format.
 constexpr int kLeftOutFormatChars = 120;
 constexpr int kLeftOutLineSize = kTimeStringSize + 2 + 24 + kLeftOutFormatChars + 32;
+// A count of lines lost while the log could not be written.
+constexpr int kLostLineSize = kTimeStringSize + 2 + 24 + 64;
 // How long the fatal-signal paths wait for a lock another thread holds.
 constexpr int kSignalLockWaitMs = 500;
 
@@ -41,6 +43,10 @@ char logFolder[kLogPathSize];
 bool failedWriteEndedFile = false;
 // Which lines of a flood are left out. Guarded by logLock.
 LogFloodGuard floodGuard;
+// Lines that could not be written (a full disk, a folder that went away)
+// since the last line written whole, and the lines of the flood counts that
+// went with them. Guarded by logLock.
+long long lostLines = 0;
 
 long long monotonicMs()
 {
@@ -106,6 +112,24 @@ void addLeftOut(SignalSafeText& text, const LogFloodGuard::LeftOut& leftOut)
     text.add("\" left out\n");
 }
 
+// "<stamp>  <count> lines lost while the log could not be written\n".
+void addLost(SignalSafeText& text, long long count)
+{
+    addStamp(text);
+    text.addInt(count).add(" lines lost while the log could not be written\n");
+}
+
+void writeLostCountLocked()
+{
+    if (lostLines == 0)
+        return;
+    char line[kLostLineSize];
+    SignalSafeText text(line, sizeof line);
+    addLost(text, lostLines);
+    if (append_to_file(pDebugFileName, text.text(), static_cast<size_t>(text.length())) == AppendResult::Ok)
+        lostLines = 0;
+}
+
 void writeLeftOutCountsLocked()
 {
     LogFloodGuard::LeftOut leftOut;
@@ -125,8 +149,10 @@ void writeLocked(bool withStamp, const char* message, const LogFloodGuard::LeftO
         if (!pDebugFileName[0])
             return;
     }
-    char line[kLeftOutLineSize + kLineSize];
+    char line[kLostLineSize + kLeftOutLineSize + kLineSize];
     SignalSafeText text(line, sizeof line);
+    if (lostLines > 0)
+        addLost(text, lostLines);
     if (leftOut.count > 0)
         addLeftOut(text, leftOut);
     if (withStamp)
@@ -135,7 +161,11 @@ void writeLocked(bool withStamp, const char* message, const LogFloodGuard::LeftO
     const AppendResult result = append_to_file(pDebugFileName, text.text(), static_cast<size_t>(text.length()));
     if (result == AppendResult::Ok) {
         failedWriteEndedFile = false;
-    } else if (result == AppendResult::WriteFailed && !failedWriteEndedFile) {
+        lostLines = 0;
+        return;
+    }
+    lostLines += 1 + leftOut.count;
+    if (result == AppendResult::WriteFailed && !failedWriteEndedFile) {
         failedWriteEndedFile = true;
         endLocked();
         startLocked();
@@ -219,14 +249,17 @@ void DebugOutput_Start()
     LogLockGuard guard(logLock);
     floodGuard.reset();
     failedWriteEndedFile = false;
+    lostLines = 0;
     startLocked();
 }
 
 void DebugOutput_End()
 {
     LogLockGuard guard(logLock);
-    if (pDebugFileName[0])
+    if (pDebugFileName[0]) {
+        writeLostCountLocked();
         writeLeftOutCountsLocked();
+    }
     endLocked();
 }
 

@@ -15,7 +15,9 @@
 // "<count> more lines like "<format>" left out". Counts still open are written
 // at DebugOutput_End. A line that fails half way (a full disk) ends the file
 // and starts the next slot once; until a line is written whole again, lines
-// that fail are dropped and no further slot is started.
+// that fail are dropped and no further slot is started. The next line written
+// whole (or DebugOutput_End) is preceded by a line
+// "<count> lines lost while the log could not be written".
 void DebugOutput(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
 // The formatted message alone.
 void DebugOutput_NoTime(const char* format, ...) POMIX_PRINTF_FORMAT(1, 2);
