@@ -89,8 +89,8 @@ public:
     // ExportRunHost::kStartAbandoned when the search was abandoned
     // (abandonConvertSearch, leaving the screen, logout). It is called once,
     // on the GUI thread, never after the window is gone.
-    void doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
-                         QTime endTime, int maxSizeMB, const char* path, std::function<void(int)> done);
+    void doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate, QTime endTime,
+                         int maxSizeMB, const char* path, std::function<void(int)> done);
     // The export's search under way is abandoned; nothing otherwise.
     void abandonConvertSearch();
     // With a path: finishes an open export file and creates the next one,
@@ -251,12 +251,17 @@ private:
     // Leaving the screen, the logout and the destructor: a search under way
     // is abandoned (its walk aborted, its late result dropped).
     void abandonSearch();
+    // The user's playback right on the stream's channel, or on channel.
     bool hasPlaybackRight() const;
+    bool hasPlaybackRight(int channel) const;
     // No channel (-1: no camera checked), or one the recorder dropped during
-    // the session; Play, Search and the export refuse it with the message
-    // that it has no recordings.
+    // the session.
     bool isChannelGone(int channel) const;
-    bool refuseGoneChannel(int channel);
+    // Gone, or without the user's playback right: Play, Search and the
+    // export refuse it with the message that it has no recordings and ask
+    // the recorder nothing.
+    bool isChannelUnplayable(int channel) const;
+    bool refuseUnplayableChannel(int channel);
     // Ends the session at once from a status event: its close is sent
     // without a wait, and the session is dropped here meanwhile.
     void endSessionAtOnce(const char* reason);

@@ -30,11 +30,10 @@ PlaybackBarState PlaybackWin::playbackBarState() const
     return state;
 }
 
-bool PlaybackWin::hasPlaybackRight() const
+bool PlaybackWin::hasPlaybackRight() const { return m_stream && hasPlaybackRight(m_stream->channelId()); }
+
+bool PlaybackWin::hasPlaybackRight(int channel) const
 {
-    if (!m_stream)
-        return false;
-    const int channel = m_stream->channelId();
     if (channel < 0 || channel >= ProtocolCounts::kMaxChannels)
         return false;
     QMutexLocker guard(&rightsListLock());
@@ -104,8 +103,9 @@ void PlaybackWin::doPlaybackButtonActionPH(int index, bool clicked, bool checked
 
 void PlaybackWin::playOrPause()
 {
-    // A range whose camera the recorder no longer has cannot be played again.
-    if (nPlayMode != kPlayPlaying && isSelectedChannelPlayable() && refuseGoneChannel(m_stream->channelId()))
+    // A range whose camera the recorder no longer has, or the user may no
+    // longer play back, cannot be played again.
+    if (nPlayMode != kPlayPlaying && isSelectedChannelPlayable() && refuseUnplayableChannel(m_stream->channelId()))
         return;
     if (nPlayMode == kPlayPlaying) {
         m_stream->doPause(true);
@@ -236,12 +236,22 @@ bool PlaybackWin::isChannelGone(int channel) const
     return channel < 0 || (m_presentChannels >= 0 && channel >= m_presentChannels);
 }
 
-bool PlaybackWin::refuseGoneChannel(int channel)
+bool PlaybackWin::isChannelUnplayable(int channel) const
 {
-    if (!isChannelGone(channel))
+    return isChannelGone(channel) || !hasPlaybackRight(channel);
+}
+
+// The bar is refreshed too: Play pressed on such a channel shows Play again.
+bool PlaybackWin::refuseUnplayableChannel(int channel)
+{
+    if (!isChannelUnplayable(channel))
         return false;
-    DebugOutput("PlaybackWin--channel %d is gone\n", channel);
+    if (isChannelGone(channel))
+        DebugOutput("PlaybackWin--channel %d is gone\n", channel);
+    else
+        DebugOutput("PlaybackWin--no playback right for channel %d\n", channel);
     warning(QCoreApplication::translate("PlaybackClass", "No recording files were found."));
+    updatePlaybackPanel();
     return true;
 }
 

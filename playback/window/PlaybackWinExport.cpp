@@ -53,10 +53,11 @@ void PlaybackWin::doConvertSearch(int channel, int recordingType, QDate startDat
         done(-1);
         return;
     }
-    // No camera, or one the recorder dropped: nothing to list, and the
-    // session playing stays (the dialog says no recordings were found).
-    if (isChannelGone(channel)) {
-        DebugOutput("doConvertSearch--error-channel %d is gone\n", channel);
+    // No camera, one the recorder dropped or one the user may not play
+    // back: nothing to list, and the session playing stays (the dialog says
+    // no recordings were found).
+    if (isChannelUnplayable(channel)) {
+        DebugOutput("doConvertSearch--error-channel %d cannot be played back\n", channel);
         done(-2);
         return;
     }

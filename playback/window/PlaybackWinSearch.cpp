@@ -7,8 +7,8 @@
 #include "media/audio/AudioPlay.h"
 #include "media/avi/AviFileLock.h"
 #include "media/stream/QHttpPlaybackStream.h"
-#include "playback/panels/PHPanel.h"
 #include "playback/export/ExportRunHost.h"
+#include "playback/panels/PHPanel.h"
 #include "playback/panels/PVPanel.h"
 #include "playback/search/PlayRangeStamps.h"
 #include "playback/search/RecordingSearch.h"
@@ -20,10 +20,10 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <memory>
-#include <utility>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -123,9 +123,9 @@ void PlaybackWin::doSearch()
     DebugOutput("endTime0-%d %d %d %d %d -%d\n", end.tm_year, end.tm_mon, end.tm_mday, end.tm_hour, end.tm_min, 0);
     if (sameMinute(start, end))
         return;
-    // No camera checked, or one the recorder dropped: there is no folder
-    // of it to list.
-    if (refuseGoneChannel(pvPanel->getCurrentChannelIndex()))
+    // No camera checked, one the recorder dropped or one the user may not
+    // play back: there is no folder of it to list.
+    if (refuseUnplayableChannel(pvPanel->getCurrentChannelIndex()))
         return;
 
     m_searching = true;
@@ -146,9 +146,8 @@ void PlaybackWin::doSearch()
         auto found = std::make_shared<CKelomarkFindFileData>();
         RecordingSearch::QueryPlaybackFileListByHttp(*login, found.get(), unsigned(channel), &start, &end,
                                                      RecordingSearch::kAllRecordings, abortFlag);
-        return BesideGuiJob::Finish([this, found, channel, start, end] {
-            searchWalkEnded(found.get(), channel, start, end);
-        });
+        return BesideGuiJob::Finish(
+            [this, found, channel, start, end] { searchWalkEnded(found.get(), channel, start, end); });
     });
     if (release.enable)
         m_searching = false;

@@ -8,6 +8,7 @@
 // playback right taken away during a session ends it the same way.
 #include "PlaybackWindowFixture.h"
 
+#include "core/SessionGlobals.h"
 #include "live/panels/HPanelButtons.h"
 #include "playback/panels/PHPanelButtons.h"
 #include "recorder/KeloAgent.h"
@@ -214,9 +215,12 @@ void TestPlaybackChannelCount::searchWithoutCameraAsksNothing()
     QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
 }
 
-// The user's playback right on camera 16 is taken away while it plays:
-// with the rights read again the session ends as a dropped camera's does,
-// and Play opens nothing.
+// The user's playback right on camera 16 is taken away while it plays.
+// Once the agent has read the rights, before their status event is served
+// (the tree still shows the camera checked), Search and the export refuse
+// the camera. With the event the session ends as a dropped camera's does;
+// Play pressed on the bar then refuses it too and shows Play again. Each
+// refusal shows the window's message and asks the recorder nothing.
 void TestPlaybackChannelCount::playbackRightTakenEndsTheSession()
 {
     PlaybackWindowFixture f(kLoginChannels);
@@ -226,18 +230,39 @@ void TestPlaybackChannelCount::playbackRightTakenEndsTheSession()
     rights.playback = QByteArray(kLoginChannels, '1');
     rights.playback[kCamera16] = '0';
     f.sim.setRights(rights);
+    {
+        QMutexLocker guard(&rightsListLock());
+        QVERIFY(playback_auth_list != nullptr);
+        playback_auth_list[kCamera16] = 0;
+    }
+    f.sim.clearRequestLog();
+    QCOMPARE(f.panel()->getCurrentChannelIndex(), kCamera16);
+    QVERIFY(f.search());
+    QVERIFY(refusalShownAndClosed(f.window));
+    QCOMPARE(verbs(f.sim), QList<QByteArray>{});
+    QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileList).size(), 0);
+    QCOMPARE(exportStart(f.window, kCamera16), -2);
+    QCOMPARE(verbs(f.sim), QList<QByteArray>{});
+    QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileList).size(), 0);
+
     f.sim.pushNotify("2\n");
-    QTRY_COMPARE_WITH_TIMEOUT(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed),
-                              kReadinessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed), kReadinessWaitMs);
     QVERIFY(!f.window->playbackStream()->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(videoBackground(f.window->tile()), TileColours::statusIdle(), kReadinessWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(verbs(f.sim).contains("close"), kReadinessWaitMs);
 
     f.sim.clearRequestLog();
-    releasePlay(f.window);
+    QPanelButton_V2* play = f.window->bar()->form().button(PHPanelButton::Play);
+    QVERIFY(play->isEnabled());
+    QTest::mouseClick(play, Qt::LeftButton);
+    QVERIFY(refusalShownAndClosed(f.window));
+    QVERIFY(!play->isChecked());
+    QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
+    QCOMPARE(exportStart(f.window, kCamera16), -2);
     QTest::qWait(500);
     QCOMPARE(verbs(f.sim), QList<QByteArray>{});
-    QCOMPARE(f.window->getSelectedChannelPlayMode(), int(PlaybackWin::kPlayClosed));
+    QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileList).size(), 0);
+    QCOMPARE(requestsTo(f.sim, recsim::Endpoint::RecFileDays).size(), 0);
 }
 
 QTEST_MAIN(TestPlaybackChannelCount)
