@@ -2,6 +2,7 @@
 
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
+#include "core/OwnSettingsNames.h"
 #include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
 
@@ -14,6 +15,8 @@
 #include <strings.h>
 
 namespace {
+
+const OwnSettingsNames kLanguageKey("monitor_setting", {"language"});
 
 struct LanguageEntry {
     const char* listName;  // as the login page lists it; the setting is its lower-case form

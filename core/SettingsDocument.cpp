@@ -1,6 +1,7 @@
 #include "core/SettingsDocument.h"
 
 #include "core/DebugLog.h"
+#include "core/OwnSettingsRead.h"
 #include "core/SettingsFileSaves.h"
 
 #include <cstring>
@@ -61,52 +62,35 @@ struct Source {
     }
 };
 
-bool isLongText(const xmlNode* node)
-{
-    return (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) && node->content != nullptr
-        && strlen(reinterpret_cast<const char*>(node->content)) > kLargestKeptSettingsValue;
-}
-
-// Leaves out every element beneath parent whose text is longer than the
-// longest value kept (a text that long beneath the root goes alone).
-void dropLongValues(xmlNode* parent, bool isRoot)
-{
-    xmlNode* child = parent->children;
-    while (child != nullptr) {
-        xmlNode* next = child->next;
-        if (isLongText(child)) {
-            xmlNode* gone = isRoot ? child : parent;
-            xmlUnlinkNode(gone);
-            xmlFreeNode(gone);
-            if (!isRoot)
-                return;
-        } else if (child->type == XML_ELEMENT_NODE) {
-            dropLongValues(child, false);
-        }
-        child = next;
-    }
-}
-
 SettingsRead parse(const Source& source)
 {
     SettingsRead read;
     read.outcome = source.outcome;
-    const bool cut = source.outcome == BoundedRead::Cut;
-    if (cut)
-        DebugOutput("settings file %s is larger than %zu bytes: what its first %zu bytes hold is read, values "
-                    "over %zu bytes are left out, and the next save writes it afresh\n",
-                    source.path.c_str(), kSettingsFileCapBytes, kSettingsFileCapBytes, kLargestKeptSettingsValue);
     if (source.bytes.empty())
         return read;
+    if (source.outcome == BoundedRead::Cut) {
+        const OwnSettingsRead own = readOwnSettings(source.bytes, kParseOptions, kLargestKeptSettingsValue);
+        DebugOutput("settings file %s is larger than %zu bytes: only the program's own keys are read, %lld other "
+                    "elements are left out, and the next save writes it afresh\n",
+                    source.path.c_str(), kSettingsFileCapBytes, own.leftOutElements);
+        read.doc = own.doc;
+        return read;
+    }
     xmlDoc* doc =
         xmlReadMemory(source.bytes.data(), static_cast<int>(source.bytes.size()), nullptr, nullptr, kParseOptions);
-    if (doc == nullptr)
-        return read;
-    xmlNode* root = xmlDocGetRootElement(doc);
-    if (cut && root != nullptr)
-        dropLongValues(root, true);
-    read.doc = std::shared_ptr<xmlDoc>(doc, xmlFreeDoc);
+    if (doc != nullptr)
+        read.doc = std::shared_ptr<xmlDoc>(doc, xmlFreeDoc);
     return read;
+}
+
+// Reads the file; one past the cap is read as far as kScannedSettingsBytes
+// for the program's own keys, and counts as cut.
+BoundedRead readSettingsFile(const char* path, std::string& bytes)
+{
+    const BoundedRead outcome = readRegularFile(path, kScannedSettingsBytes, bytes);
+    if (outcome == BoundedRead::Whole && bytes.size() > kSettingsFileCapBytes)
+        return BoundedRead::Cut;
+    return outcome;
 }
 
 std::mutex cacheMutex;
@@ -133,7 +117,7 @@ SettingsRead readSettingsDocument(const char* path)
             && cachedSource.identity == source.identity)
             return cachedRead;
         source.kind = large ? Source::Kind::LargeFile : Source::Kind::FileBytes;
-        source.outcome = readRegularFile(path, kSettingsFileCapBytes, source.bytes);
+        source.outcome = readSettingsFile(path, source.bytes);
     }
     if (source.kind != Source::Kind::LargeFile && source == cachedSource)
         return cachedRead;

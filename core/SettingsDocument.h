@@ -10,11 +10,12 @@
 // file the same identity (device, inode, size, change and modification
 // times), so that a large file is not even read again.
 //
-// A file larger than kSettingsFileCapBytes is read as far as the cap goes;
-// values (element text) longer than kLargestKeptSettingsValue are left out
-// of its document, which is what the next save writes: the file is then
-// written afresh, within the cap, with every key that was readable. That
-// is logged once for each version of such a file.
+// A file larger than kSettingsFileCapBytes (one grown with keys of no use
+// to the program, or with a long value) gives a document of the program's
+// own keys alone (core/OwnSettingsRead.h), read from as far as
+// kScannedSettingsBytes of it; that document is what the next save writes,
+// so the file is then written afresh within the cap. How many elements are
+// left out is logged once for each version of such a file.
 
 #include "core/AtomicFile.h"
 
@@ -22,8 +23,10 @@
 #include <libxml/tree.h>
 #include <memory>
 
-// The settings file holds some tens of keys; anything past this is not read.
+// The settings file holds some tens of keys; a file past this keeps the
+// program's own keys alone, looked for as far as the scan goes.
 constexpr size_t kSettingsFileCapBytes = 16 * 1024 * 1024;
+constexpr size_t kScannedSettingsBytes = 64 * 1024 * 1024;
 constexpr size_t kComparedSettingsBytes = 1024 * 1024;
 constexpr size_t kLargestKeptSettingsValue = 1024 * 1024;
 

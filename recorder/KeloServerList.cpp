@@ -2,6 +2,7 @@
 #include "recorder/KeloServerList.h"
 
 #include "core/AtomicFile.h"
+#include "core/OwnSettingsNames.h"
 #include "core/XmlConfig.h"
 
 #include <libxml/parser.h>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 const char kGroup[] = "monitor_setting";
+const OwnSettingsNames kDefaultRecorderKeys(kGroup, {"default_recorder_address", "default_recorder_user"});
 
 }
 

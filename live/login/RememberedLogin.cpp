@@ -1,6 +1,7 @@
 #include "live/login/RememberedLogin.h"
 
 #include "core/DebugLog.h"
+#include "core/OwnSettingsNames.h"
 #include "core/XmlConfig.h"
 #include "recorder/PasswordSeal.h"
 #include "recorder/SecretKeyFile.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr const char* kGroup = "monitor_setting";
+const OwnSettingsNames kRememberedLoginKeys(kGroup, {"ip_address", "port", "username", "password"});
 constexpr int kAddressSize = 128;
 constexpr int kPortSize = 16;
 constexpr int kUserSize = 128;

@@ -1,11 +1,13 @@
 #include "live/model/MonitorSettingFile.h"
 
 #include "core/DebugLog.h"
+#include "core/OwnSettingsNames.h"
 #include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
 #include "live/model/ChannelListText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -138,6 +140,32 @@ constexpr BoolOption kBoolOptions[] = {
     {"one_digital_zoom", true, &MonitorSetting::bOneDigitalZoom},
     {"popout_error_dislog", false, &MonitorSetting::bPopOutDialog},
 };
+
+// The names kept under kGroup here: the options, the layout sections of
+// every channel filter and the keys of a section.
+bool isMonitorSettingName(const char* name)
+{
+    static constexpr const char* kKeys[] = {"auto_switch_time", "video_window_layout", "snapshot_type",
+                                            "snapshot_path",    "event_highlight",     "selected_page",
+                                            "selected_channel", "channelid",           "display_mode"};
+    for (const char* key : kKeys) {
+        if (strcmp(key, name) == 0)
+            return true;
+    }
+    for (const BoolOption& option : kBoolOptions) {
+        if (strcmp(option.key, name) == 0)
+            return true;
+    }
+    for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
+        for (const char* section : winLayoutParm[layout].configName) {
+            if (section != nullptr && strcmp(section, name) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+const OwnSettingsNames kMonitorSettingNames(kGroup, isMonitorSettingName);
 
 void writeDefaultSections(const LayoutArrangement& tables, int filter)
 {

@@ -2,6 +2,7 @@
 #include "playback/window/PlaybackWinFileListTestHook.h"
 
 #include "core/DebugLog.h"
+#include "core/OwnSettingsNames.h"
 #include "core/SessionGlobals.h"
 #include "core/ThreadHandOver.h"
 #include "core/XmlConfig.h"
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr const char* kPlaybackSettingGroup = "playback_setting";
+const OwnSettingsNames kPlaybackSettingKeys(kPlaybackSettingGroup,
+                                            {"snapshot_type", "snapshot_path", "ask_snapshot_path", "audio_on"});
 constexpr int kWarningBoxWidth = 540;
 constexpr int kPlaybackKeyTableSize = 104;
 

@@ -1,3 +1,4 @@
+#include "core/OwnSettingsNames.h"
 #include "core/XmlConfig.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestAppTree.h"
@@ -18,6 +19,10 @@
 #include <unistd.h>
 
 namespace {
+
+// The keys these tests take for the program's own, as its screens declare theirs.
+const OwnSettingsNames kMonitorNames("monitor_setting", {"port", "layout_4", "channelid", "language"});
+const OwnSettingsNames kPlaybackNames("playback_setting", {"audio_on"});
 
 // Every leaf element of a settings file as "group/section/key=text", read
 // with Qt's own XML reader; an unreadable file gives "error: ...".
@@ -510,29 +515,31 @@ private slots:
     }
 
     // A file larger than the read cap is parsed once for all the reads of
-    // it, not once per key: what the cap lets through is read, the value
-    // that does not fit is left out, and the next save writes the file
-    // afresh, within the cap, with every key that was readable. A large file
-    // put in its place is read anew.
+    // it, not once per key: the program's own keys are read wherever they
+    // are, other keys and a value too long are left out and counted, and
+    // the next save writes the file afresh, within the cap, with the own
+    // keys. A large file put in its place is read anew.
     void oversizedFileIsReadOnceAndWrittenAfresh()
     {
         TestAppTree tree;
         LogCapture log(tree);
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<monitor_setting>\n"
-                                "  <port>8080</port>\n  <layout_4><channelid>3,2,1,0</channelid></layout_4>\n"
+                                "  <port>8080</port>\n  <stray>1</stray>\n"
+                                "  <layout_4><channelid>3,2,1,0</channelid><stray>2</stray></layout_4>\n"
                                 "  <playback_setting><audio_on>0</audio_on></playback_setting>\n  <filler>";
         QByteArray content = head + QByteArray(20 * 1024 * 1024, 'f');
         content += "</filler>\n  <language>deutsch</language>\n</monitor_setting>\n";
         QVERIFY(tree.writeFile("Config/pomix.xml", content));
         const QByteArray path = tree.configFile().toLocal8Bit();
         const QByteArray notice = "settings file " + path
-            + " is larger than 16777216 bytes: what its first 16777216 bytes hold is read, values over 1048576 "
-              "bytes are left out, and the next save writes it afresh\n";
+            + " is larger than 16777216 bytes: only the program's own keys are read, 3 other elements are left "
+              "out, and the next save writes it afresh\n";
         for (int read = 0; read < 20; ++read) {
             QCOMPARE(xmlcfg_get_int(path, 0, "monitor_setting", "port"), 8080);
             QCOMPARE(readStr(path, "monitor_setting", "layout_4", "channelid"), QString("3,2,1,0"));
+            QCOMPARE(readStr(path, "monitor_setting", nullptr, "stray"), QString("<default>"));
             QCOMPARE(readStr(path, "monitor_setting", nullptr, "filler"), QString("<default>"));
-            QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"), QString("<default>"));
+            QCOMPARE(readStr(path, "monitor_setting", nullptr, "language"), QString("deutsch"));
         }
         QCOMPARE(log.count(notice), 1);
 
@@ -541,7 +548,7 @@ private slots:
         QVERIFY(saved.size() < 4096);
         QCOMPARE(leafValues(saved),
                  (QStringList{"monitor_setting/port=81", "monitor_setting/layout_4/channelid=3,2,1,0",
-                              "monitor_setting/playback_setting/audio_on=0"}));
+                              "monitor_setting/playback_setting/audio_on=0", "monitor_setting/language=deutsch"}));
         QCOMPARE(xmlcfg_get_int(path, 0, "monitor_setting", "port"), 81);
         QCOMPARE(log.count("not saved"), 0);
 
