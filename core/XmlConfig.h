@@ -57,8 +57,8 @@ bool xmlcfg_get_bool(const char* path, bool def, const char* group, const char* 
 // permission, or a failed save; every failed save is logged with its
 // reason. A file that cannot be read (unreadable, or not a regular file: a
 // FIFO, a device, a folder) is left as it is, the refusal logged, and false
-// returned. A file larger than the 16 MiB read cap is written afresh with
-// what could be read of it (see core/SettingsDocument.h).
+// returned. A file larger than the 16 MiB cap is written afresh with the
+// program's own keys found in it (see core/SettingsDocument.h).
 bool xmlcfg_set_data(const char* path, const char* value, const char* group, const char* section, const char* key);
 
 // The same, but the file is saved beside the caller (core/SettingsFileSaves.h):

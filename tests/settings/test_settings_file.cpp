@@ -560,6 +560,45 @@ private slots:
         QCOMPARE(readStr(path, "monitor_setting", nullptr, "filler", 4).size(), 3);
     }
 
+    // Over the cap, the own keys are found whatever the file's shape: groups
+    // beneath a root of another name, small keys of no use between and
+    // inside them, an own key empty or with a value too long. The next save
+    // writes what was found and nothing else.
+    void overCapFileKeepsTheOwnKeysOfEveryShape_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // "%junk%": 200 000 small keys, past the cap
+        QTest::addColumn<QStringList>("saved");   // after the port is set to 81
+        QTest::newRow("groups beneath another root")
+            << QByteArray("<settings><stray/>%junk%<monitor_setting><port>1</port></monitor_setting>"
+                          "<playback_setting><audio_on>0</audio_on></playback_setting></settings>")
+            << QStringList{"settings/monitor_setting/port=81", "settings/playback_setting/audio_on=0"};
+        QTest::newRow("small keys inside a section")
+            << QByteArray("<monitor_setting><layout_4>%junk%<channelid>3,2,1,0</channelid></layout_4>"
+                          "<port>1</port></monitor_setting>")
+            << QStringList{"monitor_setting/layout_4/channelid=3,2,1,0", "monitor_setting/port=81"};
+        QTest::newRow("own key too long")
+            << QByteArray("<monitor_setting>%junk%<language>%long%</language><port>1</port></monitor_setting>")
+            << QStringList{"monitor_setting/port=81"};
+        QTest::newRow("own key empty") << QByteArray(
+            "<monitor_setting><language/>%junk%<port>1</port></monitor_setting>")
+                                       << QStringList{"monitor_setting/language=", "monitor_setting/port=81"};
+    }
+    void overCapFileKeepsTheOwnKeysOfEveryShape()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, saved);
+        QByteArray junk;
+        for (int i = 0; i < 200000; ++i)
+            junk += "<k" + QByteArray::number(i) + ">" + QByteArray(70, 'v') + "</k" + QByteArray::number(i) + ">\n";
+        content.replace("%junk%", junk).replace("%long%", QByteArray(2 * 1024 * 1024, 'l'));
+        QVERIFY(content.size() > 16 * 1024 * 1024);
+        TestAppTree tree;
+        QVERIFY(tree.writeFile("Config/pomix.xml", content));
+        const QByteArray path = tree.configFile().toLocal8Bit();
+        QVERIFY(xmlcfg_set_int(path, 81, "monitor_setting", "port"));
+        QCOMPARE(leafValues(tree.readFile("Config/pomix.xml")), saved);
+    }
+
     // A settings path naming a FIFO, a device or a folder gives the defaults
     // at once and is never replaced. A FIFO without a writer would block a
     // plain open for ever: the helper thread opens its other end after a
