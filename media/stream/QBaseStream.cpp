@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -606,6 +607,7 @@ void QBaseStream::destroyDecoder()
 {
     if (m_plugin && m_decoder)
         m_plugin->destroyCodec(m_decoder);
+    framesDropped += std::exchange(m_picturesHeld, 0);
     m_decoder = nullptr;
     m_decoderCodec = CodecId::ZIKL;
 }
@@ -643,8 +645,11 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
     }
     if ((recreate || formatChanged) && m_decoder) {
         // The pictures still held are good unless a failure made the
-        // decoder go.
-        if (!afterFailure)
+        // decoder go, or frames of another place are on their way (a seek,
+        // a new session or direction, an export's start): then they belong
+        // to the old place and go with the decoder, neither shown nor
+        // written.
+        if (!afterFailure && !m_resetAtKeyFrame)
             drainHeldPictures();
         destroyDecoder();
     }
@@ -670,7 +675,7 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
         m_decoderCodec = unsigned(id);
     } else if (m_resetNeeded || freshStart) {
         m_resetNeeded = false;
-        m_decoder->reset();
+        forgetHeldPictures();
     }
     return true;
 }
@@ -692,6 +697,7 @@ void QBaseStream::decodeFrame(MediaFrameData* f)
         if (f->codecId != CodecId::ZXPG) {
             // A packet held back for reordering is no failure.
             if (result == VideoDecodeResult::NoPicture) {
+                ++m_picturesHeld;
                 if (isKeyFrame(f) && playsKeyFramesOnly())
                     drainHeldPictures();
                 return;
@@ -748,7 +754,7 @@ void QBaseStream::drainHeldPictures()
         record.header.height = uint32_t(m_decoder->getHeight());
         record.output = m_buffers.at(m_bufferIndex);
         if (!record.output) {
-            m_decoder->reset();
+            forgetHeldPictures();
             return;
         }
         const uint32_t start = GetTimer();
@@ -759,12 +765,21 @@ void QBaseStream::drainHeldPictures()
             if (result == VideoDecodeResult::Rebuild)
                 m_reinitNeeded = true;
             else if (result != VideoDecodeResult::NoPicture)
-                m_decoder->reset();
+                forgetHeldPictures();
+            else
+                m_picturesHeld = 0;  // all given out
             return;
         }
         decodeTimeUs += elapsedUs(start);
+        m_picturesHeld = std::max(m_picturesHeld - 1, 0);
         deliverPicture(&record);
     }
+    forgetHeldPictures();
+}
+
+void QBaseStream::forgetHeldPictures()
+{
+    framesDropped += std::exchange(m_picturesHeld, 0);
     m_decoder->reset();
 }
 

@@ -202,9 +202,14 @@ protected:
         dropHeldPictures();
     }
     // The frames that come from now on belong to another position (a seek,
-    // a new data request): the decoder forgets what it holds before the
-    // next key frame, so no picture of the old position is shown after it.
+    // a new data request or session, a turn of direction): the decoder
+    // forgets what it holds before the next key frame, so no picture of the
+    // old position is shown or written after it, whatever comes with that
+    // key frame (a new size or decode option included).
     void dropHeldPictures() { m_resetAtKeyFrame = true; }
+    // The request that was to move the position failed: the frames stay
+    // those of the old one, and a fresh start not begun yet is called off.
+    void keepHeldPictures() { m_resetAtKeyFrame = false; }
     // Whether the recorder sends key frames only (reverse play): each key
     // frame's picture is then taken out of the decoder at once. Read by the
     // decoding thread.
@@ -263,6 +268,8 @@ private:
     // where its plug-in can give them out (the input ended, the decoder is
     // about to go, or a key frame of key-frame-only play).
     void drainHeldPictures();
+    // Resets the decoder; the pictures it held count as dropped frames.
+    void forgetHeldPictures();
     bool prepareDecoder(MediaFrameData* frame, bool& sizeChanged);
     void destroyDecoder();
     bool showOrExport(MediaFrameData* frame);
@@ -338,6 +345,9 @@ private:
     int m_threadCount = 1;
     bool m_resetNeeded = false;
     bool m_reinitNeeded = false;
+    // The packets the decoder holds back without their pictures yet, so
+    // that those it forgets count as dropped frames.
+    int m_picturesHeld = 0;
     int m_bufferIndex = 0;
     PictureBuffers m_buffers;
     // The codec class the frame-rate steps use, kept by the decoding thread.

@@ -248,11 +248,16 @@ int QHttpPlaybackStream::doSeek(const date_st* date, bool wait)
     if (!date || nStatus == Closed || !commandReady())
         return -1;
     const QString url = sessionUrl(PlayCommand::Seek) + QStringLiteral("&seek_time=") + dateText(*date);
-    if (!sendControlCommand(url, CommandConnection, PlayCommand::Seek, wait))
-        return -1;
-    // The pictures the decoder holds belong to the old position.
+    // The pictures the decoder holds belong to the old position; the
+    // frames of the new one may come before the answer.
     dropHeldPictures();
-    return 0;
+    // The stream may be deleted while the command waits.
+    const QPointer<QHttpPlaybackStream> alive(this);
+    if (sendControlCommand(url, CommandConnection, PlayCommand::Seek, wait))
+        return 0;
+    if (alive)
+        keepHeldPictures();
+    return -1;
 }
 
 int QHttpPlaybackStream::doPlay(bool wait)

@@ -1,0 +1,169 @@
+// The pictures a decoder holds back for reordering (B-frames) on a real
+// playback stream against the simulator's recordings with B-frames, read by
+// their frame codes off the tile: they belong to the place they were
+// decoded at. A seek to a place of another picture size shows no picture
+// of the old place, and a seek the recorder refuses loses none.
+
+#include "PlaybackFixture.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <mutex>
+#include <vector>
+
+using namespace PlaybackFixture;
+
+namespace {
+
+constexpr int kFps = 30;
+constexpr int kGop = 30;  // one key frame a second
+// Long enough that the codes of the pictures played here never wrap.
+constexpr int kClipSeconds = 8;
+
+// Keeps when each picture reached the tile, beside what the tile reads.
+class TimedTile : public CodeReadingTile {
+public:
+    TimedTile() { m_clock.start(); }
+    void display(int format, int width, int height, const unsigned char* picture, long long timeStamp,
+                 const char* channelName) override
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        CodeReadingTile::display(format, width, height, picture, timeStamp, channelName);
+        m_times.push_back(m_clock.elapsed());
+    }
+    qint64 now() const { return m_clock.elapsed(); }
+    // Each picture with the time it was drawn, under one lock.
+    std::vector<std::pair<SeenPicture, qint64>> timed() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        const std::vector<SeenPicture> pictures = seen();
+        std::vector<std::pair<SeenPicture, qint64>> out;
+        for (size_t i = 0; i < pictures.size(); ++i)
+            out.emplace_back(pictures[i], m_times[i]);
+        return out;
+    }
+    int lastFrame() const
+    {
+        const std::vector<SeenPicture> pictures = seen();
+        return pictures.empty() ? -1 : pictures.back().frame;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    QElapsedTimer m_clock;
+    std::vector<qint64> m_times;
+};
+
+struct HeldRig {
+    HeldRig(const QByteArray& fcc, int bFrames)
+    {
+        recsim::StreamInfo info;
+        info.resolution = 2;
+        info.fps = kFps;
+        info.fcc = fcc;
+        p.rig.sim.setStreams(0, {info});
+        recsim::MediaOptions media;
+        media.clipSeconds = kClipSeconds;
+        media.gopFrames = kGop;
+        media.bFrames = bFrames;
+        media.audio = false;
+        p.rig.sim.setMediaOptions(media);
+        p.stream->setVideoWin(&tile);
+    }
+    bool prepared() { return p.rig.sim.prepareMedia(120000); }
+    bool playForwardPast(int frame)
+    {
+        return p.openAndPlay() && QTest::qWaitFor([&] { return tile.lastFrame() >= frame; }, 20000);
+    }
+    PlaybackRig p;
+    TimedTile tile;
+};
+
+QString codesText(const std::vector<std::pair<SeenPicture, qint64>>& pictures, size_t from)
+{
+    QStringList texts;
+    for (size_t i = from; i < pictures.size(); ++i)
+        texts << QStringLiteral("%1@%2").arg(pictures[i].first.frame).arg(pictures[i].second);
+    return texts.join(' ');
+}
+
+void bFrameRecordings()
+{
+    QTest::addColumn<QByteArray>("fcc");
+    QTest::addColumn<int>("bFrames");
+    QTest::newRow("H.264, 2 B-frames") << QByteArray("Z264") << 2;
+    QTest::newRow("H.264, 3 B-frames") << QByteArray("Z264") << 3;
+    QTest::newRow("MPEG-4, 2 B-frames") << QByteArray("ZMP4") << 2;
+}
+
+}  // namespace
+
+class TestPlaybackHeldPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void seekToAnotherSizeShowsNoOldPicture_data() { bFrameRecordings(); }
+    void seekToAnotherSizeShowsNoOldPicture();
+    void refusedSeekLosesNoPicture_data() { bFrameRecordings(); }
+    void refusedSeekLosesNoPicture();
+};
+
+// Forward play, a pause, and a seek 5 s on to where the recorder's pictures
+// have twice the size; then play. The pictures the decoder held at the pause
+// belong to the old place: after the seek only the new place's pictures
+// show, the first of them its key frame.
+void TestPlaybackHeldPictures::seekToAnotherSizeShowsNoOldPicture()
+{
+    QFETCH(QByteArray, fcc);
+    QFETCH(int, bFrames);
+    HeldRig h(fcc, bFrames);
+    QVERIFY(h.prepared());
+    QVERIFY(h.playForwardPast(20));
+    QCOMPARE(h.p.stream->doPause(true), 0);
+    // What was on its way before the pause is decoded; the decoder holds
+    // the last pictures back.
+    QTest::qWait(500);
+    const int pausedAt = h.tile.lastFrame();
+    QVERIFY(pausedAt >= 20 && pausedAt < 60);
+
+    recsim::StreamFault larger;
+    larger.sizeChangeAfterFrames = 0;
+    h.p.rig.sim.setStreamFault(0, larger);
+    const size_t before = size_t(h.tile.count());
+    const date_st target = dateOf(RangeStart.addSecs(5));
+    QCOMPARE(h.p.stream->doSeek(&target, true), 0);
+    QCOMPARE(h.p.stream->doPlay(true), 0);
+    QVERIFY(QTest::qWaitFor([&] { return h.tile.count() >= int(before) + 20; }, 30000));
+
+    const auto pictures = h.tile.timed();
+    const QString shown = codesText(pictures, before);
+    QCOMPARE(pictures[before].first.frame, 5 * kFps);
+    for (size_t i = before; i < pictures.size(); ++i) {
+        QVERIFY2(pictures[i].first.frame >= 5 * kFps, qPrintable(shown));
+        QCOMPARE(pictures[i].first.width, 704);
+    }
+}
+
+// A seek past the recording's end, which the recorder refuses: it plays on
+// where it was, and no picture is lost at the next key frame, neither those
+// the decoder held when the seek went nor any after them.
+void TestPlaybackHeldPictures::refusedSeekLosesNoPicture()
+{
+    QFETCH(QByteArray, fcc);
+    QFETCH(int, bFrames);
+    HeldRig h(fcc, bFrames);
+    QVERIFY(h.prepared());
+    QVERIFY(h.playForwardPast(10));
+    const size_t before = size_t(h.tile.count());
+    const date_st beyond = dateOf(RangeStart.addSecs(600));
+    QCOMPARE(h.p.stream->doSeek(&beyond, true), -1);
+    // Past the next two key frames.
+    QVERIFY(QTest::qWaitFor([&] { return h.tile.lastFrame() >= 2 * kGop + 5; }, 10000));
+
+    const auto pictures = h.tile.timed();
+    for (size_t i = before; i < pictures.size(); ++i)
+        QVERIFY2(pictures[i].first.frame == pictures[i - 1].first.frame + 1, qPrintable(codesText(pictures, before)));
+}
+
+QTEST_GUILESS_MAIN(TestPlaybackHeldPictures)
+#include "test_playback_held_pictures.moc"
