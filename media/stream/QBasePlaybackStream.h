@@ -43,7 +43,17 @@ public:
 
 protected:
     // Backwards the recorder sends key frames only.
-    bool playsKeyFramesOnly() const override { return direction == 1; }
+    bool playsKeyFramesOnly() const override { return m_framesBackward; }
+    // The direction the frames are taken in (0 forward, 1 backward): the
+    // one the recorder was last asked for, from the moment the request
+    // goes, since the recorder turns as soon as it has it, before its
+    // answer comes; put back when the request fails, forward for a new
+    // session.
+    void setFramesDirection(int frameDirection) { m_framesBackward = frameDirection == 1; }
     // Read by the decoding thread and the tile's title bar.
     std::atomic<bool> m_audioSeenInRequest{false};
+
+private:
+    // Read by the decoding thread.
+    std::atomic<bool> m_framesBackward{false};
 };

@@ -307,19 +307,31 @@ int QHttpPlaybackStream::turn(int verb, int newDirection, int turningSpeed, int 
         return -1;
     if (direction == newDirection)
         return 0;
+    // The frames of the other direction may come before the answer; the
+    // pictures the decoder holds belong to the old one. A turn that fails
+    // leaves both as they were.
+    setFramesDirection(newDirection);
+    dropHeldPictures();
+    // The stream may be deleted while a command waits.
+    const QPointer<QHttpPlaybackStream> alive(this);
+    const auto failed = [&] {
+        if (alive) {
+            setFramesDirection(direction);
+            keepHeldPictures();
+        }
+        return -1;
+    };
     if (speed == turningSpeed) {
         if (sessionCommand(verb, true) != 0)
-            return -1;
+            return failed();
         const QString url = sessionUrl(PlayCommand::Speed) + QStringLiteral("&speed=%1").arg(newSpeed);
-        // The stream may be deleted while the speed command waits.
-        const QPointer<QHttpPlaybackStream> alive(this);
         const bool sent = sendControlCommand(url, CommandConnection, PlayCommand::Speed, wait);
         if (!alive)
             return -1;
         if (sent)
             speed = newSpeed;
     } else if (sessionCommand(verb, wait) != 0) {
-        return -1;
+        return failed();
     }
     direction = newDirection;
     return 0;
@@ -412,6 +424,7 @@ void QHttpPlaybackStream::forgetPlayParameters()
     m_sessionId[0] = '\0';
     speed = 0;
     direction = 0;
+    setFramesDirection(0);
 }
 
 bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
@@ -454,6 +467,7 @@ void QHttpPlaybackStream::readCommandReply()
             // A new session plays forward at the normal speed.
             speed = 0;
             direction = 0;
+            setFramesDirection(0);
         }
         return;
     }

@@ -1,8 +1,10 @@
 // The pictures a decoder holds back for reordering (B-frames) on a real
 // playback stream against the simulator's recordings with B-frames, read by
 // their frame codes off the tile: they belong to the place they were
-// decoded at. A seek to a place of another picture size shows no picture
-// of the old place, and a seek the recorder refuses loses none.
+// decoded at. Reverse play, pressed while the stream plays forward, shows
+// its first key frame at once and every key frame after it for its own
+// while; a seek to a place of another picture size shows no picture of the
+// old place, and a seek the recorder refuses loses none.
 
 #include "PlaybackFixture.h"
 
@@ -17,7 +19,8 @@ using namespace PlaybackFixture;
 namespace {
 
 constexpr int kFps = 30;
-constexpr int kGop = 30;  // one key frame a second
+constexpr int kGop = 30;              // one key frame a second
+constexpr int kKeyFrameGapMs = 1000;  // kGop pictures at kFps
 // Long enough that the codes of the pictures played here never wrap.
 constexpr int kClipSeconds = 8;
 
@@ -102,11 +105,61 @@ void bFrameRecordings()
 class TestPlaybackHeldPictures : public QObject {
     Q_OBJECT
 private slots:
+    void reverseShowsEveryKeyFrameFromThePress_data() { bFrameRecordings(); }
+    void reverseShowsEveryKeyFrameFromThePress();
     void seekToAnotherSizeShowsNoOldPicture_data() { bFrameRecordings(); }
     void seekToAnotherSizeShowsNoOldPicture();
     void refusedSeekLosesNoPicture_data() { bFrameRecordings(); }
     void refusedSeekLosesNoPicture();
 };
+
+// Forward play past 3.5 s, then reverse as the playback window turns it
+// (rew, then speed 1, each waited for). The recorder sends one key frame a
+// second backwards from where it was: the first is on the tile within one
+// key-frame interval of the press, and each key frame down to the
+// recording's first picture is shown in turn, none drawn over at once.
+void TestPlaybackHeldPictures::reverseShowsEveryKeyFrameFromThePress()
+{
+    QFETCH(QByteArray, fcc);
+    QFETCH(int, bFrames);
+    HeldRig h(fcc, bFrames);
+    QVERIFY(h.prepared());
+    QVERIFY(h.playForwardPast(105));
+
+    const size_t before = size_t(h.tile.count());
+    const qint64 pressed = h.tile.now();
+    QCOMPARE(h.p.stream->doBackward(true), 0);
+    // Down to the recording's first picture, where reverse play ends.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const auto pictures = h.tile.timed();
+            return pictures.size() > before && pictures.back().first.frame == 0;
+        },
+        15000));
+    QTest::qWait(300);  // nothing more comes after the first picture
+    const auto pictures = h.tile.timed();
+    QVERIFY(pictures.size() > before);
+
+    // The reverse pictures: the run of key frames one interval apart, each
+    // below the one before, that ends the pictures shown.
+    size_t first = pictures.size() - 1;
+    while (first > before && pictures[first - 1].first.frame == pictures[first].first.frame + kGop)
+        --first;
+    const QString shown = codesText(pictures, before);
+    QCOMPARE(pictures.back().first.frame, 0);
+    QVERIFY2(pictures[first].first.frame >= 90, qPrintable(shown));
+    QVERIFY2(pictures[first].second - pressed <= kKeyFrameGapMs,
+             qPrintable(QStringLiteral("first reverse picture %1 ms after the press: %2")
+                            .arg(pictures[first].second - pressed)
+                            .arg(shown)));
+    // Each stays on the tile for a good part of its interval.
+    for (size_t i = first + 1; i < pictures.size(); ++i)
+        QVERIFY2(pictures[i].second - pictures[i - 1].second >= kKeyFrameGapMs / 4,
+                 qPrintable(QStringLiteral("%1 drawn over after %2 ms: %3")
+                                .arg(pictures[i - 1].first.frame)
+                                .arg(pictures[i].second - pictures[i - 1].second)
+                                .arg(shown)));
+}
 
 // Forward play, a pause, and a seek 5 s on to where the recorder's pictures
 // have twice the size; then play. The pictures the decoder held at the pause

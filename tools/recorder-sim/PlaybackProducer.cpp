@@ -97,6 +97,11 @@ QByteArray PlaybackProducer::audioUpTo(qint64 stampMs, const StreamFault& fault)
     return out;
 }
 
+double PlaybackProducer::paceFactor(const PlaybackSession& s)
+{
+    return std::pow(2.0, s.backward ? s.speed - 1 : s.speed);
+}
+
 StreamProducer::Step PlaybackProducer::withPrefix(Step step)
 {
     if (!m_prefixSent) {
@@ -119,6 +124,7 @@ StreamProducer::Step PlaybackProducer::next()
         // Pacing starts afresh when frames flow again: the time spent
         // paused is not made up in a burst.
         m_generation = ~0ull;
+        m_lastStepMs = 0;
         return withPrefix(step);
     }
     if (!ClipCache::isReady(s.clip))
@@ -133,7 +139,14 @@ StreamProducer::Step PlaybackProducer::next()
     }
     if (m_generation != s.generation) {
         m_generation = s.generation;
+        // A new speed or direction at the same place: the next frame is due
+        // one step after the last at the new pace, as a recorder playing on
+        // sends it; a speed change during reverse play does not send the
+        // next key frame straight after the last one. Elsewhere (a seek,
+        // frames flowing again) pacing starts now.
         m_nextDueMs = double(m_clock.elapsed());
+        if (m_lastStepMs > 0 && s.positionMs == m_pacedPosition)
+            m_nextDueMs = qMax(m_nextDueMs, m_lastSentMs + double(m_lastStepMs) / paceFactor(s));
     }
     const bool fast = turbo();
     if (!fast && m_nextDueMs > double(m_clock.elapsed())) {
@@ -182,17 +195,17 @@ StreamProducer::Step PlaybackProducer::next()
     step.waitMs = 0;
     ++m_framesSent;
 
-    double factor = std::pow(2.0, s.speed);
+    m_lastSentMs = double(m_clock.elapsed());
+    m_lastStepMs = s.backward ? interval * s.gop : interval;
     if (s.backward) {
-        factor = std::pow(2.0, s.speed - 1);
         s.positionMs = stamp - interval * s.gop;
         if (s.positionMs < segStart && seg == 0)
             s.positionMs = segStart - 1;  // before the first recording: ends next time
-        m_nextDueMs += double(interval * s.gop) / factor;
     } else {
         s.positionMs = stamp + interval;
-        m_nextDueMs += double(interval) / factor;
     }
+    m_pacedPosition = s.positionMs;
+    m_nextDueMs += double(m_lastStepMs) / paceFactor(s);
     if (fast)
         m_nextDueMs = double(m_clock.elapsed());
     return withPrefix(step);

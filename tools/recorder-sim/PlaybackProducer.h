@@ -24,6 +24,8 @@ private:
     AudioClipFuture audioAt(qint64 recordedMs, const StreamFault& fault);
     // The time stamp a frame at stampMs carries on the recorder's clock.
     qint64 stampOnClock(qint64 stampMs, const StreamFault& fault) const;
+    // Recorded time played per real time at the session's speed and direction.
+    static double paceFactor(const PlaybackSession& s);
 
     SimCore& m_core;
     std::shared_ptr<PlaybackSession> m_session;
@@ -31,6 +33,11 @@ private:
     quint64 m_generation = ~0ull;
     QElapsedTimer m_clock;
     double m_nextDueMs = 0;
+    // The last frame sent: when, the recorded time it stepped over (0 when
+    // pacing starts afresh) and the position it left the session at.
+    double m_lastSentMs = 0;
+    qint64 m_lastStepMs = 0;
+    qint64 m_pacedPosition = -1;
     int m_framesSent = 0;
     bool m_lieDone = false;  // the one lying header of StreamFault::lyingLength
     VideoClipFuture m_switchedClip;
