@@ -93,6 +93,23 @@ bool KeloAgent::Lock(unsigned long timeout)
 
 void KeloAgent::Unlock() { m_dataMutex.unlock(); }
 
+KeloAgent::ChannelCountReading KeloAgent::channelCountReading() const
+{
+    QMutexLocker guard(const_cast<QMutex*>(&m_dataMutex));
+    ChannelCountReading reading;
+    reading.count = m_nChannelCount.load();
+    reading.read = m_bChannelCountRead.load();
+    reading.detailsCount = m_nDetailsCount;
+    reading.reading = m_nReading;
+    return reading;
+}
+
+void KeloAgent::finishReading()
+{
+    QMutexLocker guard(&m_dataMutex);
+    ++m_nReading;
+}
+
 void KeloAgent::xEmptyCameraList()
 {
     for (KeloChannelStatus* record : m_vChannels)

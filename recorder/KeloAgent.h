@@ -44,6 +44,21 @@ public:
     // line (the count then reads 0 though the recorder may have channels),
     // until the next reading that names it.
     bool channelCountRead() const { return m_bChannelCountRead.load(); }
+    // The count, its read state and the count of the recorder's details
+    // taken together under the data mutex (they change together there);
+    // reading them one by one may mix two readings.
+    struct ChannelCountReading {
+        int count = 0;
+        bool read = false;
+        // The count the last details read whole named (their count line
+        // and the line after it), -1 while no details were read whole.
+        int detailsCount = -1;
+        // Goes up with every reading of the recorder's status (the initial
+        // one and each status cycle): two readings that agree have two
+        // different numbers.
+        unsigned reading = 0;
+    };
+    ChannelCountReading channelCountReading() const;
     int serverIndex() const { return m_nServerIndex; }
     void setServerIndex(int index) { m_nServerIndex = index; }
     const std::string& address() const { return m_strIPAddress; }
@@ -100,6 +115,10 @@ private:
     std::atomic<unsigned> m_nPort{0};
     std::atomic<int> m_nChannelCount{0};
     std::atomic<bool> m_bChannelCountRead{false};
+    // Under the data mutex (see ChannelCountReading).
+    int m_nDetailsCount = -1;
+    unsigned m_nReading = 0;
+    void finishReading();
     std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bConnected{false};
     int m_nStop = 0;  // shared with every CHttpTran of the agent as abort flag

@@ -34,6 +34,8 @@ struct KeloAgentAccess {
     }
     // Under the data mutex: whether the last reading named the count.
     static void setChannelCountRead(KeloAgent* agent, bool read) { agent->m_bChannelCountRead.store(read); }
+    // Under the data mutex: the details named this count whole.
+    static void setDetailsCount(KeloAgent* agent, int count) { agent->m_nDetailsCount = count; }
     // Under the data mutex.
     static std::string& serverName(KeloAgent* agent) { return agent->m_strServerName; }
     static int* stopFlag(KeloAgent* agent) { return &agent->m_nStop; }

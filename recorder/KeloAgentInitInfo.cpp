@@ -221,6 +221,8 @@ bool applyInitInfoReply(KeloAgent* agent, const InitInfoReply& reply)
     KeloAgentAccess::setChannelCountRead(agent, reply.hasChannelCount);
     if (!reply.separatorOk)
         return false;
+    if (reply.hasChannelCount)
+        KeloAgentAccess::setDetailsCount(agent, reply.channelCount);
     for (size_t i = 0; i < reply.cameras.size() && i < agent->m_vChannels.size(); ++i) {
         KeloChannelStatus* record = agent->m_vChannels[i];
         const InitInfoCamera& camera = reply.cameras[i];

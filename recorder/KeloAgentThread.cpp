@@ -102,6 +102,14 @@ void KeloAgent::processCycle(bool changed, bool reread)
     bool statusChanged = false;
     bool cameraChanged = false;
 
+    // Details never read whole (a recorder still starting refuses them) are
+    // asked for again each cycle: until then the count is not the
+    // recorder's, and its cameras have no records.
+    const ChannelCountReading before = channelCountReading();
+    if (!reread && before.detailsCount < 0) {
+        DebugOutput("Retry GetInitInfo\n");
+        reread = true;
+    }
     if (reread) {
         DebugOutput("bGetInitInfo for server %d\n", m_nServerIndex);
         if (GetInitInfo(this)) {
@@ -134,6 +142,12 @@ void KeloAgent::processCycle(bool changed, bool reread)
     GetStreamInfo(this);
     if (stopRequested())
         return;
+    // A recorder that had cameras and names none now is asked again next
+    // cycle: one such reply is no proof, and the live view waits for a
+    // second reading that agrees before it stops every camera.
+    if (before.count > 0 && channelCount() == 0)
+        m_bServerStatusOk = false;
+    finishReading();
 
     auto* event = new MyServerStatusUpdateEvent;
     if (m_bReconnected && m_bCameraStatusOk && m_bServerStatusOk && m_bCapabilitiesOk) {
@@ -188,6 +202,7 @@ void KeloAgent::run()
         m_bControlAuthOk = GetControlAuth(this);
         DebugOutput("%s", m_bControlAuthOk ? "GetControlAuth--ok\n" : "GetControlAuth--fail\n");
     }
+    finishReading();
 
     int failures = 0;
     while (!stopRequested()) {

@@ -384,8 +384,10 @@ private:
     void connectCpuGovernor();
     void failInit();
     // doMonitorLogin's parts; false when the session ended meanwhile.
-    bool createStreams();
-    bool configureStreams(const QPointer<MainWin>& self, unsigned serial);
+    // The streams of channels first .. end - 1 (those before first kept;
+    // end -1: nTotalChannel).
+    bool createStreams(int first = 0, int end = -1);
+    bool configureStreams(const QPointer<MainWin>& self, unsigned serial, int first = 0, int end = -1);
     // The channels' rights given to the streams: to every stream (login),
     // or to those whose rights changed (status events); *applied is set when
     // a stream was given rights.
@@ -396,12 +398,23 @@ private:
     // streams, the layout and the playback screen; *applied is set when a
     // channel went or came back. False when the session ended meanwhile.
     bool applyChannelCount(const QPointer<MainWin>& self, unsigned serial, bool* applied);
+    // A session the login could not size (the recorder's details not read
+    // whole) takes the channels its details name once they are read: the
+    // layout tables, the settings' channel orders, the streams and their
+    // connections. False when the session ended meanwhile.
+    bool growSession(const QPointer<MainWin>& self, unsigned serial, int channels);
+    // Whether a reading that names no channel is the second that agrees.
+    bool dropOfEveryChannelConfirmed(unsigned reading);
     // The window is gone, or a logout ended the session of that serial.
     static bool sessionEnded(const QPointer<MainWin>& self, unsigned serial);
 
     // Status events.
     void handleStatusEvent(const MyServerStatusUpdateEvent& event);
     bool checkChangedCameras(const MyServerStatusUpdateEvent& event);
+    // The bar, the side panel and the playback panels after a change.
+    void refreshPanelsAfterStatus();
+    // Applies, once the login is over, the count the agent read meanwhile.
+    void followChannelCountAfterLogin();
     bool refreshChangedTiles(const MyServerStatusUpdateEvent& event);
     void connectBar();
     void disconnectBar();
@@ -471,6 +484,13 @@ private:
     static constexpr int kChannelsNotKnown = -1;
     int m_reportedChannels = kChannelsNotKnown;
     int m_presentChannels = kChannelsNotKnown;
+    // The login took its count from details read whole; until then the
+    // session grows to the count the recorder's details name.
+    bool m_sessionSized = false;
+    // The agent's reading that named no channel while channels were
+    // present, waiting for a second one that agrees.
+    bool m_zeroReadingSeen = false;
+    unsigned m_zeroReading = 0;
 
     // While init waits for the agent (serving events), the agent's status
     // events and the save-and-restore event are held, not handled: the

@@ -5,28 +5,49 @@
 // its channel again and reconnects. Channels beyond the login's count wait
 // for the next login, which sizes the layout tables, the settings' channel
 // orders and the streams for them: growing them under a running layout
-// would move pages and tiles under the user.
+// would move pages and tiles under the user. A login that could not read the
+// recorder's details whole sized nothing, though: its session takes the
+// channels the details name as soon as they are read.
 #include "live/window/MainWin.h"
 
 #include "core/DebugLog.h"
+#include "live/model/MonitorSettingFile.h"
 #include "live/window/PlaybackScreen.h"
 #include "media/stream/QHttpMonitorStream.h"
 #include "recorder/KeloAgent.h"
 
 #include <algorithm>
 
-// The count is the agent's last reading, read without waiting on it. Until
+// The count is the agent's last reading, taken whole under its lock. Until
 // the login has given the streams their channels, and while the agent has
 // no count the recorder named (its initial information cut short reads as
 // 0 channels), nothing changes: neither is a recorder without cameras.
 bool MainWin::applyChannelCount(const QPointer<MainWin>& self, unsigned serial, bool* applied)
 {
     KeloAgent* agent = sessionAgent();
-    if (!agent || m_presentChannels == kChannelsNotKnown || !agent->channelCountRead())
+    if (!agent || m_presentChannels == kChannelsNotKnown)
         return true;
-    const int reported = std::clamp(agent->channelCount(), 0, kEventChannels);
-    if (reported == m_reportedChannels)
+    KeloAgent::ChannelCountReading reading = agent->channelCountReading();
+    if (!m_sessionSized && reading.detailsCount >= 0) {
+        m_sessionSized = true;
+        const int named = std::clamp(reading.detailsCount, 0, kEventChannels);
+        if (named > nTotalChannel) {
+            if (!growSession(self, serial, named))
+                return false;
+            *applied = true;
+            reading = agent->channelCountReading();
+        }
+    }
+    if (!reading.read)
         return true;
+    const int reported = std::clamp(reading.count, 0, kEventChannels);
+    if (reported == m_reportedChannels) {
+        m_zeroReadingSeen = false;
+        return true;
+    }
+    if (reported == 0 && m_presentChannels > 0 && !dropOfEveryChannelConfirmed(reading.reading))
+        return true;
+    m_zeroReadingSeen = false;
     m_reportedChannels = reported;
     const int present = std::min(reported, nTotalChannel);
     DebugOutput("MainWin--the recorder has %d channels now, %d of the login's %d\n", reported, present, nTotalChannel);
@@ -58,6 +79,60 @@ bool MainWin::applyChannelCount(const QPointer<MainWin>& self, unsigned serial, 
     // A filter that leaves out channels without configuration lists the
     // channels again; a hidden window does so when it is shown again.
     if (nDisplayFilter != 0 && isVisible())
+        setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
+    return true;
+}
+
+// One reply that names no channel, where channels were, may be a recorder's
+// passing answer: every camera stops only when the agent's next reading
+// agrees (the agent reads again at its next cycle).
+bool MainWin::dropOfEveryChannelConfirmed(unsigned reading)
+{
+    if (m_zeroReadingSeen && m_zeroReading != reading)
+        return true;
+    if (!m_zeroReadingSeen)
+        DebugOutput("MainWin--the recorder names no channel; waiting for its next reading\n");
+    m_zeroReadingSeen = true;
+    m_zeroReading = reading;
+    return false;
+}
+
+// The new streams are made and connected beyond nTotalChannel while status
+// events are held back from the count (their waits serve events); the
+// tables, the settings' channel orders and the layout follow in one go.
+bool MainWin::growSession(const QPointer<MainWin>& self, unsigned serial, int channels)
+{
+    const int first = nTotalChannel;
+    DebugOutput("MainWin--the recorder's details name %d channels; the session had %d\n", channels, first);
+    m_presentChannels = m_reportedChannels = kChannelsNotKnown;
+    if (!createStreams(first, channels) || !configureStreams(self, serial, first, channels))
+        return false;
+
+    nTotalChannel = channels;
+    if (!sizeLayoutTables()) {
+        DebugOutput("Fatal error while creating monitor...\n");
+        nTotalChannel = first;
+        m_presentChannels = m_reportedChannels = first;
+        return true;
+    }
+    MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter);
+    if (!applyRights(self, serial, RightsUpdate::ChangedStreams))
+        return false;
+    for (int channel = first; channel < nTotalChannel; ++channel) {
+        if (QHttpMonitorStream* stream = streamOfChannel(channel))
+            stream->setChannelId(channel);
+        if (sessionEnded(self, serial))
+            return false;
+    }
+    m_presentChannels = m_reportedChannels = nTotalChannel;
+
+    if (PlaybackScreen* playback = PlaybackScreens::current()) {
+        playback->setPresentChannelCount(m_presentChannels);
+        if (sessionEnded(self, serial))
+            return false;
+    }
+    resetTotalNowChannelID();
+    if (isVisible())
         setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
     return true;
 }

@@ -44,7 +44,13 @@ bool MainWin::init()
             failInit();
         return false;
     }
-    nTotalChannel = std::clamp(agent->channelCount(), 0, kEventChannels);
+    // The session is sized by the recorder's details: a status line read
+    // during the login may name fewer channels for a while, and a count the
+    // details did not name is no count (the session then grows when they
+    // name one).
+    const KeloAgent::ChannelCountReading reading = agent->channelCountReading();
+    m_sessionSized = reading.detailsCount >= 0;
+    nTotalChannel = m_sessionSized ? std::clamp(reading.detailsCount, 0, kEventChannels) : 0;
     DebugOutput("MainWin::init--Total %d channel\n", nTotalChannel);
     nLayoutCount = kLiveLayoutCount;
 
@@ -336,19 +342,23 @@ int MainWin::doMonitorLogin()
     updateDateTime();
     connectBar();
     startCpuGovernor();
+    followChannelCountAfterLogin();
     DebugOutput("doMonitorLogin----end\n");
     return 1;
 }
 
-bool MainWin::createStreams()
+bool MainWin::createStreams(int first, int end)
 {
+    if (end < 0)
+        end = nTotalChannel;
     try {
-        monitorStream.assign(size_t(nTotalChannel), nullptr);
+        monitorStream.resize(size_t(first));
+        monitorStream.resize(size_t(end), nullptr);
     } catch (const std::bad_alloc&) {
         DebugOutput("Fatal error while creating monitor...\n");
         return false;
     }
-    for (int channel = 0; channel < nTotalChannel; ++channel) {
+    for (int channel = first; channel < end; ++channel) {
         auto* stream = new (std::nothrow) QHttpMonitorStream(this, codecPool, channel);
         if (!stream) {
             DebugOutput("Fatal error while creating monitor...\n");
@@ -360,11 +370,18 @@ bool MainWin::createStreams()
 }
 
 // setHost and setUser wait for the connections and serve events meanwhile.
-bool MainWin::configureStreams(const QPointer<MainWin>& self, unsigned serial)
+bool MainWin::configureStreams(const QPointer<MainWin>& self, unsigned serial, int first, int end)
 {
+    if (end < 0)
+        end = nTotalChannel;
+    // The streams of a session that grows lie beyond nTotalChannel until
+    // they are set up.
+    const auto streamAt = [this](int channel) -> QHttpMonitorStream* {
+        return channel < int(monitorStream.size()) ? monitorStream[size_t(channel)].data() : nullptr;
+    };
     KeloAgent* agent = sessionAgent();
-    for (int channel = 0; channel < nTotalChannel; ++channel) {
-        QHttpMonitorStream* stream = streamOfChannel(channel);
+    for (int channel = first; channel < end; ++channel) {
+        QHttpMonitorStream* stream = streamAt(channel);
         if (!stream || stream->init() != 0) {
             DebugOutput("Fatal error while initializing monitor...\n");
             return false;
@@ -372,12 +389,12 @@ bool MainWin::configureStreams(const QPointer<MainWin>& self, unsigned serial)
         stream->m_pAgent = agent;
     }
     const QString address = QString::fromLocal8Bit(szNvrIpAddr);
-    for (int channel = 0; channel < nTotalChannel; ++channel) {
-        if (QHttpMonitorStream* stream = streamOfChannel(channel))
+    for (int channel = first; channel < end; ++channel) {
+        if (QHttpMonitorStream* stream = streamAt(channel))
             stream->setHost(address, uint(szNvrPort.load()));
         if (sessionEnded(self, serial))
             return false;
-        if (QHttpMonitorStream* stream = streamOfChannel(channel))
+        if (QHttpMonitorStream* stream = streamAt(channel))
             stream->setUser(QString::fromLocal8Bit(szLoginUser), QString::fromLocal8Bit(szLoginPass));
         if (sessionEnded(self, serial))
             return false;

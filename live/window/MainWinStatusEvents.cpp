@@ -128,21 +128,43 @@ void MainWin::handleStatusEvent(const MyServerStatusUpdateEvent& event)
     if (sessionEnded(self, serial))
         return;
 
-    if (changed || event.serverChanges[0] != 0) {
-        if (nCurrentMode == 0 && !bFullScreen) {
-            if (hPanel)
-                hPanel->updatePanel();
-            if (bShowVPanel && vPanel)
-                vPanel->updateMonitorPanel();
-        }
-        if (PlaybackScreen* playback = PlaybackScreens::current())
-            playback->updatePlaybackPanel();
-    }
+    if (changed || event.serverChanges[0] != 0)
+        refreshPanelsAfterStatus();
     if (hPanel)
         hPanel->checkEventLog();
     nEventLogRounds = MainWinCounts::kEventLogBurstRounds;
     nEventLogTick = 1;
     bEventLogBurst = true;
+}
+
+void MainWin::refreshPanelsAfterStatus()
+{
+    if (nCurrentMode == 0 && !bFullScreen) {
+        if (hPanel)
+            hPanel->updatePanel();
+        if (bShowVPanel && vPanel)
+            vPanel->updateMonitorPanel();
+    }
+    if (PlaybackScreen* playback = PlaybackScreens::current())
+        playback->updatePlaybackPanel();
+}
+
+// The count read while the login set up its streams: the status events of
+// that time left it alone, and the agent posts none while nothing changes.
+void MainWin::followChannelCountAfterLogin()
+{
+    const QPointer<MainWin> self(this);
+    const unsigned serial = m_sessionSerial;
+    QMetaObject::invokeMethod(
+        this,
+        [this, self, serial] {
+            bool changed = false;
+            if (sessionEnded(self, serial) || !applyChannelCount(self, serial, &changed))
+                return;
+            if (changed)
+                refreshPanelsAfterStatus();
+        },
+        Qt::QueuedConnection);
 }
 
 // A stream reconnects when its camera changed state (unless a reconnect is

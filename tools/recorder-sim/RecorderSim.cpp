@@ -125,9 +125,12 @@ QByteArray RecorderSim::statusRun(StatusRun run) const
     return m_core->locked([&](const SimState& s) { return s.runs[int(run)]; });
 }
 
-void RecorderSim::setStatusCountOverride(int count)
+void RecorderSim::setStatusCountOverride(int count, int replies)
 {
-    m_core->change([&](SimState& s) { s.statusCountOverride = count; });
+    m_core->change([&](SimState& s) {
+        s.statusCountOverride = count;
+        s.statusCountOverrideReplies = replies;
+    });
 }
 
 void RecorderSim::setStreams(int ch, const QList<StreamInfo>& streams)

@@ -73,8 +73,10 @@ public:
     void setStatusRun(StatusRun run, const QByteArray& digits);
     void setStatusDigit(StatusRun run, int ch, int value);
     QByteArray statusRun(StatusRun run) const;
-    // Overrides the three-digit channel count of the digit line (-1 = real count).
-    void setStatusCountOverride(int count);
+    // Overrides the three-digit channel count of the digit line (-1 = real
+    // count), for the next `replies` z_status replies (-1 = all of them);
+    // then the real count is sent again.
+    void setStatusCountOverride(int count, int replies = -1);
 
     void setStreams(int ch, const QList<StreamInfo>& streams);
 

@@ -83,7 +83,12 @@ void SimServer::answer(const HttpRequest& request, SimConnection& connection, co
     Reply reply;
     switch (request.endpoint) {
     case Endpoint::ZStatus:
-        reply = m_core.locked(zStatusReply);
+        reply = m_core.change([](SimState& s) {
+            Reply answer = zStatusReply(s);
+            if (s.statusCountOverrideReplies > 0 && --s.statusCountOverrideReplies == 0)
+                s.statusCountOverride = -1;
+            return answer;
+        });
         break;
     case Endpoint::GetInitInfo:
         reply = m_core.locked(initInfoReply);

@@ -107,6 +107,7 @@ void SimState::resetChannels(int count)
     for (int r = 0; r < 5; ++r)
         runs[r] = QByteArray(count, defaults[r]);
     statusCountOverride = -1;
+    statusCountOverrideReplies = -1;
     rights.monitor = rights.playback = rights.ptz = rights.audio = QByteArray(count, '1');
 }
 

@@ -25,6 +25,8 @@ struct SimState {
     QList<ChannelState> channels;
     QByteArray runs[5];
     int statusCountOverride = -1;
+    // z_status replies the override is still used for (-1: every one).
+    int statusCountOverrideReplies = -1;
     Rights rights;
 
     QList<Recording> recordings;

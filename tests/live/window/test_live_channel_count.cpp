@@ -5,7 +5,10 @@
 // login's 16 stream again at once; channels beyond them come with the next
 // login. A reading of the recorder cut short (its count not named) changes
 // nothing, and status events served while the login sets up the streams
-// leave every stream to start. The tables of what the playback screen does
+// leave every stream to start. A count the login could not read whole (the
+// details refused, a status line naming fewer) does not size the session:
+// the recorder's channels come as soon as it names them, and one reply
+// naming none stops nothing. The tables of what the playback screen does
 // are in tests/playback/window/test_playback_channel_count.cpp.
 #include "LiveWindowFixture.h"
 
@@ -19,6 +22,7 @@
 #include "widgets/panel/QPanelTreeWidget.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -32,6 +36,8 @@ namespace {
 constexpr int kLoginChannels = 16;
 // Long enough for several reconnect rounds of the shortened stream timers.
 constexpr int kQuietWindowMs = 2500;
+// From the recorder naming its channels to every tile and tree row.
+constexpr int kChannelsTakenWithinMs = 10000;
 
 // The camera rows of the side panel's tree: text, and whether it is hidden.
 struct TreeRow {
@@ -130,6 +136,9 @@ private slots:
     void channelsFollowTheRecordersCount_data();
     void channelsFollowTheRecordersCount();
     void filterLeavesOutDroppedChannels();
+    void sessionTakesChannelsTheLoginCouldNotCount_data();
+    void sessionTakesChannelsTheLoginCouldNotCount();
+    void oneReplyWithoutChannelsStopsNothing();
 };
 
 void TestLiveChannelCount::channelsFollowTheRecordersCount_data()
@@ -258,6 +267,80 @@ void TestLiveChannelCount::filterLeavesOutDroppedChannels()
     QTRY_COMPARE_WITH_TIMEOUT(f.window->nNowChannelCount, kLoginChannels, kReadinessWaitMs);
     QVERIFY(f.everyTileShowsPictures(kLoginChannels, kReadinessWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(!liveTreeRows(f.window).value(kLoginChannels - 1).hidden, kReadinessWaitMs);
+}
+
+void TestLiveChannelCount::sessionTakesChannelsTheLoginCouldNotCount_data()
+{
+    // The recorder's details refused for the first asks (a recorder still
+    // starting), and the count of its status line during the login (-1:
+    // its 16); afterwards it answers with its 16 everywhere.
+    QTest::addColumn<int>("detailsRefused");
+    QTest::addColumn<int>("statusCount");
+    QTest::newRow("details refused at the login") << 3 << -1;
+    QTest::newRow("details refused past the login") << 6 << -1;
+    QTest::newRow("details 16, status 4") << 0 << 4;
+    QTest::newRow("details 16, status 0") << 0 << 0;
+}
+
+void TestLiveChannelCount::sessionTakesChannelsTheLoginCouldNotCount()
+{
+    QFETCH(int, detailsRefused);
+    QFETCH(int, statusCount);
+    LiveWindowFixture f(kLoginChannels);
+    if (detailsRefused > 0) {
+        recsim::Fault refused;
+        refused.status = 503;
+        refused.times = detailsRefused;
+        f.sim.addFault(recsim::Endpoint::GetInitInfo, refused);
+    }
+    if (statusCount >= 0)
+        f.sim.setStatusCountOverride(statusCount);
+    QVERIFY(f.login());
+    QElapsedTimer sinceAnswer;
+    sinceAnswer.start();
+    if (statusCount >= 0) {
+        f.sim.setStatusCountOverride(-1);
+        f.sim.pushNotify("1\n");
+    }
+
+    // Every camera moves and has its row, named, in the same session.
+    QVERIFY(f.everyTileShowsPictures(kLoginChannels, kChannelsTakenWithinMs));
+    QTRY_VERIFY_WITH_TIMEOUT(liveTreeRows(f.window).size() == kLoginChannels
+                                 && liveTreeRows(f.window).last().text == QStringLiteral("Camera 16"),
+                             kChannelsTakenWithinMs);
+    QVERIFY2(sinceAnswer.elapsed() <= kChannelsTakenWithinMs, qPrintable(QString::number(sinceAnswer.elapsed())));
+    const QList<TreeRow> rows = liveTreeRows(f.window);
+    for (int k = 0; k < kLoginChannels; ++k)
+        QCOMPARE(rows[k].text, QStringLiteral("Camera %1").arg(k + 1));
+    QCOMPARE(f.window->nTotalChannel, kLoginChannels);
+    QCOMPARE(f.window->presentChannels(), kLoginChannels);
+    QCOMPARE(distinct(livewindow::tileChannels(f.window)).size(), kLoginChannels);
+    QVERIFY(f.tilesKeepDrawing(kLoginChannels, 3, kReadinessWaitMs));
+}
+
+// The status line names no channel once, then its 16 again: no stream
+// stops, no tile or row shows the channels gone.
+void TestLiveChannelCount::oneReplyWithoutChannelsStopsNothing()
+{
+    const QByteArray statusPath("/cgi-bin/z_status.cgi");
+    LiveWindowFixture f(kLoginChannels);
+    QVERIFY(f.login());
+    QVERIFY(f.everyTileShowsPictures(kLoginChannels, kReadinessWaitMs));
+    // A reading asks the status line twice: the credential check, then the
+    // status itself.
+    const int asked = int(f.sim.requests(statusPath).size());
+    f.sim.setStatusCountOverride(0, 2);
+    f.sim.pushNotify("1\n");
+    QVERIFY(f.sim.waitForRequests(statusPath, asked + 2, kReadinessWaitMs));
+    // The reading after it, if the agent makes one; the event of the first
+    // has been served by then.
+    f.sim.waitForRequests(statusPath, asked + 4, kQuietWindowMs);
+    QTest::qWait(500);
+
+    QVERIFY(!f.page.log->text().contains("is gone"));
+    QCOMPARE(f.window->presentChannels(), kLoginChannels);
+    QVERIFY(f.tilesKeepDrawing(kLoginChannels, 3, kReadinessWaitMs));
+    QCOMPARE(liveTreeRows(f.window).last().text, QStringLiteral("Camera 16"));
 }
 
 QTEST_MAIN(TestLiveChannelCount)
