@@ -215,6 +215,11 @@ bool applyInitInfoReply(KeloAgent* agent, const InitInfoReply& reply)
 {
     QMutexLocker guard(&agent->m_dataMutex);
     KeloAgentAccess::applyIdentity(agent, reply);
+    // A count the reply did not name is marked unread before the count
+    // changes, so that even a reader without the mutex never takes it as
+    // read.
+    if (!reply.hasChannelCount)
+        KeloAgentAccess::setChannelCountRead(agent, false);
     if (reply.channelCount != static_cast<int>(agent->m_vChannels.size())
         || reply.channelCount != agent->channelCount())
         KeloAgentAccess::remakeChannels(agent, reply.channelCount);
