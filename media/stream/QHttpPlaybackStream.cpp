@@ -359,11 +359,17 @@ int QHttpPlaybackStream::doGet()
     m_reader.expectPlaybackPrefix();
     m_connections.clearErrorHeader();
     m_audioSeenInRequest = false;
+    // The frames of a restarted request need not follow those before: the
+    // last ones may have been lost, or the recorder moved on meanwhile.
+    // Nothing is decoded before the next key frame.
+    if (m_dataRequested)
+        restartFrameState();
     if (!sendControlCommand(sessionUrl(PlayCommand::Get), DataConnection, NoCommand, false)) {
         DebugOutput("doGet failed\n");
         return -1;
     }
     m_dataRequestDue = false;
+    m_dataRequested = true;
     m_keepAliveTimer->start(streamTimers().playbackKeepAliveMs);
     return 0;
 }
@@ -435,6 +441,7 @@ bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
     }
     memcpy(m_sessionId, id.constData(), size_t(id.size()));
     m_sessionId[id.size()] = '\0';
+    m_dataRequested = false;
     return true;
 }
 

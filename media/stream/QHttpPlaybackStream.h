@@ -114,6 +114,9 @@ private:
     // The session's status may move on meanwhile (a pause or play answered);
     // this stays until the request is made or the session ends.
     bool m_dataRequestDue = false;
+    // A data request of this session was made: the next one is a restart,
+    // whose frames come from wherever the recorder stands by then.
+    bool m_dataRequested = false;
     QTimer* m_replayTimer = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
     int m_idleTicks = 0;

@@ -65,6 +65,8 @@ private slots:
     void closedReplyIsFetchedAgain();
     void errorHeaderIsFetchedAgainLater();
     void stallIsFetchedAgainAtTick();
+    void restartedDataShowsNothingBeforeAKeyFrame_data();
+    void restartedDataShowsNothingBeforeAKeyFrame();
     void commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt_data();
     void commandsAnsweredWhileTheNextGetWaitsDoNotCancelIt();
     void dataReplyEndingWhilePausedKeepsThePause();
@@ -293,6 +295,56 @@ void TestPlaybackStream::stallIsFetchedAgainAtTick()
     QVERIFY(p.waitFor("get", 2, 20000));
     p.rig.sim.clearStreamFaults();
     QVERIFY(QTest::qWaitFor([&] { return p.stream->nStatus == QBasePlaybackStream::Playing; }, 5000));
+}
+
+void TestPlaybackStream::restartedDataShowsNothingBeforeAKeyFrame_data()
+{
+    QTest::addColumn<bool>("breaks");
+    QTest::newRow("the data connection hangs") << false;
+    QTest::newRow("the data connection breaks") << true;
+}
+
+// The data connection is lost half-way through a group of pictures while
+// the recorder goes on sending into it, and the session is asked again: its
+// frames start inside a later group. None of them is shown before the next
+// key frame, so every picture shown carries the code its time stamp says
+// (a picture decoded without its references does not).
+void TestPlaybackStream::restartedDataShowsNothingBeforeAKeyFrame()
+{
+    QFETCH(bool, breaks);
+    StreamTimers timers;
+    timers.playbackKeepAliveMs = 300;
+    timers.playbackErrorReplayMs = 300;
+    timers.playbackReplayMs = 300;
+    setStreamTimersForTest(timers);
+    PlaybackRig p;
+    recsim::StreamFault lost;
+    // Early in the group of pictures that starts at 1980 ms (every 30th
+    // picture is a key frame), so that the frames after the loss start
+    // inside that group.
+    lost.lostAtMs = 2100;
+    lost.lostBreaks = breaks;
+    lost.lostForMs = 300;
+    p.rig.sim.setStreamFault(0, lost);
+    QVERIFY(p.openAndPlay());
+    QVERIFY(p.waitFor("get", 2, 20000));
+    const qint64 start = RangeStart.toMSecsSinceEpoch();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const std::vector<SeenPicture> seen = p.tile.seen();
+            return !seen.empty() && seen.back().timeStamp - start >= 4000;
+        },
+        20000));
+    constexpr int kFrameMs = 33;
+    constexpr int kClipFrames = 60;
+    int afterLoss = 0;
+    for (const SeenPicture& seen : p.tile.seen()) {
+        const qint64 at = seen.timeStamp - start;
+        afterLoss += at > 2100 ? 1 : 0;
+        QVERIFY2(seen.frame == int(at / kFrameMs % kClipFrames),
+                 qPrintable(QStringLiteral("picture at %1 ms shows frame %2").arg(at).arg(seen.frame)));
+    }
+    QVERIFY(afterLoss > 0);
 }
 
 // The data reply ends and the next get waits for the replay timer; a pause

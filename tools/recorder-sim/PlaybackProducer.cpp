@@ -102,6 +102,24 @@ double PlaybackProducer::paceFactor(const PlaybackSession& s)
     return std::pow(2.0, s.backward ? s.speed - 1 : s.speed);
 }
 
+bool PlaybackProducer::sentIntoLostConnection(qint64 stampMs, const StreamFault& fault, Step& step)
+{
+    PlaybackSession& s = *m_session;
+    if (m_lostFromStamp < 0 && !s.connectionLost && fault.lostAtMs >= 0 && !s.segments.isEmpty()
+        && stampMs - s.segments.first().first >= fault.lostAtMs) {
+        s.connectionLost = true;
+        m_lostFromStamp = stampMs;
+    }
+    if (m_lostFromStamp < 0)
+        return false;
+    step.bytes.clear();
+    if (fault.lostBreaks && stampMs - m_lostFromStamp >= fault.lostForMs) {
+        step.end = true;
+        step.reset = true;
+    }
+    return true;
+}
+
 StreamProducer::Step PlaybackProducer::withPrefix(Step step)
 {
     if (!m_prefixSent) {
@@ -193,7 +211,8 @@ StreamProducer::Step PlaybackProducer::next()
     if (!s.backward)
         step.bytes += audioUpTo(stamp, streamFault);
     step.waitMs = 0;
-    ++m_framesSent;
+    if (!sentIntoLostConnection(stamp, streamFault, step))
+        ++m_framesSent;
 
     m_lastSentMs = double(m_clock.elapsed());
     m_lastStepMs = s.backward ? interval * s.gop : interval;

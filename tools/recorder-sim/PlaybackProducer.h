@@ -26,6 +26,9 @@ private:
     qint64 stampOnClock(qint64 stampMs, const StreamFault& fault) const;
     // Recorded time played per real time at the session's speed and direction.
     static double paceFactor(const PlaybackSession& s);
+    // Whether the frame at stampMs goes into a lost connection (its bytes
+    // never arrive); the step then ends the reply when the connection breaks.
+    bool sentIntoLostConnection(qint64 stampMs, const StreamFault& fault, Step& step);
 
     SimCore& m_core;
     std::shared_ptr<PlaybackSession> m_session;
@@ -43,6 +46,7 @@ private:
     VideoClipFuture m_switchedClip;
     qint64 m_nextAudioStamp = -1;
     AudioClipFuture m_changedAudio;  // the sound after StreamFault::soundRateChangeAtMs
+    qint64 m_lostFromStamp = -1;     // StreamFault::lostAtMs: this connection no longer reaches the client
 };
 
 }  // namespace recsim

@@ -32,6 +32,7 @@ struct PlaybackSession {
     int speed = 0;
     bool backward = false;
     quint64 generation = 0;  // bumped on every jump
+    bool connectionLost = false;  // StreamFault::lostAtMs took effect
     qint64 lastUseMs = 0;
     QPointer<SimConnection> data;
     // Media of the session.

@@ -158,6 +158,16 @@ struct StreamFault {
     // when negative) than their place in the recording.
     qint64 clockJumpAtMs = -1;
     qint64 clockJumpByMs = 0;
+    // Playback only: once per session, the data connection stops reaching
+    // the client at lostAtMs (ms from the start of the recording) while the
+    // session lives on. The recorder goes on sending at its pace into the
+    // lost connection, so the session's place moves on: the connection
+    // hangs (stays open, nothing arrives) until the client drops it, or,
+    // with lostBreaks, breaks (RST) once lostForMs of the recording went
+    // into it.
+    qint64 lostAtMs = -1;
+    bool lostBreaks = false;
+    qint64 lostForMs = 1000;
 };
 
 struct MediaOptions {
