@@ -280,6 +280,8 @@ int CAviFile::addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg
     const int64_t s = frame.header.timeStamp;
     if (fileLeftItsPath(s))
         return AviResult::DiskFull;
+    if (m_hole || m_repeats.skipPicture(s, m_reach.lastStampMs()))
+        return AviResult::Ok;
     if (s != 0) {
         if (m_firstStamp == 0)
             m_firstStamp = s;
@@ -324,6 +326,9 @@ int CAviFile::AddAudioFrame(const void* data, int length, long long timeStamp, u
         m_header.setAudioFormat(ch, rate, bits);
     }
     m_audioFormatTaken = true;
+    const int64_t blockMs = int64_t(length) * 1000 / (int64_t(m_sampleRate) * blockAlign());
+    if (m_hole || m_repeats.skipSound(timeStamp, blockMs, m_nextSoundStamp))
+        return AviResult::Ok;
 
     const int64_t now = clockMs();
     int64_t blockTime = timeStamp;
@@ -346,8 +351,16 @@ int CAviFile::AddAudioFrame(const void* data, int length, long long timeStamp, u
     if (m_nextSoundStamp != 0 && timeStamp - m_nextSoundStamp > SoundBehindLimitMs)
         fillSoundGap(timeStamp);
     if (timeStamp != 0)
-        m_nextSoundStamp = timeStamp + int64_t(length) * 1000 / (int64_t(m_sampleRate) * blockAlign());
+        m_nextSoundStamp = timeStamp + blockMs;
     return writeChunk(AviChunkWriter::AudioChunk, 0, data, uint32_t(length));
+}
+
+long long CAviFile::goBackToLastPicture()
+{
+    QMutexLocker locker(&m_frameLock);
+    const int64_t last = m_reach.lastStampMs();
+    m_repeats.arm(last);
+    return last;
 }
 
 bool CAviFile::audioFormat(ushort* channels, uint* sampleRate, ushort* bitsPerSample) const

@@ -13,6 +13,7 @@
 #include "media/avi/AviHeaderRecord.h"
 #include "media/avi/ExportPictureEncoder.h"
 #include "media/avi/ExportRangeReach.h"
+#include "media/avi/ExportRepeatSkip.h"
 #include "media/file/OpenFileWatch.h"
 #include "media/frame/MediaFrameData.h"
 
@@ -70,6 +71,15 @@ public:
     // The time stamp (ms) of the last picture that is in the file; 0 before
     // the first. Any thread.
     long long lastWrittenPictureStamp() const { return m_lastWrittenStamp; }
+    // The export's session goes back to the last picture in its files (its
+    // data connection was restarted): what it sends again up to there is
+    // left out. The stamp (ms) of that picture; 0 before the first. Only
+    // while no add operation is inside (under the export-file lock).
+    long long goBackToLastPicture();
+    // The session could not go back: the pictures after the last one in the
+    // file are missing, and nothing more is written. Any thread.
+    void markHole() { m_hole = true; }
+    bool hasHole() const { return m_hole; }
     // The file passed its size limit with no budget left: the export's size
     // limit, not a full disk, ended it. Any thread.
     bool sizeBudgetEnded() const { return m_sizeBudgetEnded; }
@@ -130,6 +140,8 @@ private:
     uint64_t m_lastWrittenChunk = 0;  // the video chunk that holds that picture
     int64_t m_nextSoundStamp = 0;     // where the next sound block starts by the sound's own stamps
     std::atomic<bool> m_sizeBudgetEnded{false};
+    std::atomic<bool> m_hole{false};
+    ExportRepeatSkip m_repeats;
     OpenFileWatch m_presence;
     std::atomic<bool> m_fileLost{false};
     int64_t m_gapFrames;

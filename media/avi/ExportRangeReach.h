@@ -36,6 +36,10 @@ public:
     // The place (ms) within the range of the last picture written; 0 before
     // the first.
     int64_t reachedMs() const { return m_reachedMs; }
+    // The time stamp (ms) of the last picture written in this export's
+    // files, on the pictures' clock; 0 before the first. Only where note
+    // runs, or while nothing notes.
+    int64_t lastStampMs() const { return m_started ? m_lastStampMs : 0; }
     // 0..10000: 0 before the first picture, 10000 once the range's last
     // second is written.
     int progress() const;

@@ -17,10 +17,11 @@ namespace {
 constexpr const char* PlaybackLogSource = "qhttpplaybackstream";
 constexpr int NoCommand = -1;
 
-QString dateText(const date_st& d)
+}
+
+QString QHttpPlaybackStream::dateText(const date_st& d)
 {
     return QString::asprintf("%04d%02d%02d%02d%02d%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
-}
 }
 
 QHttpPlaybackStream::QHttpPlaybackStream(QObject* parent, QCodecPool* pool, int index)
@@ -362,8 +363,14 @@ int QHttpPlaybackStream::doGet()
     // The frames of a restarted request need not follow those before: the
     // last ones may have been lost, or the recorder moved on meanwhile.
     // Nothing is decoded before the next key frame.
-    if (m_dataRequested)
+    if (m_dataRequested) {
         restartFrameState();
+        // An export first has the session go back to its last picture; the
+        // request follows the recorder's answer.
+        if (!m_wentBack && goBackForExport())
+            return 0;
+    }
+    m_wentBack = false;
     if (!sendControlCommand(sessionUrl(PlayCommand::Get), DataConnection, NoCommand, false)) {
         DebugOutput("doGet failed\n");
         return -1;
@@ -442,6 +449,8 @@ bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
     memcpy(m_sessionId, id.constData(), size_t(id.size()));
     m_sessionId[id.size()] = '\0';
     m_dataRequested = false;
+    m_goingBack = false;
+    m_wentBack = false;
     return true;
 }
 
@@ -557,6 +566,8 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
     if (error) {
         DebugOutput("Playfile command %d finished with error %d(%s) %d %d\n", nLastCommand, int(http->error()),
                     qPrintable(http->errorString()), m_currentRequest, id);
+        if (nLastCommand == PlayCommand::Seek && m_goingBack)
+            wentBackForExport(false);
         return true;
     }
     DebugOutput("self->nLastCommand = %d, self->nStatus=%d \n", nLastCommand, nStatus.load());
@@ -606,6 +617,8 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
         break;
     default:
         DebugOutput("other command(%d): %d, %d, %d\n", nLastCommand, int(m_commandFailed), m_currentRequest, id);
+        if (nLastCommand == PlayCommand::Seek && m_goingBack)
+            wentBackForExport(!m_commandFailed);
         break;
     }
     return true;

@@ -90,6 +90,14 @@ private:
     int turn(int verb, int newDirection, int turningSpeed, int newSpeed, bool wait);
     QString sessionUrl(int number) const;
     int doGet();
+    static QString dateText(const date_st& d);
+    // A restarted data request during an export: asks the session to go
+    // back to the export's last picture (true: the seek was sent, and the
+    // request waits for its answer).
+    bool goBackForExport();
+    // The recorder answered that seek: the data request is made, or, when
+    // the session could not go back, the export fails.
+    void wentBackForExport(bool done);
     bool endOpenRequests();
     void resumeData(bool wasGetting);
     bool hasPlaybackRight() const;
@@ -117,6 +125,10 @@ private:
     // A data request of this session was made: the next one is a restart,
     // whose frames come from wherever the recorder stands by then.
     bool m_dataRequested = false;
+    // The seek back of goBackForExport is under way; it was answered and the
+    // data request follows.
+    bool m_goingBack = false;
+    bool m_wentBack = false;
     QTimer* m_replayTimer = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
     int m_idleTicks = 0;

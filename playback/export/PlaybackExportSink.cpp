@@ -1,8 +1,10 @@
 #include "playback/export/PlaybackExportSink.h"
 
 #include "core/DebugLog.h"
+#include "core/SessionGlobals.h"
 #include "core/ThreadHandOver.h"
 #include "media/avi/AviFileLock.h"
+#include "media/avi/CAviFile.h"
 #include "media/stream/MediaServices.h"
 #include "playback/export/ExportRequestEvent.h"
 #include "playback/window/PlaybackWinTimers.h"
@@ -75,4 +77,24 @@ bool PlaybackExportSink::restartAviFile(int width, int height, const std::atomic
     if (!opened)
         DebugOutput("restartAviFile--no continuation file (%dx%d)\n", width, height);
     return opened;
+}
+
+long long PlaybackExportSink::goBackToLastPicture()
+{
+    QMutexLocker guard(&aviFileLock());
+    return m_pAviFile ? m_pAviFile->goBackToLastPicture() : -1;
+}
+
+void PlaybackExportSink::goingBackFailed()
+{
+    {
+        QMutexLocker guard(&aviFileLock());
+        if (!m_pAviFile)
+            return;
+        m_pAviFile->markHole();
+    }
+    DebugOutput("the export's session could not go back to its last picture: the export fails\n");
+    convertAviVideoProcessStop = true;
+    convertAviAudioProcessStop = true;
+    stopConvertPlayback();
 }

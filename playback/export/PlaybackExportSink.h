@@ -35,6 +35,8 @@ public:
     void stopConvertPlayback() override;
     bool convertAviError(int code) override;
     bool restartAviFile(int width, int height, const std::atomic<bool>& stop) override;
+    long long goBackToLastPicture() override;
+    void goingBackFailed() override;
 
 private:
     PlaybackExportSink() = default;

@@ -56,6 +56,9 @@ struct ExportReach {
     long long reachedStamp = 0;
     bool sizeBudgetEnded = false;
     bool fileLost = false;
+    // Pictures are missing after the last one in the file (the session
+    // could not go back after its data connection was restarted).
+    bool hole = false;
 };
 
 ExportReach exportFileReach()
@@ -66,6 +69,7 @@ ExportReach exportFileReach()
         reach.reachedStamp = m_pAviFile->rangeReachedStamp();
         reach.sizeBudgetEnded = m_pAviFile->sizeBudgetEnded();
         reach.fileLost = m_pAviFile->lookForLoss();
+        reach.hole = m_pAviFile->hasHole();
     }
     return reach;
 }
@@ -269,7 +273,9 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
         closeProgressBoxDialog();
         // A write refusal is reported by an event of the decoding thread,
         // which may be handled after its stop is seen here.
-        if (m_diskFull == kDiskFullMark)
+        if (reach.hole)
+            showMyMessageBoxDialog(withTimeReached(kExportFailedText, reach.reachedStamp));
+        else if (m_diskFull == kDiskFullMark)
             showMyMessageBoxDialog(writeRefusedText(reach));
         else
             m_refusalText = writeRefusedText(reach);
@@ -290,7 +296,7 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
         host().stopConvertPlayback();
         closeProgressBoxDialog();
         finishExportFile();
-        if (progress <= kExportHardlyWritten || !complete || reach.fileLost)
+        if (progress <= kExportHardlyWritten || !complete || reach.fileLost || reach.hole)
             showMyMessageBoxDialog(withTimeReached(kExportFailedText, reach.reachedStamp));
     }
 }

@@ -30,6 +30,27 @@ inline QList<int> exportedFrameCodes(const QString& path, int width, int height)
     return codes;
 }
 
+// The simulator's frame codes run 0..kSimClipFrames - 1 and wrap.
+constexpr int kSimClipFrames = 60;
+
+// Codes that run on from `first` without a gap or repeat.
+inline bool consecutiveCodes(const QList<int>& codes, int first = 0)
+{
+    for (int i = 0; i < codes.size(); ++i) {
+        if (codes[i] != (first + i) % kSimClipFrames)
+            return false;
+    }
+    return true;
+}
+
+inline QString codesText(const QList<int>& codes)
+{
+    QStringList texts;
+    for (int code : codes)
+        texts << QString::number(code);
+    return texts.join(QLatin1Char(' '));
+}
+
 // The first stream of that type ("video", "audio") in ffprobe's record.
 inline QJsonObject streamOf(const QJsonObject& probe, const char* type)
 {

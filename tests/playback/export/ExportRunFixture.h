@@ -91,6 +91,8 @@ public:
     {
         return real().restartAviFile(width, height, stop);
     }
+    long long goBackToLastPicture() override { return real().goBackToLastPicture(); }
+    void goingBackFailed() override { real().goingBackFailed(); }
     std::atomic<int> videoCalls{0};
     std::atomic<int> pictureDelayMs{0};
 

@@ -44,24 +44,7 @@ bool enterWithShortRecording(ExportRunFixture& x)
 // A file size at which a few pictures fill an export file.
 constexpr uint32_t kSmallFileBytes = 150000;
 
-// Codes that run on from `first` without a gap or repeat (the clip's
-// numbers wrap at its length).
-bool consecutive(const QList<int>& codes, int first = 0)
-{
-    for (int i = 0; i < codes.size(); ++i) {
-        if (codes[i] != (first + i) % kClipFrames)
-            return false;
-    }
-    return true;
-}
-
-QString codesText(const QList<int>& codes)
-{
-    QStringList texts;
-    for (int code : codes)
-        texts << QString::number(code);
-    return texts.join(' ');
-}
+bool consecutive(const QList<int>& codes, int first = 0) { return consecutiveCodes(codes, first); }
 
 QByteArray fileBytes(const QString& path)
 {
