@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,12 +25,6 @@ namespace {
 constexpr uint64_t MiB = 1024 * 1024;
 constexpr uint32_t LargestLimitedMB = 1024;
 constexpr int64_t ClockBackShiftMs = 3000;
-// A block whose stamp lies this far past where the sound's own clock says
-// the next block starts follows a gap in the sound: silence fills it up to
-// the block's place among the pictures. Less is the jitter of block lengths
-// and time stamps.
-constexpr int64_t SoundBehindLimitMs = 100;
-constexpr uint32_t FallbackMicrosecondsPerFrame = 29970;
 constexpr uint16_t MaxChannels = 32;
 constexpr uint32_t MaxSampleRate = 384000;
 
@@ -37,8 +32,6 @@ uint32_t sizeCap = CAviFile::MaxFileBytes;
 
 long long wallClockMs() { return QDateTime::currentMSecsSinceEpoch(); }
 long long (*clockMs)() = wallClockMs;
-
-int64_t absolute(int64_t v) { return v < 0 ? -v : v; }
 
 bool audioFormatUsable(uint16_t channels, uint32_t rate, uint16_t bits)
 {
@@ -131,112 +124,6 @@ bool CAviFile::noteLoss(const char* why)
     return true;
 }
 
-int CAviFile::AddNULLFrame(int count, uint chunkId)
-{
-    int added = 0;
-    for (; added < count; ++added) {
-        if (m_chunks.write(chunkId, 0, nullptr, 0) == AviResult::DiskFull)
-            break;
-    }
-    return added;
-}
-
-int CAviFile::AddShiftVideoFrame(int count)
-{
-    const int burst = int((int64_t(m_height) - 1) / 240 * 3 + 3);
-    int added = 0;
-    for (int left = count; left > 0; left -= burst)
-        added += AddNULLFrame(std::min(left, burst), AviChunkWriter::VideoChunk);
-    return added;
-}
-
-long long CAviFile::GetVideoLengthMS() const
-{
-    return m_fps > 0 ? (long long)(m_chunks.videoChunks() * 1000 / uint64_t(m_fps)) : 0;
-}
-
-long long CAviFile::GetAudioLengthMS() const
-{
-    const uint32_t align = blockAlign();
-    if (!align || !m_sampleRate)
-        return 0;
-    return (long long)(m_chunks.audioBytes() / align * 1000 / m_sampleRate);
-}
-
-void CAviFile::syncAudioAndVideo()
-{
-    if (m_fps <= 0)
-        return;
-    const int64_t video = GetVideoLengthMS();
-    const int64_t audio = GetAudioLengthMS();
-    if (video < audio) {
-        const int64_t frames = (audio - video) * m_fps / 1000;
-        AddNULLFrame(int(std::min<int64_t>(frames, INT32_MAX)), AviChunkWriter::VideoChunk);
-    } else if (audio < video && m_withAudio && m_audioFormatTaken) {
-        addSilence(video - audio);
-    }
-}
-
-void CAviFile::addSilence(int64_t ms)
-{
-    const uint64_t align = blockAlign();
-    if (!align || ms <= 0)
-        return;
-    // Whole sample frames only, or the channels of the rest of the file swap.
-    uint64_t left = uint64_t(ms) * m_sampleRate / 1000 * align;
-    const uint32_t chunk = uint32_t(SilenceChunkBytes / align * align);
-    // Unsigned 8-bit samples are silent at their middle value.
-    const uint8_t level = m_bitsPerSample == 8 ? 0x80 : 0;
-    if (m_silence.size() != SilenceChunkBytes || m_silence.front() != level)
-        m_silence.assign(SilenceChunkBytes, level);
-    while (left > 0) {
-        const uint32_t n = uint32_t(std::min<uint64_t>(left, chunk));
-        if (m_chunks.write(AviChunkWriter::AudioChunk, 0, m_silence.data(), n) == AviResult::DiskFull)
-            break;
-        left -= n;
-    }
-}
-
-// A block whose time stamp lies later than where the file's sound has got
-// to (the sound stopped for a while and came back, or came late into the
-// file) starts after silence up to its place among the pictures: the time
-// of the last picture in the file plus the block's distance from it. Only
-// a block near that picture in recorded time is placed so: a stamp far from
-// it says nothing about where the block belongs.
-void CAviFile::fillSoundGap(int64_t blockStamp)
-{
-    const int64_t picture = m_lastWrittenStamp;
-    if (m_fps <= 0 || blockStamp == 0 || picture == 0)
-        return;
-    const int64_t fromPicture = blockStamp - picture;
-    if (absolute(fromPicture) > m_gapFrames * 1000 / m_fps)
-        return;
-    const int64_t place = int64_t(m_lastWrittenChunk) * 1000 / m_fps + fromPicture;
-    const int64_t behind = place - GetAudioLengthMS();
-    if (behind > SoundBehindLimitMs)
-        addSilence(behind);
-}
-
-void CAviFile::syncVideoToStamp(int64_t s)
-{
-    const int64_t gapMs = m_gapFrames * 1000 / m_fps;
-    if (m_hasPicture && absolute(s - m_lastVideoStamp) > gapMs) {
-        if (m_chunks.videoChunks() > 0)
-            AddShiftVideoFrame(m_fps * 3 / 2);
-        syncAudioAndVideo();
-        m_hasSyncReference = false;
-    } else if (m_hasSyncReference) {
-        const int64_t expected = int64_t(m_fps) * absolute(s - m_syncStamp) / 1000;
-        const int64_t have = int64_t(m_chunks.videoChunks() - m_syncVideoChunks);
-        if (expected > have)
-            AddNULLFrame(int(std::min<int64_t>(expected - have, INT32_MAX)), AviChunkWriter::VideoChunk);
-        return;
-    }
-    m_syncStamp = s;
-    m_syncVideoChunks = m_chunks.videoChunks();
-    m_hasSyncReference = true;
-}
-
 int CAviFile::checkPicture(const MediaFrameData* frame) const
 {
     if (!frame || !frame->output || m_fd < 0)
@@ -291,9 +178,10 @@ int CAviFile::addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg
         m_audioClock = s;
         m_audioClockWall = clockMs();
     }
-    if (m_fps > 0)
-        syncVideoToStamp(s);
+    const bool inStep = m_fps <= 0 || syncVideoToStamp(s);
     m_lastVideoStamp = s;
+    if (!inStep)
+        return AviResult::Ok;
     m_hasPicture = true;
 
     const uint64_t videoChunksBefore = m_chunks.videoChunks();
@@ -336,7 +224,7 @@ int CAviFile::AddAudioFrame(const void* data, int length, long long timeStamp, u
         blockTime = m_audioClock + (now - m_audioClockWall);
     m_audioClockWall = now;
     if (m_fps > 0 && blockTime < m_audioClock) {
-        if (m_hasPicture && absolute(blockTime - m_lastVideoStamp) > ClockBackShiftMs && m_fps >= 2)
+        if (m_hasPicture && std::llabs(blockTime - m_lastVideoStamp) > ClockBackShiftMs && m_fps >= 2)
             AddShiftVideoFrame(m_fps / 2);
         syncAudioAndVideo();
         m_hasSyncReference = false;
@@ -371,64 +259,6 @@ bool CAviFile::audioFormat(ushort* channels, uint* sampleRate, ushort* bitsPerSa
     *sampleRate = m_sampleRate;
     *bitsPerSample = m_bitsPerSample;
     return true;
-}
-
-uint32_t CAviFile::microsecondsPerFrame() const
-{
-    if (m_fps > 0)
-        return uint32_t(1000000 / m_fps);
-    const uint64_t chunks = m_chunks.videoChunks();
-    if (m_lastStamp > m_firstStamp && chunks > 0)
-        return uint32_t(std::min<uint64_t>(uint64_t(m_lastStamp - m_firstStamp) * 1000 / chunks, UINT32_MAX));
-    return FallbackMicrosecondsPerFrame;
-}
-
-int CAviFile::Stop()
-{
-    int result = AviResult::Failed;
-    if (m_fd >= 0) {
-        result = AviResult::Ok;
-        // Sound that ended before the pictures (or pictures before the
-        // sound) end together, unless the file may take no more.
-        if (!m_fileLost && !m_sizeBudgetEnded && m_hasPicture && m_chunks.audioChunks() > 0)
-            syncAudioAndVideo();
-        const uint64_t indexAt = m_chunks.position();
-        const AviChunkIndex& index = m_chunks.index();
-        if (!index.writeTo(m_fd, indexAt))
-            result = AviResult::Failed;
-        const uint64_t fileLength = indexAt + index.chunkBytes();
-        if (::ftruncate(m_fd, off_t(fileLength)) != 0)
-            result = AviResult::Failed;
-        const uint32_t align = blockAlign();
-        AviHeaderRecord::Final values{};
-        values.width = m_width;
-        values.height = m_height;
-        values.riffSize = uint32_t(fileLength - 8);
-        values.totalFrames = uint32_t(m_chunks.videoChunks());
-        values.microsecondsPerFrame = microsecondsPerFrame();
-        values.largestChunk = m_chunks.largestChunk();
-        values.videoLength = uint32_t(m_chunks.videoChunks());
-        values.audioLength = align ? uint32_t(m_chunks.audioBytes() / align) : 0;
-        m_header.finish(values);
-        if (!FilePositionWrite::writeAt(m_fd, m_header.data(), m_header.size(), 0)) {
-            DebugOutput("write m_pAviFileHdr error\n");
-            result = AviResult::Failed;
-        }
-        uint8_t dataSize[4];
-        const uint32_t size = uint32_t(m_chunks.dataSize());
-        for (int i = 0; i < 4; ++i)
-            dataSize[i] = uint8_t(size >> (8 * i));
-        if (!FilePositionWrite::writeAt(m_fd, dataSize, sizeof dataSize, AviHeaderRecord::DataSizeOffset)) {
-            DebugOutput("write m_dwDataSize error\n");
-            result = AviResult::Failed;
-        }
-        ::close(m_fd);
-        m_fd = -1;
-        m_presence.clear();
-    }
-    std::vector<uint8_t>().swap(m_silence);
-    m_chunks.reset();
-    return result;
 }
 
 void CAviFile::setAviFrameCount(int startSeconds, int endSeconds)

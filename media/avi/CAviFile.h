@@ -104,10 +104,16 @@ public:
     static void setClockForTesting(long long (*clock)());
 
 private:
+    // A block whose stamp lies this far past where the sound's own clock
+    // says the next block starts follows a gap in the sound: silence fills
+    // it up to the block's place among the pictures. Less is the jitter of
+    // block lengths and time stamps.
+    static constexpr int64_t SoundBehindLimitMs = 100;
+
     int writeChunk(uint32_t chunkId, uint32_t flags, const void* data, uint32_t length);
     bool fileLeftItsPath(int64_t pictureStamp);
     bool noteLoss(const char* why);
-    void syncVideoToStamp(int64_t stamp);
+    bool syncVideoToStamp(int64_t stamp);
     void syncAudioAndVideo();
     void addSilence(int64_t ms);
     void fillSoundGap(int64_t blockStamp);

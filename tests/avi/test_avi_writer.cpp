@@ -127,6 +127,8 @@ private slots:
     void riffLayout_data();
     void riffLayout();
     void picturesFollowTheirTimes();
+    void picturesStayInStepWithTheirStamps_data();
+    void picturesStayInStepWithTheirStamps();
     void gapInsertsFramesAndSilence_data();
     void gapInsertsFramesAndSilence();
     void pictureSizeChange();
@@ -326,6 +328,32 @@ void TestAviWriter::picturesFollowTheirTimes()
             withData << parts[0];
     }
     QCOMPARE(withData, (QList<QByteArray>{"0", "60"}));
+}
+
+void TestAviWriter::picturesStayInStepWithTheirStamps_data()
+{
+    QTest::addColumn<int>("intervalUs");
+    QTest::newRow("a camera 1 % fast (30.3 a second)") << 33000;
+    QTest::newRow("a camera 1 % slow (29.7 a second)") << 33670;
+    QTest::newRow("a camera on its rate") << 33333;
+}
+
+// A minute of pictures whose stamps run faster or slower than the file's
+// 30 a second: after each picture the file's length stays within a
+// picture of the stamps' (a picture is repeated or left out).
+void TestAviWriter::picturesStayInStepWithTheirStamps()
+{
+    QFETCH(int, intervalUs);
+    Export e(false, 0, 64, 48);
+    QVERIFY(e.open());
+    const long long frameMs = 1000 / Fps;
+    long long worst = 0;
+    for (long long i = 0; i * intervalUs < 60000000LL; ++i) {
+        const long long offset = i * intervalUs / 1000;
+        QCOMPARE(e.picture(Base + offset), AviResult::Ok);
+        worst = std::max(worst, std::llabs(e.writer->GetVideoLengthMS() - (offset + frameMs)));
+    }
+    QVERIFY2(worst <= frameMs + 1, qPrintable(QString::number(worst)));
 }
 
 void TestAviWriter::gapInsertsFramesAndSilence_data() { withAndWithoutAudio(); }

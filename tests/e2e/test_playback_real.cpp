@@ -329,6 +329,8 @@ void PlaybackRealTest::exportRangeToAvi()
     // starts on today's date.
     const int recordedSeconds = 15;
     Run run;
+    // A camera on its rate: the file holds every picture.
+    run.sim.setPlaybackPicturesOnRate(true);
     const QString path = run.target.filePath("range.avi");
     QImage chosen;
     fillExportDialog(run, recordedSeconds, "export", path, chosen);
@@ -347,9 +349,8 @@ void PlaybackRealTest::exportRangeToAvi()
                                             + QDate::currentDate().toString("yyyy-MM-dd").toLatin1()));
     QVERIFY(screen.logShows("create CAviFile OK\n"));
     // The progress box shows over the dialog.
-    QVERIFY(
-        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); },
-                        kReadinessWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); },
+                            kReadinessWaitMs));
     screen.shot("05-progress");
     waitForTheExportsEnd(run, chosen);
     if (QTest::currentTestFailed())
@@ -426,8 +427,8 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
     // shows it (the log line that says it is drawn may come first). The
     // dialog's dates are drawn over it; once it is closed, the view is
     // plain again.
-    QVERIFY(QTest::qWaitFor([&] { return plainArea(run.display.grab(), playbackscreen::kExportDates); },
-                            kReadinessWaitMs));
+    QVERIFY(
+        QTest::qWaitFor([&] { return plainArea(run.display.grab(), playbackscreen::kExportDates); }, kReadinessWaitMs));
     const auto dialogShows = [&] { return !plainArea(run.display.grab(), playbackscreen::kExportDates); };
     const QByteArray closedLine = "HPanel: QConvertToAviFileDialog closed\n";
 
@@ -510,9 +511,8 @@ void PlaybackRealTest::escapeWhileTheExportSearchesAbandonsIt()
     QVERIFY(screen.logShows("QConvertToAviFileDialog--accept-cAviName="));
     QTRY_VERIFY_WITH_TIMEOUT(!recordingRequests(run.sim, "0").isEmpty(), 30000);
     run.display.xdotool({"key", "Escape"});
-    QVERIFY(
-        QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); },
-                        kReadinessWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !sameArea(chosen, run.display.grab(), playbackscreen::kExportDates); },
+                            kReadinessWaitMs));
     screen.shot("05-dialog-closed");
     QVERIFY(!run.log->text().contains("QConvertToAviFileDialog--close refused while the export starts\n"));
     QVERIFY(!run.log->text().contains("create CAviFile OK\n"));

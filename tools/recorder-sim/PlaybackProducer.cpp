@@ -198,8 +198,9 @@ StreamProducer::Step PlaybackProducer::next()
         }
     }
     const qint64 segStart = s.segments.at(seg).first;
-    const qint64 index = (s.positionMs - segStart) / interval;
-    const qint64 stamp = segStart + index * interval;
+    const qint64 index =
+        s.backward ? (s.positionMs - segStart) / interval : s.pictureAtOrAfter(s.positionMs - segStart);
+    const qint64 stamp = segStart + (s.backward ? index * interval : s.pictureOffset(index));
     VideoFrameLayout layout = s.layout;
     if (!streamFault.overrideTag.isEmpty())
         layout.tag = streamFault.overrideTag;
@@ -215,13 +216,14 @@ StreamProducer::Step PlaybackProducer::next()
         ++m_framesSent;
 
     m_lastSentMs = double(m_clock.elapsed());
-    m_lastStepMs = s.backward ? interval * s.gop : interval;
     if (s.backward) {
+        m_lastStepMs = interval * s.gop;
         s.positionMs = stamp - interval * s.gop;
         if (s.positionMs < segStart && seg == 0)
             s.positionMs = segStart - 1;  // before the first recording: ends next time
     } else {
-        s.positionMs = stamp + interval;
+        s.positionMs = segStart + s.pictureOffset(index + 1);
+        m_lastStepMs = s.positionMs - stamp;
     }
     m_pacedPosition = s.positionMs;
     m_nextDueMs += double(m_lastStepMs) / paceFactor(s);

@@ -7,6 +7,7 @@
 #include "SimCore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace recsim {
 
@@ -65,8 +66,27 @@ qint64 PlaybackSession::keyFrameAtOrBefore(int seg, qint64 ms) const
     const qint64 start = segments.at(seg).first;
     if (ms <= start)
         return start;
+    if (exactIntervalMs > 0 && !backward) {
+        const qint64 atOrBefore = qint64(std::floor(double(ms - start) / exactIntervalMs));
+        return start + pictureOffset(atOrBefore / gop * gop);
+    }
     const qint64 gopMs = frameIntervalMs() * gop;
     return start + (ms - start) / gopMs * gopMs;
+}
+
+qint64 PlaybackSession::pictureAtOrAfter(qint64 offsetMs) const
+{
+    if (exactIntervalMs <= 0)
+        return offsetMs / frameIntervalMs();
+    qint64 index = qint64(std::floor(double(offsetMs) / exactIntervalMs));
+    while (pictureOffset(index) < offsetMs)
+        ++index;
+    return index;
+}
+
+qint64 PlaybackSession::pictureOffset(qint64 index) const
+{
+    return exactIntervalMs > 0 ? std::llround(double(index) * exactIntervalMs) : index * frameIntervalMs();
 }
 
 PlaybackSessions::PlaybackSessions(SimCore& core) : m_core(core) {}
@@ -101,11 +121,16 @@ Reply PlaybackSessions::open(const HttpRequest& request)
     ChannelState channel;
     MediaOptions options;
     QList<RecordingFile> files;
+    bool onRate = false;
+    int ratePercent = 0;
     const bool known = m_core.locked([&](const SimState& s) {
         if (session->channel < 0 || session->channel >= s.channels.size())
             return false;
         channel = s.channels.at(session->channel);
         options = s.media;
+        onRate = s.playbackPicturesOnRate;
+        if (const StreamFault* fault = s.streamFault(session->channel))
+            ratePercent = fault->pictureRatePercent;
         files = recordingFiles(s.recordings);
         return true;
     });
@@ -151,6 +176,8 @@ Reply PlaybackSessions::open(const HttpRequest& request)
     }
     session->fps = key.fps;
     session->gop = key.gop;
+    if (onRate || ratePercent != 0)
+        session->exactIntervalMs = 1000.0 / (double(key.fps) * (100 + ratePercent) / 100);
     session->layout.tag = stream.fcc;
     session->layout.ruboType = stream.ruboType;
     session->layout.name = channel.name;

@@ -31,7 +31,7 @@ struct PlaybackSession {
     qint64 positionMs = 0;
     int speed = 0;
     bool backward = false;
-    quint64 generation = 0;  // bumped on every jump
+    quint64 generation = 0;       // bumped on every jump
     bool connectionLost = false;  // StreamFault::lostAtMs took effect
     qint64 lastUseMs = 0;
     QPointer<SimConnection> data;
@@ -43,12 +43,19 @@ struct PlaybackSession {
     QByteArray audioTag = "ZAAC";
     int fps = 30;
     int gop = 30;
+    // Forward play: the pictures' exact time apart (ms), 0 for every whole
+    // picture time (frameIntervalMs).
+    double exactIntervalMs = 0;
 
     // Segment holding `ms`, or the next one after it; -1 when none.
     int segmentAtOrAfter(qint64 ms) const;
     // Start of the key frame at or before `ms` within segment `seg`.
     qint64 keyFrameAtOrBefore(int seg, qint64 ms) const;
     qint64 frameIntervalMs() const { return qMax(1, 1000 / fps); }
+    // Forward play: the picture that plays at offsetMs from the start of a
+    // recording, and where a picture lies.
+    qint64 pictureAtOrAfter(qint64 offsetMs) const;
+    qint64 pictureOffset(qint64 index) const;
 };
 
 class PlaybackSessions {

@@ -293,6 +293,11 @@ void RecorderSim::setPlaybackTurbo(bool on)
     m_core->change([&](SimState& s) { s.playbackTurbo = on; });
 }
 
+void RecorderSim::setPlaybackPicturesOnRate(bool on)
+{
+    m_core->change([&](SimState& s) { s.playbackPicturesOnRate = on; });
+}
+
 QList<PlaybackSessionInfo> RecorderSim::playbackSessions() const
 {
     QList<PlaybackSessionInfo> sessions;

@@ -139,6 +139,10 @@ public:
     // ---- playback ---------------------------------------------------------------
     // Pace frames as fast as the socket takes them (speeds up tests).
     void setPlaybackTurbo(bool on);
+    // Playback pictures on their camera's exact rate (30 fps: 0, 33, 67,
+    // 100 ms ...) instead of every whole picture time (0, 33, 66 ms ...,
+    // 30.3 a second), for sessions opened from now on.
+    void setPlaybackPicturesOnRate(bool on);
     QList<PlaybackSessionInfo> playbackSessions() const;
     // Forgets every playback session, as a recorder that dropped them: the
     // session's data reply ends, and a request for it gets the answer for a

@@ -45,6 +45,7 @@ struct SimState {
     MediaOptions media;
     QHash<int, StreamFault> streamFaults;  // key -1 = every channel
     bool playbackTurbo = false;
+    bool playbackPicturesOnRate = false;
 
     QList<QPair<Endpoint, Fault>> faults;
 

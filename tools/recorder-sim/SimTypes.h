@@ -158,6 +158,11 @@ struct StreamFault {
     // when negative) than their place in the recording.
     qint64 clockJumpAtMs = -1;
     qint64 clockJumpByMs = 0;
+    // Playback only, forward play, for sessions opened after it is set: the
+    // camera's pictures are stamped this many percent more (fewer, when
+    // negative) a second than its nominal rate, each on its exact time (1:
+    // 30.3 a second at 30 fps).
+    int pictureRatePercent = 0;
     // Playback only: once per session, the data connection stops reaching
     // the client at lostAtMs (ms from the start of the recording) while the
     // session lives on. The recorder goes on sending at its pace into the

@@ -36,9 +36,9 @@ struct DialogExport {
 };
 
 // The way a user exports: the bar's export button, channel 0 from 10:00 to
-// 10:01, Save As and OK. The export's search then runs beside the GUI
-// thread.
-inline void askFromTheDialog(ExportRunFixture& x, const QString& path)
+// `to` (10:01 unless given), Save As and OK. The export's search then runs
+// beside the GUI thread.
+inline void askFromTheDialog(ExportRunFixture& x, const QString& path, QTime to = QTime(10, 1))
 {
     QTest::mouseClick(hPanel->form()->button(ExportAviFileButton), Qt::LeftButton);
     QConvertToAviFileDialog* dialog = x.dialog();
@@ -48,7 +48,7 @@ inline void askFromTheDialog(ExportRunFixture& x, const QString& path)
     ui->setStartDate(kExportDay);
     ui->setEndDate(kExportDay);
     ui->setStartTime(QTime(10, 0));
-    ui->setEndTime(QTime(10, 1));
+    ui->setEndTime(to);
     QTest::mouseClick(ui->saveAsButton, Qt::LeftButton);
     QCOMPARE(ui->getFreeDataText(), path);
     QVERIFY(ui->okButton->isEnabled());
@@ -56,9 +56,9 @@ inline void askFromTheDialog(ExportRunFixture& x, const QString& path)
 }
 
 // askFromTheDialog, then until the progress box is up and the file open.
-inline void startFromTheDialog(ExportRunFixture& x, const QString& path)
+inline void startFromTheDialog(ExportRunFixture& x, const QString& path, QTime to = QTime(10, 1))
 {
-    askFromTheDialog(x, path);
+    askFromTheDialog(x, path, to);
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY_WITH_TIMEOUT(x.dialog()->progressBox()->isVisible(), 30000);

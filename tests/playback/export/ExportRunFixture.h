@@ -37,6 +37,17 @@ const QDate kExportDay(2024, 5, 1);
 constexpr int kWidth = 352;
 constexpr int kHeight = 288;
 
+// The simulator's pictures (on their rate, see ExportRunFixture) a second.
+constexpr int kSimFps = 30;
+
+// The time, as the export's messages give it, of the last of `pictures`
+// pictures from 10:00:00 of the export's day.
+inline QString timeOfPicture(int pictures)
+{
+    const QDateTime first(kExportDay, QTime(10, 0), Qt::UTC);
+    return first.addMSecs(qint64(pictures - 1) * 1000 / kSimFps).toString("yyyy-MM-dd HH:mm:ss");
+}
+
 // A lower file-size limit of the process for one test, with SIGXFSZ
 // ignored, so a write past it fails with EFBIG as on a full disk.
 class FileSizeLimit {
@@ -167,6 +178,8 @@ public:
     {
         player = std::make_unique<ExportAudioPlayer>();
         sim.setPlaybackTurbo(false);
+        // A camera on its rate: the file holds every picture.
+        sim.setPlaybackPicturesOnRate(true);
     }
     ~ExportRunFixture()
     {

@@ -20,7 +20,6 @@ using playbackwindow::recording;
 namespace {
 
 constexpr int kFps = 30;
-constexpr int kFrameIntervalMs = 33;  // the simulator's 30 pictures a second
 constexpr qint64 kThreeHoursMs = 3LL * 3600 * 1000;
 // The recording and the range the dialog exports of it (10:00 to 10:01).
 const char* const kRecordingStart = "2024-05-01 10:00:00";
@@ -34,14 +33,6 @@ const QString kFailedText = QStringLiteral("Failed to convert the file into AVI 
 QString shownMessage(const QConvertToAviFileDialog* dialog)
 {
     return dialog->messageBox()->isVisible() ? dialog->messageBox()->form()->textLabel_1->text() : QString();
-}
-
-// The time of the last of `pictures` pictures from 10:00:00, on the
-// recording's own clock.
-QString timeOfPicture(int pictures)
-{
-    const QDateTime first(kExportDay, QTime(10, 0), Qt::UTC);
-    return first.addMSecs(qint64(pictures - 1) * kFrameIntervalMs).toString("yyyy-MM-dd HH:mm:ss");
 }
 
 // The file read back chunk by chunk: its pictures (video chunks with data).

@@ -18,10 +18,10 @@ using playbackwindow::recording;
 
 namespace {
 
-constexpr int kFrameIntervalMs = 33;  // the simulator's 30 pictures a second
+constexpr int kFps = kSimFps;
 constexpr int kRecordedSeconds = 20;
 // Every picture of the recording (10:00:00 to 10:00:19.999).
-constexpr int kRecordedPictures = (kRecordedSeconds * 1000 - 1) / kFrameIntervalMs + 1;
+constexpr int kRecordedPictures = kRecordedSeconds * kFps;
 constexpr qint64 kLostAtMs = 6500;  // half-way through a group of pictures
 
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
@@ -100,15 +100,15 @@ void TestExportRunRestart::lostDataConnectionKeepsTheWholeRange()
         // The sound once too: no longer than the pictures (the file's end
         // makes up what the sound lacks).
         const double sound = decodedSoundSeconds(path, 16000);
-        QVERIFY2(sound > 0 && sound < codes.size() / 30.0 + 0.1, qPrintable(QString::number(sound)));
+        QVERIFY2(sound > 0 && sound < codes.size() / double(kFps) + 0.1, qPrintable(QString::number(sound)));
         QCOMPARE(shownMessage(dialog), QString());
         return;
     }
     // The pictures up to the loss, and not one after.
-    QVERIFY2(codes.size() * kFrameIntervalMs <= kLostAtMs + kFrameIntervalMs && codes.size() >= 5 * 30,
+    QVERIFY2(qint64(codes.size() - 1) * 1000 / kFps < kLostAtMs && codes.size() >= 5 * kFps,
              qPrintable(QString::number(codes.size())));
     const QDateTime last =
-        QDateTime(kExportDay, QTime(10, 0), Qt::UTC).addMSecs(qint64(codes.size() - 1) * kFrameIntervalMs);
+        QDateTime(kExportDay, QTime(10, 0), Qt::UTC).addMSecs(qint64(codes.size() - 1) * 1000 / kFps);
     QCOMPARE(shownMessage(dialog),
              kFailedText + QStringLiteral("\nThe export stopped at %1.").arg(last.toString("yyyy-MM-dd HH:mm:ss")));
 }

@@ -20,19 +20,10 @@ using playbackwindow::recording;
 
 namespace {
 
-constexpr int kFrameIntervalMs = 33;  // the simulator's 30 pictures a second
 constexpr int kReplayMs = QuickReplay::kReplayMs;
 constexpr int kRealProgressTickMs = 3000;
 
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
-
-// "The export stopped at ..." with the time of the last of `pictures`
-// pictures from 10:00:00.
-QString timeOfPicture(int pictures)
-{
-    const QDateTime first(kExportDay, QTime(10, 0), Qt::UTC);
-    return first.addMSecs(qint64(pictures - 1) * kFrameIntervalMs).toString("yyyy-MM-dd HH:mm:ss");
-}
 
 QString shownMessage(const QConvertToAviFileDialog* dialog)
 {
