@@ -46,7 +46,8 @@ void ExportRangeReach::note(int64_t stampMs)
         const int64_t step = stampMs - m_lastStampMs;
         if (step >= 0 && step <= m_jumpBoundMs)
             place = m_placeMs + step;  // recorded time that passed
-        else if (step > 0 && withinRange(stampMs) && stampMs > m_placeMs)
+        else if (step > 0 && withinRange(stampMs) && stampMs > m_placeMs
+                 && (m_lengthSeconds <= 0 || stampMs < lastSecondStartMs()))
             place = stampMs;  // the next recording in the range
         else
             place = m_placeMs + m_pictureMs;  // the clock jumped; the recording went on

@@ -6,10 +6,13 @@
 // The recorder's clock may jump while a recording is made, and the
 // pictures' time stamps with it. The place therefore follows the recorded
 // time between pictures: a step of at most the jump bound is time that
-// passed; a longer step to a time further on within the range is a gap
-// between recordings, which the place takes; any other step (back, or to a
-// time outside the range) is a jump of the clock, and the recording goes on
-// one picture's time. The place never leaves the range.
+// passed; a longer step to a time further on within the range, short of its
+// last second, is a gap between recordings, which the place takes; any other
+// step (back, to a time outside the range, or into its last second) is a
+// jump of the clock, and the recording goes on one picture's time. The range
+// is therefore done only with pictures of its last second reached through
+// recorded time, never by a jump. The place itself may run past the range's
+// end; the reached time is kept within the range.
 //
 // note runs in the decoding thread under the writer's frame lock; the two
 // readings may come from any thread. carryFrom only while nothing notes.
@@ -48,6 +51,7 @@ private:
     int64_t rangeStartMs() const { return int64_t(m_startSeconds.load()) * 1000; }
     // The end of the range's last second.
     int64_t rangeEndMs() const;
+    int64_t lastSecondStartMs() const { return rangeEndMs() + 1 - 1000; }
     bool withinRange(int64_t ms) const;
     int64_t intoRange(int64_t ms) const;
 
@@ -57,7 +61,8 @@ private:
     int64_t m_jumpBoundMs = kDefaultJumpBoundMs;
     bool m_started = false;
     int64_t m_lastStampMs = 0;
-    // The place before it is kept within the range.
+    // Where the recording stands (it may run past the range); m_reachedMs
+    // is it kept within the range.
     int64_t m_placeMs = 0;
     std::atomic<int64_t> m_reachedMs{0};
 };

@@ -459,6 +459,7 @@ void TestAviWriter::progress()
     QCOMPARE(e.writer->getAviFrameProgress(), 0);
     QCOMPARE(e.picture(Base + 4000), AviResult::Ok);
     QCOMPARE(e.writer->getAviFrameProgress(), 5000);
+    QCOMPARE(e.picture(Base + 8000), AviResult::Ok);
     QCOMPARE(e.picture(Base + 9500), AviResult::Ok);
     QCOMPARE(e.writer->getAviFrameProgress(), 10000);
     QCOMPARE(e.picture(Base + 12000), AviResult::Ok);
@@ -467,7 +468,9 @@ void TestAviWriter::progress()
 
 // Pictures' time stamps (ms from the range's start): a time steps the range
 // of 20 s takes as recorded time, a gap to the next recording in the range,
-// and a jump of the recorder's clock, which moves the place one picture on.
+// and a jump of the recorder's clock, which moves the place one picture on;
+// a step into the range's last second is a jump too, unless through
+// recorded time.
 void TestAviWriter::progressFollowsTheRecording_data()
 {
     constexpr qint64 hours3 = 3LL * 3600 * 1000;
@@ -482,6 +485,10 @@ void TestAviWriter::progressFollowsTheRecording_data()
     QTest::newRow("the clock 10 s back, within the range")
         << QList<qint64>{10000, 11000, 12000, 2000, 3000} << qint64(12000 + 33 + 1000) << 7000;
     QTest::newRow("the next recording 8 s later") << QList<qint64>{0, 1000, 9000, 10000} << qint64(10000) << 5500;
+    QTest::newRow("the clock 17.5 s on, into the range's last second")
+        << QList<qint64>{0, 1000, 2000, 19500, 19600} << qint64(2000 + 33 + 100) << 1500;
+    QTest::newRow("the next recording, then on into the last second")
+        << QList<qint64>{0, 1000, 17000, 18000, 19000} << qint64(19000) << 10000;
     QTest::newRow("the first picture 3 h off")
         << QList<qint64>{hours3, hours3 + 1000, hours3 + 2000} << qint64(2000) << 1500;
     QTest::newRow("the key frame before the range") << QList<qint64>{-500} << qint64(0) << 500;
