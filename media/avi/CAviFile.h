@@ -114,8 +114,15 @@ private:
     bool fileLeftItsPath(int64_t pictureStamp);
     bool noteLoss(const char* why);
     bool syncVideoToStamp(int64_t stamp);
+    // Makes the shorter of sound and pictures as long as the other, as far
+    // as the file's size limit lets it (roomBeforeLimit).
     void syncAudioAndVideo();
-    void addSilence(int64_t ms);
+    // At most roomBytes of the file, chunk headers and index entries counted.
+    void addSilence(int64_t ms, uint64_t roomBytes);
+    // What the file may still take before its size limit, with its index.
+    uint64_t roomBeforeLimit() const;
+    // A chunk's header and its index entry.
+    static constexpr uint64_t ChunkCostBytes = 8 + 16;
     void fillSoundGap(int64_t blockStamp);
     uint32_t blockAlign() const { return uint32_t(m_bitsPerSample / 8) * m_channels; }
     uint32_t microsecondsPerFrame() const;

@@ -23,13 +23,20 @@ uint32_t CAviFile::microsecondsPerFrame() const
     return FallbackMicrosecondsPerFrame;
 }
 
+uint64_t CAviFile::roomBeforeLimit() const
+{
+    const uint64_t used = m_chunks.position() + m_chunks.index().chunkBytes();
+    return m_sizeLimit > used ? m_sizeLimit - used : 0;
+}
+
 int CAviFile::Stop()
 {
     int result = AviResult::Failed;
     if (m_fd >= 0) {
         result = AviResult::Ok;
         // Sound that ended before the pictures (or pictures before the
-        // sound) end together, unless the file may take no more.
+        // sound) end together, as far as the file's size limit lets them,
+        // its index counted.
         if (!m_fileLost && !m_sizeBudgetEnded && m_hasPicture && m_chunks.audioChunks() > 0)
             syncAudioAndVideo();
         const uint64_t indexAt = m_chunks.position();

@@ -45,17 +45,19 @@ void CAviFile::syncAudioAndVideo()
 {
     if (m_fps <= 0)
         return;
+    const uint64_t roomBytes = roomBeforeLimit();
     const int64_t video = GetVideoLengthMS();
     const int64_t audio = GetAudioLengthMS();
     if (video < audio) {
-        const int64_t frames = (audio - video) * m_fps / 1000;
-        AddNULLFrame(int(std::min<int64_t>(frames, INT32_MAX)), AviChunkWriter::VideoChunk);
+        const int64_t frames = std::min<int64_t>((audio - video) * m_fps / 1000,
+                                                 int64_t(std::min<uint64_t>(roomBytes / ChunkCostBytes, INT32_MAX)));
+        AddNULLFrame(int(frames), AviChunkWriter::VideoChunk);
     } else if (audio < video && m_withAudio && m_audioFormatTaken) {
-        addSilence(video - audio);
+        addSilence(video - audio, roomBytes);
     }
 }
 
-void CAviFile::addSilence(int64_t ms)
+void CAviFile::addSilence(int64_t ms, uint64_t roomBytes)
 {
     const uint64_t align = blockAlign();
     if (!align || ms <= 0)
@@ -67,11 +69,13 @@ void CAviFile::addSilence(int64_t ms)
     const uint8_t level = m_bitsPerSample == 8 ? 0x80 : 0;
     if (m_silence.size() != SilenceChunkBytes || m_silence.front() != level)
         m_silence.assign(SilenceChunkBytes, level);
-    while (left > 0) {
-        const uint32_t n = uint32_t(std::min<uint64_t>(left, chunk));
-        if (m_chunks.write(AviChunkWriter::AudioChunk, 0, m_silence.data(), n) == AviResult::DiskFull)
+    while (left > 0 && roomBytes > ChunkCostBytes) {
+        const uint64_t fits = (roomBytes - ChunkCostBytes) / align * align;
+        const uint32_t n = uint32_t(std::min<uint64_t>({left, chunk, fits}));
+        if (n == 0 || m_chunks.write(AviChunkWriter::AudioChunk, 0, m_silence.data(), n) == AviResult::DiskFull)
             break;
         left -= n;
+        roomBytes -= n + ChunkCostBytes;
     }
 }
 
@@ -91,7 +95,7 @@ void CAviFile::fillSoundGap(int64_t blockStamp)
     const int64_t place = int64_t(m_lastWrittenChunk) * 1000 / m_fps + fromPicture;
     const int64_t behind = place - GetAudioLengthMS();
     if (behind > SoundBehindLimitMs)
-        addSilence(behind);
+        addSilence(behind, roomBeforeLimit());
 }
 
 // The file keeps its pictures at its own rate, in step with their stamps:

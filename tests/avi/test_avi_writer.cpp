@@ -135,6 +135,7 @@ private slots:
     void sizeLimit_data();
     void sizeLimit();
     void realSizeLimitOfTenMiB();
+    void endMakesUpSoundWithinTheSizeCap();
     void progress();
     void progressFollowsTheRecording_data();
     void progressFollowsTheRecording();
@@ -448,6 +449,30 @@ void TestAviWriter::realSizeLimitOfTenMiB()
     }
     QCOMPARE(last, AviResult::DiskFull);
     QCOMPARE(blocks, int((9437184 - 4) / (176400 + 8)) + 1);
+}
+
+// The sound ended 19 s before the pictures, more than the file may still
+// take under its cap: the file's end makes up what fits and no more, and
+// the file reads cleanly to its end.
+void TestAviWriter::endMakesUpSoundWithinTheSizeCap()
+{
+    constexpr uint32_t cap = 2 * 1024 * 1024;
+    CAviFile::setSizeCapForTesting(cap);
+    Export e(true, 0, 64, 48);
+    QVERIFY(e.open());
+    QCOMPARE(e.tone(44100), AviResult::Ok);
+    for (int i = 0; i < 20 * Fps; ++i)
+        QCOMPARE(e.picture(Base + i * 1000 / Fps), AviResult::Ok);
+    const long long missingSoundBytes =
+        (e.writer->GetVideoLengthMS() - e.writer->GetAudioLengthMS()) * 44100 / 1000 * 4;
+    QVERIFY(missingSoundBytes > cap);
+    const RiffFile file = e.finish();
+    const qint64 size = QFileInfo(e.path).size();
+    QVERIFY2(size <= qint64(cap), qPrintable(QString::number(size)));
+    QVERIFY(!file.moviChunks().isEmpty());
+    const ToolRun read = Tools::run("ffmpeg", {"-v", "error", "-i", e.path, "-f", "null", "-"});
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(read.err, QByteArray());
 }
 
 void TestAviWriter::progress()
