@@ -106,6 +106,11 @@ private:
     // The result of starting an export: a message, or the progress box.
     void reportStart(int result);
     void finishExportFile();
+    // The export has ended: its file is finished (beside the GUI thread),
+    // and the progress box closes with the message (none when empty) once
+    // it is, at the latest by the next progress tick.
+    void endExport(const QString& message);
+    void closeOnceFileFinished();
     QRect releaseRegionOf(const QWidget* control) const;
     ExportRunHost& host() const;
 
@@ -127,6 +132,8 @@ private:
     // The message of a write refusal whose report came after the export's
     // stop was seen: told when the report comes.
     QString m_refusalText;
+    bool m_endPending = false;
+    QString m_endMessage;
     bool m_popupCursor = false;
     // True while OK's search and start run (the search beside the GUI
     // thread, the start serving events).

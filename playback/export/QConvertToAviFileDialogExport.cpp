@@ -6,6 +6,7 @@
 #include "core/SessionGlobals.h"
 #include "media/avi/AviFileLock.h"
 #include "media/avi/CAviFile.h"
+#include "media/avi/ExportFileEnds.h"
 #include "playback/export/ExportDialogTimers.h"
 #include "playback/export/ExportRunHost.h"
 #include "playback/export/QConvertToAviFileDialog.h"
@@ -118,6 +119,8 @@ void QConvertToAviFileDialog::accept()
     stopUsbStateTimer();
     m_diskFull = 0;
     m_refusalText.clear();
+    m_endPending = false;
+    m_endMessage.clear();
 
     m_camera = m_pUi->getCameraIDNow();
     m_recordingType = m_pUi->getRecordingType();
@@ -235,8 +238,31 @@ void QConvertToAviFileDialog::showMyMessageBoxDialog(const QString& text)
 
 void QConvertToAviFileDialog::finishExportFile() { host().closeExportFile(); }
 
+void QConvertToAviFileDialog::endExport(const QString& message)
+{
+    finishExportFile();
+    m_endMessage = message;
+    m_endPending = true;
+    closeOnceFileFinished();
+}
+
+void QConvertToAviFileDialog::closeOnceFileFinished()
+{
+    if (!m_endPending || ExportFileEnds::underWay())
+        return;
+    m_endPending = false;
+    closeProgressBoxDialog();
+    if (!m_endMessage.isEmpty())
+        showMyMessageBoxDialog(std::exchange(m_endMessage, QString()));
+}
+
 void QConvertToAviFileDialog::updateProgressTimerDone()
 {
+    // The export has ended: the box stays until its file is finished.
+    if (m_endPending) {
+        closeOnceFileFinished();
+        return;
+    }
     const int progress = exportFileProgress();
     if (progress < 0) {
         // The export has ended without the tick, and no later tick would
@@ -270,16 +296,17 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
 
     if (convertAviVideoProcessStop && m_idleTicks >= kIdleTicksAfterStop) {
         const ExportReach reach = exportFileReach();
-        closeProgressBoxDialog();
         // A write refusal is reported by an event of the decoding thread,
         // which may be handled after its stop is seen here.
+        QString message;
         if (reach.hole)
-            showMyMessageBoxDialog(withTimeReached(kExportFailedText, reach.reachedStamp));
+            message = withTimeReached(kExportFailedText, reach.reachedStamp);
         else if (m_diskFull == kDiskFullMark)
-            showMyMessageBoxDialog(writeRefusedText(reach));
+            message = writeRefusedText(reach);
         else
             m_refusalText = writeRefusedText(reach);
-        finishExportFile();
+        endExport(message);
+        return;
     }
     if (m_idleTicks >= kFirstResumeIdleTick && m_idleTicks <= kLastResumeIdleTick) {
         DebugOutput("updateProgressTimerDone--convertAviPlay\n");
@@ -294,10 +321,8 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
         const bool complete = host().isExportRangeEnded() || progress >= 10000;
         const ExportReach reach = exportFileReach();
         host().stopConvertPlayback();
-        closeProgressBoxDialog();
-        finishExportFile();
-        if (progress <= kExportHardlyWritten || !complete || reach.fileLost || reach.hole)
-            showMyMessageBoxDialog(withTimeReached(kExportFailedText, reach.reachedStamp));
+        const bool failed = progress <= kExportHardlyWritten || !complete || reach.fileLost || reach.hole;
+        endExport(failed ? withTimeReached(kExportFailedText, reach.reachedStamp) : QString());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "media/avi/AviFileLock.h"
 #include "media/avi/AviResult.h"
 #include "media/avi/CAviFile.h"
+#include "media/avi/ExportFileEnds.h"
 
 #include <QMutexLocker>
 
@@ -28,8 +29,8 @@ int PlaybackWin::EnableTranscoding(const char* path, bool resetCount, int width,
     if (m_pAviFile) {
         reached.carryFrom(m_pAviFile->rangeReach());
         const bool lost = m_pAviFile->fileLost();
-        // Deleting the writer finishes its file (totals and index).
-        delete m_pAviFile;
+        // Its file is finished (totals and index) beside the GUI thread.
+        ExportFileEnds::finish(m_pAviFile);
         m_pAviFile = nullptr;
         if (lost)
             DebugOutput("EnableTranscoding--avi file closed: it had left its path, the export failed\n");

@@ -14,6 +14,7 @@
 #include "media/avi/AviFileLock.h"
 #include "media/avi/CAviFile.h"
 #include "media/avi/ExportFileAudioWriter.h"
+#include "media/avi/ExportFileEnds.h"
 #include "media/stream/MediaServices.h"
 #include "playback/export/ExportDialogHandle.h"
 #include "playback/export/PlaybackExportSink.h"
@@ -266,7 +267,11 @@ public:
     }
 
     // Closes the export file as the dialog's tick does.
-    void finishExport() { window()->EnableTranscoding(nullptr, false, 0, 0, 0, false); }
+    void finishExport()
+    {
+        window()->EnableTranscoding(nullptr, false, 0, 0, 0, false);
+        ExportFileEnds::waitForAll();
+    }
 
     // Before the sound library starts; the sink outlives the session.
     AlsaTestHome home{AlsaTestHome::FileDevice};

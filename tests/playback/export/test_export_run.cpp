@@ -454,6 +454,8 @@ void TestExportRun::leavingDuringAnExportFinishesTheFile()
         x.window()->doLogout();
         // The user's own logout: no failure to report.
         QVERIFY(x.window()->isExportEndedOnLeaving());
+        // Its file is finished beside the GUI thread.
+        ExportFileEnds::waitForAll();
         QVERIFY(!x.window()->isExportLostWithSession());
     }
     QVERIFY(!isExportFileOpen());
@@ -517,6 +519,8 @@ void TestExportRun::switchingToLiveDuringAnExportFinishesTheFile()
     QVERIFY(mainWin && mainWin->isVisible());
     QVERIFY(!isExportFileOpen());
     QVERIFY(x.window()->isExportEndedOnLeaving());
+    // Its file is finished beside the GUI thread.
+    ExportFileEnds::waitForAll();
     const int written = x.counting.videoCalls.load();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 5000);
     QVERIFY(dialog->messageBox()->isHidden());

@@ -13,6 +13,7 @@
 #include "widgets/boxes/QMyMessageBoxUi.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace exportrun;
@@ -48,6 +49,7 @@ private slots:
     void writeRefusalsSayWhereTheExportStopped_data();
     void writeRefusalsSayWhereTheExportStopped();
     void pauseResumesWhenTheQueueHasRoom();
+    void boxStaysUntilTheFileIsFinished();
 };
 
 void TestExportRunStops::lostRecorderIsAFailureAndItsSessionIsGivenUp()
@@ -117,6 +119,8 @@ void TestExportRunStops::lostRecorderThatEndsTheSessionIsAFailure()
     QTRY_VERIFY_WITH_TIMEOUT(loginWin->isVisible(), 60000);
     QVERIFY(!isExportFileOpen());
     QVERIFY(x.window()->isExportEndedOnLeaving());
+    // Its file is finished beside the GUI thread.
+    ExportFileEnds::waitForAll();
     QVERIFY(x.window()->isExportLostWithSession());
 
     const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
@@ -224,6 +228,31 @@ void TestExportRunStops::pauseResumesWhenTheQueueHasRoom()
     QVERIFY(pauses > 0);
     x.finishExport();
     QCOMPARE(exportedFrameCodes(path, kWidth, kHeight).size(), stream->framesReceived.load());
+}
+
+// The export's end is written beside the GUI thread: while it is under way
+// the GUI thread goes on (the progress ticks pass) and the progress box
+// stays; it closes once the file is finished, and the file is whole.
+void TestExportRunStops::boxStaysUntilTheFileIsFinished()
+{
+    ExportRunFixture x;
+    x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:04"));
+    QVERIFY(x.enter());
+    const QString path = x.target("held.avi");
+    const DialogExport run(path);
+    ExportFileEnds::holdForTesting(true);
+    const auto release = qScopeGuard([] { ExportFileEnds::holdForTesting(false); });
+    startFromTheDialog(x, path);
+    if (QTest::currentTestFailed())
+        return;
+    QConvertToAviFileDialog* dialog = x.dialog();
+    QTRY_VERIFY_WITH_TIMEOUT(!isExportFileOpen(), 60000);
+    QTest::qWait(3 * 200);
+    QVERIFY(dialog->progressBox()->isVisible());
+    ExportFileEnds::holdForTesting(false);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 10000);
+    QVERIFY2(exportedFrameCodes(path, kWidth, kHeight).size() >= 4 * kSimFps, qPrintable(path));
+    QCOMPARE(shownMessage(dialog), QString());
 }
 
 QTEST_MAIN(TestExportRunStops)
