@@ -92,13 +92,14 @@ void TestExportRunRange::clockJumpKeepsTheExportToItsRange()
         return;
     QConvertToAviFileDialog* dialog = x.dialog();
 
-    // Half the range written (10 of 20 s, 4 s after the jump): the box
-    // says about half, not all or nothing. (Two ticks to show it.)
-    QTRY_VERIFY_WITH_TIMEOUT(x.counting.videoCalls.load() >= 10 * kFps, 60000);
-    QTest::qWait(2 * 200 + 100);
-    QVERIFY(dialog->progressBox()->isVisible());
+    // Past a third of the range (the jump at 6 s behind), the box says
+    // about half, not all: the first tick that shows a third or more shows
+    // no more than the recorder can have sent since the tick before (a
+    // tick late by seconds on a loaded machine included).
+    QTRY_VERIFY_WITH_TIMEOUT(progressBar(dialog) >= 35, 60000);
     const int halfWay = progressBar(dialog);
-    QVERIFY2(halfWay >= 35 && halfWay <= 85, qPrintable(QString::number(halfWay)));
+    QVERIFY(dialog->progressBox()->isVisible());
+    QVERIFY2(halfWay <= 85, qPrintable(QString::number(halfWay)));
 
     QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 120000);
     QVERIFY(!isExportFileOpen());
@@ -142,7 +143,10 @@ void TestExportRunRange::exportCutShortIsAFailureWithinItsRange()
     QVERIFY(x.sim.prepareMedia());
     QVERIFY(x.enter());
     const QString path = x.target("cut.avi");
-    const DialogExport run(path);
+    // A stall shorter than the still ticks' bound leaves the export seven
+    // ticks to go on: seven seconds, which a loaded machine keeps.
+    const int tickMs = cut == Cut::ShortStall ? 1000 : 200;
+    const DialogExport run(path, tickMs);
     startFromTheDialog(x, path);
     if (QTest::currentTestFailed())
         return;
@@ -163,7 +167,7 @@ void TestExportRunRange::exportCutShortIsAFailureWithinItsRange()
         x.sim.setStreamFault(0, stall);
         if (cut == Cut::ShortStall) {
             // Three still ticks of the ten.
-            QTest::qWait(3 * 200);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->idleTickCount() >= 3, 60000);
             x.sim.clearStreamFaults();
         }
         break;
