@@ -53,6 +53,7 @@ class TestExportRunRestart : public QObject {
 private slots:
     void lostDataConnectionKeepsTheWholeRange_data();
     void lostDataConnectionKeepsTheWholeRange();
+    void fullDiskAfterAHangNamesTheLastWholePicture();
 };
 
 void TestExportRunRestart::lostDataConnectionKeepsTheWholeRange_data()
@@ -111,6 +112,45 @@ void TestExportRunRestart::lostDataConnectionKeepsTheWholeRange()
         QDateTime(kExportDay, QTime(10, 0), Qt::UTC).addMSecs(qint64(codes.size() - 1) * 1000 / kFps);
     QCOMPARE(shownMessage(dialog),
              kFailedText + QStringLiteral("\nThe export stopped at %1.").arg(last.toString("yyyy-MM-dd HH:mm:ss")));
+}
+
+// The data connection hangs, the session goes back, and later the disk is
+// full: the message names the last picture in the file, every picture
+// before it whole and once.
+void TestExportRunRestart::fullDiskAfterAHangNamesTheLastWholePicture()
+{
+    const QuickRestart restart;
+    ExportRunFixture x;
+    x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:59"));
+    recsim::StreamFault lost;
+    lost.lostAtMs = 3500;
+    x.sim.setStreamFault(0, lost);
+    QVERIFY(x.sim.prepareMedia());
+    QVERIFY(x.enter());
+    const QString path = x.target("full.avi");
+    const DialogExport run(path, 1000);
+    startFromTheDialog(x, path);
+    if (QTest::currentTestFailed())
+        return;
+    QConvertToAviFileDialog* dialog = x.dialog();
+    const auto wentBack = [&x] {
+        for (const auto& request : x.sim.requests("/cgi-bin/zplay.cgi"))
+            if (request.target.contains("cmd=seek"))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(wentBack(), 60000);
+    // Room for a few seconds more of pictures.
+    FileSizeLimit limit(rlim_t(QFileInfo(path).size() + 300000));
+    QVERIFY(limit.ok());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 120000);
+    limit.lift();
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY2(consecutiveCodes(codes), qPrintable(codesText(codes)));
+    QVERIFY2(codes.size() > 4 * kFps, qPrintable(QString::number(codes.size())));
+    QCOMPARE(shownMessage(dialog),
+             QStringLiteral("The USB disk has reached its storage limit.\nThe export stopped at %1.")
+                 .arg(timeOfPicture(codes.size())));
 }
 
 QTEST_MAIN(TestExportRunRestart)
