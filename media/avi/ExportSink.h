@@ -36,7 +36,8 @@ public:
     // The export's data connection was restarted and the session is to go
     // back to the last picture in the export's files: that picture's time
     // stamp (ms), 0 before the first; the files leave out what comes again
-    // up to there. -1: no export to go back for. GUI thread.
+    // up to there. -1: no export to go back for, or its range is in its
+    // files to the end. GUI thread.
     virtual long long goBackToLastPicture() { return -1; }
     // The session could not go back: the export ends as a failure at the
     // last picture before the hole. GUI thread.

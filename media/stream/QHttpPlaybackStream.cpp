@@ -451,6 +451,8 @@ bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
     m_dataRequested = false;
     m_goingBack = false;
     m_wentBack = false;
+    m_goBackStamp = -1;
+    m_goBackRepeats = 0;
     return true;
 }
 

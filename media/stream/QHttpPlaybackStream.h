@@ -129,6 +129,9 @@ private:
     // data request follows.
     bool m_goingBack = false;
     bool m_wentBack = false;
+    static constexpr int MaxGoBacksToOnePlace = 3;
+    long long m_goBackStamp = -1;  // where the last seek back went
+    int m_goBackRepeats = 0;
     QTimer* m_replayTimer = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
     int m_idleTicks = 0;

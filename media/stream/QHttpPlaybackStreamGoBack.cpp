@@ -41,6 +41,14 @@ bool QHttpPlaybackStream::goBackForExport()
     const long long last = sink->goBackToLastPicture();
     if (last < 0)
         return false;
+    // A recorder that ends its reply at the same place again and again is
+    // not sent back there for ever.
+    m_goBackRepeats = last == m_goBackStamp ? m_goBackRepeats + 1 : 0;
+    m_goBackStamp = last;
+    if (m_goBackRepeats >= MaxGoBacksToOnePlace) {
+        DebugOutput("playback data restarted during an export: not back to the same place again\n");
+        return false;
+    }
     // Nothing written yet: from the start of the range.
     const date_st to = last > 0 ? dateOfStamp(last) : m_info.firstTime;
     DebugOutput("playback data restarted during an export: back to %s\n", qPrintable(dateText(to)));

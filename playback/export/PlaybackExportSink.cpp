@@ -82,7 +82,11 @@ bool PlaybackExportSink::restartAviFile(int width, int height, const std::atomic
 long long PlaybackExportSink::goBackToLastPicture()
 {
     QMutexLocker guard(&aviFileLock());
-    return m_pAviFile ? m_pAviFile->goBackToLastPicture() : -1;
+    // With the range's last second in the file nothing is left to get: the
+    // recorder's reply ended at the range's end.
+    if (!m_pAviFile || m_pAviFile->getAviFrameProgress() >= 10000)
+        return -1;
+    return m_pAviFile->goBackToLastPicture();
 }
 
 void PlaybackExportSink::goingBackFailed()

@@ -46,6 +46,14 @@ struct QuickRestart {
     ~QuickRestart() { resetStreamTimersForTest(); }
 };
 
+int seeks(const recsim::RecorderSim& sim)
+{
+    int count = 0;
+    for (const auto& request : sim.requests("/cgi-bin/zplay.cgi"))
+        count += request.target.contains("cmd=seek") ? 1 : 0;
+    return count;
+}
+
 }  // namespace
 
 class TestExportRunRestart : public QObject {
@@ -98,6 +106,9 @@ void TestExportRunRestart::lostDataConnectionKeepsTheWholeRange()
     QVERIFY2(consecutiveCodes(codes), qPrintable(codesText(codes)));
     if (!seekRefused) {
         QCOMPARE(codes.size(), kRecordedPictures);
+        // Back once, for the loss; not again when the reply ends at the
+        // range's end.
+        QCOMPARE(seeks(x.sim), 1);
         // The sound once too: no longer than the pictures (the file's end
         // makes up what the sound lacks).
         const double sound = decodedSoundSeconds(path, 16000);
@@ -133,13 +144,7 @@ void TestExportRunRestart::fullDiskAfterAHangNamesTheLastWholePicture()
     if (QTest::currentTestFailed())
         return;
     QConvertToAviFileDialog* dialog = x.dialog();
-    const auto wentBack = [&x] {
-        for (const auto& request : x.sim.requests("/cgi-bin/zplay.cgi"))
-            if (request.target.contains("cmd=seek"))
-                return true;
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(wentBack(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(seeks(x.sim) > 0, 60000);
     // Room for a few seconds more of pictures.
     FileSizeLimit limit(rlim_t(QFileInfo(path).size() + 300000));
     QVERIFY(limit.ok());
