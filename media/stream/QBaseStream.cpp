@@ -9,8 +9,6 @@
 #include "media/decode/CodecPluginInterface.h"
 #include "media/decode/QCodecPool.h"
 #include "media/frame/MediaFrame.h"
-#include "media/picture/Deinterlace.h"
-#include "media/snapshot/SnapshotSink.h"
 #include "media/stream/ChannelNameSource.h"
 #include "media/stream/MediaServices.h"
 #include "media/stream/MyVideoUpdateEvent.h"
@@ -20,29 +18,14 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstring>
 
 using streambase::elapsedUs;
+using streambase::exportRunning;
 using streambase::isKeyFrame;
-using streambase::MaxBytesPerPixel;
+using streambase::PlaybackMode;
+using streambase::postHandOver;
 
 namespace {
-
-constexpr int ExportPauseLooks = 200;
-constexpr unsigned long ExportPauseLookMs = 10;
-constexpr int PlaybackMode = 1;
-
-bool exportRunning(ExportSink* sink) { return sink && sink->exportRunning(); }
-
-// Calls the receiver's invokable method on its thread (the GUI thread) from
-// a posted call; token marks the hand-over for the thread checker, and the
-// method takes it first. Called by name, so that nothing of the call is
-// built here after the mark.
-void postHandOver(QObject* receiver, const void* token, const char* method)
-{
-    ThreadHandOver::release(token);
-    QMetaObject::invokeMethod(receiver, method, Qt::QueuedConnection);
-}
 
 bool playableAudio(uint32_t id)
 {
@@ -189,14 +172,6 @@ int QBaseStream::queuedFrames()
     return int(m_queue.size());
 }
 
-bool QBaseStream::exportQueuesHaveRoom()
-{
-    if (!m_soundWaiting.isEmpty() || queuedFrames() > kExportPlayQueuedFrames)
-        return false;
-    const AudioPlayerSink* player = MediaServices::audioPlayer();
-    return !player || player->queuedEntries() < kExportPauseSoundEntries;
-}
-
 void QBaseStream::stopProcess()
 {
     if (!isRunning() && !isFinished())
@@ -335,56 +310,6 @@ int QBaseStream::queueAudio(MediaFrameData* r)
             return 0;
     }
     return player->appendFrame(*r, m_channelId);
-}
-
-bool QBaseStream::keepSoundForExport(const MediaFrameData& record, AudioPlayerSink& player)
-{
-    if (!canHoldDataReading() || (m_soundWaiting.isEmpty() && player.queuedEntries() < kExportHoldSoundEntries))
-        return false;
-    MediaFrameData* copy = MediaFrame::duplicate(record);
-    if (!copy)
-        return false;
-    m_soundWaiting.append(copy);
-    holdReading();
-    if (!waitForSoundRoom())
-        askReadingRelease();  // the player has drained meanwhile
-    return true;
-}
-
-void QBaseStream::feedWaitingSound()
-{
-    AudioPlayerSink* player = MediaServices::audioPlayer();
-    if (!player || !exportRunning(MediaServices::exportSink()) || convertAviAudioProcessStop
-        || player->currentChannel() != m_channelId) {
-        dropWaitingSound();
-        return;
-    }
-    while (!m_soundWaiting.isEmpty() && player->queuedEntries() < kExportHoldSoundEntries) {
-        MediaFrameData* record = m_soundWaiting.takeFirst();
-        player->appendFrame(*record, m_channelId);
-        MediaFrame::destroy(record);
-    }
-}
-
-void QBaseStream::dropWaitingSound()
-{
-    for (MediaFrameData* record : m_soundWaiting)
-        MediaFrame::destroy(record);
-    m_soundWaiting.clear();
-    if (AudioPlayerSink* player = MediaServices::audioPlayer())
-        player->stopWatchingForRoom(&m_soundRoom);
-}
-
-bool QBaseStream::waitForSoundRoom()
-{
-    AudioPlayerSink* player = MediaServices::audioPlayer();
-    if (!player)
-        return false;
-    if (!exportRunning(MediaServices::exportSink()) || convertAviAudioProcessStop || !canHoldDataReading()) {
-        player->stopWatchingForRoom(&m_soundRoom);
-        return false;
-    }
-    return player->watchForRoom(kExportReleaseSoundEntries, &m_soundRoom);
 }
 
 int QBaseStream::queueVideo(MediaFrameData*& record)
@@ -632,260 +557,10 @@ void QBaseStream::dropHeadUpToKeyFrame()
         postReadingRelease();
 }
 
-bool QBaseStream::releaseDue(qsizetype queued)
-{
-    return m_readingHeld && queued <= ReleaseReadingLevel && !m_releasePosted.exchange(true);
-}
-
 void QBaseStream::takeDrainedInput()
 {
     ThreadHandOver::acquire(&m_inputEnded);
     disableIfInputDrained();
-}
-
-void QBaseStream::takeReadingRelease()
-{
-    ThreadHandOver::acquire(&m_releasePosted);
-    releaseReadingIfRoom();
-}
-
-void QBaseStream::postReadingRelease() { postHandOver(this, &m_releasePosted, "takeReadingRelease"); }
-
-void QBaseStream::askReadingRelease()
-{
-    if (!m_releasePosted.exchange(true))
-        postReadingRelease();
-}
-
-void QBaseStream::holdReading()
-{
-    {
-        std::lock_guard<std::mutex> locker(m_queueMutex);
-        if (m_readingHeld || !canHoldDataReading())
-            return;
-        m_readingHeld = true;
-    }
-    holdDataReading(true);
-}
-
-// GUI thread.
-void QBaseStream::releaseReadingIfRoom()
-{
-    // Sound kept here goes on to the player until it is full again; then
-    // the player says when it has room once more.
-    bool soundWaits = false;
-    do {
-        feedWaitingSound();
-        soundWaits = waitForSoundRoom();
-    } while (!soundWaits && !m_soundWaiting.isEmpty());
-    if (m_inputEnded) {
-        m_releasePosted = false;
-        disableIfInputDrained();
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> locker(m_queueMutex);
-        m_releasePosted = false;
-        // The decoding thread asks again once the picture queue is short.
-        if (!m_readingHeld || soundWaits || m_queue.size() > ReleaseReadingLevel)
-            return;
-    }
-    letReadingGo();
-}
-
-// GUI thread.
-void QBaseStream::letReadingGo()
-{
-    {
-        std::lock_guard<std::mutex> locker(m_queueMutex);
-        m_releasePosted = false;
-        if (!m_readingHeld)
-            return;
-        m_readingHeld = false;
-    }
-    holdDataReading(false);
-}
-
-// True when the picture was shown (and is the last shown one now).
-bool QBaseStream::showOrExport(MediaFrameData* f)
-{
-    ExportSink* sink = MediaServices::exportSink();
-    if (nCurrentMode != PlaybackMode || !exportRunning(sink)) {
-        doDeinterlace(f, this);
-        displayVideo(f, this, false);
-        doSnapshot(f);
-        return true;
-    }
-    if (!convertAviVideoProcessStop)
-        exportFrame(*sink, f);
-    return false;
-}
-
-void QBaseStream::exportFrame(ExportSink& exportSink, MediaFrameData* f)
-{
-    ExportSink* sink = &exportSink;
-    char name[25];
-    MediaFrame::channelName(*f, name);
-    const int result = sink->addVideoFrame(f, this, name);
-    if (result == ExportSink::Written)
-        return;
-    if (result == ExportSink::DiskFull) {
-        DebugOutput("ERROR_DISK_FULL is happen \n");
-        // The refusal is told before the writers stop: the dialog, which
-        // closes its progress once they have stopped, then knows why.
-        if (!sink->convertAviError(ExportSink::DiskFull))
-            DebugOutput("ERROR_DISK_FULL--convertAviError error \n");
-        convertAviVideoProcessStop = true;
-        convertAviAudioProcessStop = true;
-        sink->stopConvertPlayback();
-        return;
-    }
-    if (result != ExportSink::FileSizeLimit && result != ExportSink::SizeChanged)
-        return;
-    bool taken = false;
-    pauseAudioForExport(true, taken);
-    const int width = int(f->header.width);
-    const int height = int(f->header.height);
-    if (result == ExportSink::FileSizeLimit) {
-        DebugOutput("TORV_ERROR_FILE_SIZE_TOO_LARGE is happen \n");
-        if (!sink->restartAviFile(width, height, m_stop))
-            DebugOutput("TORV_ERROR_FILE_SIZE_TOO_LARGE--restartAviFile error \n");
-    } else {
-        DebugOutput("TORV_ERROR_RESOLUTION_CHANGED is happen \n");
-        if (sink->restartAviFile(width, height, m_stop))
-            sink->addVideoFrame(f, this, name);
-        else
-            DebugOutput("TORV_ERROR_RESOLUTION_CHANGED--restartAviFile error \n");
-    }
-    pauseAudioForExport(false, taken);
-}
-
-void QBaseStream::pauseAudioForExport(bool pause, bool& taken)
-{
-    AudioPlayerSink* player = MediaServices::audioPlayer();
-    if (!player)
-        return;
-    if (pause) {
-        player->requestExportPause();
-        for (int look = 0; look < ExportPauseLooks && !m_stop; ++look) {
-            if (!player->exportPausePending()) {
-                taken = true;
-                return;
-            }
-            QThread::msleep(ExportPauseLookMs);
-        }
-        taken = !player->exportPausePending();
-        return;
-    }
-    if (!taken)
-        player->cancelExportPause();
-    player->resumeAfterExportPause();
-}
-
-void QBaseStream::doSnapshot(MediaFrameData* frame)
-{
-    if (!m_snapshotRequested.exchange(false))
-        return;
-    if (SnapshotSink* sink = MediaServices::snapshotSink())
-        sink->saveSnapshot(*frame, *this);
-    emit takeSnapshotDone();
-}
-
-// ---- Drawing ----
-
-QRect QBaseStream::tileRect() const
-{
-    std::lock_guard<std::mutex> locker(m_tileLock);
-    VideoTileSink* tile = m_tile;
-    return tile ? tile->pictureRect() : QRect();
-}
-
-void QBaseStream::drawOnTile(const LastPicture& picture)
-{
-    std::lock_guard<std::mutex> locker(m_tileLock);
-    VideoTileSink* tile = m_tile;
-    if (!tile || !m_enabled)
-        return;
-    const uint32_t start = GetTimer();
-    tile->display(picture.format, picture.width, picture.height, picture.picture, picture.timeStamp,
-                  picture.channelName);
-    drawTimeUs += elapsedUs(start);
-    ++framesDrawn;
-}
-
-void QBaseStream::displayVideo(MediaFrameData* frame, QBaseStream*, bool redraw)
-{
-    if (frame) {
-        LastPicture picture;
-        picture.format = frame->outputFormat;
-        picture.width = int(frame->header.width);
-        picture.height = int(frame->header.height);
-        picture.picture = frame->output;
-        picture.timeStamp = frame->header.timeStamp;
-        MediaFrame::channelName(*frame, picture.channelName);
-        drawOnTile(picture);
-        std::lock_guard<std::mutex> locker(m_lastPictureLock);
-        m_lastPicture = picture;
-    } else {
-        if (!redraw && m_connectionStatus != Connected)
-            return;
-        // Held while drawing, so the buffers cannot be reallocated under it.
-        std::lock_guard<std::mutex> locker(m_lastPictureLock);
-        if (m_lastPicture.picture)
-            drawOnTile(m_lastPicture);
-    }
-    // One update waiting in the GUI thread's queue serves every picture shown
-    // before it is handled; a connected stream with nothing left for
-    // postDecode to do is not told at all.
-    const bool wanted = m_pictureNoticeWanted || m_connectionStatus != Connected;
-    if (wanted && !m_updatePosted.exchange(true)) {
-        auto* update = new MyVideoUpdateEvent(this);
-        ThreadHandOver::release(update);
-        QCoreApplication::postEvent(this, update);
-    }
-}
-
-int QBaseStream::setVideoOutputBuffer(unsigned width, unsigned height, QBaseStream*)
-{
-    const QRect view = tileRect();
-    const size_t w = std::max<size_t>(width, size_t(std::max(view.width(), 0)));
-    const size_t h = std::max<size_t>(height, size_t(std::max(view.height(), 0)));
-    std::lock_guard<std::mutex> queueLocker(m_queueMutex);
-    std::lock_guard<std::mutex> pictureLocker(m_lastPictureLock);
-    m_lastPicture.picture = nullptr;
-    return m_buffers.reallocate(w * h * MaxBytesPerPixel) ? 0 : -1;
-}
-
-int QBaseStream::doDeinterlace(MediaFrameData* frame, QBaseStream*)
-{
-    if (!deinterlace || !m_tile)
-        return -1;
-    const long width = long(frame->header.width);
-    long rowBytes = 0;
-    switch (frame->outputFormat) {
-    case MediaOutputFormat::BGR24:
-        rowBytes = width * 3;
-        break;
-    case MediaOutputFormat::Bits32:
-        rowBytes = width * 4;
-        break;
-    case MediaOutputFormat::RGB16:
-    case MediaOutputFormat::YUY2:
-        rowBytes = width * 2;
-        break;
-    case MediaOutputFormat::I420:
-        rowBytes = width;  // the luma plane only
-        break;
-    default:
-        return -1;
-    }
-    const int sourceHeight = m_zoom.level() > 0 ? m_zoom.zoomRect().height() : int(frame->header.height);
-    const int shownHeight = tileRect().height();
-    if (2 * sourceHeight >= shownHeight)
-        DeinterlaceFilterA(width, long(frame->header.height), rowBytes, frame->output);
-    else
-        DeinterlaceFilterB(width, long(frame->header.height), rowBytes, frame->output);
-    return 0;
 }
 
 // ---- Frame-rate reduction ----
@@ -924,60 +599,3 @@ void QBaseStream::increaseFPS(int fps)
     DebugOutput("try to increase fps (%d, %d, %d, %d, %d) for channel %d\n", m_gate.level(), m_gate.pass(),
                 m_gate.skip(), fps, int(codec), m_channelId);
 }
-
-// ---- Digital zoom ----
-
-void QBaseStream::enableDigitalZoom(bool on) { m_zoom.setEnabled(on); }
-
-void QBaseStream::dZZoom(int steps)
-{
-    if (!m_tile || !m_zoom.enabled())
-        return;
-    m_zoom.zoom(steps, tileRect());
-}
-
-void QBaseStream::dZMoveToPicPos(QPoint picturePoint)
-{
-    if (!m_tile || !m_zoom.enabled())
-        return;
-    m_zoom.moveToPicPos(picturePoint, true);
-}
-
-int QBaseStream::dZTouchAndGo(QPoint viewPoint)
-{
-    if (!m_tile)
-        return 0;
-    return m_zoom.touchAndGo(viewPoint, tileRect());
-}
-
-int QBaseStream::dZDragMove(bool start, QPoint viewPoint)
-{
-    if (!m_tile || !m_zoom.enabled())
-        return start ? 1 : 0;
-    m_zoom.dragMove(start, viewPoint, tileRect());
-    if (start)
-        return 1;
-    displayVideo(nullptr, this, false);
-    return 0;
-}
-
-int QBaseStream::dZPTZFunction(int command)
-{
-    if (!m_tile)
-        return DigitalZoom::RightTop;
-    const DigitalZoom::PadResult result = m_zoom.padCommand(command, tileRect());
-    if (result.redraw)
-        displayVideo(nullptr, this, false);
-    return result.code;
-}
-
-QPoint QBaseStream::getPicPosViaViewPos(QPoint viewPoint)
-{
-    if (!m_tile)
-        return QPoint(0, 0);
-    return m_zoom.picturePosition(viewPoint, tileRect());
-}
-
-int QBaseStream::checkDZRectPos() { return m_zoom.check(m_tile != nullptr); }
-
-int QBaseStream::checkDZRectPos(QRect& r, bool) { return m_zoom.check(r, m_tile != nullptr); }
