@@ -6,6 +6,13 @@
 // buffers, deinterlaced when asked, and drawn into the stream's tile. During
 // an export the pictures go to the export file instead. The stream also holds
 // the frame-rate reduction and the digital zoom of its channel.
+//
+// Its code, by concern:
+//   QBaseStream.cpp         life cycle, the queue (GUI thread), the decoding
+//                           thread's loop, the frame-rate reduction
+//   QBaseStreamDecoder.cpp  the decoder: made, made anew, reset, drained
+//   QBaseStreamExport.cpp   the hand-over to an export and its sound
+//   QBaseStreamDrawing.cpp  pictures into the tile, snapshots, digital zoom
 
 #include "media/audio/AudioPlayerSink.h"
 #include "media/decode/CodecPlugin.h"
