@@ -221,18 +221,22 @@ void HttpConnection::holdReading(bool hold)
     if (m_socket)
         m_socket->setReadBufferSize(hold ? HeldReadBufferBytes : ReadBufferBytes);
     if (!hold)
-        scheduleHeldBytes();
+        scheduleWaitingBytes();
 }
 
-// The bytes that came in while reading was held got their readyRead then:
-// they are read from the event loop, not from inside the caller.
-void HttpConnection::scheduleHeldBytes()
+// Bytes waiting in the socket with no readyRead to come for them: those that
+// came in while reading was held, and those that came while a handler of
+// ours served the event loop (the socket announces nothing while its own
+// readyRead is on the stack, and once its buffer is full it takes nothing
+// more from the peer). They are read from the event loop, not from inside
+// the caller.
+void HttpConnection::scheduleWaitingBytes()
 {
-    if (m_heldBytesScheduled)
+    if (m_waitingBytesScheduled)
         return;
-    m_heldBytesScheduled = true;
+    m_waitingBytesScheduled = true;
     QTimer::singleShot(0, this, [this] {
-        m_heldBytesScheduled = false;
+        m_waitingBytesScheduled = false;
         if (m_socket && m_socket->bytesAvailable() > 0)
             onReadyRead();
     });
@@ -250,8 +254,11 @@ void HttpConnection::takeSocketBytes()
     enterSocketHandler();
     const QPointer<HttpConnection> alive(this);
     const auto leave = qScopeGuard([this, alive] {
-        if (alive)
-            leaveSocketHandler();
+        if (!alive)
+            return;
+        leaveSocketHandler();
+        if (m_socketHandlers == 0 && m_socket && !m_readingHeld && m_socket->bytesAvailable() > 0)
+            scheduleWaitingBytes();
     });
     if (!m_socket)
         return;

@@ -109,7 +109,7 @@ private:
     void onConnected();
     void onReadyRead();
     void takeSocketBytes();
-    void scheduleHeldBytes();
+    void scheduleWaitingBytes();
     void onDisconnected();
     void onSocketError();
     void dropSocket();
@@ -136,5 +136,5 @@ private:
     QByteArray m_body;
     bool m_headerSeen = false;
     bool m_readingHeld = false;
-    bool m_heldBytesScheduled = false;
+    bool m_waitingBytesScheduled = false;
 };

@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 // Accepts connections; each request (up to the blank line) is answered with
 // the next scripted reply, written in the given pieces.
@@ -83,6 +85,7 @@ private slots:
     void bodyAndCloseDuringAHandlerAreKept();
     void heldReadingHoldsThePeerAndLosesNothing();
     void closeWhileHeldEndsTheRequestWhole();
+    void bytesThatCameDuringAHandlersWaitAreRead();
 };
 
 void TestHttpConnection::framing_data()
@@ -316,6 +319,20 @@ void TestHttpConnection::bodyAndCloseDuringAHandlerAreKept()
 }
 
 namespace {
+// Bytes that differ from piece to piece, so a lost or repeated piece shows.
+QByteArray patternedBody(qsizetype size)
+{
+    QByteArray body(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        body[i] = char(i * 7 + i / 4096);
+    return body;
+}
+
+QByteArray contentLengthReply(const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
 // Answers the first request with the given bytes, then closes when asked.
 struct OneReplyPeer {
     QTcpServer listener;
@@ -343,11 +360,8 @@ struct OneReplyPeer {
 void TestHttpConnection::heldReadingHoldsThePeerAndLosesNothing()
 {
     constexpr qsizetype bodySize = 32 * 1024 * 1024;
-    QByteArray body(bodySize, Qt::Uninitialized);
-    for (qsizetype i = 0; i < bodySize; ++i)
-        body[i] = char(i * 7 + i / 4096);
-    OneReplyPeer server(this, "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bodySize) + "\r\n\r\n" + body,
-                        false);
+    const QByteArray body = patternedBody(bodySize);
+    OneReplyPeer server(this, contentLengthReply(body), false);
     HttpConnection http;
     Runner runner(http);
     http.holdReading(true);
@@ -384,6 +398,33 @@ void TestHttpConnection::closeWhileHeldEndsTheRequestWhole()
     QVERIFY(!runner.errorOf(id));
     QCOMPARE(runner.body + http.readAll(), QByteArray("last frames"));
     QVERIFY(http.isReadingHeld());
+}
+
+// A handler that serves the event loop while the body comes in (the streams'
+// waits do) leaves the socket's buffer full: the socket is told of nothing
+// more while a handler of its own runs, and a full buffer takes nothing more
+// from the peer. Once the handler has returned, the rest is read all the
+// same.
+void TestHttpConnection::bytesThatCameDuringAHandlersWaitAreRead()
+{
+    constexpr qsizetype bodySize = 4 * HttpConnection::ReadBufferBytes;
+    const QByteArray body = patternedBody(bodySize);
+    OneReplyPeer server(this, contentLengthReply(body), false);
+    HttpConnection http;
+    Runner runner(http);
+    bool waited = false;
+    QObject::connect(&http, &HttpConnection::responseHeaderReceived, &http, [&] {
+        if (std::exchange(waited, true))
+            return;
+        QTest::qWait(300);  // long enough for the socket's buffer to fill
+    });
+    http.setHost("127.0.0.1", server.listener.serverPort());
+    const int id = http.get("/x");
+    QVERIFY(runner.waitFor(id, 10000));
+    QVERIFY(waited);
+    QVERIFY(!runner.errorOf(id));
+    QCOMPARE(runner.body.size(), bodySize);
+    QVERIFY(runner.body == body);
 }
 
 QTEST_GUILESS_MAIN(TestHttpConnection)
