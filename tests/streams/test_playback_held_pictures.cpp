@@ -3,8 +3,10 @@
 // their frame codes off the tile: they belong to the place they were
 // decoded at. Reverse play, pressed while the stream plays forward, shows
 // its first key frame at once and every key frame after it for its own
-// while; a seek to a place of another picture size shows no picture of the
-// old place, and a seek the recorder refuses loses none.
+// while; forward play again goes on from the place of the turn, with no
+// reverse picture the decoder held among its pictures; a seek to a place
+// of another picture size shows no picture of the old place, and a seek
+// the recorder refuses loses none.
 
 #include "PlaybackFixture.h"
 
@@ -91,13 +93,33 @@ QString codesText(const std::vector<std::pair<SeenPicture, qint64>>& pictures, s
     return texts.join(' ');
 }
 
-void bFrameRecordings()
+QString lateText(const char* direction, qint64 afterPress, const QString& shown)
+{
+    return QStringLiteral("first %1 picture %2 ms after the press: %3")
+        .arg(QLatin1String(direction))
+        .arg(afterPress)
+        .arg(shown);
+}
+
+struct BFrameRecording {
+    const char* name;
+    const char* fcc;
+    int bFrames;
+};
+constexpr BFrameRecording kBFrameRecordings[] = {
+    {"H.264, 2 B-frames", "Z264", 2}, {"H.264, 3 B-frames", "Z264", 3}, {"MPEG-4, 2 B-frames", "ZMP4", 2}};
+
+void bFrameRecordingColumns()
 {
     QTest::addColumn<QByteArray>("fcc");
     QTest::addColumn<int>("bFrames");
-    QTest::newRow("H.264, 2 B-frames") << QByteArray("Z264") << 2;
-    QTest::newRow("H.264, 3 B-frames") << QByteArray("Z264") << 3;
-    QTest::newRow("MPEG-4, 2 B-frames") << QByteArray("ZMP4") << 2;
+}
+
+void bFrameRecordings()
+{
+    bFrameRecordingColumns();
+    for (const BFrameRecording& r : kBFrameRecordings)
+        QTest::newRow(r.name) << QByteArray(r.fcc) << r.bFrames;
 }
 
 }  // namespace
@@ -107,6 +129,8 @@ class TestPlaybackHeldPictures : public QObject {
 private slots:
     void reverseShowsEveryKeyFrameFromThePress_data() { bFrameRecordings(); }
     void reverseShowsEveryKeyFrameFromThePress();
+    void turnBackPlaysOnFromThePlaceOfTheTurn_data();
+    void turnBackPlaysOnFromThePlaceOfTheTurn();
     void seekToAnotherSizeShowsNoOldPicture_data() { bFrameRecordings(); }
     void seekToAnotherSizeShowsNoOldPicture();
     void refusedSeekLosesNoPicture_data() { bFrameRecordings(); }
@@ -148,10 +172,8 @@ void TestPlaybackHeldPictures::reverseShowsEveryKeyFrameFromThePress()
     const QString shown = codesText(pictures, before);
     QCOMPARE(pictures.back().first.frame, 0);
     QVERIFY2(pictures[first].first.frame >= 90, qPrintable(shown));
-    QVERIFY2(pictures[first].second - pressed <= kKeyFrameGapMs,
-             qPrintable(QStringLiteral("first reverse picture %1 ms after the press: %2")
-                            .arg(pictures[first].second - pressed)
-                            .arg(shown)));
+    const qint64 firstAfter = pictures[first].second - pressed;
+    QVERIFY2(firstAfter <= kKeyFrameGapMs, qPrintable(lateText("reverse", firstAfter, shown)));
     // Each stays on the tile for a good part of its interval.
     for (size_t i = first + 1; i < pictures.size(); ++i)
         QVERIFY2(pictures[i].second - pictures[i - 1].second >= kKeyFrameGapMs / 4,
@@ -159,6 +181,54 @@ void TestPlaybackHeldPictures::reverseShowsEveryKeyFrameFromThePress()
                                 .arg(pictures[i - 1].first.frame)
                                 .arg(pictures[i].second - pictures[i - 1].second)
                                 .arg(shown)));
+}
+
+void TestPlaybackHeldPictures::turnBackPlaysOnFromThePlaceOfTheTurn_data()
+{
+    bFrameRecordingColumns();
+    QTest::addColumn<int>("onTheWay");
+    for (const BFrameRecording& r : kBFrameRecordings) {
+        QTest::addRow("%s", r.name) << QByteArray(r.fcc) << r.bFrames << 0;
+    }
+}
+
+// Forward play, reverse as the playback window turns it, and after two
+// reverse key frames forward again (ff, then speed 0, each waited for).
+// The recorder plays forward from where reverse play left it: the first
+// forward picture is on the tile within one key-frame interval of the
+// press, at or before the last reverse picture, and every picture after
+// it is the next one.
+void TestPlaybackHeldPictures::turnBackPlaysOnFromThePlaceOfTheTurn()
+{
+    QFETCH(QByteArray, fcc);
+    QFETCH(int, bFrames);
+    QFETCH(int, onTheWay);
+    HeldRig h(fcc, bFrames);
+    QVERIFY(h.prepared());
+    QVERIFY(h.playForwardPast(105));
+    const size_t forwardShown = size_t(h.tile.count());
+    QCOMPARE(h.p.stream->doBackward(true), 0);
+    QVERIFY(QTest::qWaitFor([&] { return h.tile.count() > int(forwardShown) && h.tile.lastFrame() <= 60; }, 5000));
+
+    recsim::StreamFault late;
+    late.framesOnTheWayAtTurn = onTheWay;
+    h.p.rig.sim.setStreamFault(0, late);
+    const int turnedAt = h.tile.lastFrame();
+    const size_t before = size_t(h.tile.count());
+    const qint64 pressed = h.tile.now();
+    QCOMPARE(h.p.stream->doForward(true), 0);
+    QCOMPARE(h.p.stream->direction.load(), 0);
+    // Past the next key frame.
+    QVERIFY(QTest::qWaitFor([&] { return h.tile.count() >= int(before) + kGop + 10; }, 10000));
+
+    const auto pictures = h.tile.timed();
+    const QString shown = codesText(pictures, before);
+    const int first = pictures[before].first.frame;
+    QVERIFY2(first <= turnedAt && first % kGop == 0, qPrintable(shown));
+    const qint64 firstAfter = pictures[before].second - pressed;
+    QVERIFY2(firstAfter <= kKeyFrameGapMs, qPrintable(lateText("forward", firstAfter, shown)));
+    for (size_t i = before + 1; i < pictures.size(); ++i)
+        QVERIFY2(pictures[i].first.frame == pictures[i - 1].first.frame + 1, qPrintable(shown));
 }
 
 // Forward play, a pause, and a seek 5 s on to where the recorder's pictures

@@ -8,10 +8,11 @@ namespace recsim {
 
 namespace {
 const QByteArray kAccepted = "\n0\n";
+constexpr int kCommandLookMs = 20;
 }
 
 PlaybackProducer::PlaybackProducer(SimCore& core, std::shared_ptr<PlaybackSession> session)
-    : m_core(core), m_session(std::move(session))
+    : m_core(core), m_session(std::move(session)), m_askedBackward(m_session->backward), m_sentBackward(m_askedBackward)
 {
     m_clock.start();
 }
@@ -157,24 +158,36 @@ StreamProducer::Step PlaybackProducer::next()
     }
     if (m_generation != s.generation) {
         m_generation = s.generation;
-        // A new speed or direction at the same place: the next frame is due
-        // one step after the last at the new pace, as a recorder playing on
-        // sends it; a speed change during reverse play does not send the
-        // next key frame straight after the last one. Elsewhere (a seek,
-        // frames flowing again) pacing starts now.
+        if (s.backward != m_askedBackward) {
+            m_onTheWay = streamFault.framesOnTheWayAtTurn;
+            m_onTheWayBackward = m_askedBackward;
+            m_askedBackward = s.backward;
+        }
+        // A new speed at the same place, going on in the direction of the
+        // last frame: the next frame is due one step after the last at the
+        // new pace, as a recorder playing on sends it; a speed change during
+        // reverse play does not send the next key frame straight after the
+        // last one. Elsewhere (a seek, a turn, frames flowing again) pacing
+        // starts now.
         m_nextDueMs = double(m_clock.elapsed());
-        if (m_lastStepMs > 0 && s.positionMs == m_pacedPosition)
+        if (m_lastStepMs > 0 && s.positionMs == m_pacedPosition && s.backward == m_sentBackward)
             m_nextDueMs = qMax(m_nextDueMs, m_lastSentMs + double(m_lastStepMs) / paceFactor(s));
     }
+    // Frames sent before the recorder turned are on their way already.
+    const bool onTheWay = m_onTheWay > 0;
+    const bool backward = onTheWay ? m_onTheWayBackward : s.backward;
     const bool fast = turbo();
-    if (!fast && m_nextDueMs > double(m_clock.elapsed())) {
-        step.waitMs = qMax(1, int(std::ceil(m_nextDueMs - double(m_clock.elapsed()))));
+    if (!fast && !onTheWay && m_nextDueMs > double(m_clock.elapsed())) {
+        // Looked at again at least every kCommandLookMs: a turn or a seek
+        // while reverse play waits a second for its next key frame acts at
+        // once, as a recorder does.
+        step.waitMs = qBound(1, int(std::ceil(m_nextDueMs - double(m_clock.elapsed()))), kCommandLookMs);
         return withPrefix(Step{{}, step.waitMs, false, false});
     }
 
     const qint64 interval = s.frameIntervalMs();
     int seg = s.segmentAtOrAfter(s.positionMs);
-    if (s.backward) {
+    if (backward) {
         // Backwards: key frames only, from the position down.
         if (seg < 0)
             seg = int(s.segments.size()) - 1;
@@ -198,9 +211,8 @@ StreamProducer::Step PlaybackProducer::next()
         }
     }
     const qint64 segStart = s.segments.at(seg).first;
-    const qint64 index =
-        s.backward ? (s.positionMs - segStart) / interval : s.pictureAtOrAfter(s.positionMs - segStart);
-    const qint64 stamp = segStart + (s.backward ? index * interval : s.pictureOffset(index));
+    const qint64 index = backward ? (s.positionMs - segStart) / interval : s.pictureAtOrAfter(s.positionMs - segStart);
+    const qint64 stamp = segStart + (backward ? index * interval : s.pictureOffset(index));
     VideoFrameLayout layout = s.layout;
     if (!streamFault.overrideTag.isEmpty())
         layout.tag = streamFault.overrideTag;
@@ -209,14 +221,15 @@ StreamProducer::Step PlaybackProducer::next()
         m_lieDone = true;
         lieInHeader(&step.bytes, streamFault.lyingLength);
     }
-    if (!s.backward)
+    if (!backward)
         step.bytes += audioUpTo(stamp, streamFault);
     step.waitMs = 0;
     if (!sentIntoLostConnection(stamp, streamFault, step))
         ++m_framesSent;
 
     m_lastSentMs = double(m_clock.elapsed());
-    if (s.backward) {
+    m_sentBackward = backward;
+    if (backward) {
         m_lastStepMs = interval * s.gop;
         s.positionMs = stamp - interval * s.gop;
         if (s.positionMs < segStart && seg == 0)
@@ -226,7 +239,10 @@ StreamProducer::Step PlaybackProducer::next()
         m_lastStepMs = s.positionMs - stamp;
     }
     m_pacedPosition = s.positionMs;
-    m_nextDueMs += double(m_lastStepMs) / paceFactor(s);
+    if (onTheWay)
+        --m_onTheWay;  // the new direction's pacing started at the turn
+    else
+        m_nextDueMs += double(m_lastStepMs) / paceFactor(s);
     if (fast)
         m_nextDueMs = double(m_clock.elapsed());
     return withPrefix(step);

@@ -41,6 +41,13 @@ private:
     double m_lastSentMs = 0;
     qint64 m_lastStepMs = 0;
     qint64 m_pacedPosition = -1;
+    // The direction last asked for and that of the last frame sent; after a
+    // turn, the frames of the old direction still on their way
+    // (StreamFault::framesOnTheWayAtTurn).
+    bool m_askedBackward = false;
+    bool m_sentBackward = false;
+    int m_onTheWay = 0;
+    bool m_onTheWayBackward = false;
     int m_framesSent = 0;
     bool m_lieDone = false;  // the one lying header of StreamFault::lyingLength
     VideoClipFuture m_switchedClip;

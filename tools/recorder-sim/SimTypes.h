@@ -173,6 +173,10 @@ struct StreamFault {
     qint64 lostAtMs = -1;
     bool lostBreaks = false;
     qint64 lostForMs = 1000;
+    // Playback only: when the session changes direction, this many frames
+    // of the old direction were sent before the command reached the
+    // recorder; they come at once, before the first of the new direction.
+    int framesOnTheWayAtTurn = 0;
 };
 
 struct MediaOptions {
