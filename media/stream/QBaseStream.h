@@ -214,9 +214,23 @@ protected:
     // old position is shown or written after it, whatever comes with that
     // key frame (a new size or decode option included).
     void dropHeldPictures() { m_resetAtKeyFrame = true; }
+    // A turn from reverse to forward play: as dropHeldPictures, and the
+    // reverse play's key frames that the recorder sent before it turned may
+    // still come. Each key frame starts afresh until the first frame between
+    // key frames shows that forward play has begun, so that the decoder
+    // gives out none of theirs among the forward pictures.
+    void dropHeldReversePictures()
+    {
+        m_reverseKeyFramesMayCome = true;
+        m_resetAtKeyFrame = true;
+    }
     // The request that was to move the position failed: the frames stay
     // those of the old one, and a fresh start not begun yet is called off.
-    void keepHeldPictures() { m_resetAtKeyFrame = false; }
+    void keepHeldPictures()
+    {
+        m_resetAtKeyFrame = false;
+        m_reverseKeyFramesMayCome = false;
+    }
     // Whether the recorder sends key frames only (reverse play): each key
     // frame's picture is then taken out of the decoder at once. Read by the
     // decoding thread.
@@ -341,7 +355,8 @@ private:
     SoundRoom m_soundRoom{*this};
 
     std::atomic<bool> m_waitForKeyFrame{false};
-    std::atomic<bool> m_resetAtKeyFrame{false};  // see dropHeldPictures
+    std::atomic<bool> m_resetAtKeyFrame{false};          // see dropHeldPictures
+    std::atomic<bool> m_reverseKeyFramesMayCome{false};  // see dropHeldReversePictures
     std::atomic<bool> m_audioSeen{false};
     std::atomic<int> m_firstFrames{0};
 

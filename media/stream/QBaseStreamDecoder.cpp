@@ -35,6 +35,12 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
     const int id = int(f->codecId);
     const int width = int(f->header.width);
     const int height = int(f->header.height);
+    const bool keyFrame = isKeyFrame(f);
+    // Forward play has begun, or its pictures are all key frames and none
+    // is held back.
+    if (!keyFrame || CodecId::isIndependentPictures(f->codecId))
+        m_reverseKeyFramesMayCome = false;
+    const bool oldPlace = m_resetAtKeyFrame || m_reverseKeyFramesMayCome;
     bool formatChanged = false;
     bool recreate = false;
     sizeChanged = false;
@@ -67,11 +73,11 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
         // a new session or direction, an export's start): then they belong
         // to the old place and go with the decoder, neither shown nor
         // written.
-        if (!afterFailure && !m_resetAtKeyFrame)
+        if (!afterFailure && !oldPlace)
             drainHeldPictures();
         destroyDecoder();
     }
-    const bool freshStart = isKeyFrame(f) && m_resetAtKeyFrame.exchange(false);
+    const bool freshStart = keyFrame && (m_resetAtKeyFrame.exchange(false) || m_reverseKeyFramesMayCome);
     if (formatChanged || !m_plugin || !m_decoder) {
         m_plugin = m_pool ? m_pool->queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, unsigned(id)) : nullptr;
         if (!m_plugin)

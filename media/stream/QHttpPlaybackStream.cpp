@@ -312,7 +312,10 @@ int QHttpPlaybackStream::turn(int verb, int newDirection, int turningSpeed, int 
     // pictures the decoder holds belong to the old one. A turn that fails
     // leaves both as they were.
     setFramesDirection(newDirection);
-    dropHeldPictures();
+    if (newDirection == 0)
+        dropHeldReversePictures();
+    else
+        dropHeldPictures();
     // The stream may be deleted while a command waits.
     const QPointer<QHttpPlaybackStream> alive(this);
     const auto failed = [&] {

@@ -189,6 +189,7 @@ void TestPlaybackHeldPictures::turnBackPlaysOnFromThePlaceOfTheTurn_data()
     QTest::addColumn<int>("onTheWay");
     for (const BFrameRecording& r : kBFrameRecordings) {
         QTest::addRow("%s", r.name) << QByteArray(r.fcc) << r.bFrames << 0;
+        QTest::addRow("%s, a reverse key frame on its way", r.name) << QByteArray(r.fcc) << r.bFrames << 1;
     }
 }
 
@@ -197,7 +198,8 @@ void TestPlaybackHeldPictures::turnBackPlaysOnFromThePlaceOfTheTurn_data()
 // The recorder plays forward from where reverse play left it: the first
 // forward picture is on the tile within one key-frame interval of the
 // press, at or before the last reverse picture, and every picture after
-// it is the next one.
+// it is the next one. A reverse key frame that the recorder sent before it
+// turned, which the decoder then holds, is not shown among them.
 void TestPlaybackHeldPictures::turnBackPlaysOnFromThePlaceOfTheTurn()
 {
     QFETCH(QByteArray, fcc);
