@@ -218,10 +218,11 @@ protected:
     // reverse play's key frames that the recorder sent before it turned may
     // still come. Each key frame starts afresh until the first frame between
     // key frames shows that forward play has begun, so that the decoder
-    // gives out none of theirs among the forward pictures.
+    // gives out none of theirs among the forward pictures; a recording of
+    // key frames only stops doing so after a few.
     void dropHeldReversePictures()
     {
-        m_reverseKeyFramesMayCome = true;
+        m_reverseKeyFramesMayCome = kReverseKeyFramesOnTheWay;
         m_resetAtKeyFrame = true;
     }
     // The request that was to move the position failed: the frames stay
@@ -229,7 +230,7 @@ protected:
     void keepHeldPictures()
     {
         m_resetAtKeyFrame = false;
-        m_reverseKeyFramesMayCome = false;
+        m_reverseKeyFramesMayCome = 0;
     }
     // Whether the recorder sends key frames only (reverse play): each key
     // frame's picture is then taken out of the decoder at once. Read by the
@@ -355,8 +356,10 @@ private:
     SoundRoom m_soundRoom{*this};
 
     std::atomic<bool> m_waitForKeyFrame{false};
-    std::atomic<bool> m_resetAtKeyFrame{false};          // see dropHeldPictures
-    std::atomic<bool> m_reverseKeyFramesMayCome{false};  // see dropHeldReversePictures
+    std::atomic<bool> m_resetAtKeyFrame{false};  // see dropHeldPictures
+    // Key frames still started afresh; see dropHeldReversePictures.
+    static constexpr int kReverseKeyFramesOnTheWay = 4;
+    std::atomic<int> m_reverseKeyFramesMayCome{0};
     std::atomic<bool> m_audioSeen{false};
     std::atomic<int> m_firstFrames{0};
 

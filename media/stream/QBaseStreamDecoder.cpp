@@ -39,8 +39,8 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
     // Forward play has begun, or its pictures are all key frames and none
     // is held back.
     if (!keyFrame || CodecId::isIndependentPictures(f->codecId))
-        m_reverseKeyFramesMayCome = false;
-    const bool oldPlace = m_resetAtKeyFrame || m_reverseKeyFramesMayCome;
+        m_reverseKeyFramesMayCome = 0;
+    const bool oldPlace = m_resetAtKeyFrame || m_reverseKeyFramesMayCome > 0;
     bool formatChanged = false;
     bool recreate = false;
     sizeChanged = false;
@@ -77,7 +77,12 @@ bool QBaseStream::prepareDecoder(MediaFrameData* f, bool& sizeChanged)
             drainHeldPictures();
         destroyDecoder();
     }
-    const bool freshStart = keyFrame && (m_resetAtKeyFrame.exchange(false) || m_reverseKeyFramesMayCome);
+    bool reverseKeyFrameMayCome = false;
+    if (keyFrame && m_reverseKeyFramesMayCome > 0) {
+        --m_reverseKeyFramesMayCome;
+        reverseKeyFrameMayCome = true;
+    }
+    const bool freshStart = keyFrame && (m_resetAtKeyFrame.exchange(false) || reverseKeyFrameMayCome);
     if (formatChanged || !m_plugin || !m_decoder) {
         m_plugin = m_pool ? m_pool->queryVideoCodec(CODEC_TYPE_VIDEO_DECODER, unsigned(id)) : nullptr;
         if (!m_plugin)
