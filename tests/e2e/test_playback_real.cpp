@@ -196,6 +196,12 @@ class PlaybackRealTest : public QObject {
         enterPlayback(run, {recordingOn(0, QDate::currentDate(), QTime(11, 0), recordedSeconds)}, stepFolder, served);
         if (QTest::currentTestFailed())
             return;
+        fillShownExportDialog(run, path, chosen);
+    }
+
+    // The export dialog's part of that, from the playback screen as it is.
+    static void fillShownExportDialog(Run& run, const QString& path, QImage& chosen)
+    {
         RealPlaybackScreen& screen = *run.screen;
         screen.click(playbackscreen::kExportButton);
         QVERIFY(screen.logShows("updateCameraList - have permission for channel 0\n"));
@@ -226,10 +232,34 @@ class PlaybackRealTest : public QObject {
         QVERIFY2(boxGone, exportLogLines(run.log->text()).constData());
     }
 
+    // OK in the filled dialog; once the export has ended, its file holds
+    // the pictures 0 to pictures - 1, each once and in order. Then back to
+    // the live view and the program's end.
+    static void exportEveryPicture(Run& run, const QImage& chosen, const QString& path, int pictures)
+    {
+        run.screen->click(playbackscreen::kExportOkButton);
+        QVERIFY(run.screen->logShows("create CAviFile OK\n"));
+        waitForTheExportsEnd(run, chosen);
+        if (QTest::currentTestFailed())
+            return;
+        QList<int> expected;
+        for (int i = 0; i < pictures; ++i)
+            expected << i;
+        const QList<int> codes = exportedFrameCodes(path, kPictureWidth, kPictureHeight);
+        QVERIFY2(codes == expected,
+                 qPrintable(QStringLiteral("%1 pictures, the first: %2, the last: %3")
+                                .arg(codes.size())
+                                .arg(codes.isEmpty() ? -1 : codes.first())
+                                .arg(codes.isEmpty() ? -1 : codes.last())));
+        run.display.xdotool({"key", "Escape"});
+        leaveAndTerminate(run, "07-live");
+    }
+
 private slots:
     void searchPlaySeekAndReverse();
     void exportRangeToAvi();
     void exportOfABFrameRecordingHoldsEveryPicture();
+    void exportAfterPlayingTheCameraStartsAtTheRange();
     void exportDialogButtonsTakeAStraightClick();
     void escapeWhileTheExportSearchesAbandonsIt();
 };
@@ -392,22 +422,56 @@ void PlaybackRealTest::exportOfABFrameRecordingHoldsEveryPicture()
     fillExportDialog(run, recordedSeconds, "export-bframes", path, chosen, served);
     if (QTest::currentTestFailed())
         return;
-    run.screen->click(playbackscreen::kExportOkButton);
-    QVERIFY(run.screen->logShows("create CAviFile OK\n"));
-    waitForTheExportsEnd(run, chosen);
+    exportEveryPicture(run, chosen, path, recordedSeconds * served.fps);
+}
+
+// The camera played first, to the middle of another day's recording: the
+// export of that camera that follows starts with the range's first picture,
+// with none of the pictures the decoder held of the place it was playing.
+void PlaybackRealTest::exportAfterPlayingTheCameraStartsAtTheRange()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    const int recordedSeconds = 8;
+    Served served;
+    served.fps = 25;
+    served.bFrames = 2;
+    // The camera's recording of another day of the month, played first, and
+    // today's, exported.
+    const QDate today = QDate::currentDate();
+    const QDate otherDay = today.day() > 1 ? today.addDays(-1) : today.addDays(1);
+    Run run;
+    enterPlayback(
+        run,
+        {recordingOn(0, today, QTime(11, 0), recordedSeconds), recordingOn(0, otherDay, QTime(11, 0), recordedSeconds)},
+        "export-after-play", served);
     if (QTest::currentTestFailed())
         return;
+    RealPlaybackScreen& screen = *run.screen;
+    // The first camera, which the tree starts on (a step down and back up
+    // makes the calendar ask for its days), its marked day and Search.
+    screen.click(playbackscreen::kCameraTreeBlank);
+    run.display.xdotool({"key", "--delay", "300", "Down", "Up"});
+    std::optional<QPoint> marked;
+    QVERIFY(QTest::qWaitFor([&] { return (marked = markedCalendarDay(run.display.grab())).has_value(); }, 30000));
+    screen.click(*marked);
+    screen.click(playbackscreen::kSearchButton);
+    const int middle = recordedSeconds * served.fps / 2;
+    const bool played = QTest::qWaitFor(
+        [&] {
+            const std::optional<recsim::FrameCode> code = screen.tileCode();
+            return code && code->channel == 0 && code->frame >= middle;
+        },
+        30000);
+    screen.shot("00-played");
+    QVERIFY(played);
 
-    QList<int> expected;
-    for (int i = 0; i < recordedSeconds * served.fps; ++i)
-        expected << i;
-    const QList<int> codes = exportedFrameCodes(path, kPictureWidth, kPictureHeight);
-    QVERIFY2(
-        codes == expected,
-        qPrintable(
-            QStringLiteral("%1 pictures, the last: %2").arg(codes.size()).arg(codes.isEmpty() ? -1 : codes.last())));
-    run.display.xdotool({"key", "Escape"});
-    leaveAndTerminate(run, "07-live");
+    const QString path = run.target.filePath("after-play.avi");
+    QImage chosen;
+    fillShownExportDialog(run, path, chosen);
+    if (QTest::currentTestFailed())
+        return;
+    exportEveryPicture(run, chosen, path, recordedSeconds * served.fps);
 }
 
 // The export dialog holds the pointer as it opens and again once its message
