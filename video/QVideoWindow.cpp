@@ -1,21 +1,17 @@
 #include "video/QVideoWindow.h"
 
-#include "video/CanvasWithPicture.h"
-
 #include "core/DebugLog.h"
 #include "media/stream/LiveTileStream.h"
 #include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QBaseStream.h"
 #include "video/QXvVideoEngine.h"
+#include "video/TileCanvasImage.h"
 
 #include <QWidget>
 
 #include <new>
 
 namespace {
-
-// 72 dots per inch: a point is a pixel on the canvas.
-constexpr int CanvasDotsPerMetre = 2835;
 
 int plusOneWhenOdd(int base, int q) { return base + q + (q % 2 != 0 ? 1 : 0); }
 
@@ -57,19 +53,15 @@ void QVideoWindow::setGeometry(int x, int y, int width, int height)
 {
     QMutexLocker locker(&m_mutex);
     dropHeldPictureLocked();
-    bakePictureLocked();
     if (width != m_width || height != m_height || m_canvas.isNull()) {
         m_canvas = QImage();
+        m_spare = QImage();
         if (width > 0 && height > 0) {
-            m_canvas = QImage(width, height, QImage::Format_RGB32);
-            if (m_canvas.isNull()) {
+            m_canvas = newTileCanvas(QSize(width, height));
+            if (m_canvas.isNull())
                 DebugOutput("setGeometry--no canvas for a tile of %dx%d\n", width, height);
-            } else {
-                m_canvas.setDotsPerMeterX(CanvasDotsPerMetre);
-                m_canvas.setDotsPerMeterY(CanvasDotsPerMetre);
-                m_canvas.fill(Qt::black);
-            }
         }
+        ++m_canvasDrawings;
     }
     m_x = x;
     m_y = y;
@@ -89,7 +81,7 @@ void QVideoWindow::releaseCanvas()
 {
     QMutexLocker locker(&m_mutex);
     m_canvas = QImage();
-    m_picture = QImage();
+    m_spare = QImage();
     dropHeldPictureLocked();
 }
 
@@ -233,9 +225,7 @@ QRect QVideoWindow::paintedRect() const
 QImage QVideoWindow::canvasCopy() const
 {
     QMutexLocker locker(&m_mutex);
-    QImage copy = m_canvas.copy();
-    copyPictureInto(copy, m_picture, m_pictureAt);
-    return copy;
+    return m_canvas.copy();
 }
 
 // ---- Display options ----

@@ -162,12 +162,24 @@ private:
     void holdUnshownPicture();
     void holdUnshownPictureLocked();
     void dropHeldPictureLocked();
-    void bakePictureLocked();
-    struct ScaledPicture {
-        QImage image;  // null when nothing was drawn
-        QRect target;  // where in the canvas it goes
+    QImage& canvasToDrawLocked();
+    // An image of the canvas's size, and whether it already matches the
+    // canvas around a picture's place (so only the picture need go in).
+    struct SpareCanvas {
+        QImage image;
+        quint64 matchesDrawing = 0;
+        QRect around;
+        bool matched = false;
     };
-    ScaledPicture scalePicture(int format, int width, int height, const unsigned char* picture, const QRect& zoomRect);
+    SpareCanvas takeSpareLocked();
+    void keepSpareLocked(QImage image, const QRect& around, bool matched);
+    struct ScaledPicture {
+        QImage canvas;  // the spare, with the picture when drawn
+        QRect target;   // where in it the picture is
+        bool drawn = false;
+    };
+    ScaledPicture scalePicture(int format, int width, int height, const unsigned char* picture, const QRect& zoomRect,
+                               QImage into);
     QRect engineDestination() const;
     void setTitleDetails(bool on);
 
@@ -190,24 +202,29 @@ private:
     int m_pictureWidth = 0, m_pictureHeight = 0;
     TileFrameRate m_frameRate;
     QImage m_canvas;
-    // The last picture, scaled, at its place m_pictureAt in the canvas: kept
-    // beside the canvas and painted over it (video/CanvasWithPicture.h), so a
-    // picture comes in by an exchange of images, not by a copy of its
-    // pixels. Whatever else draws over the video area first puts it into the
-    // canvas (bakePictureLocked) or lets it go.
-    QImage m_picture;
-    QPoint m_pictureAt;
+    // Drawings into the canvas other than a picture's coming in, counted.
+    quint64 m_canvasDrawings = 0;
+    // The next picture is scaled into a second image of the canvas's size,
+    // outside the tile's lock, and then takes the canvas's place by an
+    // exchange of images, with the canvas's content around the picture
+    // copied in first unless the spare still has it: no copy of a picture's
+    // pixels, and no paint waits for a scaling. The canvas it replaced is
+    // the spare for the next picture: in the steady state a tile keeps these
+    // two images and no more. m_spareMatched: the spare equals the canvas
+    // outside m_spareAround as it was at m_spareMatchesDrawing drawings.
+    QImage m_spare;
+    quint64 m_spareMatchesDrawing = 0;
+    QRect m_spareAround;
+    bool m_spareMatched = false;
     std::atomic<bool> m_newFrame{false};
     // A picture is in the tile that no paint has shown yet.
     bool m_pictureUnshown = false;
-    // The canvas and picture as they were when the next picture came before
-    // a paint had shown the one there: the next paint shows these, the one
-    // after the current ones. They share the pixels of the current ones
-    // until a drawing changes those. Any other change of the canvas
-    // (layout, status, frame) lets them go.
+    // The canvas as it was when the next picture came before a paint had
+    // shown the one there: the next paint shows it, the one after the
+    // current canvas. Any other change of the canvas (layout, status,
+    // frame) lets it go; a held canvas no paint needs any more is the next
+    // spare.
     QImage m_heldCanvas;
-    QImage m_heldPicture;
-    QPoint m_heldPictureAt;
     // Paints in a row that showed a held picture: the tile runs that many
     // ticks behind its camera. Past kMostHeldPaintsInARow nothing more is
     // held and the tile catches up (a picture is then drawn over): the
@@ -219,9 +236,7 @@ private:
     PicturesPerPaint m_picturesPerPaint;
     EventHighlightHost* m_highlightHost = nullptr;
     mutable QMutex m_mutex;
-    // Guards the painter and m_scratch. Taken alone, or inside m_mutex, never
-    // the other way round: the scaling of a picture holds it, not m_mutex.
+    // Guards the painter. Taken alone, or inside m_mutex, never the other
+    // way round: the scaling of a picture holds it, not m_mutex.
     mutable QMutex m_engineMutex;
-    // The image the last picture was scaled into, kept for the next one.
-    QImage m_scratch;
 };

@@ -5,8 +5,8 @@
 
 #include "media/stream/LiveTileStream.h"
 #include "media/stream/QBaseStream.h"
-#include "video/CanvasWithPicture.h"
 #include "video/QXvVideoEngine.h"
+#include "video/TileCanvasImage.h"
 #include "video/TileColours.h"
 #include "video/TilePictureLayout.h"
 #include "video/TileScalingTestHook.h"
@@ -23,11 +23,19 @@ std::atomic<void (*)()> scalingHook{nullptr};
 
 void setTileScalingHookForTest(void (*hook)()) { scalingHook.store(hook); }
 
+// Every drawing into the canvas but a picture's coming in goes through
+// here: a spare no longer matches the canvas around its picture.
+QImage& QVideoWindow::canvasToDrawLocked()
+{
+    ++m_canvasDrawings;
+    return m_canvas;
+}
+
 void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
 {
     if (m_canvas.isNull() || rect.isEmpty())
         return;
-    QPainter painter(&m_canvas);
+    QPainter painter(&canvasToDrawLocked());
     painter.fillRect(rect, colour);
 }
 
@@ -86,68 +94,86 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         zoomRect = stream->digitalZoomRect();
         zoom = zoomRect.width() > 0 && zoomRect.height() > 0 && zoomRect.left() >= 0 && zoomRect.top() >= 0;
     }
+    SpareCanvas spare;
+    QSize canvasSize;
     {
         QMutexLocker locker(&m_mutex);
-        if (!m_painter || m_pictureRect.isEmpty())
+        if (!m_painter || m_pictureRect.isEmpty() || m_canvas.isNull())
             return;
+        spare = takeSpareLocked();
+        canvasSize = m_canvas.size();
     }
-    ScaledPicture scaled = scalePicture(format, width, height, picture, zoom ? zoomRect : QRect());
-    if (scaled.image.isNull())
+    if (spare.image.size() != canvasSize) {
+        spare.image = newUnfilledTileCanvas(canvasSize);
+        spare.matched = false;
+    }
+    ScaledPicture scaled =
+        scalePicture(format, width, height, picture, zoom ? zoomRect : QRect(), std::move(spare.image));
+    QMutexLocker locker(&m_mutex);
+    if (!scaled.drawn || scaled.canvas.size() != m_canvas.size() || scaled.target != engineDestination()) {
+        // Nothing drawn, or the tile was placed or laid out anew meanwhile.
+        keepSpareLocked(std::move(scaled.canvas), QRect(), false);
         return;
-    {
-        QMutexLocker locker(&m_mutex);
-        if (!m_canvas.isNull() && scaled.target == engineDestination()) {
-            holdUnshownPictureLocked();
-            std::swap(m_picture, scaled.image);
-            m_pictureAt = scaled.target.topLeft();
-            m_newFrame = true;
-            m_pictureUnshown = true;
-            m_picturesPerPaint.pictureDrawn();
-        }
     }
-    // The picture it took the place of is the next one's image, unless a
-    // held picture still shows it.
-    if (scaled.image.isDetached()) {
-        QMutexLocker engine(&m_engineMutex);
-        if (m_scratch.isNull())
-            m_scratch = std::move(scaled.image);
-    }
+    holdUnshownPictureLocked();
+    if (!spare.matched || spare.matchesDrawing != m_canvasDrawings || spare.around != scaled.target)
+        copyAroundHole(scaled.canvas, m_canvas, scaled.target);
+    std::swap(m_canvas, scaled.canvas);
+    m_newFrame = true;
+    m_pictureUnshown = true;
+    m_picturesPerPaint.pictureDrawn();
+    // The canvas it took the place of is the same around the picture.
+    keepSpareLocked(std::move(scaled.canvas), scaled.target, true);
 }
 
-// The picture is scaled outside the tile's lock, into an image of its own,
-// and only copied into the canvas under the lock: a repaint never waits for
-// a decoding thread's scaling, and a picture is there for a repaint only
-// once it is whole.
+QVideoWindow::SpareCanvas QVideoWindow::takeSpareLocked()
+{
+    SpareCanvas spare;
+    spare.image = std::exchange(m_spare, QImage());
+    spare.matchesDrawing = m_spareMatchesDrawing;
+    spare.around = m_spareAround;
+    spare.matched = m_spareMatched;
+    m_spareMatched = false;
+    return spare;
+}
+
+// An image no paint needs any more is the next picture's, unless a held
+// canvas still shows it or there is one already.
+void QVideoWindow::keepSpareLocked(QImage image, const QRect& around, bool matched)
+{
+    if (image.isNull() || !image.isDetached() || !m_spare.isNull() || image.size() != m_canvas.size())
+        return;
+    m_spare = std::move(image);
+    m_spareMatchesDrawing = m_canvasDrawings;
+    m_spareAround = around;
+    m_spareMatched = matched;
+}
+
+// The picture is scaled outside the tile's lock, into an image of the
+// canvas's size at the picture's place, which then takes the canvas's
+// place under the lock: a repaint never waits for a decoding thread's
+// scaling, and a picture is there for a repaint only once it is whole.
 QVideoWindow::ScaledPicture QVideoWindow::scalePicture(int format, int width, int height, const unsigned char* picture,
-                                                       const QRect& zoomRect)
+                                                       const QRect& zoomRect, QImage into)
 {
     QMutexLocker engine(&m_engineMutex);
     ScaledPicture scaled;
-    if (!m_painter)
-        return scaled;
-    const bool zoom = !zoomRect.isEmpty();
-    if (zoom) {
-        m_painter->setSrcDZStartPoint(unsigned(zoomRect.left()), unsigned(zoomRect.top()));
-        m_painter->setSrcDZSize(unsigned(zoomRect.width()), unsigned(zoomRect.height()));
+    if (m_painter) {
+        const bool zoom = !zoomRect.isEmpty();
+        if (zoom) {
+            m_painter->setSrcDZStartPoint(unsigned(zoomRect.left()), unsigned(zoomRect.top()));
+            m_painter->setSrcDZSize(unsigned(zoomRect.width()), unsigned(zoomRect.height()));
+        }
+        scaled.target = m_painter->destinationRect();
+        if (!scaled.target.isEmpty() && !into.isNull()) {
+            scaled.drawn = m_painter->drawInto(&into, scaled.target, unsigned(format), unsigned(width),
+                                               unsigned(height), picture, zoom)
+                == 0;
+            if (void (*hook)() = scalingHook.load())
+                hook();
+        }
     }
-    scaled.target = m_painter->destinationRect();
-    if (scaled.target.isEmpty())
-        return scaled;
-    // The image of the last picture is taken for this one; a display on
-    // another thread meanwhile makes its own.
-    QImage image = std::exchange(m_scratch, QImage());
-    if (image.size() != scaled.target.size())
-        image = QImage(scaled.target.size(), QImage::Format_RGB32);
-    if (image.isNull())
-        return scaled;
-    const int drawn = m_painter->drawInto(&image, QRect(QPoint(0, 0), scaled.target.size()), unsigned(format),
-                                          unsigned(width), unsigned(height), picture, zoom);
-    if (void (*hook)() = scalingHook.load())
-        hook();
-    if (drawn == 0)
-        scaled.image = std::move(image);
-    else
-        m_scratch = std::move(image);
+    scaled.canvas = std::move(into);
     return scaled;
 }
 
@@ -175,27 +201,11 @@ void QVideoWindow::holdUnshownPicture()
 void QVideoWindow::holdUnshownPictureLocked()
 {
     if (m_pictureUnshown && m_heldCanvas.isNull() && m_heldPaintsInARow < kMostHeldPaintsInARow
-        && !m_picturesPerPaint.fasterThanPaints()) {
+        && !m_picturesPerPaint.fasterThanPaints())
         m_heldCanvas = m_canvas;
-        m_heldPicture = m_picture;
-        m_heldPictureAt = m_pictureAt;
-    }
 }
 
-void QVideoWindow::dropHeldPictureLocked()
-{
-    m_heldCanvas = QImage();
-    m_heldPicture = QImage();
-}
-
-// Before a drawing over the video area, the picture goes into the canvas.
-void QVideoWindow::bakePictureLocked()
-{
-    if (m_picture.isNull())
-        return;
-    copyPictureInto(m_canvas, m_picture, m_pictureAt);
-    m_picture = QImage();
-}
+void QVideoWindow::dropHeldPictureLocked() { keepSpareLocked(std::exchange(m_heldCanvas, QImage()), QRect(), false); }
 
 void QVideoWindow::displayMAC()
 {
@@ -209,7 +219,6 @@ void QVideoWindow::displayMAC()
 
     QMutexLocker locker(&m_mutex);
     dropHeldPictureLocked();
-    bakePictureLocked();
     const QRect area(Margin, TitleBarRows, m_videoWidth, m_videoHeight);
     if (area.isEmpty())
         return;
@@ -242,12 +251,13 @@ void QVideoWindow::paint(QPainter& painter)
     m_picturesPerPaint.painted();
     if (!m_heldCanvas.isNull()) {
         // The newer picture waits for the next paint.
-        paintCanvasWithPicture(painter, QPoint(m_x, m_y), m_heldCanvas, m_heldPicture, m_heldPictureAt);
+        painter.drawImage(QPoint(m_x, m_y), m_heldCanvas);
         dropHeldPictureLocked();
         ++m_heldPaintsInARow;
         return;
     }
-    paintCanvasWithPicture(painter, QPoint(m_x, m_y), m_canvas, m_picture, m_pictureAt);
+    if (!m_canvas.isNull())
+        painter.drawImage(QPoint(m_x, m_y), m_canvas);
     m_newFrame = false;
     m_pictureUnshown = false;
     m_heldPaintsInARow = 0;
@@ -257,7 +267,6 @@ void QVideoWindow::drawBorder()
 {
     QMutexLocker locker(&m_mutex);
     dropHeldPictureLocked();
-    bakePictureLocked();
     const int w = m_width, h = m_height;
     const QColor colour = TileColours::border();
     fillLocked(QRect(0, 0, w, 1), colour);
@@ -274,7 +283,6 @@ void QVideoWindow::setSelected(bool selected, bool redrawTitle)
     {
         QMutexLocker locker(&m_mutex);
         dropHeldPictureLocked();
-        bakePictureLocked();
         m_selected = selected;
         const QColor colour = selected ? TileColours::selectedFrame() : TileColours::otherFrame();
         const int w = m_width, h = m_height;

@@ -120,12 +120,11 @@ void QVideoWindow::paintStatus(const QColor& background, const QString& text)
     QMutexLocker locker(&m_mutex);
     // The status covers the picture: nothing of it is left to show.
     dropHeldPictureLocked();
-    m_picture = QImage();
     m_pictureUnshown = false;
     if (m_canvas.isNull())
         return;
     const int w = m_width, h = m_height;
-    QPainter painter(&m_canvas);
+    QPainter painter(&canvasToDrawLocked());
     painter.fillRect(QRect(QPoint(Margin, TitleBarRows), QPoint(w - 5, h - 5)), background);
     QFont font;
     font.setWeight(QFont::Bold);
