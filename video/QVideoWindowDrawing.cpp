@@ -6,6 +6,7 @@
 #include "media/stream/LiveTileStream.h"
 #include "media/stream/QBaseStream.h"
 #include "video/QXvVideoEngine.h"
+#include "video/SpareTileCanvases.h"
 #include "video/TileCanvasImage.h"
 #include "video/TileColours.h"
 #include "video/TilePictureLayout.h"
@@ -27,7 +28,7 @@ void setTileScalingHookForTest(void (*hook)()) { scalingHook.store(hook); }
 // here: a spare no longer matches the canvas around its picture.
 QImage& QVideoWindow::canvasToDrawLocked()
 {
-    ++m_canvasDrawings;
+    m_canvasStamp = SpareTileCanvases::newStamp();
     return m_canvas;
 }
 
@@ -94,59 +95,43 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         zoomRect = stream->digitalZoomRect();
         zoom = zoomRect.width() > 0 && zoomRect.height() > 0 && zoomRect.left() >= 0 && zoomRect.top() >= 0;
     }
-    SpareCanvas spare;
     QSize canvasSize;
+    quint64 stamp = 0;
     {
         QMutexLocker locker(&m_mutex);
         if (!m_painter || m_pictureRect.isEmpty() || m_canvas.isNull())
             return;
-        spare = takeSpareLocked();
         canvasSize = m_canvas.size();
+        stamp = m_canvasStamp;
     }
-    if (spare.image.size() != canvasSize) {
+    SpareTileCanvases& spares = SpareTileCanvases::shared();
+    SpareTileCanvases::Spare spare = spares.take(canvasSize, stamp);
+    if (spare.image.isNull()) {
         spare.image = newUnfilledTileCanvas(canvasSize);
-        spare.matched = false;
+        spare.stamp = 0;
     }
     ScaledPicture scaled =
         scalePicture(format, width, height, picture, zoom ? zoomRect : QRect(), std::move(spare.image));
-    QMutexLocker locker(&m_mutex);
-    if (!scaled.drawn || scaled.canvas.size() != m_canvas.size() || scaled.target != engineDestination()) {
-        // Nothing drawn, or the tile was placed or laid out anew meanwhile.
-        keepSpareLocked(std::move(scaled.canvas), QRect(), false);
-        return;
+    SpareTileCanvases::Spare replaced;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!scaled.drawn || scaled.canvas.size() != m_canvas.size() || scaled.target != engineDestination()) {
+            // Nothing drawn, or the tile was placed or laid out anew meanwhile.
+            if (scaled.canvas.size() == m_canvas.size())
+                replaced.image = std::move(scaled.canvas);
+        } else {
+            holdUnshownPictureLocked();
+            if (spare.stamp != m_canvasStamp || spare.around != scaled.target)
+                copyAroundHole(scaled.canvas, m_canvas, scaled.target);
+            std::swap(m_canvas, scaled.canvas);
+            m_newFrame = true;
+            m_pictureUnshown = true;
+            m_picturesPerPaint.pictureDrawn();
+            // The canvas it took the place of is the same around the picture.
+            replaced = {std::move(scaled.canvas), m_canvasStamp, scaled.target};
+        }
     }
-    holdUnshownPictureLocked();
-    if (!spare.matched || spare.matchesDrawing != m_canvasDrawings || spare.around != scaled.target)
-        copyAroundHole(scaled.canvas, m_canvas, scaled.target);
-    std::swap(m_canvas, scaled.canvas);
-    m_newFrame = true;
-    m_pictureUnshown = true;
-    m_picturesPerPaint.pictureDrawn();
-    // The canvas it took the place of is the same around the picture.
-    keepSpareLocked(std::move(scaled.canvas), scaled.target, true);
-}
-
-QVideoWindow::SpareCanvas QVideoWindow::takeSpareLocked()
-{
-    SpareCanvas spare;
-    spare.image = std::exchange(m_spare, QImage());
-    spare.matchesDrawing = m_spareMatchesDrawing;
-    spare.around = m_spareAround;
-    spare.matched = m_spareMatched;
-    m_spareMatched = false;
-    return spare;
-}
-
-// An image no paint needs any more is the next picture's, unless a held
-// canvas still shows it or there is one already.
-void QVideoWindow::keepSpareLocked(QImage image, const QRect& around, bool matched)
-{
-    if (image.isNull() || !image.isDetached() || !m_spare.isNull() || image.size() != m_canvas.size())
-        return;
-    m_spare = std::move(image);
-    m_spareMatchesDrawing = m_canvasDrawings;
-    m_spareAround = around;
-    m_spareMatched = matched;
+    spares.give(std::move(replaced));
 }
 
 // The picture is scaled outside the tile's lock, into an image of the
@@ -205,7 +190,12 @@ void QVideoWindow::holdUnshownPictureLocked()
         m_heldCanvas = m_canvas;
 }
 
-void QVideoWindow::dropHeldPictureLocked() { keepSpareLocked(std::exchange(m_heldCanvas, QImage()), QRect(), false); }
+void QVideoWindow::dropHeldPictureLocked()
+{
+    SpareTileCanvases::Spare held;
+    held.image = std::exchange(m_heldCanvas, QImage());
+    SpareTileCanvases::shared().give(std::move(held));
+}
 
 void QVideoWindow::displayMAC()
 {

@@ -1,0 +1,47 @@
+#pragma once
+// Images of a tile's size that no tile shows, shared by all tiles. A tile's
+// next picture is scaled into one of them outside the tile's lock, and the
+// canvas it then takes the place of comes back here. A tile scales a
+// picture for a millisecond or two of the 33 between its camera's
+// pictures, so one such image of a size serves all the tiles of a screen
+// (a second wanted at the same moment is made and let go again), where one
+// kept by each tile would double the memory of the pictures.
+
+#include <QImage>
+#include <QMutex>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class SpareTileCanvases {
+public:
+    struct Spare {
+        QImage image;
+        // The image equals the canvas whose drawings have this stamp
+        // (newStamp) everywhere outside `around`; 0: unknown.
+        quint64 stamp = 0;
+        QRect around;
+    };
+
+    static SpareTileCanvases& shared();
+    // A stamp no canvas has had: a canvas takes a new one with each drawing
+    // into it other than a picture's coming in.
+    static quint64 newStamp();
+
+    // One of that size, the one that matches the stamp if there is one; a
+    // null image when none is kept.
+    Spare take(QSize size, quint64 stamp);
+    // Keeps the image unless someone else still holds it, it is null or
+    // kMostOfASize of its size are kept already.
+    void give(Spare spare);
+    // Lets those of that size go (a screen's tiles were placed anew, hidden
+    // or deleted).
+    void dropSize(QSize size);
+
+    static constexpr int kMostOfASize = 1;
+
+private:
+    QMutex m_mutex;
+    std::vector<Spare> m_spares;
+};
