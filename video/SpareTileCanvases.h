@@ -3,9 +3,12 @@
 // next picture is scaled into one of them outside the tile's lock, and the
 // canvas it then takes the place of comes back here. A tile scales a
 // picture for a millisecond or two of the 33 between its camera's
-// pictures, so one such image of a size serves all the tiles of a screen
-// (a second wanted at the same moment is made and let go again), where one
-// kept by each tile would double the memory of the pictures.
+// pictures, so a few such images of a size serve all the tiles of a
+// screen, where one kept by each tile would double the memory of the
+// pictures. Fewer than kMostOfASize do not do: the pictures held for the
+// next paint borrow one each until that paint, and images made and let go
+// again at each paint cost more processor time in page faults than the
+// copies they save.
 
 #include <QImage>
 #include <QMutex>
@@ -39,7 +42,7 @@ public:
     // or deleted).
     void dropSize(QSize size);
 
-    static constexpr int kMostOfASize = 1;
+    static constexpr int kMostOfASize = 3;
 
 private:
     QMutex m_mutex;

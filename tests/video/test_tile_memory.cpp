@@ -1,11 +1,13 @@
 // The memory live tiles keep for their pictures: the canvases they show
-// and one more image of a tile's size the next picture is scaled into,
-// however many tiles there are and however the pictures fall between the
-// paints, and none of them once the canvases are let go. Read from the
-// allocator's count of bytes in use.
+// and the few images of a tile's size that the tiles share to scale their
+// next pictures into, however many tiles there are and however the
+// pictures fall between the paints, and none of them once the canvases are
+// let go. Read from the allocator's count of bytes in use.
 
 #include "TileFixture.h"
 #include "TileTestStreams.h"
+
+#include "video/SpareTileCanvases.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -81,9 +83,9 @@ void TestTileMemory::aFewSparesServeAllTiles_data()
     QTest::newRow("eight tiles, two between two paints") << 8 << "PP.";
 }
 
-// Beside the canvases the tiles show, the pictures take one more image of
-// a tile's size, whatever the number of tiles; when the tiles let their
-// canvases go, that one goes too.
+// Beside the canvases the tiles show, the pictures take no more than the
+// shared spares of a tile's size, whatever the number of tiles; when the
+// tiles let their canvases go, those go too.
 void TestTileMemory::aFewSparesServeAllTiles()
 {
     QFETCH(int, tiles);
@@ -117,7 +119,7 @@ void TestTileMemory::aFewSparesServeAllTiles()
     paintAll();
     QCOMPARE(screen.pixelColor(480, 270), pictures % 2 ? QColor(10, 10, 10) : Picture);
     const qint64 kept = allocatedBytes() - withCanvases;
-    QVERIFY2(kept <= kCanvasBytes * 5 / 4,
+    QVERIFY2(kept <= kCanvasBytes * SpareTileCanvases::kMostOfASize + kCanvasBytes / 4,
              qPrintable(QString("%1 bytes kept beside canvases of %2").arg(kept).arg(kCanvasBytes)));
 
     for (const auto& tile : view.tiles)
