@@ -66,6 +66,7 @@ void QVideoWindow::setGeometry(int x, int y, int width, int height)
                 DebugOutput("setGeometry--no canvas for a tile of %dx%d\n", width, height);
         }
         m_canvasStamp = SpareTileCanvases::newStamp();
+        m_areaLook = {QRect(), false, false, m_canvasStamp};
     }
     m_x = x;
     m_y = y;

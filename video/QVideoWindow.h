@@ -11,6 +11,7 @@
 #include "media/stream/VideoTileSink.h"
 #include "recorder/StreamInfo.h"
 #include "video/PicturesPerPaint.h"
+#include "video/SpareTileCanvases.h"
 #include "video/TileFrameRate.h"
 
 #include <QImage>
@@ -163,6 +164,7 @@ private:
     void holdUnshownPictureLocked();
     void dropHeldPictureLocked();
     QImage& canvasToDrawLocked();
+    QRect videoAreaInCanvasLocked() const;
     struct ScaledPicture {
         QImage canvas;  // the spare, with the picture when drawn
         QRect target;   // where in it the picture is
@@ -201,6 +203,10 @@ private:
     QImage m_canvas;
     // Changes with each drawing into the canvas but a picture's coming in.
     quint64 m_canvasStamp = 0;
+    // What the video area shows around the picture: a spare image of another
+    // tile that looks alike there needs only the canvas outside the video
+    // area copied in.
+    SpareTileCanvases::AreaLook m_areaLook;
     std::atomic<bool> m_newFrame{false};
     // A picture is in the tile that no paint has shown yet.
     bool m_pictureUnshown = false;

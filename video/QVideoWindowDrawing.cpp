@@ -32,6 +32,8 @@ QImage& QVideoWindow::canvasToDrawLocked()
     return m_canvas;
 }
 
+QRect QVideoWindow::videoAreaInCanvasLocked() const { return QRect(Margin, TitleBarRows, m_videoWidth, m_videoHeight); }
+
 void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
 {
     if (m_canvas.isNull() || rect.isEmpty())
@@ -121,14 +123,18 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
                 replaced.image = std::move(scaled.canvas);
         } else {
             holdUnshownPictureLocked();
-            if (spare.stamp != m_canvasStamp || spare.around != scaled.target)
+            if (spare.around != scaled.target)
+                copyAroundHole(scaled.canvas, m_canvas, scaled.target);
+            else if (spare.stamp != m_canvasStamp && spare.look == m_areaLook)
+                copyAroundHole(scaled.canvas, m_canvas, videoAreaInCanvasLocked());
+            else if (spare.stamp != m_canvasStamp)
                 copyAroundHole(scaled.canvas, m_canvas, scaled.target);
             std::swap(m_canvas, scaled.canvas);
             m_newFrame = true;
             m_pictureUnshown = true;
             m_picturesPerPaint.pictureDrawn();
             // The canvas it took the place of is the same around the picture.
-            replaced = {std::move(scaled.canvas), m_canvasStamp, scaled.target};
+            replaced = {std::move(scaled.canvas), m_canvasStamp, scaled.target, m_areaLook};
         }
     }
     spares.give(std::move(replaced));
@@ -217,6 +223,16 @@ void QVideoWindow::displayMAC()
         fillLocked(band, TileColours::highlight(m_highlightRed));
     for (const QRect& bar : layout.blackBars)
         fillLocked(bar, TileColours::bar());
+    // The bars and bands drawn and the picture cover the area: it looks as
+    // in any tile of the size laid out alike.
+    qint64 covered = qint64(layout.destination.width()) * layout.destination.height();
+    for (const QList<QRect>& parts : {layout.highlightBands, layout.blackBars})
+        for (const QRect& part : parts)
+            covered += qint64(part.width()) * part.height();
+    if (!layout.destination.isEmpty() && covered == qint64(area.width()) * area.height())
+        m_areaLook = {layout.destination, !layout.highlightBands.isEmpty(), m_highlightRed, 0};
+    else
+        m_areaLook = {QRect(), false, false, SpareTileCanvases::newStamp()};
     // A picture too thin for the area keeps an empty rectangle: not drawn.
     m_pictureRect = layout.destination.translated(m_x, m_y);
     if (m_painter && !layout.destination.isEmpty()) {

@@ -19,12 +19,26 @@
 
 class SpareTileCanvases {
 public:
+    // What a canvas's video area shows around the picture: after a layout
+    // pass whose bars and bands cover the area, the same in every tile of
+    // the size laid out alike; after anything else drew there, something of
+    // that canvas alone (`own`, a stamp).
+    struct AreaLook {
+        static constexpr quint64 Unknown = ~quint64(0);
+        QRect destination;
+        bool bands = false;
+        bool red = false;
+        quint64 own = Unknown;
+        bool operator==(const AreaLook&) const = default;
+    };
     struct Spare {
         QImage image;
         // The image equals the canvas whose drawings have this stamp
         // (newStamp) everywhere outside `around`; 0: unknown.
         quint64 stamp = 0;
         QRect around;
+        // Its video area's look around `around`.
+        AreaLook look;
     };
 
     static SpareTileCanvases& shared();

@@ -52,6 +52,13 @@ struct LiveTiles {
             tile->setGeometry(0, 0, kTileWidth, kTileHeight);
             tile->setStream(streams.back().get());
             tile->show();
+            // Tiles that look unlike around their pictures: event-highlight
+            // bands in red or black, bars beside the picture in half of
+            // them, a frame and title bar of its own in the first.
+            streams.back()->highlight = true;
+            tile->setHighlightSelected(k % 2 == 1);
+            tile->setAspectRatio(k % 4 >= 2);
+            tile->setSelected(k == 0, true);
             tiles.push_back(std::move(tile));
         }
     }
@@ -84,8 +91,9 @@ void TestTileMemory::aFewSparesServeAllTiles_data()
 }
 
 // Beside the canvases the tiles show, the pictures take no more than the
-// shared spares of a tile's size, whatever the number of tiles; when the
-// tiles let their canvases go, those go too.
+// shared spares of a tile's size, whatever the number of tiles, and every
+// tile keeps its own frame, title bar and bars; when the tiles let their
+// canvases go, the spares go too.
 void TestTileMemory::aFewSparesServeAllTiles()
 {
     QFETCH(int, tiles);
@@ -114,10 +122,21 @@ void TestTileMemory::aFewSparesServeAllTiles()
             }
         }
     }
-    // The last picture is on the screen after the paints a held one takes.
+    // The last picture is on the screen after the paints a held one takes,
+    // and each tile keeps its own look around it.
     paintAll();
     paintAll();
-    QCOMPARE(screen.pixelColor(480, 270), pictures % 2 ? QColor(10, 10, 10) : Picture);
+    const QColor last = pictures % 2 ? QColor(10, 10, 10) : Picture;
+    for (int k = 0; k < tiles; ++k) {
+        QPainter painter(&screen);
+        view.tiles[size_t(k)]->paint(painter);
+        painter.end();
+        QCOMPARE(screen.pixelColor(480, 270), last);
+        QCOMPARE(screen.pixelColor(6, 31), k % 2 ? Red : Black);
+        QCOMPARE(screen.pixelColor(20, 270), k % 4 >= 2 ? Black : last);
+        QCOMPARE(screen.pixelColor(2, 2), k == 0 ? SelectedColour : OtherColour);
+        QCOMPARE(screen.pixelColor(5, 5), k == 0 ? SelectedColour : OtherColour);
+    }
     const qint64 kept = allocatedBytes() - withCanvases;
     QVERIFY2(kept <= kCanvasBytes * SpareTileCanvases::kMostOfASize + kCanvasBytes / 4,
              qPrintable(QString("%1 bytes kept beside canvases of %2").arg(kept).arg(kCanvasBytes)));
