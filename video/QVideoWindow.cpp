@@ -5,7 +5,6 @@
 #include "media/stream/PlaybackTileStream.h"
 #include "media/stream/QBaseStream.h"
 #include "video/QXvVideoEngine.h"
-#include "video/SpareTileCanvases.h"
 #include "video/TileCanvasImage.h"
 
 #include <QWidget>
@@ -34,8 +33,6 @@ QVideoWindow::~QVideoWindow()
     QBaseStream* stream = m_stream;
     if (stream && stream->videoWin() == this)
         stream->setVideoWin(nullptr);
-    if (!m_canvas.isNull())
-        SpareTileCanvases::shared().dropSize(m_canvas.size());
 }
 
 void QVideoWindow::streamUnbound(QBaseStream* stream)
@@ -57,16 +54,14 @@ void QVideoWindow::setGeometry(int x, int y, int width, int height)
     QMutexLocker locker(&m_mutex);
     dropHeldPictureLocked();
     if (width != m_width || height != m_height || m_canvas.isNull()) {
-        if (QSize(width, height) != m_canvas.size())
-            SpareTileCanvases::shared().dropSize(m_canvas.size());
         m_canvas = QImage();
+        m_spare = QImage();
         if (width > 0 && height > 0) {
             m_canvas = newTileCanvas(QSize(width, height));
             if (m_canvas.isNull())
                 DebugOutput("setGeometry--no canvas for a tile of %dx%d\n", width, height);
         }
-        m_canvasStamp = SpareTileCanvases::newStamp();
-        m_areaLook = {QRect(), false, false, m_canvasStamp};
+        ++m_canvasDrawings;
     }
     m_x = x;
     m_y = y;
@@ -85,9 +80,9 @@ void QVideoWindow::setGeometry(int x, int y, int width, int height)
 void QVideoWindow::releaseCanvas()
 {
     QMutexLocker locker(&m_mutex);
-    dropHeldPictureLocked();
-    SpareTileCanvases::shared().dropSize(m_canvas.size());
     m_canvas = QImage();
+    m_spare = QImage();
+    dropHeldPictureLocked();
 }
 
 // The picture takes the whole video area.

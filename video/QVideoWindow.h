@@ -11,7 +11,6 @@
 #include "media/stream/VideoTileSink.h"
 #include "recorder/StreamInfo.h"
 #include "video/PicturesPerPaint.h"
-#include "video/SpareTileCanvases.h"
 #include "video/TileFrameRate.h"
 
 #include <QImage>
@@ -164,7 +163,16 @@ private:
     void holdUnshownPictureLocked();
     void dropHeldPictureLocked();
     QImage& canvasToDrawLocked();
-    QRect videoAreaInCanvasLocked() const;
+    // An image of the canvas's size, and whether it already matches the
+    // canvas around a picture's place (so only the picture need go in).
+    struct SpareCanvas {
+        QImage image;
+        quint64 matchesDrawing = 0;
+        QRect around;
+        bool matched = false;
+    };
+    SpareCanvas takeSpareLocked();
+    void keepSpareLocked(QImage image, const QRect& around, bool matched);
     struct ScaledPicture {
         QImage canvas;  // the spare, with the picture when drawn
         QRect target;   // where in it the picture is
@@ -193,27 +201,29 @@ private:
     bool m_layoutPending = false;
     int m_pictureWidth = 0, m_pictureHeight = 0;
     TileFrameRate m_frameRate;
-    // The next picture is scaled into an image of the canvas's size no tile
-    // shows (video/SpareTileCanvases.h), outside the tile's lock, and then
-    // takes the canvas's place by an exchange of images, with the canvas's
-    // content around the picture copied in first unless the image has it
-    // already: no copy of a picture's pixels, and no paint waits for a
-    // scaling. The canvas it replaced is a spare for the next picture of any
-    // tile of its size.
     QImage m_canvas;
-    // Changes with each drawing into the canvas but a picture's coming in.
-    quint64 m_canvasStamp = 0;
-    // What the video area shows around the picture: a spare image of another
-    // tile that looks alike there needs only the canvas outside the video
-    // area copied in.
-    SpareTileCanvases::AreaLook m_areaLook;
+    // Drawings into the canvas other than a picture's coming in, counted.
+    quint64 m_canvasDrawings = 0;
+    // The next picture is scaled into a second image of the canvas's size,
+    // outside the tile's lock, and then takes the canvas's place by an
+    // exchange of images, with the canvas's content around the picture
+    // copied in first unless the spare still has it: no copy of a picture's
+    // pixels, and no paint waits for a scaling. The canvas it replaced is
+    // the spare for the next picture: in the steady state a tile keeps these
+    // two images and no more. m_spareMatched: the spare equals the canvas
+    // outside m_spareAround as it was at m_spareMatchesDrawing drawings.
+    QImage m_spare;
+    quint64 m_spareMatchesDrawing = 0;
+    QRect m_spareAround;
+    bool m_spareMatched = false;
     std::atomic<bool> m_newFrame{false};
     // A picture is in the tile that no paint has shown yet.
     bool m_pictureUnshown = false;
     // The canvas as it was when the next picture came before a paint had
     // shown the one there: the next paint shows it, the one after the
     // current canvas. Any other change of the canvas (layout, status,
-    // frame) lets it go; a held canvas no paint needs any more is a spare.
+    // frame) lets it go; a held canvas no paint needs any more is the next
+    // spare.
     QImage m_heldCanvas;
     // Paints in a row that showed a held picture: the tile runs that many
     // ticks behind its camera. Past kMostHeldPaintsInARow nothing more is

@@ -6,7 +6,6 @@
 #include "media/stream/LiveTileStream.h"
 #include "media/stream/QBaseStream.h"
 #include "video/QXvVideoEngine.h"
-#include "video/SpareTileCanvases.h"
 #include "video/TileCanvasImage.h"
 #include "video/TileColours.h"
 #include "video/TilePictureLayout.h"
@@ -28,11 +27,9 @@ void setTileScalingHookForTest(void (*hook)()) { scalingHook.store(hook); }
 // here: a spare no longer matches the canvas around its picture.
 QImage& QVideoWindow::canvasToDrawLocked()
 {
-    m_canvasStamp = SpareTileCanvases::newStamp();
+    ++m_canvasDrawings;
     return m_canvas;
 }
-
-QRect QVideoWindow::videoAreaInCanvasLocked() const { return QRect(Margin, TitleBarRows, m_videoWidth, m_videoHeight); }
 
 void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
 {
@@ -97,47 +94,59 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         zoomRect = stream->digitalZoomRect();
         zoom = zoomRect.width() > 0 && zoomRect.height() > 0 && zoomRect.left() >= 0 && zoomRect.top() >= 0;
     }
+    SpareCanvas spare;
     QSize canvasSize;
-    quint64 stamp = 0;
     {
         QMutexLocker locker(&m_mutex);
         if (!m_painter || m_pictureRect.isEmpty() || m_canvas.isNull())
             return;
+        spare = takeSpareLocked();
         canvasSize = m_canvas.size();
-        stamp = m_canvasStamp;
     }
-    SpareTileCanvases& spares = SpareTileCanvases::shared();
-    SpareTileCanvases::Spare spare = spares.take(canvasSize, stamp);
-    if (spare.image.isNull()) {
+    if (spare.image.size() != canvasSize) {
         spare.image = newUnfilledTileCanvas(canvasSize);
-        spare.stamp = 0;
+        spare.matched = false;
     }
     ScaledPicture scaled =
         scalePicture(format, width, height, picture, zoom ? zoomRect : QRect(), std::move(spare.image));
-    SpareTileCanvases::Spare replaced;
-    {
-        QMutexLocker locker(&m_mutex);
-        if (!scaled.drawn || scaled.canvas.size() != m_canvas.size() || scaled.target != engineDestination()) {
-            // Nothing drawn, or the tile was placed or laid out anew meanwhile.
-            if (scaled.canvas.size() == m_canvas.size())
-                replaced.image = std::move(scaled.canvas);
-        } else {
-            holdUnshownPictureLocked();
-            if (spare.around != scaled.target)
-                copyAroundHole(scaled.canvas, m_canvas, scaled.target);
-            else if (spare.stamp != m_canvasStamp && spare.look == m_areaLook)
-                copyAroundHole(scaled.canvas, m_canvas, videoAreaInCanvasLocked());
-            else if (spare.stamp != m_canvasStamp)
-                copyAroundHole(scaled.canvas, m_canvas, scaled.target);
-            std::swap(m_canvas, scaled.canvas);
-            m_newFrame = true;
-            m_pictureUnshown = true;
-            m_picturesPerPaint.pictureDrawn();
-            // The canvas it took the place of is the same around the picture.
-            replaced = {std::move(scaled.canvas), m_canvasStamp, scaled.target, m_areaLook};
-        }
+    QMutexLocker locker(&m_mutex);
+    if (!scaled.drawn || scaled.canvas.size() != m_canvas.size() || scaled.target != engineDestination()) {
+        // Nothing drawn, or the tile was placed or laid out anew meanwhile.
+        keepSpareLocked(std::move(scaled.canvas), QRect(), false);
+        return;
     }
-    spares.give(std::move(replaced));
+    holdUnshownPictureLocked();
+    if (!spare.matched || spare.matchesDrawing != m_canvasDrawings || spare.around != scaled.target)
+        copyAroundHole(scaled.canvas, m_canvas, scaled.target);
+    std::swap(m_canvas, scaled.canvas);
+    m_newFrame = true;
+    m_pictureUnshown = true;
+    m_picturesPerPaint.pictureDrawn();
+    // The canvas it took the place of is the same around the picture.
+    keepSpareLocked(std::move(scaled.canvas), scaled.target, true);
+}
+
+QVideoWindow::SpareCanvas QVideoWindow::takeSpareLocked()
+{
+    SpareCanvas spare;
+    spare.image = std::exchange(m_spare, QImage());
+    spare.matchesDrawing = m_spareMatchesDrawing;
+    spare.around = m_spareAround;
+    spare.matched = m_spareMatched;
+    m_spareMatched = false;
+    return spare;
+}
+
+// An image no paint needs any more is the next picture's, unless a held
+// canvas still shows it or there is one already.
+void QVideoWindow::keepSpareLocked(QImage image, const QRect& around, bool matched)
+{
+    if (image.isNull() || !image.isDetached() || !m_spare.isNull() || image.size() != m_canvas.size())
+        return;
+    m_spare = std::move(image);
+    m_spareMatchesDrawing = m_canvasDrawings;
+    m_spareAround = around;
+    m_spareMatched = matched;
 }
 
 // The picture is scaled outside the tile's lock, into an image of the
@@ -196,12 +205,7 @@ void QVideoWindow::holdUnshownPictureLocked()
         m_heldCanvas = m_canvas;
 }
 
-void QVideoWindow::dropHeldPictureLocked()
-{
-    SpareTileCanvases::Spare held;
-    held.image = std::exchange(m_heldCanvas, QImage());
-    SpareTileCanvases::shared().give(std::move(held));
-}
+void QVideoWindow::dropHeldPictureLocked() { keepSpareLocked(std::exchange(m_heldCanvas, QImage()), QRect(), false); }
 
 void QVideoWindow::displayMAC()
 {
@@ -223,16 +227,6 @@ void QVideoWindow::displayMAC()
         fillLocked(band, TileColours::highlight(m_highlightRed));
     for (const QRect& bar : layout.blackBars)
         fillLocked(bar, TileColours::bar());
-    // The bars and bands drawn and the picture cover the area: it looks as
-    // in any tile of the size laid out alike.
-    qint64 covered = qint64(layout.destination.width()) * layout.destination.height();
-    for (const QList<QRect>& parts : {layout.highlightBands, layout.blackBars})
-        for (const QRect& part : parts)
-            covered += qint64(part.width()) * part.height();
-    if (!layout.destination.isEmpty() && covered == qint64(area.width()) * area.height())
-        m_areaLook = {layout.destination, !layout.highlightBands.isEmpty(), m_highlightRed, 0};
-    else
-        m_areaLook = {QRect(), false, false, SpareTileCanvases::newStamp()};
     // A picture too thin for the area keeps an empty rectangle: not drawn.
     m_pictureRect = layout.destination.translated(m_x, m_y);
     if (m_painter && !layout.destination.isEmpty()) {

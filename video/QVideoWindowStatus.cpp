@@ -124,7 +124,6 @@ void QVideoWindow::paintStatus(const QColor& background, const QString& text)
     if (m_canvas.isNull())
         return;
     const int w = m_width, h = m_height;
-    m_areaLook = {QRect(), false, false, SpareTileCanvases::newStamp()};
     QPainter painter(&canvasToDrawLocked());
     painter.fillRect(QRect(QPoint(Margin, TitleBarRows), QPoint(w - 5, h - 5)), background);
     QFont font;

@@ -5,11 +5,14 @@
 namespace {
 constexpr int CanvasDotsPerMetre = 2835;
 
-// Whole rows of `from` into `to`, images with rows of the same length.
-void copyRows(uchar* to, const uchar* from, qsizetype rowBytes, int top, int rows)
+void copyPart(QImage& to, const QImage& from, const QRect& part)
 {
-    if (rows > 0)
-        std::memcpy(to + qsizetype(top) * rowBytes, from + qsizetype(top) * rowBytes, size_t(rowBytes) * size_t(rows));
+    if (part.isEmpty())
+        return;
+    const size_t offset = size_t(part.x()) * 4;
+    const size_t rowBytes = size_t(part.width()) * 4;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + offset, from.constScanLine(y) + offset, rowBytes);
 }
 }
 
@@ -35,28 +38,17 @@ QImage newTileCanvas(QSize size)
 
 void copyAroundHole(QImage& to, const QImage& from, const QRect& hole)
 {
-    if (to.isNull() || to.size() != from.size() || to.depth() != 32 || from.depth() != 32
-        || to.bytesPerLine() != from.bytesPerLine())
+    if (to.isNull() || to.size() != from.size() || to.depth() != 32 || from.depth() != 32)
         return;
     const QRect whole = from.rect();
-    QRect inside = hole & whole;
-    if (inside.isEmpty())
-        inside = QRect(0, whole.height(), whole.width(), 0);
-    uchar* target = to.bits();
-    const uchar* source = from.constBits();
-    const qsizetype rowBytes = from.bytesPerLine();
-    const size_t width = size_t(whole.width()) * 4;
-    // Above and below the hole whole rows, beside it the parts left and
-    // right of it.
-    copyRows(target, source, rowBytes, 0, inside.top());
-    copyRows(target, source, rowBytes, inside.bottom() + 1, whole.height() - inside.bottom() - 1);
-    const size_t left = size_t(inside.left()) * 4;
-    const size_t right = size_t(inside.right() + 1) * 4;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const qsizetype row = qsizetype(y) * rowBytes;
-        if (left > 0)
-            std::memcpy(target + row, source + row, left);
-        if (right < width)
-            std::memcpy(target + row + qsizetype(right), source + row + qsizetype(right), width - right);
+    const QRect inside = hole & whole;
+    if (inside.isEmpty()) {
+        copyPart(to, from, whole);
+        return;
     }
+    // Above, below, left and right of the hole.
+    copyPart(to, from, QRect(0, 0, whole.width(), inside.top()));
+    copyPart(to, from, QRect(0, inside.bottom() + 1, whole.width(), whole.height() - inside.bottom() - 1));
+    copyPart(to, from, QRect(0, inside.top(), inside.left(), inside.height()));
+    copyPart(to, from, QRect(inside.right() + 1, inside.top(), whole.width() - inside.right() - 1, inside.height()));
 }
