@@ -44,6 +44,10 @@ struct Served {
     int bFrames = 0;
 };
 
+// H.264 with two B-frames in a row at 25 pictures a second: the recording's
+// last frame closes a group of pictures.
+constexpr Served kTwoBFramesAt25{25, 2};
+
 recsim::Recording recordingOn(int channel, const QDate& day, const QTime& start, int seconds)
 {
     recsim::Recording r;
@@ -413,9 +417,7 @@ void PlaybackRealTest::exportOfABFrameRecordingHoldsEveryPicture()
     if (toolsMissing())
         QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
     const int recordedSeconds = 8;
-    Served served;
-    served.fps = 25;
-    served.bFrames = 2;
+    const Served served = kTwoBFramesAt25;
     Run run;
     const QString path = run.target.filePath("bframes.avi");
     QImage chosen;
@@ -433,9 +435,7 @@ void PlaybackRealTest::exportAfterPlayingTheCameraStartsAtTheRange()
     if (toolsMissing())
         QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
     const int recordedSeconds = 8;
-    Served served;
-    served.fps = 25;
-    served.bFrames = 2;
+    const Served served = kTwoBFramesAt25;
     // The camera's recording of another day of the month, played first, and
     // today's, exported.
     const QDate today = QDate::currentDate();
