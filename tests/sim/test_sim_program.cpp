@@ -69,7 +69,11 @@ private slots:
         QVERIFY(PlainSocket::exchange(port, simreq::nvrLog(port, 30), AnswerMs).contains("<event_ID>8195</event_ID>"));
         process.terminate();
         QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        // A crash names its signal and shows what the program wrote last.
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("signal %1: %2")
+                                .arg(process.exitCode())
+                                .arg(QString::fromLocal8Bit(process.readAllStandardError().right(2000)))));
     }
 
     void demoKeepsLoggingEvents()

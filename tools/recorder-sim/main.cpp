@@ -111,6 +111,10 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    // Before the port is announced: whoever started us may stop us as soon
+    // as it has read it, and must find the recorder shutting down cleanly.
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     if (!sim.start(quint16(portNumber), parser.value(address))) {
         std::fprintf(stderr, "recorder-sim: cannot listen on %s:%d (loopback addresses only)\n",
                      qPrintable(parser.value(address)), portNumber);
@@ -128,8 +132,6 @@ int main(int argc, char** argv)
     if (parser.isSet(demo))
         demoEvents.start(45000);
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [] {
         if (stopRequested)
