@@ -78,10 +78,12 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
 
     bool relayout = false;
     {
+        // A picture of another size than the last is placed anew: drawn into
+        // the last one's place it would show stretched, or at the old size.
         QMutexLocker locker(&m_mutex);
+        relayout = m_layoutPending || width != m_pictureWidth || height != m_pictureHeight;
         m_pictureWidth = width;
         m_pictureHeight = height;
-        relayout = m_layoutPending;
         m_layoutPending = false;
     }
     if (relayout)

@@ -4,6 +4,9 @@
 //   tree, the calendar's marked day, Search), played, sought with a click on
 //   the time slider and played backwards, each read from the pictures on
 //   the screen and from the requests the simulator received;
+// - on a recording with B-frames: reverse from forward play, each key frame
+//   in turn, and a seek to pictures of twice the size, none of the old
+//   place shown after the paused picture;
 // - a range exported to an AVI file through the control bar's export
 //   dialog, its file chosen in the save dialog, read back with ffprobe and
 //   ffmpeg; also of a recording whose H.264 has B-frames;
@@ -19,6 +22,7 @@
 #include "tests/support/TimerBounds.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -55,6 +60,14 @@ recsim::Recording recordingOn(int channel, const QDate& day, const QTime& start,
     r.start = QDateTime(day, start, Qt::UTC);
     r.end = r.start.addSecs(seconds - 1);
     return r;
+}
+
+// A day of the month the calendar opens on, other than today (today's mark
+// is not the marked days' colour).
+QDate otherDayThisMonth()
+{
+    const QDate today = QDate::currentDate();
+    return today.day() > 1 ? today.addDays(-1) : today.addDays(1);
 }
 
 // The targets of the requests to that endpoint holding that text, in order.
@@ -203,6 +216,80 @@ class PlaybackRealTest : public QObject {
         fillShownExportDialog(run, path, chosen);
     }
 
+    // The first camera, which the tree starts on (a step down and back up
+    // makes the calendar ask for its days), its marked day and Search: the
+    // tile plays the camera's recording of that day.
+    static void playTheFirstCamerasMarkedDay(Run& run)
+    {
+        run.screen->click(playbackscreen::kCameraTreeBlank);
+        run.display.xdotool({"key", "--delay", "300", "Down", "Up"});
+        std::optional<QPoint> marked;
+        QVERIFY(QTest::qWaitFor([&] { return (marked = markedCalendarDay(run.display.grab())).has_value(); }, 30000));
+        run.screen->click(*marked);
+        run.screen->click(playbackscreen::kSearchButton);
+    }
+
+    // The first camera's recording of another day of the month from 11:00,
+    // that many seconds long, played from the search panel.
+    static void playRecordingOfAnotherDay(Run& run, int recordedSeconds, const char* stepFolder, const Served& served)
+    {
+        enterPlayback(run, {recordingOn(0, otherDayThisMonth(), QTime(11, 0), recordedSeconds)}, stepFolder, served);
+        if (QTest::currentTestFailed())
+            return;
+        playTheFirstCamerasMarkedDay(run);
+    }
+
+    // Waits until the tile shows the first camera's picture `frame` or a
+    // later one; the screen is kept as <shot>.png either way.
+    static bool waitForFrame(Run& run, int frame, const char* shot)
+    {
+        const bool reached = QTest::qWaitFor(
+            [&] {
+                const std::optional<recsim::FrameCode> code = run.screen->tileCode();
+                return code && code->channel == 0 && code->frame >= frame;
+            },
+            30000);
+        run.screen->shot(shot);
+        return reached;
+    }
+
+    // A picture of the first camera on the tile as the screen showed it:
+    // its frame, its width on the screen and when it was first seen (ms on
+    // the test's clock).
+    struct SeenPicture {
+        int frame = 0;
+        int width = 0;
+        qint64 seenMs = 0;
+    };
+
+    static QString seenText(const QList<SeenPicture>& seen)
+    {
+        QStringList parts;
+        for (const SeenPicture& p : seen)
+            parts << QStringLiteral("%1 (%2 wide) at %3 ms").arg(p.frame).arg(p.width).arg(p.seenMs);
+        return parts.join(QStringLiteral(", "));
+    }
+
+    // The pictures the tile shows, read off the screen as often as it can
+    // be read with a short pause between (a loaded X server must still
+    // draw): each once, in the order shown, until `enough` says so or
+    // timeoutMs have passed.
+    static QList<SeenPicture> watchTile(Run& run, const QElapsedTimer& clock,
+                                        const std::function<bool(const QList<SeenPicture>&)>& enough, int timeoutMs)
+    {
+        QList<SeenPicture> seen;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < timeoutMs && !enough(seen)) {
+            QSize size;
+            const std::optional<recsim::FrameCode> code = run.screen->tileCode(&size);
+            if (code && code->channel == 0 && (seen.isEmpty() || seen.last().frame != code->frame))
+                seen << SeenPicture{code->frame, size.width(), clock.elapsed()};
+            QTest::qWait(10);
+        }
+        return seen;
+    }
+
     // The export dialog's part of that, from the playback screen as it is.
     static void fillShownExportDialog(Run& run, const QString& path, QImage& chosen)
     {
@@ -266,15 +353,15 @@ private slots:
     void exportAfterPlayingTheCameraStartsAtTheRange();
     void exportDialogButtonsTakeAStraightClick();
     void escapeWhileTheExportSearchesAbandonsIt();
+    void reverseFromForwardShowsEveryKeyFrame();
+    void seekToAnotherSizeShowsNoOldPicture();
 };
 
 void PlaybackRealTest::searchPlaySeekAndReverse()
 {
     if (toolsMissing())
         QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
-    // A day of the month the calendar opens on, other than today.
-    const QDate today = QDate::currentDate();
-    const QDate day = today.day() > 1 ? today.addDays(-1) : today.addDays(1);
+    const QDate day = otherDayThisMonth();
     Run run;
     enterPlayback(run, {recordingOn(1, day, QTime(10, 0), kClipSeconds)}, "search-play");
     if (QTest::currentTestFailed())
@@ -439,7 +526,7 @@ void PlaybackRealTest::exportAfterPlayingTheCameraStartsAtTheRange()
     // The camera's recording of another day of the month, played first, and
     // today's, exported.
     const QDate today = QDate::currentDate();
-    const QDate otherDay = today.day() > 1 ? today.addDays(-1) : today.addDays(1);
+    const QDate otherDay = otherDayThisMonth();
     Run run;
     enterPlayback(
         run,
@@ -447,24 +534,10 @@ void PlaybackRealTest::exportAfterPlayingTheCameraStartsAtTheRange()
         "export-after-play", served);
     if (QTest::currentTestFailed())
         return;
-    RealPlaybackScreen& screen = *run.screen;
-    // The first camera, which the tree starts on (a step down and back up
-    // makes the calendar ask for its days), its marked day and Search.
-    screen.click(playbackscreen::kCameraTreeBlank);
-    run.display.xdotool({"key", "--delay", "300", "Down", "Up"});
-    std::optional<QPoint> marked;
-    QVERIFY(QTest::qWaitFor([&] { return (marked = markedCalendarDay(run.display.grab())).has_value(); }, 30000));
-    screen.click(*marked);
-    screen.click(playbackscreen::kSearchButton);
-    const int middle = recordedSeconds * served.fps / 2;
-    const bool played = QTest::qWaitFor(
-        [&] {
-            const std::optional<recsim::FrameCode> code = screen.tileCode();
-            return code && code->channel == 0 && code->frame >= middle;
-        },
-        30000);
-    screen.shot("00-played");
-    QVERIFY(played);
+    playTheFirstCamerasMarkedDay(run);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(waitForFrame(run, recordedSeconds * served.fps / 2, "00-played"));
 
     const QString path = run.target.filePath("after-play.avi");
     QImage chosen;
@@ -550,9 +623,6 @@ void PlaybackRealTest::exportDialogButtonsTakeAStraightClick()
     leaveAndTerminate(run, "07-live");
 }
 
-QTEST_MAIN(PlaybackRealTest)
-#include "test_playback_real.moc"
-
 void PlaybackRealTest::escapeWhileTheExportSearchesAbandonsIt()
 {
     if (toolsMissing())
@@ -584,3 +654,125 @@ void PlaybackRealTest::escapeWhileTheExportSearchesAbandonsIt()
     // Nothing holds the pointer: the bar's Monitor button takes the click.
     leaveAndTerminate(run, "07-live");
 }
+
+// Forward play of a recording whose H.264 has B-frames, then Reverse: the
+// tile goes back one key frame a second from the place of the press, each
+// key frame shown in turn down to the recording's first picture, none
+// missed or drawn over at once.
+void PlaybackRealTest::reverseFromForwardShowsEveryKeyFrame()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    const int recordedSeconds = 8;
+    const Served served = kTwoBFramesAt25;
+    const int keyFrameGap = served.fps;  // a key frame a second
+    Run run;
+    playRecordingOfAnotherDay(run, recordedSeconds, "reverse-bframes", served);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(waitForFrame(run, 4 * served.fps, "01-forward"));
+
+    const int placeOfPress = run.screen->tileFrame();
+    QVERIFY(placeOfPress >= 4 * served.fps);
+    QElapsedTimer clock;
+    clock.start();
+    run.screen->click(playbackscreen::kReverseButton);
+    const qint64 pressedMs = clock.elapsed();
+    const QList<SeenPicture> seen = watchTile(
+        run, clock, [](const QList<SeenPicture>& s) { return !s.isEmpty() && s.last().frame == 0; }, 30000);
+    run.screen->shot("02-reverse-ended");
+    const QString shown = seenText(seen);
+    QVERIFY2(!seen.isEmpty() && seen.last().frame == 0, qPrintable(shown));
+
+    // The reverse pictures: the run of key frames one interval apart that
+    // ends the pictures shown (forward pictures on their way at the press
+    // may come before it).
+    qsizetype first = seen.size() - 1;
+    while (first > 0 && seen[first - 1].frame == seen[first].frame + keyFrameGap)
+        --first;
+    // It starts at the key frame of the place of the press.
+    QVERIFY2(seen[first].frame % keyFrameGap == 0, qPrintable(shown));
+    QVERIFY2(seen[first].frame > placeOfPress - keyFrameGap && seen[first].frame <= placeOfPress + keyFrameGap,
+             qPrintable(QStringLiteral("pressed at %1: %2").arg(placeOfPress).arg(shown)));
+    // A late start shows here only past the bound of a loaded machine; the
+    // stream test holds it to one key-frame interval.
+    QVERIFY2(seen[first].seenMs - pressedMs <= 5000, qPrintable(shown));
+    for (qsizetype i = 0; i < first; ++i)
+        QVERIFY2(seen[i].frame > placeOfPress - keyFrameGap, qPrintable(shown));
+    leaveAndTerminate(run, "03-live");
+}
+
+// Playback of a recording whose H.264 has B-frames, paused; a click on the
+// time slider to a place where the recorder's pictures have twice the size,
+// then Play. The decoder held pictures of the old place at the pause: after
+// the paused picture the tile shows only the new place's, the first of them
+// the key frame the recorder starts at, each at the new size.
+void PlaybackRealTest::seekToAnotherSizeShowsNoOldPicture()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    const int recordedSeconds = 20;
+    const Served served = kTwoBFramesAt25;
+    const int keyFrameGap = served.fps;
+    Run run;
+    playRecordingOfAnotherDay(run, recordedSeconds, "seek-other-size", served);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(waitForFrame(run, 2 * served.fps, "01-playing"));
+
+    // Pause: the tile keeps one picture.
+    run.screen->click(playbackscreen::kPlayButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!playbackCommands(run.sim, "pause").isEmpty(), 30000);
+    QElapsedTimer clock;
+    clock.start();
+    QSize pausedSize;
+    int paused = -1;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QSize size;
+            const std::optional<recsim::FrameCode> code = run.screen->tileCode(&size);
+            const int frame = code ? code->frame : -1;
+            if (frame != paused) {
+                paused = frame;
+                pausedSize = size;
+                clock.restart();
+            }
+            return paused >= 0 && clock.elapsed() >= 1500;
+        },
+        30000));
+    run.screen->shot("02-paused");
+
+    recsim::StreamFault larger;
+    larger.sizeChangeAfterFrames = 0;
+    run.sim.setStreamFault(0, larger);
+    run.sim.clearRequestLog();
+    clock.restart();
+    run.screen->click(playbackscreen::timeSliderPoint(0.75));
+    QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "seek").size(), 1, 30000);
+    const QDateTime seekTime = QDateTime::fromString(
+        QString::fromLatin1(queryValue(playbackCommands(run.sim, "seek").first(), "seek_time")), "yyyyMMddHHmmss");
+    // The recorder starts at the key frame at or before the seek time.
+    const int seekKeyFrame = int(QTime(11, 0).secsTo(seekTime.time())) * keyFrameGap;
+    QVERIFY2(seekKeyFrame > paused + keyFrameGap, qPrintable(seekTime.toString()));
+    run.screen->click(playbackscreen::kPlayButton);
+    const QList<SeenPicture> seen = watchTile(
+        run, clock,
+        [&](const QList<SeenPicture>& s) { return !s.isEmpty() && s.last().frame >= seekKeyFrame + keyFrameGap; },
+        60000);
+    run.screen->shot("03-sought");
+    const QString shown =
+        QStringLiteral("paused at %1 (%2 wide), then %3").arg(paused).arg(pausedSize.width()).arg(seenText(seen));
+    QVERIFY2(!seen.isEmpty() && seen.last().frame >= seekKeyFrame + keyFrameGap, qPrintable(shown));
+    qsizetype first = 0;
+    while (first < seen.size() && seen[first].frame == paused)
+        ++first;
+    QVERIFY2(first < seen.size() && seen[first].frame == seekKeyFrame, qPrintable(shown));
+    for (qsizetype i = first; i < seen.size(); ++i) {
+        QVERIFY2(seen[i].width == 2 * pausedSize.width(), qPrintable(shown));
+        QVERIFY2(i == first || seen[i].frame > seen[i - 1].frame, qPrintable(shown));
+    }
+    leaveAndTerminate(run, "04-live");
+}
+
+QTEST_MAIN(PlaybackRealTest)
+#include "test_playback_real.moc"

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QtTest>
 
 #include <optional>
@@ -37,8 +38,10 @@ const QRect kCalendar(7, 781, 336, 168);
 const QPoint kSearchButton(325, 986);
 
 // Playback bar at (351, 1002): the time slider over its top 20 rows, the
-// reverse button at (154, 32, 43x33) inside it.
+// play button (play and pause) at (6, 32, 43x33) and the reverse button at
+// (154, 32, 43x33) inside it.
 const QRect kTimeSlider(351, 1002, 1569, 20);
+const QPoint kPlayButton(351 + 6 + 21, 1002 + 32 + 16);
 const QPoint kReverseButton(351 + 154 + 21, 1002 + 32 + 16);
 
 // The export dialog, 860x320 in the middle of the screen at (530, 380):
@@ -91,8 +94,9 @@ inline std::optional<QPoint> markedCalendarDay(const QImage& screen)
 // The frame code of the simulated picture shown somewhere in the tile: a
 // playback tile shows a small picture at its own size in the middle of the
 // tile, on black. The picture is the box of the lit pixels below the
-// tile's title bar, inside its frame; its band is its top rows.
-inline std::optional<recsim::FrameCode> pictureFrameCode(const QImage& screen, const QRect& tile)
+// tile's title bar, inside its frame; its band is its top rows. size, when
+// given, takes the picture's size on the screen.
+inline std::optional<recsim::FrameCode> pictureFrameCode(const QImage& screen, const QRect& tile, QSize* size = nullptr)
 {
     constexpr int kTitleRows = 40;
     constexpr int kLit = 48;
@@ -115,6 +119,8 @@ inline std::optional<recsim::FrameCode> pictureFrameCode(const QImage& screen, c
     const QRect picture(QPoint(left, top), QPoint(right, bottom));
     if (picture.width() < 64 || picture.height() < 64)
         return std::nullopt;
+    if (size)
+        *size = picture.size();
     const QImage gray = screen.copy(picture).convertToFormat(QImage::Format_Grayscale8);
     for (int row = 0; row < 4; ++row) {
         recsim::FrameCode code;
@@ -211,6 +217,11 @@ public:
     std::optional<recsim::FrameCode> tileCode() const
     {
         return pictureFrameCode(m_display.grab(), playbackscreen::kTile);
+    }
+    // The same with the picture's size on the screen.
+    std::optional<recsim::FrameCode> tileCode(QSize* size) const
+    {
+        return pictureFrameCode(m_display.grab(), playbackscreen::kTile, size);
     }
     // Its frame number; -1 when no picture reads.
     int tileFrame() const

@@ -45,6 +45,8 @@ private slots:
     void hiddenTileIgnoresSelection();
     void pictureLayout_data();
     void pictureLayout();
+    void pictureOfAnotherSizeIsPlacedAnew_data();
+    void pictureOfAnotherSizeIsPlacedAnew();
     void highlightBandAndColour();
     void highlightOffGivesWholeAreaAtOnce();
     void livePicturesNeedRightAndConfiguration();
@@ -206,6 +208,45 @@ void TestTileCanvas::pictureLayout()
     for (int x = area.left(); x <= area.right(); ++x)
         if (!destination.contains(x, area.bottom()))
             QCOMPARE(c.pixelColor(x, area.bottom()), around);
+}
+
+void TestTileCanvas::pictureOfAnotherSizeIsPlacedAnew_data()
+{
+    QTest::addColumn<bool>("original");
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("then");
+    QTest::addColumn<QRect>("destination");  // of the second, relative to the tile
+    QTest::newRow("original size, half the size")
+        << true << QSize(352, 240) << QSize(176, 120) << QRect(152, 172, 176, 120);
+    QTest::newRow("aspect ratio, wide then tall")
+        << false << QSize(1280, 720) << QSize(200, 407) << QRect(140, 29, 200, 407);
+}
+
+// A stream's pictures change size (a camera set anew, a recording of
+// another size after a seek) with no layout asked for: the picture of the
+// new size is placed for its size, with the bars painted around it over the
+// old picture.
+void TestTileCanvas::pictureOfAnotherSizeIsPlacedAnew()
+{
+    QFETCH(bool, original);
+    QFETCH(QSize, first);
+    QFETCH(QSize, then);
+    QFETCH(QRect, destination);
+    LiveTile t(100, 50);
+    t.stream.setStatus(QBaseStream::Connected);
+    t.tile.setOriginalSize(original);
+    t.tile.setAspectRatio(!original);
+    show(t.tile, first.width(), first.height(), Picture);
+    QVERIFY(!t.tile.isLayoutPending());
+    show(t.tile, then.width(), then.height(), Picture);
+    QCOMPARE(t.tile.pictureRect(), destination.translated(100, 50));
+    const QImage c = t.tile.canvasCopy();
+    QVERIFY(allOf(c, destination, Picture));
+    const QRect area(4, 29, 472, 407);
+    for (int y = area.top(); y <= area.bottom(); y += 3)
+        for (int x = area.left(); x <= area.right(); x += 3)
+            if (!destination.contains(x, y))
+                QCOMPARE(c.pixelColor(x, y), Black);
 }
 
 void TestTileCanvas::highlightBandAndColour()
