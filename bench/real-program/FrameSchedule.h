@@ -15,6 +15,7 @@ struct FrameSchedule {
     double startMs = 0;  // on the bench's clock
     int fps = 30;
     int clipFrames = 60;
+    int keyFrameGap = 30;  // the clip's pictures from one key frame to the next
     // The sending times of pictures 0, 1, ... on the bench's clock.
     std::vector<double> sentMs;
 

@@ -40,6 +40,11 @@ PacingFigures pacingFigures(const TileCodeLooks& looks, const std::vector<FrameS
             const int step = ((shown[p].frame - shown[p - 1].frame) % schedule.clipFrames + schedule.clipFrames)
                 % schedule.clipFrames;
             figures.skipped += std::max(0, step - 1);
+            for (int over = 1; over < step; ++over) {
+                const int frame = (shown[p - 1].frame + over) % schedule.clipFrames;
+                if (frame % std::max(schedule.keyFrameGap, 1) <= 2)
+                    ++figures.skippedNearKeyFrame;
+            }
             if (step > 0)
                 ++figures.steps[std::min(step, 4) - 1];
             intervals.push_back(shown[p].seenMs - shown[p - 1].seenMs);

@@ -14,6 +14,10 @@ struct PacingFigures {
     double shownWorst = 0;     // a second, the tile that showed fewest
     // Pictures stepped over between two pictures seen, all tiles together.
     int skipped = 0;
+    // Of those, the pictures that are a key frame or one of the two after
+    // it: a key frame takes longest to send and decode, and can push its
+    // picture past its tick.
+    int skippedNearKeyFrame = 0;
     // How often the clip frame stepped on by 1, 2, 3, and 4 or more between
     // two pictures seen in a tile.
     int steps[4] = {};

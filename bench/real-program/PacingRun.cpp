@@ -95,7 +95,7 @@ std::vector<FrameSchedule> schedules(recsim::RecorderSim& sim, const BenchClock&
     stream.width = c.size.width;
     stream.height = c.size.height;
     stream.fps = kRealFps;
-    const int clipFrames = recsim::LiveStreamProducer::clipKey(stream, 0, sim.mediaOptions()).frames;
+    const recsim::VideoClipKey clip = recsim::LiveStreamProducer::clipKey(stream, 0, sim.mediaOptions());
     const double zero = clock.simulatorZeroMs(sim);
     const double preciseZero = clock.simulatorPreciseZeroMs(sim);
     std::vector<FrameSchedule> all;
@@ -105,7 +105,7 @@ std::vector<FrameSchedule> schedules(recsim::RecorderSim& sim, const BenchClock&
         std::vector<double> sent = sim.core().liveSendLog().sentMs(channel);
         for (double& ms : sent)
             ms += preciseZero;
-        all.push_back({start, kRealFps, clipFrames, std::move(sent)});
+        all.push_back({start, kRealFps, clip.frames, clip.gop, std::move(sent)});
     }
     return all;
 }
@@ -180,6 +180,8 @@ int pacingAtSizes(const VirtualDisplay& display, int seconds)
                     "", f.steps[0], f.steps[1], f.steps[2], f.steps[3], f.intervalMedianMs, f.intervalP90Ms);
         std::printf("  %15s latency median with the pictures stepped over counted as never shown: %.1f ms\n", "",
                     f.latencyMedianOfAllMs);
+        std::printf("  %15s pictures stepped over that are a key frame or one of the two after it: %d of %d\n", "",
+                    f.skippedNearKeyFrame, f.skipped);
         std::fflush(stdout);
     }
     return failures ? 1 : 0;
