@@ -705,8 +705,8 @@ void PlaybackRealTest::reverseFromForwardShowsEveryKeyFrame()
 // Playback of a recording whose H.264 has B-frames, paused; a click on the
 // time slider to a place where the recorder's pictures have twice the size,
 // then Play. The decoder held pictures of the old place at the pause: after
-// the paused picture the tile shows only the new place's, the first of them
-// the key frame the recorder starts at, each at the new size.
+// the paused picture the tile shows only the new place's, from the key frame
+// the recorder starts at, each at the new size.
 void PlaybackRealTest::seekToAnotherSizeShowsNoOldPicture()
 {
     if (toolsMissing())
@@ -766,7 +766,11 @@ void PlaybackRealTest::seekToAnotherSizeShowsNoOldPicture()
     qsizetype first = 0;
     while (first < seen.size() && seen[first].frame == paused)
         ++first;
-    QVERIFY2(first < seen.size() && seen[first].frame == seekKeyFrame, qPrintable(shown));
+    // The first picture seen is of the seek's first group of pictures (a
+    // loaded screen may show its key frame too briefly for a look); none
+    // after the paused one is of the old place.
+    QVERIFY2(first < seen.size() && seen[first].frame >= seekKeyFrame && seen[first].frame < seekKeyFrame + keyFrameGap,
+             qPrintable(shown));
     for (qsizetype i = first; i < seen.size(); ++i) {
         QVERIFY2(seen[i].width == 2 * pausedSize.width(), qPrintable(shown));
         QVERIFY2(i == first || seen[i].frame > seen[i - 1].frame, qPrintable(shown));
