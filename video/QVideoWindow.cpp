@@ -61,7 +61,7 @@ void QVideoWindow::setGeometry(int x, int y, int width, int height)
             if (m_canvas.isNull())
                 DebugOutput("setGeometry--no canvas for a tile of %dx%d\n", width, height);
         }
-        ++m_canvasDrawings;
+        m_drawnSinceSpare = QRect(0, 0, width, height);
     }
     m_x = x;
     m_y = y;

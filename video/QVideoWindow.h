@@ -162,12 +162,12 @@ private:
     void holdUnshownPicture();
     void holdUnshownPictureLocked();
     void dropHeldPictureLocked();
-    QImage& canvasToDrawLocked();
-    // An image of the canvas's size, and whether it already matches the
-    // canvas around a picture's place (so only the picture need go in).
+    QImage& canvasToDrawLocked(const QRect& area);
+    // An image of the canvas's size, and whether it matches the canvas around
+    // a picture's place but for m_drawnSinceSpare (so only the picture and
+    // that need go in).
     struct SpareCanvas {
         QImage image;
-        quint64 matchesDrawing = 0;
         QRect around;
         bool matched = false;
     };
@@ -202,8 +202,10 @@ private:
     int m_pictureWidth = 0, m_pictureHeight = 0;
     TileFrameRate m_frameRate;
     QImage m_canvas;
-    // Drawings into the canvas other than a picture's coming in, counted.
-    quint64 m_canvasDrawings = 0;
+    // Where the canvas was drawn into, other than by a picture's coming in,
+    // since the spare was kept: what a matched spare lacks. For a playback
+    // tile it is the title bar, drawn with every picture.
+    QRect m_drawnSinceSpare;
     // The next picture is scaled into a second image of the canvas's size,
     // outside the tile's lock, and then takes the canvas's place by an
     // exchange of images, with the canvas's content around the picture
@@ -211,9 +213,8 @@ private:
     // pixels, and no paint waits for a scaling. The canvas it replaced is
     // the spare for the next picture: in the steady state a tile keeps these
     // two images and no more. m_spareMatched: the spare equals the canvas
-    // outside m_spareAround as it was at m_spareMatchesDrawing drawings.
+    // outside m_spareAround and m_drawnSinceSpare.
     QImage m_spare;
-    quint64 m_spareMatchesDrawing = 0;
     QRect m_spareAround;
     bool m_spareMatched = false;
     std::atomic<bool> m_newFrame{false};

@@ -24,10 +24,11 @@ std::atomic<void (*)()> scalingHook{nullptr};
 void setTileScalingHookForTest(void (*hook)()) { scalingHook.store(hook); }
 
 // Every drawing into the canvas but a picture's coming in goes through
-// here: a spare no longer matches the canvas around its picture.
-QImage& QVideoWindow::canvasToDrawLocked()
+// here, with the area it draws in: the spare no longer matches the canvas
+// there.
+QImage& QVideoWindow::canvasToDrawLocked(const QRect& area)
 {
-    ++m_canvasDrawings;
+    m_drawnSinceSpare |= area;
     return m_canvas;
 }
 
@@ -35,7 +36,7 @@ void QVideoWindow::fillLocked(const QRect& rect, const QColor& colour)
 {
     if (m_canvas.isNull() || rect.isEmpty())
         return;
-    QPainter painter(&canvasToDrawLocked());
+    QPainter painter(&canvasToDrawLocked(rect));
     painter.fillRect(rect, colour);
 }
 
@@ -118,8 +119,10 @@ void QVideoWindow::display(int format, int width, int height, const unsigned cha
         return;
     }
     holdUnshownPictureLocked();
-    if (!spare.matched || spare.matchesDrawing != m_canvasDrawings || spare.around != scaled.target)
+    if (!spare.matched || spare.around != scaled.target)
         copyAroundHole(scaled.canvas, m_canvas, scaled.target);
+    else if (!m_drawnSinceSpare.isEmpty())
+        copyAroundHole(scaled.canvas, m_canvas, scaled.target, m_drawnSinceSpare);
     std::swap(m_canvas, scaled.canvas);
     m_newFrame = true;
     m_pictureUnshown = true;
@@ -132,7 +135,6 @@ QVideoWindow::SpareCanvas QVideoWindow::takeSpareLocked()
 {
     SpareCanvas spare;
     spare.image = std::exchange(m_spare, QImage());
-    spare.matchesDrawing = m_spareMatchesDrawing;
     spare.around = m_spareAround;
     spare.matched = m_spareMatched;
     m_spareMatched = false;
@@ -146,7 +148,10 @@ void QVideoWindow::keepSpareLocked(QImage image, const QRect& around, bool match
     if (image.isNull() || !image.isDetached() || !m_spare.isNull() || image.size() != m_canvas.size())
         return;
     m_spare = std::move(image);
-    m_spareMatchesDrawing = m_canvasDrawings;
+    // Only a matched spare starts the count afresh: one taken for a picture
+    // meanwhile still needs what was drawn since it was kept.
+    if (matched)
+        m_drawnSinceSpare = QRect();
     m_spareAround = around;
     m_spareMatched = matched;
 }

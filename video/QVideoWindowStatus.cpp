@@ -124,7 +124,9 @@ void QVideoWindow::paintStatus(const QColor& background, const QString& text)
     if (m_canvas.isNull())
         return;
     const int w = m_width, h = m_height;
-    QPainter painter(&canvasToDrawLocked());
+    // A status covers the video area and more may follow: the whole canvas
+    // counts as drawn (statuses are rare).
+    QPainter painter(&canvasToDrawLocked(m_canvas.rect()));
     painter.fillRect(QRect(QPoint(Margin, TitleBarRows), QPoint(w - 5, h - 5)), background);
     QFont font;
     font.setWeight(QFont::Bold);

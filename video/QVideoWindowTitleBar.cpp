@@ -103,7 +103,7 @@ void QVideoWindow::drawTitleBar(long long timeStamp, const char* name, float fra
         if (m_canvas.isNull())
             return;
         const int w = m_width;
-        QPainter painter(&canvasToDrawLocked());
+        QPainter painter(&canvasToDrawLocked(QRect(0, 0, w, TitleBarRows)));
         painter.fillRect(QRect(Margin, BarTop, w - 2 * Margin, BarRows), TileColours::titleBar(m_selected));
         if (stream && m_titleDetails) {
             int total = 0;

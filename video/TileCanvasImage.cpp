@@ -36,19 +36,19 @@ QImage newTileCanvas(QSize size)
     return image;
 }
 
-void copyAroundHole(QImage& to, const QImage& from, const QRect& hole)
+void copyAroundHole(QImage& to, const QImage& from, const QRect& hole, const QRect& within)
 {
     if (to.isNull() || to.size() != from.size() || to.depth() != 32 || from.depth() != 32)
         return;
-    const QRect whole = from.rect();
+    const QRect whole = within.isNull() ? from.rect() : within & from.rect();
     const QRect inside = hole & whole;
     if (inside.isEmpty()) {
         copyPart(to, from, whole);
         return;
     }
     // Above, below, left and right of the hole.
-    copyPart(to, from, QRect(0, 0, whole.width(), inside.top()));
-    copyPart(to, from, QRect(0, inside.bottom() + 1, whole.width(), whole.height() - inside.bottom() - 1));
-    copyPart(to, from, QRect(0, inside.top(), inside.left(), inside.height()));
-    copyPart(to, from, QRect(inside.right() + 1, inside.top(), whole.width() - inside.right() - 1, inside.height()));
+    copyPart(to, from, QRect(whole.left(), whole.top(), whole.width(), inside.top() - whole.top()));
+    copyPart(to, from, QRect(whole.left(), inside.bottom() + 1, whole.width(), whole.bottom() - inside.bottom()));
+    copyPart(to, from, QRect(whole.left(), inside.top(), inside.left() - whole.left(), inside.height()));
+    copyPart(to, from, QRect(inside.right() + 1, inside.top(), whole.right() - inside.right(), inside.height()));
 }

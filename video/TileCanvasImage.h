@@ -18,5 +18,6 @@ QImage newTileCanvas(QSize size);
 QImage newUnfilledTileCanvas(QSize size);
 
 // Copies `from` into `to` (32-bit images of one size) everywhere outside
-// `hole`, row by row; the hole is left as it is.
-void copyAroundHole(QImage& to, const QImage& from, const QRect& hole);
+// `hole` and inside `within` (all of it when null), row by row; the hole is
+// left as it is.
+void copyAroundHole(QImage& to, const QImage& from, const QRect& hole, const QRect& within = QRect());

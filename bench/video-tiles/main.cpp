@@ -6,6 +6,9 @@
 // Prints the CPU time per second of video (16 tiles at 30 pictures a second)
 // as a share of one core, and the ratio of the two.
 //
+// Then one playback tile over the whole screen at four times the speed,
+// its title bar drawn with every picture, likewise against plain drawing.
+//
 //   bench_video_tiles [seconds of video]      (default 10)
 
 #include "media/frame/MediaFrameData.h"
@@ -114,6 +117,60 @@ Result run(int width, int height, int seconds)
     return result;
 }
 
+// One playback tile over the playback screen's whole video area, the
+// picture at its own size in the middle, the title bar (the picture's time)
+// drawn for every picture as playback draws it, at four times 30 pictures a
+// second; against drawing the same pictures and title bars straight into
+// the screen image.
+Result runPlayback(int seconds)
+{
+    constexpr int Width = 1565, Height = 947, PictureWidth = 352, PictureHeight = 288, Speed = 4;
+    const auto data = pictures(PictureWidth, PictureHeight);
+    QWidget owner;
+    owner.resize(1920, 1080);
+    QImage screen(1920, 1080, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    TestPlaybackStream stream;
+    stream.setStatus(QBaseStream::Connected);
+    stream.keepOriginalSize = true;
+    QVideoWindow tile(&owner, QVideoWindow::PlaybackMode);
+    tile.init();
+    tile.setGeometry(0, 0, Width, Height);
+    tile.setStream(&stream);
+    tile.show();
+    tile.drawBorder();
+    tile.setSelected(true, false);
+    const int frames = seconds * Fps * Speed;
+    const long long firstStamp = 1262304000000LL;
+
+    Result result;
+    double start = cpuSeconds();
+    for (int f = 0; f < frames; ++f) {
+        tile.display(MediaOutputFormat::BGR24, PictureWidth, PictureHeight, data[f % DistinctPictures].data(),
+                     firstStamp + f * 1000 / Fps, "Camera 1");
+        if (f % Speed == 0) {
+            QPainter painter(&screen);
+            tile.paint(painter);
+        }
+    }
+    result.tiles = cpuSeconds() - start;
+
+    start = cpuSeconds();
+    const QRect target = tile.pictureRect();
+    for (int f = 0; f < frames; ++f) {
+        QPainter painter(&screen);
+        painter.fillRect(QRect(0, 0, Width, QVideoWindow::TitleBarRows), Qt::darkGray);
+        painter.drawText(QRect(8, 0, Width, QVideoWindow::TitleBarRows), Qt::AlignVCenter,
+                         QString::number(firstStamp + f * 1000 / Fps));
+        const QImage picture(data[f % DistinctPictures].data(), PictureWidth, PictureHeight, PictureWidth * 3,
+                             QImage::Format_BGR888);
+        painter.drawImage(target, picture, picture.rect());
+    }
+    result.plain = cpuSeconds() - start;
+    tile.setStream(nullptr);
+    return result;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -131,5 +188,9 @@ int main(int argc, char** argv)
                     100.0 * r.plain / seconds, r.tiles / r.plain);
     }
     std::printf("targets: ratio at most 1.20, tiles under 15%% of one core\n");
+    const Result playback = runPlayback(seconds);
+    std::printf("one playback tile of 1565x947, a 352x288 picture at its own size with its title bar, 4x speed (120 "
+                "pictures a second): tile %.1f%%, plain %.1f%% of one core, ratio %.2f\n",
+                100.0 * playback.tiles / seconds, 100.0 * playback.plain / seconds, playback.tiles / playback.plain);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "video/EventHighlightHost.h"
 #include "video/StatusFontFit.h"
 #include "video/TileFrameRate.h"
+#include "video/TileScalingTestHook.h"
 #include "video/TileTitleText.h"
 #include "video/TitleBarIcons.h"
 
@@ -77,6 +78,7 @@ private slots:
     void playbackTitleTexts_data();
     void playbackTitleTexts();
     void playbackTitleIsDrawnPerFrame();
+    void eachPlaybackPictureHasItsOwnTitle();
     void playbackTitleReadsTheLanguagesCodePage();
     void playbackTitleShowsWholeCharacters();
     void debugTitleText();
@@ -261,6 +263,57 @@ void TestTileTitle::playbackTitleIsDrawnPerFrame()
     const QImage c = t.tile.canvasCopy();
     QCOMPARE(c.copy(458, 6, 18, 19), iconOnBar(TitleIcon::Audio, true));
     QVERIFY(countOf(c, QRect(6, 3, 300, 25), White) > 50);
+}
+
+// A playback tile's pictures come in by an exchange with the spare image,
+// which holds the canvas as it was two pictures before: the title drawn
+// with each picture (its time) is the one on the canvas with it, paint or
+// no paint in between (a picture held for the next paint included).
+void TestTileTitle::eachPlaybackPictureHasItsOwnTitle()
+{
+    const long long firstStamp = 1262304000000LL;
+    const QRect bar(0, 0, 480, QVideoWindow::TitleBarRows);
+    const auto barOf = [&](long long stamp, const std::vector<unsigned char>& data) {
+        Tile fresh(QVideoWindow::PlaybackMode);
+        TestPlaybackStream stream;
+        stream.setStatus(QBaseStream::Connected);
+        fresh.tile.setStream(&stream);
+        fresh.tile.setSelected(true, false);
+        fresh.tile.display(1, 352, 240, data.data(), stamp, "Gate");
+        const QImage c = fresh.tile.canvasCopy().copy(bar);
+        fresh.tile.setStream(nullptr);
+        return c;
+    };
+    Tile t(QVideoWindow::PlaybackMode);
+    TestPlaybackStream stream;
+    stream.setStatus(QBaseStream::Connected);
+    t.tile.setStream(&stream);
+    t.tile.setSelected(true, false);
+    static QImage screen(480, 440, QImage::Format_RGB32);
+    for (int n = 0; n < 8; ++n) {
+        const std::vector<unsigned char> data = bgrPicture(352, 240, n % 2 ? Picture : QColor(20, 120, 60));
+        const long long stamp = firstStamp + 1000LL * n;
+        t.tile.display(1, 352, 240, data.data(), stamp, "Gate");
+        QVERIFY2(t.tile.canvasCopy().copy(bar) == barOf(stamp, data), qPrintable(QString::number(n)));
+        if (n % 3 != 1) {
+            QPainter painter(&screen);
+            t.tile.paint(painter);
+        }
+    }
+    // A paint while the next picture is scaled shows the held picture and
+    // lets its canvas go, which becomes the spare meanwhile: the picture
+    // being scaled still takes its own title along.
+    const std::vector<unsigned char> data = bgrPicture(352, 240, Picture);
+    const QImage expected = barOf(firstStamp + 9000, data);
+    static QVideoWindow* tile = &t.tile;
+    setTileScalingHookForTest([] {
+        QPainter painter(&screen);
+        tile->paint(painter);
+    });
+    const auto hookOff = qScopeGuard([] { setTileScalingHookForTest(nullptr); });
+    t.tile.display(1, 352, 240, data.data(), firstStamp + 9000, "Gate");  // after the unpainted eighth
+    QVERIFY(t.tile.canvasCopy().copy(bar) == expected);
+    t.tile.setStream(nullptr);
 }
 
 // The frame's name field is in the code page of the interface language.
