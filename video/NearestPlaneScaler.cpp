@@ -32,14 +32,24 @@ void NearestPlaneScaler::prepareColumns(int sourceWidth, int targetWidth)
 void NearestPlaneScaler::scale(const uint8_t* source, int sourceStride, int sourceWidth, int sourceHeight,
                                uint8_t* target, int targetStride, int targetWidth, int targetHeight)
 {
-    if (!source || !target || sourceWidth <= 0 || sourceHeight <= 0 || targetWidth <= 0 || targetHeight <= 0)
+    scaleRows(source, sourceStride, sourceWidth, sourceHeight, target, targetStride, targetWidth, targetHeight, 0,
+              targetHeight);
+}
+
+void NearestPlaneScaler::scaleRows(const uint8_t* source, int sourceStride, int sourceWidth, int sourceHeight,
+                                   uint8_t* target, int targetStride, int targetWidth, int targetHeight, int firstRow,
+                                   int rowCount)
+{
+    if (!source || !target || sourceWidth <= 0 || sourceHeight <= 0 || targetWidth <= 0 || targetHeight <= 0
+        || firstRow < 0 || rowCount <= 0 || rowCount > targetHeight - firstRow)
         return;
     prepareColumns(sourceWidth, targetWidth);
     int previousRow = -1;
     const uint8_t* previousOut = nullptr;
-    int row = sourceIndex(0, targetHeight, sourceHeight);
-    for (int y = 0; y < targetHeight; ++y) {
-        uint8_t* out = target + std::ptrdiff_t(y) * targetStride;
+    int row = sourceIndex(firstRow, targetHeight, sourceHeight);
+    for (int y = firstRow; y < firstRow + rowCount; ++y) {
+        uint8_t* out = target + std::ptrdiff_t(y - firstRow) * targetStride;
+        // The next row may lie in the next band: it is fetched all the same.
         const int nextRow = y + 1 < targetHeight ? sourceIndex(y + 1, targetHeight, sourceHeight) : row;
         if (row == previousRow) {
             // Enlarged pictures repeat rows: copy the one just made.

@@ -4,8 +4,9 @@
 // centre, the same choice PictureScaler makes for 24-bit pictures. While one
 // row is picked the source row of the next is fetched ahead, since the
 // source usually comes cold from memory and only some of its rows are read.
-// The column table (NearestColumnPicker) is kept from one call to the next
-// and changes only with the widths.
+// A plane may be scaled a band of rows at a time (the rows do not depend on
+// each other). The column table (NearestColumnPicker) is kept from one call
+// to the next and changes only with the widths.
 
 #include "video/NearestColumnPicker.h"
 
@@ -17,6 +18,10 @@ public:
     // sourceStride apart, and the target rows targetWidth, targetStride apart.
     void scale(const uint8_t* source, int sourceStride, int sourceWidth, int sourceHeight, uint8_t* target,
                int targetStride, int targetWidth, int targetHeight);
+    // Only rows [firstRow, firstRow + rowCount) of the plane scaled to
+    // targetHeight rows, row firstRow written at target.
+    void scaleRows(const uint8_t* source, int sourceStride, int sourceWidth, int sourceHeight, uint8_t* target,
+                   int targetStride, int targetWidth, int targetHeight, int firstRow, int rowCount);
 
     // The source index whose pixel covers the centre of target pixel i.
     static int sourceIndex(int i, int targetLength, int sourceLength)

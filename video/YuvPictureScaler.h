@@ -4,8 +4,10 @@
 // is scaled in YCbCr to the target size first, by nearest pixel (no
 // smoothing, as every other picture of a tile), and only then turned into
 // colour (BT.601), so the work follows the size drawn, not the picture's.
-// The scratch picture is kept from one call to the next and changes only
-// with the target size.
+// This goes a band of a few target rows at a time: only one band's scaled
+// planes are kept, and they are still in the cache when they are turned into
+// colour. The band's scratch is kept from one call to the next and changes
+// only with the target size.
 
 #include "video/NearestPlaneScaler.h"
 
@@ -25,7 +27,13 @@ public:
                   const QRect& target);
     size_t scratchBytes() const { return m_scaled.size(); }
 
+    // Target rows scaled and turned into colour at a time (even, so that
+    // each band starts its chroma pairs as one pass over all rows would).
+    static constexpr int BandRows = 16;
+
 private:
+    bool prepareScratch(size_t bytes);
+
     std::vector<uint8_t> m_scaled;
     NearestPlaneScaler m_luma;
     NearestPlaneScaler m_chroma;

@@ -3,12 +3,14 @@
 // way the row is picked (byte shuffles of sixteen pixels, or one by one for
 // the blocks shuffles cannot take), at the sizes a tile meets: enlarged,
 // shrunk a little, shrunk to less than half, and widths that leave a short
-// last block or end a shuffled load right at the row's end.
+// last block or end a shuffled load right at the row's end; whole or a band
+// of rows at a time.
 
 #include "video/NearestPlaneScaler.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -69,10 +71,20 @@ void TestNearestPlaneScaler::picksTheCoveringPixel()
     QFETCH(QSize, target);
     const std::vector<uint8_t> pixels = plane(source.width(), source.height());
     NearestPlaneScaler scaler;
-    for (int turn = 0; turn < 2; ++turn) {  // the second through the kept tables
+    // The second turn through the kept tables; the third a band of three
+    // rows at a time, each band into a scratch of its own.
+    for (int turn = 0; turn < 3; ++turn) {
         std::vector<uint8_t> out(size_t(target.width()) * target.height(), 0);
-        scaler.scale(pixels.data(), source.width(), source.width(), source.height(), out.data(), target.width(),
-                     target.width(), target.height());
+        if (turn < 2)
+            scaler.scale(pixels.data(), source.width(), source.width(), source.height(), out.data(), target.width(),
+                         target.width(), target.height());
+        for (int first = 0; turn == 2 && first < target.height(); first += 3) {
+            const int rows = std::min(3, target.height() - first);
+            std::vector<uint8_t> band(size_t(target.width()) * rows, 0);
+            scaler.scaleRows(pixels.data(), source.width(), source.width(), source.height(), band.data(),
+                             target.width(), target.width(), target.height(), first, rows);
+            std::copy(band.begin(), band.end(), out.begin() + std::ptrdiff_t(first) * target.width());
+        }
         for (int y = 0; y < target.height(); ++y) {
             const int fromY = NearestPlaneScaler::sourceIndex(y, target.height(), source.height());
             for (int x = 0; x < target.width(); ++x) {

@@ -1,10 +1,11 @@
 // The tile's painter: colour order, destination and zoom rectangles, the
-// conversion buffer, I420 pictures scaled before they become colour, and the
-// sizes it refuses.
+// conversion buffer, I420 pictures scaled before they become colour (a band
+// of rows at a time), and the sizes it refuses.
 
 #include "media/frame/MediaFrameData.h"
 #include "video/NearestPlaneScaler.h"
 #include "video/QXvVideoEngine.h"
+#include "video/YuvPictureScaler.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -50,6 +51,17 @@ std::vector<unsigned char> quadrantPicture(int width, int height, const QRect& i
     return data;
 }
 
+// The engine draws into `target`, from `zoom` of the picture when not null.
+void aim(QXvVideoEngine& engine, const QRect& target, const QRect& zoom)
+{
+    engine.setDstStartPoint(unsigned(target.x()), unsigned(target.y()));
+    engine.setDstSize(unsigned(target.width()), unsigned(target.height()));
+    if (!zoom.isNull()) {
+        engine.setSrcDZStartPoint(unsigned(zoom.x()), unsigned(zoom.y()));
+        engine.setSrcDZSize(unsigned(zoom.width()), unsigned(zoom.height()));
+    }
+}
+
 }
 
 class TestTileRenderer : public QObject {
@@ -66,6 +78,8 @@ private slots:
     void i420MatchesTheBgrPicture();
     void i420PicksTheNearestPixels_data();
     void i420PicksTheNearestPixels();
+    void i420InBandsEqualsOnePass_data();
+    void i420InBandsEqualsOnePass();
     void i420SizeChangeBetweenPictures();
     void otherPictureFormats();
     void zeroAndBadSizesAreRefused();
@@ -185,17 +199,18 @@ void TestTileRenderer::conversionBufferIsKeptForTheSameSize()
     engine.setDstSize(176, 120);
     QImage canvas = blankCanvas();
     // I420 is scaled before it becomes colour: no picture-sized copy, only
-    // the scaled picture, kept for the same destination.
+    // one band of the scaled picture, kept for the same destination.
     QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
     QCOMPARE(engine.conversionBufferBytes(), size_t(0));
-    QCOMPARE(engine.scaledPictureBytes(), size_t(176 * 120 * 3 / 2));
+    constexpr size_t Band = YuvPictureScaler::BandRows;
+    QCOMPARE(engine.scaledPictureBytes(), 176 * Band * 3 / 2);
     QCOMPARE(engine.sourceSize(), QSize(352, 240));
     QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
-    QCOMPARE(engine.scaledPictureBytes(), size_t(176 * 120 * 3 / 2));
-    engine.setDstSize(101, 61);  // odd sides: chroma rows and columns rounded up
+    QCOMPARE(engine.scaledPictureBytes(), 176 * Band * 3 / 2);
+    engine.setDstSize(101, 61);  // odd sides: chroma columns rounded up
     canvas = blankCanvas();
     QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, 352, 240, i420.data(), false), 0);
-    QCOMPARE(engine.scaledPictureBytes(), size_t(101 * 61 + 2 * 51 * 31));
+    QCOMPARE(engine.scaledPictureBytes(), 101 * Band + 2 * 51 * (Band / 2));
     // A grey I420 picture comes out grey.
     const QColor grey = canvas.pixelColor(10, 10);
     QVERIFY(qAbs(grey.red() - grey.green()) <= 2 && qAbs(grey.blue() - grey.green()) <= 2);
@@ -260,12 +275,7 @@ void TestTileRenderer::i420MatchesTheBgrPicture()
 
     const auto draw = [&](int format, const unsigned char* data) {
         QXvVideoEngine engine;
-        engine.setDstStartPoint(unsigned(target.x()), unsigned(target.y()));
-        engine.setDstSize(unsigned(target.width()), unsigned(target.height()));
-        if (!zoom.isNull()) {
-            engine.setSrcDZStartPoint(unsigned(zoom.x()), unsigned(zoom.y()));
-            engine.setSrcDZSize(unsigned(zoom.width()), unsigned(zoom.height()));
-        }
+        aim(engine, target, zoom);
         QImage canvas = blankCanvas();
         const int result = engine.display1(&canvas, unsigned(format), unsigned(w), unsigned(h), data, !zoom.isNull());
         return std::make_pair(result, canvas);
@@ -316,13 +326,8 @@ void TestTileRenderer::i420PicksTheNearestPixels()
     QCOMPARE(libyuv::I420ToARGB(py, w, pu, w / 2, pv, w / 2, whole.bits(), int(whole.bytesPerLine()), w, h), 0);
 
     QXvVideoEngine engine;
-    engine.setDstStartPoint(unsigned(target.x()), unsigned(target.y()));
-    engine.setDstSize(unsigned(target.width()), unsigned(target.height()));
+    aim(engine, target, zoom);
     const QRect source = zoom.isNull() ? QRect(0, 0, w, h) : zoom;
-    if (!zoom.isNull()) {
-        engine.setSrcDZStartPoint(unsigned(zoom.x()), unsigned(zoom.y()));
-        engine.setSrcDZSize(unsigned(zoom.width()), unsigned(zoom.height()));
-    }
     QImage canvas = blankCanvas();
     QCOMPARE(engine.display1(&canvas, MediaOutputFormat::I420, unsigned(w), unsigned(h), i420.data(), !zoom.isNull()),
              0);
@@ -340,6 +345,93 @@ void TestTileRenderer::i420PicksTheNearestPixels()
                 QFAIL(qPrintable(
                     QStringLiteral("(%1,%2) is not the picture's (%3,%4)").arg(x).arg(y).arg(fromX).arg(fromY)));
         }
+    }
+}
+
+void TestTileRenderer::i420InBandsEqualsOnePass_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("target");  // the canvas is 480x440
+    QTest::addColumn<QRect>("zoom");    // null: the whole picture
+    QTest::newRow("enlarged over many bands, clipped at an odd top row")
+        << QSize(352, 240) << QRect(5, -31, 401, 400) << QRect();
+    QTest::newRow("odd height clipped at the bottom") << QSize(352, 240) << QRect(3, 60, 472, 433) << QRect();
+    QTest::newRow("clipped at every side, odd left and top") << QSize(640, 360) << QRect(-13, -17, 507, 475) << QRect();
+    QTest::newRow("720p shrunk, odd height") << QSize(1280, 720) << QRect(4, 29, 394, 223) << QRect();
+    QTest::newRow("zoom at odd offsets, clipped at an odd top row")
+        << QSize(352, 240) << QRect(4, -9, 472, 427) << QRect(89, 61, 175, 119);
+    QTest::newRow("lower than a band, clipped at an odd top row")
+        << QSize(352, 240) << QRect(10, -3, 200, 11) << QRect();
+}
+
+// Scaled and made colour a band of rows at a time, the picture is the very
+// one that scaling all three planes whole and converting them in one pass
+// from the first row on the canvas gives: there rows pair with chroma rows
+// counted from that row, odd or not. Luma and both chroma planes differ
+// from pixel to pixel and row to row, so a band that starts one row off or
+// pairs its rows with the wrong chroma row shows, and nothing outside the
+// destination changes.
+void TestTileRenderer::i420InBandsEqualsOnePass()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, target);
+    QFETCH(QRect, zoom);
+    const int w = picture.width(), h = picture.height();
+    const int chromaW = w / 2, chromaH = h / 2;
+    std::vector<unsigned char> i420(size_t(w) * h * 3 / 2);
+    uint8_t* py = i420.data();
+    uint8_t* pu = py + w * h;
+    uint8_t* pv = pu + chromaW * chromaH;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            py[y * w + x] = uint8_t(16 + (x * 7 + y * 13) % 220);
+    for (int y = 0; y < chromaH; ++y) {
+        for (int x = 0; x < chromaW; ++x) {
+            pu[y * chromaW + x] = uint8_t(28 + (x * 11 + y * 5) % 200);
+            pv[y * chromaW + x] = uint8_t(28 + (x * 3 + y * 17) % 200);
+        }
+    }
+
+    const QRect source = zoom.isNull() ? QRect(0, 0, w, h) : zoom;
+    // The source rectangle of a plane with `divisor` pixels a sample,
+    // scaled whole to the target's size in that plane.
+    const auto scaleWhole = [&](const uint8_t* plane, int stride, int divisor) {
+        const int fromW = (source.width() + divisor - 1) / divisor, fromH = (source.height() + divisor - 1) / divisor;
+        const int toW = (target.width() + divisor - 1) / divisor, toH = (target.height() + divisor - 1) / divisor;
+        const uint8_t* first = plane + (source.y() / divisor) * stride + source.x() / divisor;
+        std::vector<uint8_t> scaled(size_t(toW) * toH);
+        for (int y = 0; y < toH; ++y)
+            for (int x = 0; x < toW; ++x)
+                scaled[size_t(y) * toW + x] = first[NearestPlaneScaler::sourceIndex(y, toH, fromH) * stride
+                                                    + NearestPlaneScaler::sourceIndex(x, toW, fromW)];
+        return scaled;
+    };
+    const std::vector<uint8_t> scaledY = scaleWhole(py, w, 1);
+    const std::vector<uint8_t> scaledU = scaleWhole(pu, chromaW, 2);
+    const std::vector<uint8_t> scaledV = scaleWhole(pv, chromaW, 2);
+    QImage expected = blankCanvas();
+    const QRect inside = target & expected.rect();
+    QVERIFY(!inside.isEmpty());
+    const int fromX = inside.x() - target.x(), fromY = inside.y() - target.y();
+    const int strideY = target.width(), strideUV = (target.width() + 1) / 2;
+    const qsizetype chromaAt = qsizetype(fromY / 2) * strideUV + fromX / 2;
+    QCOMPARE(libyuv::I420ToARGB(scaledY.data() + qsizetype(fromY) * strideY + fromX, strideY, scaledU.data() + chromaAt,
+                                strideUV, scaledV.data() + chromaAt, strideUV,
+                                expected.scanLine(inside.y()) + inside.x() * 4, int(expected.bytesPerLine()),
+                                inside.width(), inside.height()),
+             0);
+
+    QXvVideoEngine engine;
+    aim(engine, target, zoom);
+    for (int turn = 0; turn < 2; ++turn) {  // the second through the kept tables and scratch
+        QImage canvas = blankCanvas();
+        QCOMPARE(
+            engine.display1(&canvas, MediaOutputFormat::I420, unsigned(w), unsigned(h), i420.data(), !zoom.isNull()),
+            0);
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (canvas.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1,%2) differs from one pass").arg(x).arg(y)));
     }
 }
 
