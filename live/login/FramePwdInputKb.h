@@ -46,6 +46,8 @@ public:
     const Ui_FramePwdInputKb& form() const { return m_ui; }
     QTimer* cleanupTimer() const { return m_cleanupTimer; }
     CDialog* messageDialog() const { return m_dialog; }
+    // The page's background picture, null while it is let go.
+    const QPixmap& background() const { return m_background; }
     FrameInputKb_v2* textKeyboard() const { return m_textKeyboard; }
     FrameInputNumKb* numberPad() const { return m_numberPad; }
 
@@ -96,6 +98,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

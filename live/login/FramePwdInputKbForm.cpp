@@ -33,7 +33,6 @@ void FramePwdInputKb::buildForm()
                                        m_ui.textEdit, m_ui.lineEdit_Ip,  m_ui.lineEdit_Port};
     for (QWidget* widget : withArrow)
         widget->setCursor(arrow);
-    m_background.load(QString::fromLatin1(kBackground));
     connectFormSignals();
     m_navigation.install(m_ui);
     m_scaling.record(m_ui);
@@ -64,12 +63,23 @@ void FramePwdInputKb::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
 }
 
+// The background is a picture of the screen's size: loaded when the page is
+// drawn, and let go while the page is hidden behind a session. It is read
+// past the pixmap cache, which would keep it all the same.
 void FramePwdInputKb::paintEvent(QPaintEvent*)
 {
     if (!isVisible())
         return;
+    if (m_background.isNull())
+        m_background = QPixmap::fromImage(QImage(QString::fromLatin1(kBackground)));
     QPainter painter(this);
     painter.drawPixmap(rect(), m_background);
+}
+
+void FramePwdInputKb::hideEvent(QHideEvent* event)
+{
+    m_background = QPixmap();
+    QFrame::hideEvent(event);
 }
 
 int FramePwdInputKb::ChangeIpPortCheckBoxTabFocus(int state)

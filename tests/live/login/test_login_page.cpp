@@ -324,6 +324,28 @@ private slots:
         QVERIFY(fixture.log->text().contains("on_pushBtn_Ok_clicked--end\n"));
     }
 
+    // The page's background, a picture of the screen's size, is let go
+    // while a session hides the page, and drawn again when it comes back.
+    void backgroundIsKeptOnlyWhileThePageShows()
+    {
+        LoginPageFixture fixture;
+        const QImage before = fixture.page->grab().toImage();
+        // Nothing else holds it (a cache), so that letting it go frees it.
+        QVERIFY(!fixture.page->background().isNull());
+        QVERIFY(fixture.page->background().isDetached());
+        fillForSim(fixture.page);
+        QVERIFY(fixture.login());
+        QVERIFY(!fixture.page->isVisible());
+        QVERIFY(fixture.page->background().isNull());
+
+        fixture.page->show();
+        const QImage after = fixture.page->grab().toImage();
+        const QPoint outsideTheForm(20, 20);
+        QVERIFY(before.pixelColor(outsideTheForm) != fixture.page->palette().color(QPalette::Window));
+        QCOMPARE(after.pixelColor(outsideTheForm), before.pixelColor(outsideTheForm));
+        QCOMPARE(after.pixelColor(1900, 1060), before.pixelColor(1900, 1060));
+    }
+
     // A step of the build that fails: its log lines, the message where the
     // page shows one, and the objects made removed by the clean-up of a
     // failed build (500 ms later), not the longer one after a logout.
