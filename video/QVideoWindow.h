@@ -78,6 +78,11 @@ public:
     // The canvas has changed since the last paint (read by repaint timers);
     // still set after a paint that showed a held picture.
     bool hasNewFrame() const { return m_newFrame; }
+    // The last paint showed a held picture and a newer one waits: the tile
+    // runs a tick behind its camera until a paint shows that one.
+    bool behindItsCamera() const;
+    // Pictures drawn over by the next before any paint showed them.
+    int picturesDrawnOver() const;
     // The next picture runs the layout pass first.
     void requestRelayout();
     void clearLayoutPending();
@@ -218,8 +223,10 @@ private:
     QRect m_spareAround;
     bool m_spareMatched = false;
     std::atomic<bool> m_newFrame{false};
-    // A picture is in the tile that no paint has shown yet.
+    // A picture is in the canvas that no paint has shown yet and that is
+    // neither held nor counted as drawn over.
     bool m_pictureUnshown = false;
+    int m_picturesDrawnOver = 0;
     // The canvas as it was when the next picture came before a paint had
     // shown the one there: the next paint shows it, the one after the
     // current canvas. Any other change of the canvas (layout, status,
@@ -227,10 +234,12 @@ private:
     // spare.
     QImage m_heldCanvas;
     // Paints in a row that showed a held picture: the tile runs that many
-    // ticks behind its camera. Past kMostHeldPaintsInARow nothing more is
-    // held and the tile catches up (a picture is then drawn over): the
-    // ticks are only a little faster than a 30-fps camera, and a tile once
-    // behind would stay behind for seconds.
+    // ticks behind its camera. Its screen repaints it once more between two
+    // ticks to catch up (behindItsCamera); should pictures keep coming two
+    // a tick all the same, past kMostHeldPaintsInARow nothing more is held
+    // and a picture is drawn over: the ticks are only a little faster than
+    // a 30-fps camera, and a tile once behind would stay behind for
+    // seconds.
     int m_heldPaintsInARow = 0;
     static constexpr int kMostHeldPaintsInARow = 2;
     // Nothing is held while pictures come faster than paints.

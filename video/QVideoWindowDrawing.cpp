@@ -190,14 +190,15 @@ QRect QVideoWindow::engineDestination() const
     return m_painter ? m_painter->destinationRect() : QRect();
 }
 
-// The screens repaint at most once a tick, and a camera's pictures do not
-// keep to the ticks: two may come between two ticks while the tick after
-// brings none. The first of the two is held for the next paint instead of
-// being drawn over unseen; the paint after shows the second. A third before
-// the held one is shown is drawn over the second, and so is a picture that
+// The screens repaint once a tick, and a camera's pictures do not keep to
+// the ticks: two may come between two ticks while the tick after brings
+// none. The first of the two is held for the next paint instead of being
+// drawn over unseen; the paint after shows the second (the live view paints
+// a tile left behind so once more between two ticks). A third before the
+// held one is shown is drawn over the second, and so is a picture that
 // would keep the tile behind its camera for more than
-// kMostHeldPaintsInARow ticks. Pictures that come faster than the paints as
-// a rule (fast play) are never held: each paint shows the newest, so the
+// kMostHeldPaintsInARow paints. Pictures that come faster than the paints
+// as a rule (fast play) are never held: each paint shows the newest, so the
 // recording moves on evenly.
 void QVideoWindow::holdUnshownPicture()
 {
@@ -205,11 +206,30 @@ void QVideoWindow::holdUnshownPicture()
     holdUnshownPictureLocked();
 }
 
+// The picture in the canvas, about to be drawn over, is dealt with once: held,
+// or counted as drawn over (a playback picture comes here twice, before and
+// after its title is drawn).
 void QVideoWindow::holdUnshownPictureLocked()
 {
-    if (m_pictureUnshown && m_heldCanvas.isNull() && m_heldPaintsInARow < kMostHeldPaintsInARow
-        && !m_picturesPerPaint.fasterThanPaints())
+    if (!m_pictureUnshown)
+        return;
+    m_pictureUnshown = false;
+    if (m_heldCanvas.isNull() && m_heldPaintsInARow < kMostHeldPaintsInARow && !m_picturesPerPaint.fasterThanPaints())
         m_heldCanvas = m_canvas;
+    else
+        ++m_picturesDrawnOver;
+}
+
+bool QVideoWindow::behindItsCamera() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_heldPaintsInARow > 0 && m_pictureUnshown;
+}
+
+int QVideoWindow::picturesDrawnOver() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_picturesDrawnOver;
 }
 
 void QVideoWindow::dropHeldPictureLocked() { keepSpareLocked(std::exchange(m_heldCanvas, QImage()), QRect(), false); }

@@ -67,7 +67,7 @@ MainWin::~MainWin()
     for (QAction* action : streamAction)
         delete action;
     for (QTimer* timer : {autoSwitchTimer, touchAndGoTimer, zoomOutTimer, zoomInTimer, profileTimer, ptzTimer, cpuTimer,
-                          contextMenuTimer, cpuSliderTimer, checkGuestTimer, repaintTimer}) {
+                          contextMenuTimer, cpuSliderTimer, checkGuestTimer, repaintTimer, catchUpTimer}) {
         if (timer) {
             timer->stop();
             delete timer;

@@ -52,6 +52,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
@@ -278,6 +279,9 @@ public:
     QTimer* checkGuestTimer = nullptr;
     QTimer* highlightTimer = nullptr;
     QTimer* repaintTimer = nullptr;
+    // Single shot, half a tick after a repaint that left a tile behind its
+    // camera (catchUpTimeout).
+    QTimer* catchUpTimer = nullptr;
 
     // The PTZ command or digital-zoom move a held button repeats (-1 none),
     // and the zoom result that ends the move's repetition.
@@ -325,6 +329,7 @@ public slots:
     void keepFullScreen();
     void highlightTimeout();
     void repaintTimeout();
+    void catchUpTimeout();
     // Side panel: a button pressed (clicked) or released, a preset chosen.
     void doMonitorButtonActionV(int index, bool clicked, bool checked);
     void doMonitorPresetComboboxAction(int item);
@@ -513,4 +518,9 @@ private:
     mutable RectCover m_videoAreaCover;
     // Keeps repaintTimer's ticks a period apart from due time to due time.
     RepaintTicks m_repaintTicks;
+    // catchUpTimeout's repaint is under way: paintEvent paints the tiles it
+    // names, not the whole area.
+    bool m_catchingUp = false;
+    // The tiles of the current layout that run a tick behind their camera.
+    QRegion tilesBehindTheirCamera() const;
 };

@@ -12,11 +12,19 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <array>
 
 namespace {
 const QColor kAreaColour(58, 63, 72);
+
+// Whether the region holds every pixel of the rectangle (QRegion::contains
+// answers whether they overlap).
+bool holdsWhole(const QRegion& region, const QRect& rect)
+{
+    return !rect.isEmpty() && region.intersected(rect) == QRegion(rect);
+}
 
 // The margins and strips paintEvent fills around the tiles.
 std::array<QRect, 6> videoAreaMargins(const VideoArea& area)
@@ -82,28 +90,73 @@ void MainWin::repaintTimeout()
         fresh = videoWin[size_t(i)] && videoWin[size_t(i)]->hasNewFrame();
     if (fresh) {
         callRepaint();
+        if (!tilesBehindTheirCamera().isEmpty())
+            catchUpTimer->start();
     } else if (++nRepaintTick >= MainWinCounts::kIdleRepaintTicks) {
         nRepaintTick = 0;
         callRepaint();
     }
 }
 
+QRegion MainWin::tilesBehindTheirCamera() const
+{
+    QRegion behind;
+    const int tiles = std::min(std::max(currentLayoutTiles(), 1), int(videoWin.size()));
+    for (int i = 0; i < tiles; ++i) {
+        if (videoWin[size_t(i)] && videoWin[size_t(i)]->behindItsCamera())
+            behind += videoWin[size_t(i)]->paintedRect();
+    }
+    return behind;
+}
+
+// A late picture (a key frame takes longest to send and decode) can miss its
+// tick while the next one comes before the tick after: the tick shows the
+// late one and the tile runs a tick behind its camera. The ticks are only a
+// little faster than a 30-fps camera, so it would stay behind for seconds,
+// or draw a picture over to catch up. Half a tick after such a repaint the
+// tiles still behind are repainted once more, alone: each picture is shown,
+// and the tile is in step again by the next tick. Only tiles that got two
+// pictures in one tick are repainted, so no tile is painted more often than
+// its pictures come.
+void MainWin::catchUpTimeout()
+{
+    if (nCurrentMode == 1 || isHidden())
+        return;
+    const QRegion behind = tilesBehindTheirCamera();
+    if (behind.isEmpty())
+        return;
+    // The tiles' canvases cover their rectangles.
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    m_catchingUp = true;
+    repaint(behind);
+    m_catchingUp = false;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+// A catch-up repaint paints only the tiles wholly inside its region: a
+// tile's paint counts its picture as shown, also where the region clips it.
 void MainWin::paintEvent(QPaintEvent* event)
 {
     if (nCurrentMode == 1)
         return;
     const VideoArea area = videoArea();
-    if (!event->rect().contains(QPoint(area.x, area.y)))
+    // The first tile's catch-up holds the area's top-left point as well.
+    const bool wholeArea = !m_catchingUp && event->rect().contains(QPoint(area.x, area.y));
+    if (!wholeArea && !m_catchingUp)
         return;
     QPainter painter(this);
-    for (const QRect& margin : videoAreaMargins(area)) {
-        if (!margin.isEmpty())
-            painter.fillRect(margin, kAreaColour);
+    if (wholeArea) {
+        for (const QRect& margin : videoAreaMargins(area)) {
+            if (!margin.isEmpty())
+                painter.fillRect(margin, kAreaColour);
+        }
     }
     const int tiles = std::min(currentLayoutTiles(), int(videoWin.size()));
     for (int i = 0; i < tiles; ++i) {
-        if (videoWin[size_t(i)])
-            videoWin[size_t(i)]->paint(painter);
+        QVideoWindow* tile = videoWin[size_t(i)];
+        if (tile && (wholeArea || holdsWhole(event->region(), tile->paintedRect())))
+            tile->paint(painter);
     }
 }
 

@@ -230,8 +230,10 @@ bool MainWin::createTimers()
     checkGuestTimer = make(timers.checkGuestMs);
     highlightTimer = make(timers.highlightMs);
     repaintTimer = make(timers.repaintFirstMs);
-    for (QTimer* timer : {autoSwitchTimer, touchAndGoTimer, zoomOutTimer, zoomInTimer, profileTimer, ptzTimer, cpuTimer,
-                          contextMenuTimer, cpuSliderTimer, checkGuestTimer, highlightTimer, repaintTimer}) {
+    catchUpTimer = make(timers.repaintCatchUpMs);
+    for (QTimer* timer :
+         {autoSwitchTimer, touchAndGoTimer, zoomOutTimer, zoomInTimer, profileTimer, ptzTimer, cpuTimer,
+          contextMenuTimer, cpuSliderTimer, checkGuestTimer, highlightTimer, repaintTimer, catchUpTimer}) {
         if (!timer)
             return false;
     }
@@ -241,6 +243,9 @@ bool MainWin::createTimers()
     connect(checkGuestTimer, &QTimer::timeout, this, &MainWin::checkGuestTimeout);
     connect(highlightTimer, &QTimer::timeout, this, &MainWin::highlightTimeout);
     connect(repaintTimer, &QTimer::timeout, this, &MainWin::repaintTimeout);
+    catchUpTimer->setSingleShot(true);
+    catchUpTimer->setTimerType(Qt::PreciseTimer);
+    connect(catchUpTimer, &QTimer::timeout, this, &MainWin::catchUpTimeout);
     connect(contextMenuTimer, &QTimer::timeout, this, &MainWin::contextMenuTimeout);
     connectPtzTimers();
     connectCpuGovernor();

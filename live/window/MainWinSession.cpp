@@ -36,6 +36,8 @@ void MainWin::saveAndHide()
         autoSwitchTimer->stop();
     if (repaintTimer)
         repaintTimer->stop();
+    if (catchUpTimer)
+        catchUpTimer->stop();
     setLayoutTilesShown(false);
     disconnectBar();
     hide();
@@ -146,6 +148,8 @@ void MainWin::doMonitorLogout()
     }
     if (repaintTimer)
         repaintTimer->stop();
+    if (catchUpTimer)
+        catchUpTimer->stop();
     clearFocus();
     setMouseTracking(false);
     hide();

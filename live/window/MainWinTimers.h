@@ -17,6 +17,9 @@ struct MainWinTimers {
     // the next (core/RepaintTicks.h).
     int repaintFirstMs = 50;
     int repaintMs = 33;
+    // A tile left a tick behind its camera by a tick's repaint is repainted
+    // alone this long after it (half a tick).
+    int repaintCatchUpMs = 16;
     // One-second housekeeping: clock and event-log indicator.
     int checkGuestMs = 1000;
     // Blink period of the alarm highlight.

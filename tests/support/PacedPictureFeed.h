@@ -13,8 +13,11 @@
 // is a start that late. The event loop is not run meanwhile: only the run
 // lets the timer expire.
 //
-// A picture is lost when the next one is drawn into the tile before a
-// repaint showed it (the tile's new-picture flag still set).
+// A picture is lost when the next one is drawn over it before a repaint
+// showed it. Pictures may come late (a key frame, the longest to send and
+// decode), and a screen may have a second, single-shot timer that repaints
+// a tile left behind by a late picture between two ticks: it runs on the
+// same fake clock.
 
 #include "media/frame/MediaFrameData.h"
 #include "tests/support/ScreenTimers.h"
@@ -32,6 +35,13 @@
 #include <algorithm>
 #include <vector>
 
+// Every `every`-th picture of a paced feed, the first included, comes `ms`
+// late.
+struct PictureLateness {
+    int every = 0;
+    int ms = 0;
+};
+
 class PacedPictureFeed : public QObject {
 public:
     struct Result {
@@ -43,6 +53,10 @@ public:
         QList<qint64> tickUs;
         // The most repaints of the tile in one expiry.
         int mostPaintsInATick = 0;
+        // Repaints of the tile by the catch-up timer, and the most ticks in
+        // a row after which the tile ran behind its camera.
+        int catchUpPaints = 0;
+        int mostTicksBehindInARow = 0;
         // The expiries after the last picture that repainted the tile,
         // counted from 1 at the first expiry after it.
         QList<int> paintsAfterTheLastPicture;
@@ -52,11 +66,14 @@ public:
     // How long a case feeds pictures.
     static constexpr int kFeedSeconds = 5;
 
-    PacedPictureFeed(QWidget* screen, QTimer* timer, QVideoWindow* tile)
-        : m_screen(screen), m_timer(timer), m_tile(tile), m_picture(size_t(kWidth) * kHeight * 3, 0x80)
+    using Lateness = PictureLateness;
+
+    PacedPictureFeed(QWidget* screen, QTimer* timer, QVideoWindow* tile, QTimer* catchUpTimer = nullptr)
+        : m_screen(screen), m_tile(tile), m_picture(size_t(kWidth) * kHeight * 3, 0x80)
     {
-        m_activeNotifier = m_timer->bindableActive().addNotifier([this] { armed(); });
-        m_intervalNotifier = m_timer->bindableInterval().addNotifier([this] { armed(); });
+        watch(m_tick, timer);
+        if (catchUpTimer)
+            watch(m_catchUp, catchUpTimer);
         m_screen->installEventFilter(this);
     }
     ~PacedPictureFeed() override { m_screen->removeEventFilter(this); }
@@ -101,37 +118,56 @@ public:
     // costing paintCostMs, and lets the timer expire `idleTicks` more times
     // after the last picture. The pictures begin 1 ms after the first
     // expiry: the longer first period is no part of a steady stream's pace.
-    Result run(int firstMs, int fps, int seconds, int paintCostMs, int idleTicks = 0)
+    //
+    // With `late`, those pictures come that much after their time (less
+    // than a picture's period, so the pictures keep their order).
+    Result run(int firstMs, int fps, int seconds, int paintCostMs, int idleTicks = 0, Lateness late = {})
     {
         m_result = {};
         m_paintCostUs = qint64(paintCostMs) * 1000;
         m_nowUs = 0;
-        m_timer->start(firstMs);
+        const int lostBefore = m_tile->picturesDrawnOver();
+        m_tick.timer->start(firstMs);
         const int pictures = fps * seconds;
         const qint64 firstPictureUs = qint64(firstMs) * 1000 + 1000;
+        const auto pictureUs = [&](int k) {
+            const bool isLate = late.every > 0 && k % late.every == 0;
+            return firstPictureUs + qint64(k) * 1000000 / fps + (isLate ? qint64(late.ms) * 1000 : 0);
+        };
         int next = 0;
         int ticksAfterTheLast = 0;
+        int ticksBehind = 0;
         while (next < pictures || ticksAfterTheLast < idleTicks) {
-            if (!m_timer->isActive()) {
+            if (!m_tick.timer->isActive()) {
                 m_result.timerStopped = true;
                 break;
             }
-            const qint64 dueUs = m_dueUs;
-            for (; next < pictures && firstPictureUs + qint64(next) * 1000000 / fps <= dueUs; ++next)
+            const bool catchUp = m_catchUp.timer && m_catchUp.timer->isActive() && m_catchUp.dueUs < m_tick.dueUs;
+            Watched& expiring = catchUp ? m_catchUp : m_tick;
+            const qint64 dueUs = expiring.dueUs;
+            for (; next < pictures && pictureUs(next) <= dueUs; ++next)
                 feed(next);
+            m_nowUs = std::max(m_nowUs, dueUs);
+            m_paintsThisTick = 0;
+            if (catchUp) {
+                expireNow(m_catchUp.timer);
+                m_result.catchUpPaints += m_paintsThisTick;
+                continue;
+            }
             if (next >= pictures)
                 ++ticksAfterTheLast;
-            m_nowUs = std::max(m_nowUs, dueUs);
-            m_dueUs = dueUs + qint64(m_timer->interval()) * 1000;
-            if (m_dueUs < m_nowUs)
-                m_dueUs = m_nowUs + qint64(m_timer->interval()) * 1000;
+            m_tick.dueUs = dueUs + qint64(m_tick.timer->interval()) * 1000;
+            if (m_tick.dueUs < m_nowUs)
+                m_tick.dueUs = m_nowUs + qint64(m_tick.timer->interval()) * 1000;
             m_result.tickUs << m_nowUs;
-            m_paintsThisTick = 0;
-            expireNow(m_timer);
+            expireNow(m_tick.timer);
             m_result.mostPaintsInATick = std::max(m_result.mostPaintsInATick, m_paintsThisTick);
             if (ticksAfterTheLast > 0 && m_paintsThisTick > 0)
                 m_result.paintsAfterTheLastPicture << ticksAfterTheLast;
+            ticksBehind = m_tile->behindItsCamera() ? ticksBehind + 1 : 0;
+            m_result.mostTicksBehindInARow = std::max(m_result.mostTicksBehindInARow, ticksBehind);
         }
+        m_result.lost = m_tile->picturesDrawnOver() - lostBefore;
         return m_result;
     }
 
@@ -163,16 +199,29 @@ private:
     static constexpr int kWidth = 352;
     static constexpr int kHeight = 240;
 
-    void armed()
+    // A timer and when it is next due on the fake clock.
+    struct Watched {
+        QTimer* timer = nullptr;
+        qint64 dueUs = 0;
+        QPropertyNotifier activeNotifier;
+        QPropertyNotifier intervalNotifier;
+    };
+
+    void watch(Watched& watched, QTimer* timer)
     {
-        if (m_timer->isActive())
-            m_dueUs = m_nowUs + qint64(m_timer->interval()) * 1000;
+        watched.timer = timer;
+        watched.activeNotifier = timer->bindableActive().addNotifier([this, &watched] { armed(watched); });
+        watched.intervalNotifier = timer->bindableInterval().addNotifier([this, &watched] { armed(watched); });
+    }
+
+    void armed(Watched& watched)
+    {
+        if (watched.timer->isActive())
+            watched.dueUs = m_nowUs + qint64(watched.timer->interval()) * 1000;
     }
 
     void feed(int picture)
     {
-        if (m_tile->hasNewFrame())
-            ++m_result.lost;
         m_picture[size_t(picture) % m_picture.size()] ^= 0xff;
         m_tile->display(MediaOutputFormat::BGR24, kWidth, kHeight, m_picture.data(), 0, "Camera 1");
         ++m_result.fed;
@@ -181,13 +230,11 @@ private:
     }
 
     QWidget* m_screen;
-    QTimer* m_timer;
     QVideoWindow* m_tile;
     std::vector<unsigned char> m_picture;
-    QPropertyNotifier m_activeNotifier;
-    QPropertyNotifier m_intervalNotifier;
+    Watched m_tick;
+    Watched m_catchUp;
     qint64 m_nowUs = 0;
-    qint64 m_dueUs = 0;
     qint64 m_paintCostUs = 0;
     int m_paintsThisTick = 0;
     Result m_result;

@@ -470,23 +470,34 @@ void TestTileCanvas::picturesBetweenPaints_data()
     // What happens to the tile, in order: a letter draws a picture of that
     // colour (R red, G green, B blue, Y yellow), '.' is a paint, 'F' the selection
     // frame drawn, 'S' a status shown. `shown`: the picture each paint
-    // showed ('-' for no picture in the area).
+    // showed ('-' for no picture in the area); `behind`: after each paint,
+    // 'b' when the tile runs behind its camera (a newer picture waits after
+    // a held one was shown); `drawnOver`: pictures drawn over unseen.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("behind");
+    QTest::addColumn<int>("drawnOver");
     QTest::newRow("one a tick") << "R.G.B."
-                                << "RGB";
+                                << "RGB"
+                                << "---" << 0;
     QTest::newRow("two between two paints: each has its paint") << "RG.."
-                                                                << "RG";
+                                                                << "RG"
+                                                                << "b-" << 0;
     QTest::newRow("two, then one a tick again") << "RG.B.."
-                                                << "RGB";
+                                                << "RGB"
+                                                << "bb-" << 0;
     QTest::newRow("three between two paints: the middle one is lost") << "RGB.."
-                                                                      << "RB";
+                                                                      << "RB"
+                                                                      << "b-" << 1;
     QTest::newRow("two ticks behind at most, then it catches up") << "RG.B.Y."
-                                                                  << "RGY";
+                                                                  << "RGY"
+                                                                  << "bb-" << 1;
     QTest::newRow("the frame drawn meanwhile lets the held picture go") << "RGF."
-                                                                        << "G";
+                                                                        << "G"
+                                                                        << "-" << 0;
     QTest::newRow("a status over both: nothing of them is shown") << "RGS.."
-                                                                  << "--";
+                                                                  << "--"
+                                                                  << "--" << 0;
 }
 
 // Two pictures between two paints of the screen (a camera's pictures do not
@@ -496,10 +507,13 @@ void TestTileCanvas::picturesBetweenPaints()
 {
     QFETCH(QString, steps);
     QFETCH(QString, shown);
+    QFETCH(QString, behind);
+    QFETCH(int, drawnOver);
     LiveTile t(0, 0);
     const QHash<QChar, QColor> colours{
         {'R', Red}, {'G', QColor(0, 255, 0)}, {'B', QColor(0, 0, 255)}, {'Y', QColor(255, 255, 0)}};
     QString seen;
+    QString behindAfterPaints;
     for (const QChar step : steps) {
         if (colours.contains(step)) {
             show(t.tile, 352, 240, colours[step]);
@@ -516,9 +530,12 @@ void TestTileCanvas::picturesBetweenPaints()
             painter.end();
             const QColor centre = screen.pixelColor(240, 230);
             seen += colours.key(centre, '-');
+            behindAfterPaints += t.tile.behindItsCamera() ? 'b' : '-';
         }
     }
     QCOMPARE(seen, shown);
+    QCOMPARE(behindAfterPaints, behind);
+    QCOMPARE(t.tile.picturesDrawnOver(), drawnOver);
     QVERIFY(!t.tile.hasNewFrame());
 }
 

@@ -3,9 +3,13 @@
 // costing 0, 3 or 8 ms, shows every picture, because the repaint timer's
 // ticks stay 33 ms apart from due time to due time whatever the repaint
 // costs; at most one repaint a tick, and once the pictures stop, one every
-// kIdleRepaintTicks ticks. The window is logged in to the simulator in the
-// one-tile layout; its channel's stream is stopped and the test draws the
-// pictures into the tile itself.
+// kIdleRepaintTicks ticks. A late picture (a key frame) that misses its
+// tick while the next one does not leaves the tile a tick behind: half a
+// tick later the tile is repainted once more, so no picture is drawn over
+// and the tile is in step by the next tick; that repaint paints no other
+// tile. The window is logged in to the simulator in the four-tile layout;
+// the channels' streams are stopped and the test draws the pictures into
+// the tiles itself.
 #include "LiveWindowFixture.h"
 
 #include "tests/support/PacedPictureFeed.h"
@@ -16,11 +20,19 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using livewindow::LiveWindowFixture;
 
 namespace {
-constexpr int kOneTileLayout = 0;
+constexpr int kFourTileLayout = 1;
+constexpr int kTiles = 4;
+
+void drawPicture(QVideoWindow* tile, unsigned char value)
+{
+    std::vector<unsigned char> picture(size_t(352) * 240 * 3, value);
+    tile->display(MediaOutputFormat::BGR24, 352, 240, picture.data(), 0, "Camera");
+}
 }  // namespace
 
 class TestLiveRepaintPacing : public QObject {
@@ -30,31 +42,40 @@ private slots:
     void cleanupTestCase();
     void everyPictureIsShown_data();
     void everyPictureIsShown();
+    void latePicturesAreCaughtUp_data();
+    void latePicturesAreCaughtUp();
+    void catchUpPaintsOnlyTheTilesBehind();
 
 private:
     std::unique_ptr<LiveWindowFixture> m_session;
 };
 
-// One login for all cases. The channel's stream stops drawing: the
-// simulator holds its frames and the stream drops what it queued; the one
-// picture a decoding thread may still have in hand is waited out.
+// One login for all cases. The channels' streams stop drawing: the
+// simulator holds their frames and the streams drop what they queued; the
+// one picture a decoding thread may still have in hand is waited out.
 void TestLiveRepaintPacing::initTestCase()
 {
-    m_session = std::make_unique<LiveWindowFixture>(1, true, kOneTileLayout);
+    m_session = std::make_unique<LiveWindowFixture>(kTiles, true, kFourTileLayout);
     QVERIFY(m_session->login());
-    QVERIFY(m_session->everyTileShowsPictures(1));
+    QVERIFY(m_session->everyTileShowsPictures(kTiles));
     recsim::StreamFault stall;
     stall.stall = true;
     m_session->sim.setStreamFault(-1, stall);
-    QBaseStream* stream = m_session->tileStream(0);
-    stream->setEnable(false);
-    int drawn = stream->framesDrawn.load();
+    const auto framesDrawn = [this] {
+        int drawn = 0;
+        for (int i = 0; i < kTiles; ++i)
+            drawn += m_session->tileStream(i)->framesDrawn.load();
+        return drawn;
+    };
+    for (int i = 0; i < kTiles; ++i)
+        m_session->tileStream(i)->setEnable(false);
+    int drawn = framesDrawn();
     QElapsedTimer still;
     still.start();
     QVERIFY(QTest::qWaitFor(
         [&] {
-            if (stream->framesDrawn.load() != drawn) {
-                drawn = stream->framesDrawn.load();
+            if (framesDrawn() != drawn) {
+                drawn = framesDrawn();
                 still.restart();
             }
             return still.elapsed() >= kLoadedLatenessMs;
@@ -85,6 +106,71 @@ void TestLiveRepaintPacing::everyPictureIsShown()
     QVERIFY2(idle.size() >= 3, qPrintable(QStringLiteral("%1 idle repaints").arg(idle.size())));
     for (qsizetype k = 2; k < idle.size(); ++k)
         QCOMPARE(idle[k] - idle[k - 1], MainWinCounts::kIdleRepaintTicks);
+}
+
+void TestLiveRepaintPacing::latePicturesAreCaughtUp_data()
+{
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<int>("paintCostMs");
+    // The pictures drift against the 33-ms ticks, so over the run late
+    // pictures come at every place between two ticks.
+    QTest::newRow("30 fps, a key frame a second 5 ms late") << 30 << 5 << 3;
+    QTest::newRow("30 fps, a key frame a second 15 ms late") << 30 << 15 << 3;
+    QTest::newRow("30 fps, a key frame a second 25 ms late, repaint 8 ms") << 30 << 25 << 8;
+    QTest::newRow("25 fps, a key frame a second 30 ms late") << 25 << 30 << 3;
+}
+
+void TestLiveRepaintPacing::latePicturesAreCaughtUp()
+{
+    QFETCH(int, fps);
+    QFETCH(int, lateMs);
+    QFETCH(int, paintCostMs);
+    MainWin* w = m_session->window;
+    w->callRepaint();
+    const MainWinTimers& timers = mainWinTimers();
+    PacedPictureFeed feed(w, w->repaintTimer, m_session->tile(0), w->catchUpTimer);
+    constexpr int kSeconds = 8;
+    const PacedPictureFeed::Result run =
+        feed.run(timers.repaintFirstMs, fps, kSeconds, paintCostMs, 0, PacedPictureFeed::Lateness{fps, lateMs});
+    QVERIFY(!run.timerStopped);
+    QCOMPARE(run.fed, fps * kSeconds);
+    QCOMPARE(run.lost, 0);
+    QCOMPARE(run.mostPaintsInATick, 1);
+    // Each catch-up follows a late picture, and the tile is in step again by
+    // the next tick.
+    QVERIFY2(run.catchUpPaints > 0, "no late picture left the tile behind");
+    QVERIFY2(run.catchUpPaints <= kSeconds, qPrintable(QStringLiteral("%1 catch-ups").arg(run.catchUpPaints)));
+    QCOMPARE(run.mostTicksBehindInARow, 1);
+}
+
+// The first tile, whose catch-up repaint holds the video area's top-left
+// point, is caught up alone: the second tile's newer picture, which that
+// repaint does not draw, waits for the next tick rather than count as shown.
+void TestLiveRepaintPacing::catchUpPaintsOnlyTheTilesBehind()
+{
+    MainWin* w = m_session->window;
+    QVideoWindow* behind = m_session->tile(0);
+    QVideoWindow* inStep = m_session->tile(1);
+    w->callRepaint();
+    const int behindDrawnOver = behind->picturesDrawnOver();
+    const int inStepDrawnOver = inStep->picturesDrawnOver();
+    drawPicture(behind, 0x10);
+    drawPicture(behind, 0x20);
+    drawPicture(inStep, 0x30);
+    QVERIFY(expireNow(w->repaintTimer));
+    QVERIFY(behind->behindItsCamera());
+    QVERIFY(!inStep->hasNewFrame());
+    QVERIFY(w->catchUpTimer->isActive());
+    drawPicture(inStep, 0x40);
+    QVERIFY(expireNow(w->catchUpTimer));
+    QVERIFY(!behind->behindItsCamera());
+    QVERIFY(!behind->hasNewFrame());
+    QVERIFY(inStep->hasNewFrame());
+    QCOMPARE(behind->picturesDrawnOver(), behindDrawnOver);
+    QVERIFY(expireNow(w->repaintTimer));
+    QVERIFY(!inStep->hasNewFrame());
+    QCOMPARE(inStep->picturesDrawnOver(), inStepDrawnOver);
 }
 
 QTEST_MAIN(TestLiveRepaintPacing)
