@@ -1,5 +1,6 @@
 #include "playback/window/PlaybackWin.h"
 #include "playback/window/PlaybackWinFileListTestHook.h"
+#include "playback/window/PlaybackWinTimers.h"
 
 #include "core/DebugLog.h"
 #include "core/OwnSettingsNames.h"
@@ -69,8 +70,8 @@ PlaybackWin::~PlaybackWin()
     m_stopFlag = 1;
     m_searchWalk.abandon();
     delete kbFilter;
-    for (QTimer* timer :
-         {oneSecTimer, repaintTimer, speedSliderTimer, timeSliderTimer, zoomInTimer, zoomOutTimer, contextMenuTimer}) {
+    for (QTimer* timer : {oneSecTimer, repaintTimer, catchUpTimer, speedSliderTimer, timeSliderTimer, zoomInTimer,
+                          zoomOutTimer, contextMenuTimer}) {
         if (timer)
             timer->stop();
     }
@@ -157,6 +158,12 @@ bool PlaybackWin::init()
     repaintTimer->setObjectName(QStringLiteral("repaintTimer"));
     m_repaintTicks = RepaintTicks(repaintTimer);
     connect(repaintTimer, &QTimer::timeout, this, &PlaybackWin::repaintTimeout);
+    catchUpTimer = new QTimer(this);
+    catchUpTimer->setObjectName(QStringLiteral("catchUpTimer"));
+    catchUpTimer->setSingleShot(true);
+    catchUpTimer->setTimerType(Qt::PreciseTimer);
+    catchUpTimer->setInterval(playbackWinTimers().repaintCatchUpMs);
+    connect(catchUpTimer, &QTimer::timeout, this, &PlaybackWin::catchUpTimeout);
     if (videoWin->init() != 0) {
         DebugOutput("playback-Fatal error while initializing video window...\n");
         return false;

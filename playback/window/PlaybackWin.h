@@ -176,6 +176,7 @@ public slots:
     void dialogClosed(bool ok);
     void oneSecTimeout();
     void repaintTimeout();
+    void catchUpTimeout();
     void speedSliderPressed();
     void speedSliderReleased();
     void speedSliderActionTriggered(int action);
@@ -312,6 +313,9 @@ private:
     QTimer* repaintTimer = nullptr;
     // Keeps repaintTimer's ticks a period apart from due time to due time.
     RepaintTicks m_repaintTicks;
+    // Single shot, half a tick after a repaint that left the tile behind
+    // its pictures (catchUpTimeout).
+    QTimer* catchUpTimer = nullptr;
     QTimer* speedSliderTimer = nullptr;
     QTimer* timeSliderTimer = nullptr;
     QTimer* zoomInTimer = nullptr;

@@ -209,6 +209,8 @@ void PlaybackWin::leaveScreen()
     }
     if (repaintTimer)
         repaintTimer->stop();
+    if (catchUpTimer)
+        catchUpTimer->stop();
     clearFocus();
     setMouseTracking(false);
     disconnectBar();

@@ -29,6 +29,9 @@ struct PlaybackWinTimers {
     // Repaint pacing once the first repaint ran, counted from one tick's due
     // time to the next (core/RepaintTicks.h).
     int repaintAgainMs = 33;
+    // The tile left a tick behind its pictures by a tick's repaint is
+    // repainted once more this long after it (half a tick).
+    int repaintCatchUpMs = 16;
     // The decoding thread waits at most this long for a continuation file
     // of the export (the GUI thread opens it).
     int exportFileWaitMs = 10000;

@@ -122,9 +122,10 @@ void PlaybackWin::drawVideoWin(bool clear)
 
 void PlaybackWin::drawAllVideoWin(bool, bool clear) { drawVideoWin(clear); }
 
-// At most one synchronous repaint a tick, and none without a new picture.
-// The timer runs on through the repaint, so the ticks stay repaintAgainMs
-// apart; the ticks of a hidden screen end.
+// At most one synchronous repaint a tick, and none without a new picture
+// (but a catch-up of a tile left behind, catchUpTimeout). The timer runs on
+// through the repaint, so the ticks stay repaintAgainMs apart; the ticks of
+// a hidden screen end.
 void PlaybackWin::repaintTimeout()
 {
     if (isHidden()) {
@@ -133,7 +134,20 @@ void PlaybackWin::repaintTimeout()
         return;
     }
     m_repaintTicks.holdPeriod(playbackWinTimers().repaintAgainMs);
-    if (videoWin && videoWin->hasNewFrame())
+    if (videoWin && videoWin->hasNewFrame()) {
+        repaint(repaintArea());
+        if (videoWin->behindItsCamera() && catchUpTimer)
+            catchUpTimer->start();
+    }
+}
+
+// A late picture (a key frame, the longest to decode) that missed its tick
+// while the next one did not leaves the tile a tick behind: half a tick
+// after that tick it is repainted once more, so each picture is shown and
+// the tile is in step by the next tick.
+void PlaybackWin::catchUpTimeout()
+{
+    if (!isHidden() && videoWin && videoWin->behindItsCamera())
         repaint(repaintArea());
 }
 

@@ -63,8 +63,9 @@ public:
         bool timerStopped = false;
     };
 
-    // How long a case feeds pictures.
+    // How long a case feeds pictures, and a case with late ones.
     static constexpr int kFeedSeconds = 5;
+    static constexpr int kLateSeconds = 8;
 
     using Lateness = PictureLateness;
 
@@ -169,6 +170,41 @@ public:
         }
         m_result.lost = m_tile->picturesDrawnOver() - lostBefore;
         return m_result;
+    }
+
+    // Cases of late pictures: a key frame a second 5 to 30 ms late at 25 and
+    // 30 pictures a second (columns fps, lateMs and paintCostMs). The
+    // pictures drift against the ticks, so over a run the late ones come at
+    // every place between two ticks.
+    static void addLatenessRows()
+    {
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<int>("lateMs");
+        QTest::addColumn<int>("paintCostMs");
+        QTest::newRow("30 fps, a key frame a second 5 ms late") << 30 << 5 << 3;
+        QTest::newRow("30 fps, a key frame a second 15 ms late") << 30 << 15 << 3;
+        QTest::newRow("30 fps, a key frame a second 25 ms late, repaint 8 ms") << 30 << 25 << 8;
+        QTest::newRow("25 fps, a key frame a second 30 ms late") << 25 << 30 << 3;
+    }
+
+    // Runs the current row of addLatenessRows for kLateSeconds as runRow
+    // does, with the screen's catch-up timer; what is wrong, empty when
+    // nothing is: besides the faults above, no catch-up or more than one a
+    // late picture, the tile behind for two ticks in a row.
+    QString lateRowFaults(int firstMs, int periodMs)
+    {
+        QFETCH(int, fps);
+        QFETCH(int, lateMs);
+        QFETCH(int, paintCostMs);
+        const Result run = this->run(firstMs, fps, kLateSeconds, paintCostMs, 0, Lateness{fps, lateMs});
+        const QString common = faults(run, fps * kLateSeconds, firstMs, periodMs);
+        if (!common.isEmpty())
+            return common;
+        if (run.catchUpPaints == 0 || run.catchUpPaints > kLateSeconds)
+            return QStringLiteral("%1 catch-ups for %2 late pictures").arg(run.catchUpPaints).arg(kLateSeconds);
+        if (run.mostTicksBehindInARow > 1)
+            return QStringLiteral("the tile was behind for %1 ticks in a row").arg(run.mostTicksBehindInARow);
+        return {};
     }
 
     // Runs the current row of addRateAndCostRows for kFeedSeconds on a

@@ -108,40 +108,16 @@ void TestLiveRepaintPacing::everyPictureIsShown()
         QCOMPARE(idle[k] - idle[k - 1], MainWinCounts::kIdleRepaintTicks);
 }
 
-void TestLiveRepaintPacing::latePicturesAreCaughtUp_data()
-{
-    QTest::addColumn<int>("fps");
-    QTest::addColumn<int>("lateMs");
-    QTest::addColumn<int>("paintCostMs");
-    // The pictures drift against the 33-ms ticks, so over the run late
-    // pictures come at every place between two ticks.
-    QTest::newRow("30 fps, a key frame a second 5 ms late") << 30 << 5 << 3;
-    QTest::newRow("30 fps, a key frame a second 15 ms late") << 30 << 15 << 3;
-    QTest::newRow("30 fps, a key frame a second 25 ms late, repaint 8 ms") << 30 << 25 << 8;
-    QTest::newRow("25 fps, a key frame a second 30 ms late") << 25 << 30 << 3;
-}
+void TestLiveRepaintPacing::latePicturesAreCaughtUp_data() { PacedPictureFeed::addLatenessRows(); }
 
 void TestLiveRepaintPacing::latePicturesAreCaughtUp()
 {
-    QFETCH(int, fps);
-    QFETCH(int, lateMs);
-    QFETCH(int, paintCostMs);
     MainWin* w = m_session->window;
     w->callRepaint();
     const MainWinTimers& timers = mainWinTimers();
     PacedPictureFeed feed(w, w->repaintTimer, m_session->tile(0), w->catchUpTimer);
-    constexpr int kSeconds = 8;
-    const PacedPictureFeed::Result run =
-        feed.run(timers.repaintFirstMs, fps, kSeconds, paintCostMs, 0, PacedPictureFeed::Lateness{fps, lateMs});
-    QVERIFY(!run.timerStopped);
-    QCOMPARE(run.fed, fps * kSeconds);
-    QCOMPARE(run.lost, 0);
-    QCOMPARE(run.mostPaintsInATick, 1);
-    // Each catch-up follows a late picture, and the tile is in step again by
-    // the next tick.
-    QVERIFY2(run.catchUpPaints > 0, "no late picture left the tile behind");
-    QVERIFY2(run.catchUpPaints <= kSeconds, qPrintable(QStringLiteral("%1 catch-ups").arg(run.catchUpPaints)));
-    QCOMPARE(run.mostTicksBehindInARow, 1);
+    const QString faults = feed.lateRowFaults(timers.repaintFirstMs, timers.repaintMs);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 // The first tile, whose catch-up repaint holds the video area's top-left

@@ -2,7 +2,9 @@
 // PacedPictureFeed.h): its tile fed 25 or 30 pictures a second, each
 // repaint costing 0, 3 or 8 ms, shows every picture, the repaint timer's
 // ticks 33 ms apart from due time to due time; at most one repaint a tick,
-// none once the pictures stop. The screen is shown without a search, so no
+// none once the pictures stop. A late picture (a key frame) that leaves the
+// tile a tick behind is caught up half a tick later: no picture is drawn
+// over. The screen is shown without a search, so no
 // stream draws into the tile but the test.
 #include "PlaybackWindowFixture.h"
 
@@ -22,6 +24,8 @@ private slots:
     void cleanupTestCase();
     void everyPictureIsShown_data();
     void everyPictureIsShown();
+    void latePicturesAreCaughtUp_data();
+    void latePicturesAreCaughtUp();
 
 private:
     static constexpr int kIdleTicksAfterThePictures = 20;
@@ -51,6 +55,20 @@ void TestPlaybackRepaintPacing::everyPictureIsShown()
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     // The tick after the last picture shows it; the idle ones repaint nothing.
     QCOMPARE(run.paintsAfterTheLastPicture, QList<int>{1});
+}
+
+void TestPlaybackRepaintPacing::latePicturesAreCaughtUp_data() { PacedPictureFeed::addLatenessRows(); }
+
+void TestPlaybackRepaintPacing::latePicturesAreCaughtUp()
+{
+    PlaybackWin* w = m_session->window;
+    QTimer* timer = screenTimer(w, "repaintTimer");
+    QTimer* catchUp = screenTimer(w, "catchUpTimer");
+    QVERIFY(timer && catchUp);
+    const PlaybackWinTimers& timers = playbackWinTimers();
+    PacedPictureFeed feed(w, timer, w->tile(), catchUp);
+    const QString faults = feed.lateRowFaults(timers.repaintMs, timers.repaintAgainMs);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 QTEST_MAIN(TestPlaybackRepaintPacing)
