@@ -17,6 +17,7 @@
 #include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -45,6 +46,8 @@ private slots:
     void latePicturesAreCaughtUp_data();
     void latePicturesAreCaughtUp();
     void catchUpPaintsOnlyTheTilesBehind();
+    // Last: it ends the session.
+    void sessionEndedWhileATileCatchesUp();
 
 private:
     std::unique_ptr<LiveWindowFixture> m_session;
@@ -147,6 +150,27 @@ void TestLiveRepaintPacing::catchUpPaintsOnlyTheTilesBehind()
     QVERIFY(expireNow(w->repaintTimer));
     QVERIFY(!inStep->hasNewFrame());
     QCOMPARE(inStep->picturesDrawnOver(), inStepDrawnOver);
+}
+
+// The recorder ends the session (its password changed, a status event) while
+// a catch-up is due: the catch-up goes with the session's other timers, so
+// nothing paints the tiles of a session that has ended. The catch-up is
+// given a length no test runs for, so it is still due when the session ends.
+void TestLiveRepaintPacing::sessionEndedWhileATileCatchesUp()
+{
+    QPointer<MainWin> w = m_session->window;
+    QVideoWindow* behind = m_session->tile(0);
+    w->callRepaint();
+    w->catchUpTimer->setInterval(kNeverExpiresMs);
+    drawPicture(behind, 0x50);
+    drawPicture(behind, 0x60);
+    QVERIFY(expireNow(w->repaintTimer));
+    QVERIFY(w->catchUpTimer->isActive());
+    m_session->sim.setCredentials(simfixture::kUser, "changed-pw");
+    m_session->sim.pushNotify("1\n");
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->page.page->isVisible(), kReadinessWaitMs);
+    if (w)
+        QVERIFY(!w->catchUpTimer->isActive());
 }
 
 QTEST_MAIN(TestLiveRepaintPacing)
