@@ -62,14 +62,6 @@ recsim::Recording recordingOn(int channel, const QDate& day, const QTime& start,
     return r;
 }
 
-// A day of the month the calendar opens on, other than today (today's mark
-// is not the marked days' colour).
-QDate otherDayThisMonth()
-{
-    const QDate today = QDate::currentDate();
-    return today.day() > 1 ? today.addDays(-1) : today.addDays(1);
-}
-
 // The targets of the requests to that endpoint holding that text, in order.
 QList<QByteArray> targetsWith(const recsim::RecorderSim& sim, const QByteArray& path, const QByteArray& text)
 {

@@ -1,10 +1,12 @@
 // The real program under Xvfb, driven by xdotool, where a session ends or
 // the screen changes away from the happy path: Return pressed twice on
 // Login while the recorder is slow to answer; the recorder ending the
-// session while the playback screen is shown, and while a bar dialog is
-// open; M in full-screen playback. After each the program still runs, a new
-// login by keys shows moving pictures on every tile, the bar answers, and
-// the program exits cleanly; it also exits cleanly with a bar dialog open.
+// session while the playback screen is shown or plays, and while a bar
+// dialog is open; M in full-screen playback. After each the program still
+// runs, a new login by keys shows moving pictures on every tile (and, after
+// a session the recorder ended, pictures that go on moving), the bar
+// answers, and the program exits cleanly; it also exits cleanly with a bar
+// dialog open.
 #include "tests/support/RealProgramPlayback.h"
 #include "tests/support/RealProgramSteps.h"
 #include "tests/support/SixteenTileSession.h"
@@ -23,6 +25,12 @@ const QByteArray kPlaybackDrawn = "PlaybackWin::drawVideoWin:";
 // (295, 9, 41x38 in the design, the left group moved 16 to the right and
 // the playback look's 44 more).
 const QPoint kPlaybackFullScreenButton(295 + 16 + 44 + 20, 9 + 19);
+
+// The pause between two looks at the tiles after a new login.
+constexpr int kLaterLookMs = 1500;
+
+// What the program shows when the recorder ends the session.
+enum class Screen { PlaybackShown, PlaybackPlaying, DialogOpen };
 
 QString shot(const QByteArray& name)
 {
@@ -50,7 +58,9 @@ class SessionEndingsRealTest : public QObject {
 
     // Logs in again by keys from the page as it shows after a logout (the
     // focus on the address, the remembered fields filled): Tab to Login and
-    // Return. Every tile then shows moving pictures.
+    // Return. Every tile then shows moving pictures, and goes on doing so:
+    // a tile may stand still after its first pictures, so the tiles are
+    // looked at twice more, each look needing pictures that move on.
     void loginAgainByKeys(SixteenTileSession& s, const QByteArray& pictureName)
     {
         const LogFolderReader log = s.log();
@@ -59,8 +69,32 @@ class SessionEndingsRealTest : public QObject {
         waitForLogLine(log, kLoginEnd, logins + 1, 60000);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(s.tiles->waitAllAdvancing(SixteenTileSession::ownChannels(), 60000, shot(pictureName)) >= 0,
-                 "the 16 tiles show no moving pictures after the new login");
+        QVERIFY2(s.tiles->waitAllAdvancing(s.shownChannels(), 60000, shot(pictureName)) >= 0,
+                 "the tiles show no moving pictures after the new login");
+        for (int look = 1; look <= 2; ++look) {
+            QThread::msleep(kLaterLookMs);
+            QVERIFY2(s.tiles->waitAllAdvancing(s.shownChannels(), LiveRecovery::kPicturesBackMs,
+                                               shot(pictureName + "-later"))
+                         >= 0,
+                     qPrintable(QStringLiteral("a tile stands still %1 s after the new login's first pictures")
+                                    .arg(look * kLaterLookMs / 1000.0)));
+        }
+    }
+
+    // Playback of the first camera's recording: the camera tree's first
+    // camera (a step down and back up makes the calendar ask for its days),
+    // its marked day and Search; the tile's pictures move.
+    void playTheFirstCamera(SixteenTileSession& s, const RealPlaybackScreen& screen)
+    {
+        screen.click(playbackscreen::kCameraTreeBlank);
+        s.display.xdotool({"key", "--delay", "300", "Down", "Up"});
+        std::optional<QPoint> marked;
+        QVERIFY(QTest::qWaitFor([&] { return (marked = markedCalendarDay(s.display.grab())).has_value(); }, 30000));
+        screen.click(*marked);
+        screen.click(playbackscreen::kSearchButton);
+        std::optional<recsim::FrameCode> first;
+        QVERIFY(QTest::qWaitFor([&] { return (first = screen.tileCode()).has_value(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return screen.tileFrame() > first->frame; }, 10000));
     }
 
     // The bar answers: its 4-tile layout button is taken.
@@ -123,28 +157,52 @@ private slots:
     }
 
     // The recorder ends the session while the playback screen is shown,
-    // and while the About dialog is open: the login page answers keys,
-    // the next login's live view shows pictures and the bar answers.
+    // while it plays a recording, and while the About dialog is open: the
+    // login page answers keys, the next login's live view shows pictures
+    // that go on moving, and the bar answers. The playing row opens on the
+    // one tile a fresh settings file opens with, on a first camera with
+    // sound and PTZ, as the demo recorder's is.
     void recorderEndsTheSession_data()
     {
-        QTest::addColumn<bool>("inPlayback");
-        QTest::newRow("playback") << true;
-        QTest::newRow("dialog") << false;
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<SixteenTileSession::Opening>("opening");
+        QTest::newRow("playback") << Screen::PlaybackShown << SixteenTileSession::Opening::SixteenTiles;
+        QTest::newRow("dialog") << Screen::DialogOpen << SixteenTileSession::Opening::SixteenTiles;
+        QTest::newRow("playing-one-tile") << Screen::PlaybackPlaying << SixteenTileSession::Opening::OneTile;
     }
 
     void recorderEndsTheSession()
     {
-        QFETCH(bool, inPlayback);
+        QFETCH(Screen, screen);
+        QFETCH(SixteenTileSession::Opening, opening);
         const QByteArray name = QTest::currentDataTag();
         SixteenTileSession s;
         auto keepLog =
             qScopeGuard([&s, name] { s.keepLog(QStringLiteral(POMIX_STEP_SHOTS "/%1.log").arg(name.constData())); });
-        s.start(POMIX_PROGRAM, shot(name + "-first-login"));
+        const auto recordFirstCamera = [](recsim::RecorderSim& sim) {
+            sim.updateChannel(0, [](recsim::ChannelState& c) {
+                c.audio = true;
+                c.ptzCapability = 0x7F;
+                c.ptzPresets = "003xx--05456E747279";
+            });
+            recsim::Recording recording;
+            recording.channel = 0;
+            recording.start = QDateTime(otherDayThisMonth(), QTime(11, 0), Qt::UTC);
+            recording.end = recording.start.addSecs(59);
+            sim.addRecording(recording);
+            QVERIFY(sim.prepareMedia(120000));
+        };
+        s.start(POMIX_PROGRAM, shot(name + "-first-login"),
+                screen == Screen::PlaybackPlaying ? recordFirstCamera : std::function<void(recsim::RecorderSim&)>(),
+                opening);
         if (QTest::currentTestFailed())
             return;
         const LogFolderReader log = s.log();
-        if (inPlayback) {
-            RealPlaybackScreen(s.display, log, QStringLiteral(POMIX_STEP_SHOTS)).enterPlayback();
+        if (screen != Screen::DialogOpen) {
+            const RealPlaybackScreen playback(s.display, log, QStringLiteral(POMIX_STEP_SHOTS));
+            playback.enterPlayback();
+            if (screen == Screen::PlaybackPlaying && !QTest::currentTestFailed())
+                playTheFirstCamera(s, playback);
         } else {
             clickBarButton(s.display, LiveBarButton::About);
             waitForLogLine(log, "HPanel: QAboutDialog shown\n");

@@ -70,6 +70,14 @@ inline QPoint timeSliderPoint(double fraction)
 
 }  // namespace playbackscreen
 
+// A day of the month the calendar opens on, other than today (today's mark
+// is not the marked days' colour).
+inline QDate otherDayThisMonth()
+{
+    const QDate today = QDate::currentDate();
+    return today.day() > 1 ? today.addDays(-1) : today.addDays(1);
+}
+
 // The calendar's mark of a day with recordings: a background of
 // rgb(0, 208, 232). The middle of the one marked day on the screen.
 inline std::optional<QPoint> markedCalendarDay(const QImage& screen)
