@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -352,18 +354,30 @@ void QHttpMonitorStream::timeOut()
         rePlay(false);
     } else if (timer == m_watchdog) {
         m_watchdog->stop();
-        if (connectionStatus() == NotConfigured || !liveAllowed()) {
+        if (connectionStatus() == NotConfigured || !liveAllowed() || m_replayTimer->isActive()) {
             m_watchdog->start(streamTimers().liveWatchdogMs);
-        } else if (!m_replayTimer->isActive() && !m_reader.frameCompleted()) {
+        } else if (!m_reader.frameCompleted()) {
             countFailedRound();
             m_reader.clearFrameCompleted();
             rePlay(true);
             return;
         } else {
-            m_watchdog->start(streamTimers().liveWatchdogMs);
+            m_watchdog->start(watchdogLengthAfterLastFrame());
         }
         m_reader.clearFrameCompleted();
     }
+}
+
+// A round that saw frames looks again one watchdog length after the last
+// of them, not after itself: a stream that stands still just after a round
+// is given up 20 s after its last picture instead of nearly 40 s, while its
+// tile shows that picture as live.
+int QHttpMonitorStream::watchdogLengthAfterLastFrame() const
+{
+    const auto sinceLastFrame = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - m_reader.lastFrameCompletedAt());
+    const long long left = streamTimers().liveWatchdogMs - sinceLastFrame.count();
+    return int(std::clamp<long long>(left, 1, streamTimers().liveWatchdogMs));
 }
 
 void QHttpMonitorStream::myDone(bool error)

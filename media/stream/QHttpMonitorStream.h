@@ -63,6 +63,7 @@ private:
     bool endOpenRequests();
     bool liveAllowed() const { return (m_nPermission & PermissionLiveView) != 0; }
     void countFailedRound();
+    int watchdogLengthAfterLastFrame() const;
     void markConnecting();
     void parseCommandReply();
     void sendCapabilityQuery();

@@ -47,6 +47,7 @@ private slots:
     void dataConnectionsAlternate();
     void recorderCloseReconnectsQuietly();
     void stallsMakeTheChannelDisconnected();
+    void watchdogCountsFromTheLastFrame();
     void pictureNoticesOnlyWhileTheStatusNeedsThem();
     void capabilityWithPresetsQueriesPresets();
     void splitCommandRepliesAreReadWhole();
@@ -225,6 +226,56 @@ void TestLiveStream::stallsMakeTheChannelDisconnected()
     rig.sim.clearStreamFaults();
     QVERIFY(waitConnected(*stream, kReadinessWaitMs));
     QCOMPARE(stream->reconnectCount(), 0);
+}
+
+// A stream that stands still just after a round of the watchdog that saw
+// frames is asked again one watchdog length after its last frame, not two
+// rounds after it: the round looks again for what is left of the length.
+void TestLiveStream::watchdogCountsFromTheLastFrame()
+{
+    constexpr int kWatchdogMs = 60000;
+    constexpr int kStillMs = 600;
+    StreamTimers timers;
+    timers.liveWatchdogMs = kWatchdogMs;
+    setStreamTimersForTest(timers);
+    LiveRig live;
+    QVERIFY(live.connect());
+    const CodeReadingTile& tile = live.tile;
+    QHttpMonitorStream& stream = *live.stream;
+    QTimer* watchdog = screenTimer(&stream, "watchdogTimer");
+    QVERIFY(watchdog);
+    const int shown = tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return tile.count() > shown; }, kReadinessWaitMs));
+    QElapsedTimer sinceStall;
+    sinceStall.start();
+    live.stall();
+    // No picture for kStillMs: the last frame was finished before that.
+    QElapsedTimer still;
+    still.start();
+    int last = tile.count();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (tile.count() != last) {
+                last = tile.count();
+                still.restart();
+            }
+            return still.elapsed() >= kStillMs;
+        },
+        kReadinessWaitMs));
+    const qint64 stalledFor = sinceStall.elapsed();
+    QVERIFY(expireNow(watchdog));
+    QCOMPARE(stream.reconnectCount(), 0);
+    QVERIFY(watchdog->isActive());
+    QVERIFY2(watchdog->interval() <= kWatchdogMs - kStillMs, qPrintable(QString::number(watchdog->interval())));
+    // Not counted from before the last frame: that came at most a picture's
+    // time before the stall, and the machine's lateness.
+    QVERIFY2(watchdog->interval() >= kWatchdogMs - stalledFor - 40 - kLoadedLatenessMs,
+             qPrintable(QString::number(watchdog->interval())));
+    // Its end asks again on the other connection.
+    QVERIFY(expireNow(watchdog));
+    QCOMPARE(stream.reconnectCount(), 1);
+    QVERIFY(live.rig.waitForRequests("/cgi-bin/getstream.cgi", 2, kReadinessWaitMs));
+    QCOMPARE(watchdog->interval(), kWatchdogMs);
 }
 
 // A connected stream with no failed round counted is not told of each
