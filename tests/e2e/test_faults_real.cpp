@@ -18,6 +18,8 @@ using LiveRecovery::kRequestSlackMs;
 // A stream without a completed picture for a whole watchdog period is
 // reopened.
 constexpr qint64 kWatchdogMs = 20000;
+// The simulator's cameras send a picture this often (30 a second).
+constexpr qint64 kPictureIntervalMs = 1000 / 30 + 1;
 // Clock granularity between the simulator's clock and the program's timers.
 constexpr qint64 kTimerToleranceMs = 20;
 // Failed reconnect rounds after which a tile shows "Disconnected".
@@ -180,11 +182,13 @@ private slots:
         QCOMPARE(session.tiles->frameOf(second, held, held), frozen);
 
         // No completed picture for a whole watchdog period: the stream is
-        // reopened, between one and two periods after the stall began.
+        // reopened one period after its last picture, which left the
+        // simulator at most a picture's interval before the stall began.
         QTRY_VERIFY_WITH_TIMEOUT(firstLiveRequestSince(session.sim, held, stallAt) >= 0,
-                                 int(2 * kWatchdogMs + kRequestSlackMs + 5000));
+                                 int(kWatchdogMs + kRequestSlackMs + 5000));
         const qint64 reopenedAfter = firstLiveRequestSince(session.sim, held, stallAt) - stallAt;
-        QVERIFY2(reopenedAfter >= kWatchdogMs - kTimerToleranceMs && reopenedAfter <= 2 * kWatchdogMs + kRequestSlackMs,
+        QVERIFY2(reopenedAfter >= kWatchdogMs - kPictureIntervalMs - kTimerToleranceMs
+                     && reopenedAfter <= kWatchdogMs + kRequestSlackMs,
                  qPrintable(QString("reopened after %1 ms").arg(reopenedAfter)));
         for (int channel = 0; channel < SixteenTileSession::kChannels; ++channel)
             if (channel != held)
