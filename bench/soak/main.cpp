@@ -9,7 +9,7 @@
 //     delay plus slack, and the picture budget);
 //   - open file descriptors and threads after the warm-up, after the first
 //     and after the last recovery (target: the last as the first, and none
-//     above the warm-up's);
+//     above the warm-up's), without Qt's painting pool (RealProgramHealth.h);
 //   - whether the program ran to the end and exited with code 0.
 // The exit code is not 0 when a target is missed.
 //
@@ -39,7 +39,6 @@ struct SoakOptions {
 };
 
 namespace {
-
 
 struct SoakPlan {
     int warmUpSeconds = 0;
@@ -93,8 +92,9 @@ private slots:
         ProcessFigures start = readProcessFigures(pid);
         start.residentKiB = leastResidentKiB(pid, kResidentWindowMs, kResidentReadEveryMs);
         QVERIFY2(start.valid(), "the program ended during the warm-up");
-        std::printf("after warm-up: resident %.1f MiB, %d file descriptors, %d threads\n", mebibytes(start.residentKiB),
-                    start.openFiles, start.threads);
+        std::printf("after warm-up: resident %.1f MiB, %d file descriptors, %d threads (besides %d painting pool "
+                    "workers)\n",
+                    mebibytes(start.residentKiB), start.openFiles, start.threads, start.poolWorkers);
 
         ProcessFigures firstRecovery;
         for (int drop = 1; drop <= plan.drops; ++drop) {
@@ -124,8 +124,9 @@ private slots:
             // the ones every later recovery must come back to.
             if (drop == 1) {
                 firstRecovery = steadyFigures(pid);
-                std::printf("after the first recovery: %d file descriptors, %d threads\n", firstRecovery.openFiles,
-                            firstRecovery.threads);
+                std::printf("after the first recovery: %d file descriptors, %d threads (besides %d painting pool "
+                            "workers)\n",
+                            firstRecovery.openFiles, firstRecovery.threads, firstRecovery.poolWorkers);
             }
         }
 

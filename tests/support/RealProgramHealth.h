@@ -2,21 +2,45 @@
 // Figures of a running process read from /proc: resident memory, open file
 // descriptors and threads. Every figure is -1 when the process has gone or
 // /proc cannot be read.
+//
+// The thread and descriptor counts leave out the workers of Qt's global
+// thread pool, each a thread with its event loop's wake-up descriptor. The
+// raster paint engine hands parts of large image draws to that pool, so the
+// number of workers follows how many draws overlapped in the last 30 s (a
+// worker ends after that long idle) and is bounded by the pool's size: a
+// busy moment of painting is not something left open.
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
-#include <QElapsedTimer>
 #include <QThread>
 
 struct ProcessFigures {
     qint64 residentKiB = -1;
     int openFiles = -1;
     int threads = -1;
+    // Qt's pool workers, not in the two counts above.
+    int poolWorkers = -1;
 
     bool valid() const { return residentKiB >= 0 && openFiles >= 0 && threads >= 0; }
 };
+
+// The name Qt gives its thread pool's workers.
+inline constexpr char kPoolWorkerName[] = "Thread (pooled)";
+
+inline int poolWorkerCount(const QString& processBase)
+{
+    int count = 0;
+    const QStringList tasks = QDir(processBase + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile name(processBase + "/task/" + task + "/comm");
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == kPoolWorkerName)
+            ++count;
+    }
+    return count;
+}
 
 // The value of one "Name:   value kB" line of /proc/<pid>/status; -1 when absent.
 inline qint64 procStatusValue(const QByteArray& status, const QByteArray& name)
@@ -41,10 +65,12 @@ inline ProcessFigures readProcessFigures(qint64 pid)
         return figures;
     const QByteArray text = status.readAll();
     figures.residentKiB = procStatusValue(text, "VmRSS");
-    figures.threads = int(procStatusValue(text, "Threads"));
+    figures.poolWorkers = poolWorkerCount(base);
+    figures.threads = int(procStatusValue(text, "Threads")) - figures.poolWorkers;
     const QDir descriptors(base + "/fd");
     if (descriptors.exists())
-        figures.openFiles = int(descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+        figures.openFiles =
+            int(descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size()) - figures.poolWorkers;
     return figures;
 }
 
