@@ -341,7 +341,6 @@ size_t FrameReader::readPayload(const unsigned char* data, size_t length)
 void FrameReader::finishFrame()
 {
     m_frameCompleted = true;
-    m_lastFrameCompletedAt = std::chrono::steady_clock::now();
     restart();
     m_client.frameReady(m_record);
 }

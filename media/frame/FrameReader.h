@@ -10,7 +10,6 @@
 
 #include "media/frame/MediaFrameData.h"
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,9 +56,6 @@ public:
     int refusalNumber() const { return m_refusalNumber; }
     bool frameCompleted() const { return m_frameCompleted; }
     void clearFrameCompleted() { m_frameCompleted = false; }
-    // When the last frame was finished (the steady clock's epoch before
-    // any).
-    std::chrono::steady_clock::time_point lastFrameCompletedAt() const { return m_lastFrameCompletedAt; }
     MediaFrameData* pendingRecord() const { return m_record; }
 
 private:
@@ -109,5 +105,4 @@ private:
     bool m_readingRefusal = false;
     int m_refusalNumber = -1;
     bool m_frameCompleted = false;
-    std::chrono::steady_clock::time_point m_lastFrameCompletedAt;
 };

@@ -5,12 +5,12 @@
 #include "media/decode/CodecPluginInterface.h"
 #include "media/stream/ManualRecordingRequest.h"
 #include "media/stream/PtzReplies.h"
+#include "media/stream/StreamClock.h"
 #include "recorder/ProtocolTimers.h"
 
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -176,6 +176,7 @@ int QHttpMonitorStream::queryKnownFCC(const char* tag)
 
 void QHttpMonitorStream::frameReady(MediaFrameData*& record)
 {
+    m_lastFrameAt = streamClockNow();
     // Sound is handed on only while the user has the audio right on the
     // channel; otherwise the record stays here and is filled again.
     if (!CodecId::isVideo(record->codecId) && (m_nPermission & PermissionAudio) == 0)
@@ -374,8 +375,7 @@ void QHttpMonitorStream::timeOut()
 // tile shows that picture as live.
 int QHttpMonitorStream::watchdogLengthAfterLastFrame() const
 {
-    const auto sinceLastFrame = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - m_reader.lastFrameCompletedAt());
+    const auto sinceLastFrame = std::chrono::duration_cast<std::chrono::milliseconds>(streamClockNow() - m_lastFrameAt);
     const long long left = streamTimers().liveWatchdogMs - sinceLastFrame.count();
     return int(std::clamp<long long>(left, 1, streamTimers().liveWatchdogMs));
 }

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 class QTimer;
 
 class QHttpMonitorStream : public QBaseMonitorStream, private FrameReaderClient, private StreamConnectionClient {
@@ -75,6 +77,8 @@ private:
     QTimer* m_watchdog = nullptr;
     QTimer* m_commandLimit = nullptr;
     FrameReader m_reader;
+    // When the reader last finished a frame (streamClockNow).
+    std::chrono::steady_clock::time_point m_lastFrameAt;
     StreamConnections m_connections;
     bool m_commandReady = true;
     char m_commandUrl[256] = {};

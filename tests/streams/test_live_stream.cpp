@@ -4,11 +4,13 @@
 // manual recording.
 
 #include "LiveStreamFixture.h"
+#include "SimCore.h"
 #include "core/BoundedText.h"
 #include "core/SessionGlobals.h"
 #include "core/ThreadHandOver.h"
 #include "media/stream/MediaServices.h"
 #include "media/stream/MyVideoUpdateEvent.h"
+#include "media/stream/StreamClockTestHook.h"
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/media/MediaFakes.h"
 #include "tests/support/LogCapture.h"
@@ -17,8 +19,12 @@
 #include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <chrono>
 
 using namespace LiveStreamFixture;
 
@@ -228,50 +234,53 @@ void TestLiveStream::stallsMakeTheChannelDisconnected()
     QCOMPARE(stream->reconnectCount(), 0);
 }
 
+// The stream clock of the test: it stands still unless the test moves it.
+std::atomic<long long> streamClockMs{1000000};
+std::chrono::steady_clock::time_point testStreamClock()
+{
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(streamClockMs.load()));
+}
+
 // A stream that stands still just after a round of the watchdog that saw
 // frames is asked again one watchdog length after its last frame, not two
 // rounds after it: the round looks again for what is left of the length.
 void TestLiveStream::watchdogCountsFromTheLastFrame()
 {
     constexpr int kWatchdogMs = 60000;
-    constexpr int kStillMs = 600;
+    constexpr int kStillMs = 5000;
     StreamTimers timers;
     timers.liveWatchdogMs = kWatchdogMs;
     setStreamTimersForTest(timers);
+    setStreamClockForTest(&testStreamClock);
+    auto resetClock = qScopeGuard([] { resetStreamClockForTest(); });
     LiveRig live;
+    live.rig.sim.core().liveSendLog().setEnabled(true);
     QVERIFY(live.connect());
-    const CodeReadingTile& tile = live.tile;
     QHttpMonitorStream& stream = *live.stream;
     QTimer* watchdog = screenTimer(&stream, "watchdogTimer");
     QVERIFY(watchdog);
-    const int shown = tile.count();
-    QVERIFY(QTest::qWaitFor([&] { return tile.count() > shown; }, kReadinessWaitMs));
-    QElapsedTimer sinceStall;
-    sinceStall.start();
+    const int shown = live.tile.count();
+    QVERIFY(QTest::qWaitFor([&] { return live.tile.count() > shown; }, kReadinessWaitMs));
+    // Stalled, and every picture the recorder sent read: the last frame was
+    // finished at the clock's present reading. A step of the recorder's
+    // under way when the stall came may still send one, so the count must
+    // hold over several looks.
     live.stall();
-    // No picture for kStillMs: the last frame was finished before that.
-    QElapsedTimer still;
-    still.start();
-    int last = tile.count();
+    int steadyLooks = 0;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            if (tile.count() != last) {
-                last = tile.count();
-                still.restart();
-            }
-            return still.elapsed() >= kStillMs;
+            const bool allRead =
+                stream.framesReceived.load() == int(live.rig.sim.core().liveSendLog().sentMs(0).size());
+            steadyLooks = allRead ? steadyLooks + 1 : 0;
+            return steadyLooks >= 10;
         },
         kReadinessWaitMs));
-    const qint64 stalledFor = sinceStall.elapsed();
+    streamClockMs += kStillMs;
     QVERIFY(expireNow(watchdog));
     QCOMPARE(stream.reconnectCount(), 0);
     QVERIFY(watchdog->isActive());
-    QVERIFY2(watchdog->interval() <= kWatchdogMs - kStillMs, qPrintable(QString::number(watchdog->interval())));
-    // Not counted from before the last frame: that came at most a picture's
-    // time before the stall, and the machine's lateness.
-    QVERIFY2(watchdog->interval() >= kWatchdogMs - stalledFor - 40 - kLoadedLatenessMs,
-             qPrintable(QString::number(watchdog->interval())));
-    // Its end asks again on the other connection.
+    QCOMPARE(watchdog->interval(), kWatchdogMs - kStillMs);
+    // Its end asks again on the other connection, for a whole length.
     QVERIFY(expireNow(watchdog));
     QCOMPARE(stream.reconnectCount(), 1);
     QVERIFY(live.rig.waitForRequests("/cgi-bin/getstream.cgi", 2, kReadinessWaitMs));
