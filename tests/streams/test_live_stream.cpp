@@ -234,12 +234,14 @@ void TestLiveStream::stallsMakeTheChannelDisconnected()
     QCOMPARE(stream->reconnectCount(), 0);
 }
 
+namespace {
 // The stream clock of the test: it stands still unless the test moves it.
 std::atomic<long long> streamClockMs{1000000};
 std::chrono::steady_clock::time_point testStreamClock()
 {
     return std::chrono::steady_clock::time_point(std::chrono::milliseconds(streamClockMs.load()));
 }
+}  // namespace
 
 // A stream that stands still just after a round of the watchdog that saw
 // frames is asked again one watchdog length after its last frame, not two
@@ -247,6 +249,9 @@ std::chrono::steady_clock::time_point testStreamClock()
 void TestLiveStream::watchdogCountsFromTheLastFrame()
 {
     constexpr int kWatchdogMs = 60000;
+    // Time that passes while pictures come, then while the stream stands
+    // still: the length left is counted from the last picture only.
+    constexpr int kPlayingMs = 3000;
     constexpr int kStillMs = 5000;
     StreamTimers timers;
     timers.liveWatchdogMs = kWatchdogMs;
@@ -261,6 +266,10 @@ void TestLiveStream::watchdogCountsFromTheLastFrame()
     QVERIFY(watchdog);
     const int shown = live.tile.count();
     QVERIFY(QTest::qWaitFor([&] { return live.tile.count() > shown; }, kReadinessWaitMs));
+    // Pictures go on coming after the clock moved on.
+    streamClockMs += kPlayingMs;
+    const int beforeLastPictures = stream.framesReceived.load();
+    QVERIFY(QTest::qWaitFor([&] { return stream.framesReceived.load() > beforeLastPictures; }, kReadinessWaitMs));
     // Stalled, and every picture the recorder sent read: the last frame was
     // finished at the clock's present reading. A step of the recorder's
     // under way when the stall came may still send one, so the count must

@@ -8,7 +8,9 @@
 // raster paint engine hands parts of large image draws to that pool, so the
 // number of workers follows how many draws overlapped in the last 30 s (a
 // worker ends after that long idle) and is bounded by the pool's size: a
-// busy moment of painting is not something left open.
+// busy moment of painting is not something left open. The export's own
+// one-thread pool, which closes finished files, has a worker of that name
+// too, at most one.
 
 #include <QByteArray>
 #include <QDir>
@@ -30,16 +32,24 @@ struct ProcessFigures {
 // The name Qt gives its thread pool's workers.
 inline constexpr char kPoolWorkerName[] = "Thread (pooled)";
 
-inline int poolWorkerCount(const QString& processBase)
+struct ThreadCounts {
+    int own = 0;
+    int poolWorkers = 0;
+};
+
+// The process's threads from one listing of its tasks; a task that ended
+// while listed is in neither count.
+inline ThreadCounts threadCounts(const QString& processBase)
 {
-    int count = 0;
+    ThreadCounts counts;
     const QStringList tasks = QDir(processBase + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& task : tasks) {
         QFile name(processBase + "/task/" + task + "/comm");
-        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == kPoolWorkerName)
-            ++count;
+        if (!name.open(QIODevice::ReadOnly))
+            continue;
+        ++(name.readAll().trimmed() == kPoolWorkerName ? counts.poolWorkers : counts.own);
     }
-    return count;
+    return counts;
 }
 
 // The value of one "Name:   value kB" line of /proc/<pid>/status; -1 when absent.
@@ -65,8 +75,11 @@ inline ProcessFigures readProcessFigures(qint64 pid)
         return figures;
     const QByteArray text = status.readAll();
     figures.residentKiB = procStatusValue(text, "VmRSS");
-    figures.poolWorkers = poolWorkerCount(base);
-    figures.threads = int(procStatusValue(text, "Threads")) - figures.poolWorkers;
+    const ThreadCounts threads = threadCounts(base);
+    if (threads.own == 0)
+        return figures;
+    figures.threads = threads.own;
+    figures.poolWorkers = threads.poolWorkers;
     const QDir descriptors(base + "/fd");
     if (descriptors.exists())
         figures.openFiles =
