@@ -1,4 +1,5 @@
 #include "core/OwnSettingsNames.h"
+#include "core/OwnSettingsNamesTestHook.h"
 
 #include <algorithm>
 #include <mutex>
@@ -32,6 +33,17 @@ Declarations& declarations()
     return all;
 }
 
+struct UndeclaredWrites {
+    std::mutex mutex;
+    std::vector<std::string> names;
+};
+
+UndeclaredWrites& undeclaredWrites()
+{
+    static UndeclaredWrites writes;
+    return writes;
+}
+
 void add(Declaration declaration)
 {
     Declarations& all = declarations();
@@ -63,4 +75,31 @@ bool isOwnSettingsName(const char* group, const char* name)
     return std::any_of(all.list.begin(), all.list.end(), [group, name](const Declaration& declaration) {
         return declaration.group == group && declaration.declares(name);
     });
+}
+
+void noteSettingsWrite(const char* group, const char* section, const char* key)
+{
+    if (group == nullptr || key == nullptr)
+        return;
+    if (isOwnSettingsName(group, key) && (section == nullptr || isOwnSettingsName(group, section)))
+        return;
+    std::string name = std::string(group) + "/" + (section != nullptr ? std::string(section) + "/" : "") + key;
+    UndeclaredWrites& writes = undeclaredWrites();
+    std::lock_guard<std::mutex> guard(writes.mutex);
+    if (std::find(writes.names.begin(), writes.names.end(), name) == writes.names.end())
+        writes.names.push_back(std::move(name));
+}
+
+std::vector<std::string> undeclaredSettingsWritesForTest()
+{
+    UndeclaredWrites& writes = undeclaredWrites();
+    std::lock_guard<std::mutex> guard(writes.mutex);
+    return writes.names;
+}
+
+void clearUndeclaredSettingsWritesForTest()
+{
+    UndeclaredWrites& writes = undeclaredWrites();
+    std::lock_guard<std::mutex> guard(writes.mutex);
+    writes.names.clear();
 }

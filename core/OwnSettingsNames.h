@@ -21,3 +21,9 @@ public:
 bool isOwnSettingsGroup(const char* group);
 // Whether an owner of that group declared the name.
 bool isOwnSettingsName(const char* group, const char* name);
+
+// Called by the settings writer for each value it sets: a name no owner
+// declared (the group, the section or the key) would be lost when the file
+// is over its cap; such writes are kept for the tests to see
+// (core/OwnSettingsNamesTestHook.h).
+void noteSettingsWrite(const char* group, const char* section, const char* key);

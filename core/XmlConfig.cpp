@@ -4,6 +4,7 @@
 #include "core/AtomicFile.h"
 #include "core/BoundedText.h"
 #include "core/DebugLog.h"
+#include "core/OwnSettingsNames.h"
 #include "core/SettingsDocument.h"
 #include "core/SettingsFileSaves.h"
 #include "core/XmlSalvage.h"
@@ -285,13 +286,13 @@ namespace {
 
 // The settings with the value set, as the bytes to save; empty when the
 // value may not be set (see xmlcfg_set_data).
-std::string withValueSet(const char* path, const char* value, const char* group, const char* section,
-                         const char* key)
+std::string withValueSet(const char* path, const char* value, const char* group, const char* section, const char* key)
 {
     if (path == nullptr || !isValidName(group) || !isValidName(key) || (section != nullptr && !isValidName(section)))
         return {};
     if (value == nullptr)
         value = "";
+    noteSettingsWrite(group, section, key);
 
     const SettingsRead read = readSettingsDocument(path);
     if (!mayReplace(read.outcome))

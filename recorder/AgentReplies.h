@@ -16,6 +16,7 @@ enum class AgentRequest;
 struct InitInfoCamera {
     std::string umsid, host1, host2, user, password;
     int port1 = 0, port2 = 0;
+    bool operator==(const InitInfoCamera&) const = default;
 };
 struct InitInfoReply {
     bool hasName = false, hasVersion = false, hasBuild = false;
@@ -26,6 +27,7 @@ struct InitInfoReply {
     bool hasChannelCount = false;
     bool separatorOk = false;
     std::vector<InitInfoCamera> cameras;  // as many as were read before a stop
+    bool operator==(const InitInfoReply&) const = default;
 };
 void readInitInfoReply(CHttpTran& tran, const int* stop, InitInfoReply* reply);
 // Applies identity and channel count (remaking the records when the count

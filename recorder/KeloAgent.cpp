@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "core/ThreadHandOver.h"
+#include "recorder/AgentReplies.h"
 #include "recorder/AgentRequests.h"
 #include "recorder/CHttpTran.h"
 #include "recorder/NotifyService.h"
@@ -99,15 +100,17 @@ KeloAgent::ChannelCountReading KeloAgent::channelCountReading() const
     ChannelCountReading reading;
     reading.count = m_nChannelCount.load();
     reading.read = m_bChannelCountRead.load();
+    reading.detailsRead = m_bDetailsRead;
     reading.detailsCount = m_nDetailsCount;
-    reading.reading = m_nReading;
+    reading.number = m_nCountNumber;
     return reading;
 }
 
-void KeloAgent::finishReading()
+void KeloAgent::publishCount(int count, bool read)
 {
-    QMutexLocker guard(&m_dataMutex);
-    ++m_nReading;
+    m_nChannelCount.store(count);
+    m_bChannelCountRead.store(read);
+    ++m_nCountNumber;
 }
 
 void KeloAgent::xEmptyCameraList()

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,19 +45,24 @@ public:
     // line (the count then reads 0 though the recorder may have channels),
     // until the next reading that names it.
     bool channelCountRead() const { return m_bChannelCountRead.load(); }
-    // The count, its read state and the count of the recorder's details
+    // The count, its read state and what the recorder's details named,
     // taken together under the data mutex (they change together there);
     // reading them one by one may mix two readings.
     struct ChannelCountReading {
         int count = 0;
         bool read = false;
-        // The count the last details read whole named (their count line
-        // and the line after it), -1 while no details were read whole.
+        // Whether details were read whole (their separator line came), and
+        // the count the last of them that named one named (-1: none did).
+        bool detailsRead = false;
         int detailsCount = -1;
-        // Goes up with every reading of the recorder's status (the initial
-        // one and each status cycle): two readings that agree have two
-        // different numbers.
-        unsigned reading = 0;
+        // Goes up with every reply that sets the count (the details and
+        // each status line), in the same lock as the count: two readings
+        // with different numbers are two replies of the recorder.
+        unsigned number = 0;
+        // The count the recorder named for its cameras: the details' count,
+        // else, when details read whole named none, the status line's; -1
+        // while it named none.
+        int namedCount() const { return detailsCount >= 0 ? detailsCount : detailsRead && read ? count : -1; }
     };
     ChannelCountReading channelCountReading() const;
     int serverIndex() const { return m_nServerIndex; }
@@ -116,9 +122,20 @@ private:
     std::atomic<int> m_nChannelCount{0};
     std::atomic<bool> m_bChannelCountRead{false};
     // Under the data mutex (see ChannelCountReading).
+    bool m_bDetailsRead = false;
     int m_nDetailsCount = -1;
-    unsigned m_nReading = 0;
-    void finishReading();
+    unsigned m_nCountNumber = 0;
+    // Goes up when details read whole differ from the ones before; the
+    // last ones read whole are kept to tell.
+    unsigned m_nDetailsChanges = 0;
+    std::unique_ptr<InitInfoReply> m_pLastDetails;
+    // Under the data mutex: a reply set the count.
+    void publishCount(int count, bool read);
+    // Status cycles since the details were last asked for (agent thread).
+    int m_nCyclesSinceDetails = 0;
+    bool detailsWanted(const ChannelCountReading& reading);
+    // The count of details changes, under the data mutex.
+    unsigned detailsChanges() const;
     std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bConnected{false};
     int m_nStop = 0;  // shared with every CHttpTran of the agent as abort flag

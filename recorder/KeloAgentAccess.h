@@ -26,16 +26,26 @@ struct KeloAgentAccess {
     }
     // Under the data mutex.
     static void remakeChannels(KeloAgent* agent, int count) { agent->remakeChannels(count); }
-    // Under the data mutex.
-    static void setChannelCount(KeloAgent* agent, int count)
-    {
-        agent->m_nChannelCount.store(count);
-        agent->m_bChannelCountRead.store(true);
-    }
+    // Under the data mutex: a reply named this count (a new reading).
+    static void setChannelCount(KeloAgent* agent, int count) { agent->publishCount(count, true); }
     // Under the data mutex: whether the last reading named the count.
     static void setChannelCountRead(KeloAgent* agent, bool read) { agent->m_bChannelCountRead.store(read); }
-    // Under the data mutex: the details named this count whole.
-    static void setDetailsCount(KeloAgent* agent, int count) { agent->m_nDetailsCount = count; }
+    // Under the data mutex: a reply set the count and whether it named it.
+    static void publishCount(KeloAgent* agent, int count, bool read) { agent->publishCount(count, read); }
+    // Under the data mutex: details read whole, with the count they named
+    // (-1: none); the count itself and its reading are set apart. Counts
+    // the details that differ from the last ones read whole.
+    static void setDetailsRead(KeloAgent* agent, const InitInfoReply& reply)
+    {
+        agent->m_bDetailsRead = true;
+        if (reply.hasChannelCount)
+            agent->m_nDetailsCount = reply.channelCount;
+        if (agent->m_pLastDetails && *agent->m_pLastDetails == reply)
+            return;
+        agent->m_pLastDetails = std::make_unique<InitInfoReply>(reply);
+        ++agent->m_nDetailsChanges;
+    }
+
     // Under the data mutex.
     static std::string& serverName(KeloAgent* agent) { return agent->m_strServerName; }
     static int* stopFlag(KeloAgent* agent) { return &agent->m_nStop; }

@@ -223,11 +223,10 @@ bool applyInitInfoReply(KeloAgent* agent, const InitInfoReply& reply)
     if (reply.channelCount != static_cast<int>(agent->m_vChannels.size())
         || reply.channelCount != agent->channelCount())
         KeloAgentAccess::remakeChannels(agent, reply.channelCount);
-    KeloAgentAccess::setChannelCountRead(agent, reply.hasChannelCount);
+    KeloAgentAccess::publishCount(agent, reply.channelCount, reply.hasChannelCount);
     if (!reply.separatorOk)
         return false;
-    if (reply.hasChannelCount)
-        KeloAgentAccess::setDetailsCount(agent, reply.channelCount);
+    KeloAgentAccess::setDetailsRead(agent, reply);
     for (size_t i = 0; i < reply.cameras.size() && i < agent->m_vChannels.size(); ++i) {
         KeloChannelStatus* record = agent->m_vChannels[i];
         const InitInfoCamera& camera = reply.cameras[i];

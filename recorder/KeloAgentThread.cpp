@@ -95,6 +95,25 @@ int KeloAgent::readNotifyLines(CHttpTran* tran, bool* changed, bool* reread)
     return code;
 }
 
+// Details never read whole (a recorder still starting refuses them) are
+// asked for again each cycle: until then the count is not the recorder's,
+// and its cameras have no records. Details read whole that named no count
+// are asked for again now and then.
+bool KeloAgent::detailsWanted(const ChannelCountReading& reading)
+{
+    if (!reading.detailsRead)
+        return true;
+    if (reading.detailsCount >= 0)
+        return false;
+    return ++m_nCyclesSinceDetails >= ProtocolCounts::kCountlessDetailsCycles;
+}
+
+unsigned KeloAgent::detailsChanges() const
+{
+    QMutexLocker guard(const_cast<QMutex*>(&m_dataMutex));
+    return m_nDetailsChanges;
+}
+
 void KeloAgent::processCycle(bool changed, bool reread)
 {
     bool serverChanges[MyServerStatusUpdateEvent::kServerChangeCount] = {};
@@ -102,17 +121,19 @@ void KeloAgent::processCycle(bool changed, bool reread)
     bool statusChanged = false;
     bool cameraChanged = false;
 
-    // Details never read whole (a recorder still starting refuses them) are
-    // asked for again each cycle: until then the count is not the
-    // recorder's, and its cameras have no records.
     const ChannelCountReading before = channelCountReading();
-    if (!reread && before.detailsCount < 0) {
+    const bool recorderAsked = reread;
+    if (!reread && detailsWanted(before)) {
         DebugOutput("Retry GetInitInfo\n");
         reread = true;
     }
     if (reread) {
+        m_nCyclesSinceDetails = 0;
         DebugOutput("bGetInitInfo for server %d\n", m_nServerIndex);
-        if (GetInitInfo(this)) {
+        const unsigned detailsBefore = detailsChanges();
+        // Details asked for again on the agent's own account that answer
+        // as before change nothing and post nothing.
+        if (GetInitInfo(this) && (recorderAsked || detailsChanges() != detailsBefore)) {
             changed = true;
             if (m_bCapabilitiesOk)
                 m_bCapabilitiesOk = GetCapabilities(this);
@@ -147,7 +168,6 @@ void KeloAgent::processCycle(bool changed, bool reread)
     // second reading that agrees before it stops every camera.
     if (before.count > 0 && channelCount() == 0)
         m_bServerStatusOk = false;
-    finishReading();
 
     auto* event = new MyServerStatusUpdateEvent;
     if (m_bReconnected && m_bCameraStatusOk && m_bServerStatusOk && m_bCapabilitiesOk) {
@@ -202,7 +222,6 @@ void KeloAgent::run()
         m_bControlAuthOk = GetControlAuth(this);
         DebugOutput("%s", m_bControlAuthOk ? "GetControlAuth--ok\n" : "GetControlAuth--fail\n");
     }
-    finishReading();
 
     int failures = 0;
     while (!stopRequested()) {

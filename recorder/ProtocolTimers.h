@@ -53,6 +53,9 @@ constexpr int kMaxListingEntries = 100000;
 // Readings of the initial information at the start of an agent thread
 // before it goes on without it.
 constexpr int kInitInfoAttempts = 3;
+// Status cycles between two asks for details that were read whole but named
+// no channel count (details never read whole are asked for every cycle).
+constexpr int kCountlessDetailsCycles = 5;
 }
 
 // The long timers of the live and playback streams. The program always runs

@@ -220,6 +220,8 @@ void readOptions(MonitorSetting& s)
     s.bEventHighlight = xmlcfg_get_bool(file, false, kGroup, "event_highlight");
 }
 
+bool readAutoSwitch() { return xmlcfg_get_bool(settingsFile().constData(), false, kGroup, "auto_switch"); }
+
 void resetArrangement(const LayoutArrangement& tables)
 {
     for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
@@ -233,7 +235,7 @@ void resetArrangement(const LayoutArrangement& tables)
     }
 }
 
-bool readArrangement(const LayoutArrangement& tables, int filter)
+bool readArrangement(const LayoutArrangement& tables, int filter, bool rewrite)
 {
     resetArrangement(tables);
     bool good = true;
@@ -242,7 +244,8 @@ bool readArrangement(const LayoutArrangement& tables, int filter)
     if (!good) {
         DebugOutput("reset is 1\n");
         resetArrangement(tables);
-        writeDefaultSections(tables, filter);
+        if (rewrite)
+            writeDefaultSections(tables, filter);
     }
     logArrangement(tables);
     return good;

@@ -46,8 +46,11 @@ void readOptions(MonitorSetting& setting);
 // Identity order, modes 0, pages and tiles 0 in every layout.
 void resetArrangement(const LayoutArrangement& tables);
 // Fills the tables from the sections of `filter`; on a fault resets them,
-// rewrites that filter's sections and returns false.
-bool readArrangement(const LayoutArrangement& tables, int filter);
+// rewrites that filter's sections (unless rewrite is false) and returns
+// false.
+bool readArrangement(const LayoutArrangement& tables, int filter, bool rewrite = true);
+// The stored sequential mode.
+bool readAutoSwitch();
 // Logs each layout's channel order.
 void logArrangement(const LayoutArrangement& tables);
 

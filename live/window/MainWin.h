@@ -380,7 +380,9 @@ private:
     // init's parts.
     bool startAgent();
     bool waitForAgent(KeloAgent* agent);
-    bool sizeLayoutTables();
+    // The layout tables for that many channels, in identity order; on a
+    // failure the tables stay as they were.
+    bool sizeLayoutTables(int channels);
     bool createTiles();
     void createSidePanel();
     bool createTimers();
@@ -407,9 +409,10 @@ private:
     // whole) takes the channels its details name once they are read: the
     // layout tables, the settings' channel orders, the streams and their
     // connections. False when the session ended meanwhile.
-    bool growSession(const QPointer<MainWin>& self, unsigned serial, int channels);
+    enum class Growth { Grown, Failed, SessionEnded };
+    Growth growSession(const QPointer<MainWin>& self, unsigned serial, int channels);
     // Whether a reading that names no channel is the second that agrees.
-    bool dropOfEveryChannelConfirmed(unsigned reading);
+    bool dropOfEveryChannelConfirmed(unsigned readingNumber);
     // The window is gone, or a logout ended the session of that serial.
     static bool sessionEnded(const QPointer<MainWin>& self, unsigned serial);
 
@@ -462,8 +465,9 @@ private:
     // A waiting PTZ zoom command from the wheel is in flight.
     bool m_wheelCommandBusy = false;
 
-    // Streams: retire (deleteLater) every stream and empty the list.
-    void retireStreams();
+    // Streams: retire (deleteLater) the streams from first on and take them
+    // off the list.
+    void retireStreams(int first = 0);
     void stopSessionTimers();
     void logProfileSummary() const;
 
@@ -477,6 +481,16 @@ private:
     void applyDisplayModes(int layout);
     void startAutoSwitchTimer();
     LayoutArrangement layoutArrangement();
+    // The stored arrangement of the channels (orders, display modes, pages,
+    // tiles, sequential mode) follows the session's count: it is read and
+    // written only while that count is known and not 0.
+    bool arrangementFollowsCount() const { return m_countKnown && nTotalChannel > 0; }
+    // Reads the stored arrangement into the tables; a stored one that does
+    // not fit is rewritten only when rewrite is true.
+    void readStoredArrangement(bool rewrite);
+    void keepLayoutInt(int layout, const char* key, int value);
+    void keepLayoutList(int layout, const char* key, const int* values, int count);
+    void keepAutoSwitch();
     // Stores an option and writes its key when it changes; false when the
     // settings file could not be saved (the option is in force anyway).
     bool storeOption(bool& field, bool on, const char* key);
@@ -489,9 +503,13 @@ private:
     static constexpr int kChannelsNotKnown = -1;
     int m_reportedChannels = kChannelsNotKnown;
     int m_presentChannels = kChannelsNotKnown;
-    // The login took its count from details read whole; until then the
-    // session grows to the count the recorder's details name.
-    bool m_sessionSized = false;
+    // The login took its count from the recorder's details; without it the
+    // session grows to each larger count the recorder names.
+    bool m_loginCounted = false;
+    // The session's count is one the recorder named (by the login or by a
+    // growth); until then, and while it has no channel, the stored
+    // arrangement of the channels is neither checked nor written.
+    bool m_countKnown = false;
     // The agent's reading that named no channel while channels were
     // present, waiting for a second one that agrees.
     bool m_zeroReadingSeen = false;

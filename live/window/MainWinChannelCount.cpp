@@ -5,9 +5,9 @@
 // its channel again and reconnects. Channels beyond the login's count wait
 // for the next login, which sizes the layout tables, the settings' channel
 // orders and the streams for them: growing them under a running layout
-// would move pages and tiles under the user. A login that could not read the
-// recorder's details whole sized nothing, though: its session takes the
-// channels the details name as soon as they are read.
+// would move pages and tiles under the user. A login whose details named no
+// count, though, sized nothing the recorder stood by: its session takes each
+// larger count the recorder names as soon as it is read.
 #include "live/window/MainWin.h"
 
 #include "core/DebugLog.h"
@@ -28,14 +28,18 @@ bool MainWin::applyChannelCount(const QPointer<MainWin>& self, unsigned serial, 
     if (!agent || m_presentChannels == kChannelsNotKnown)
         return true;
     KeloAgent::ChannelCountReading reading = agent->channelCountReading();
-    if (!m_sessionSized && reading.detailsCount >= 0) {
-        m_sessionSized = true;
-        const int named = std::clamp(reading.detailsCount, 0, kEventChannels);
+    const int named = std::min(reading.namedCount(), kEventChannels);
+    if (!m_loginCounted && named >= 0 && (named > nTotalChannel || !m_countKnown)) {
         if (named > nTotalChannel) {
-            if (!growSession(self, serial, named))
+            const Growth growth = growSession(self, serial, named);
+            if (growth == Growth::SessionEnded)
                 return false;
+            if (growth == Growth::Failed)
+                return true;
             *applied = true;
             reading = agent->channelCountReading();
+        } else {
+            m_countKnown = true;
         }
     }
     if (!reading.read)
@@ -45,7 +49,7 @@ bool MainWin::applyChannelCount(const QPointer<MainWin>& self, unsigned serial, 
         m_zeroReadingSeen = false;
         return true;
     }
-    if (reported == 0 && m_presentChannels > 0 && !dropOfEveryChannelConfirmed(reading.reading))
+    if (reported == 0 && m_presentChannels > 0 && !dropOfEveryChannelConfirmed(reading.number))
         return true;
     m_zeroReadingSeen = false;
     m_reportedChannels = reported;
@@ -84,55 +88,67 @@ bool MainWin::applyChannelCount(const QPointer<MainWin>& self, unsigned serial, 
 }
 
 // One reply that names no channel, where channels were, may be a recorder's
-// passing answer: every camera stops only when the agent's next reading
-// agrees (the agent reads again at its next cycle).
-bool MainWin::dropOfEveryChannelConfirmed(unsigned reading)
+// passing answer: every camera stops only when another reply agrees (the
+// agent reads again at its next cycle).
+bool MainWin::dropOfEveryChannelConfirmed(unsigned readingNumber)
 {
-    if (m_zeroReadingSeen && m_zeroReading != reading)
+    if (m_zeroReadingSeen && m_zeroReading != readingNumber)
         return true;
     if (!m_zeroReadingSeen)
         DebugOutput("MainWin--the recorder names no channel; waiting for its next reading\n");
     m_zeroReadingSeen = true;
-    m_zeroReading = reading;
+    m_zeroReading = readingNumber;
     return false;
 }
 
 // The new streams are made and connected beyond nTotalChannel while status
 // events are held back from the count (their waits serve events); the
-// tables, the settings' channel orders and the layout follow in one go.
-bool MainWin::growSession(const QPointer<MainWin>& self, unsigned serial, int channels)
+// tables, the stored arrangement and the layout follow in one go. A growth
+// that cannot be made leaves the session as it was, for a later reading to
+// try again.
+MainWin::Growth MainWin::growSession(const QPointer<MainWin>& self, unsigned serial, int channels)
 {
     const int first = nTotalChannel;
-    DebugOutput("MainWin--the recorder's details name %d channels; the session had %d\n", channels, first);
+    const int reported = m_reportedChannels;
+    const int present = m_presentChannels;
+    DebugOutput("MainWin--the recorder names %d channels; the session had %d\n", channels, first);
     m_presentChannels = m_reportedChannels = kChannelsNotKnown;
-    if (!createStreams(first, channels) || !configureStreams(self, serial, first, channels))
-        return false;
-
-    nTotalChannel = channels;
-    if (!sizeLayoutTables()) {
-        DebugOutput("Fatal error while creating monitor...\n");
-        nTotalChannel = first;
-        m_presentChannels = m_reportedChannels = first;
-        return true;
+    const bool made = createStreams(first, channels) && configureStreams(self, serial, first, channels);
+    if (sessionEnded(self, serial))
+        return Growth::SessionEnded;
+    if (!made || !sizeLayoutTables(channels)) {
+        DebugOutput("MainWin--the session could not grow to %d channels\n", channels);
+        retireStreams(first);
+        m_reportedChannels = reported;
+        m_presentChannels = present;
+        return Growth::Failed;
     }
-    MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter);
+    nTotalChannel = channels;
+    m_countKnown = true;
+    // The recorder may still be bringing its cameras up: an arrangement
+    // stored for more of them is kept in the file for the next login.
+    readStoredArrangement(false);
+    // Sequential mode, left off in memory while there was no page to turn.
+    monitorSetting.bAutoSwitch = MonitorSettingFile::readAutoSwitch();
     if (!applyRights(self, serial, RightsUpdate::ChangedStreams))
-        return false;
+        return Growth::SessionEnded;
     for (int channel = first; channel < nTotalChannel; ++channel) {
         if (QHttpMonitorStream* stream = streamOfChannel(channel))
             stream->setChannelId(channel);
         if (sessionEnded(self, serial))
-            return false;
+            return Growth::SessionEnded;
     }
     m_presentChannels = m_reportedChannels = nTotalChannel;
 
     if (PlaybackScreen* playback = PlaybackScreens::current()) {
         playback->setPresentChannelCount(m_presentChannels);
         if (sessionEnded(self, serial))
-            return false;
+            return Growth::SessionEnded;
     }
     resetTotalNowChannelID();
     if (isVisible())
         setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
-    return true;
+    if (sessionEnded(self, serial))
+        return Growth::SessionEnded;
+    return Growth::Grown;
 }

@@ -46,15 +46,18 @@ bool MainWin::init()
     }
     // The session is sized by the recorder's details: a status line read
     // during the login may name fewer channels for a while, and a count the
-    // details did not name is no count (the session then grows when they
-    // name one).
+    // details did not name is no count (the session then grows when the
+    // recorder names one). Details read whole that name none leave the
+    // status line's count.
     const KeloAgent::ChannelCountReading reading = agent->channelCountReading();
-    m_sessionSized = reading.detailsCount >= 0;
-    nTotalChannel = m_sessionSized ? std::clamp(reading.detailsCount, 0, kEventChannels) : 0;
+    const int named = reading.namedCount();
+    m_loginCounted = reading.detailsCount >= 0;
+    m_countKnown = named >= 0;
+    nTotalChannel = std::clamp(named, 0, kEventChannels);
     DebugOutput("MainWin::init--Total %d channel\n", nTotalChannel);
     nLayoutCount = kLiveLayoutCount;
 
-    if (!sizeLayoutTables()) {
+    if (!sizeLayoutTables(nTotalChannel)) {
         failInit();
         return false;
     }
@@ -142,22 +145,39 @@ void MainWin::failInit()
     DebugOutput("delete masterAgent ok\n");
 }
 
-bool MainWin::sizeLayoutTables()
+namespace {
+int layoutTablesRefusals = 0;
+}
+
+void refuseLayoutTablesForTest(int times) { layoutTablesRefusals = times; }
+
+bool MainWin::sizeLayoutTables(int channels)
 {
+    int maxChannel[kLiveLayoutCount] = {};
+    int maxChannelAll = 0;
+    std::vector<int> channelIds, displayModes, nowChannelIds;
     try {
-        int slotCount = 0;
-        nMaxChannelAll = 0;
-        for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
-            nMaxChannel[layout] = layoutSlotCount(winLayoutParm[layout].nWinCount, nTotalChannel);
-            nMaxChannelAll = std::max(nMaxChannelAll, nMaxChannel[layout]);
-            slotCount += nMaxChannel[layout];
+        if (layoutTablesRefusals > 0) {
+            --layoutTablesRefusals;
+            throw std::bad_alloc();
         }
-        VideoWinChannelID.assign(size_t(slotCount), 0);
-        DisplayMode.assign(size_t(slotCount), 0);
-        TotalNowChannelID.assign(size_t(nMaxChannelAll), 0);
+        int slotCount = 0;
+        for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
+            maxChannel[layout] = layoutSlotCount(winLayoutParm[layout].nWinCount, channels);
+            maxChannelAll = std::max(maxChannelAll, maxChannel[layout]);
+            slotCount += maxChannel[layout];
+        }
+        channelIds.assign(size_t(slotCount), 0);
+        displayModes.assign(size_t(slotCount), 0);
+        nowChannelIds.assign(size_t(maxChannelAll), 0);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    std::copy(std::begin(maxChannel), std::end(maxChannel), nMaxChannel);
+    nMaxChannelAll = maxChannelAll;
+    VideoWinChannelID.swap(channelIds);
+    DisplayMode.swap(displayModes);
+    TotalNowChannelID.swap(nowChannelIds);
     // Identity order in every layout's block until the settings say otherwise.
     for (int layout = 0; layout < kLiveLayoutCount; ++layout) {
         const int start = getSelectedLayoutChannelIndex(layout);

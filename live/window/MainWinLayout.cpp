@@ -226,13 +226,11 @@ void MainWin::setVideoWinLayout(int layout, bool refresh)
 
     if (writeSettings) {
         MonitorSettingFile::keepInt("video_window_layout", layout);
-        MonitorSettingFile::keepBool("auto_switch", monitorSetting.bAutoSwitch);
+        keepAutoSwitch();
         if (pageReset) {
-            MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, "selected_page",
-                                               monitorSetting.nSelectedPage[layout]);
+            keepLayoutInt(layout, "selected_page", monitorSetting.nSelectedPage[layout]);
             if (layout != 0)
-                MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, "selected_channel",
-                                                   monitorSetting.nSelectedChannel[layout]);
+                keepLayoutInt(layout, "selected_channel", monitorSetting.nSelectedChannel[layout]);
         }
     }
     if (vPanel && videoWin.size() > size_t(selectedTile()) && videoWin[size_t(selectedTile())])
@@ -280,7 +278,7 @@ void MainWin::setVideoWinLayoutPage(int page, int tile)
         window->updateVideoStatus(false);
     }
     if (pageChanged)
-        MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, "selected_page", page);
+        keepLayoutInt(layout, "selected_page", page);
     if (vPanel && videoWin[size_t(selectedTile())])
         vPanel->setCameraTreeSelectedItem(videoWin[size_t(selectedTile())]->stream());
     callRepaint();
@@ -299,7 +297,7 @@ void MainWin::setSelected(int tile, bool selected, bool redrawTitle)
         stream->setAudioEnable(selected && monitorSetting.bAudioOn);
     if (selected && layout >= 0 && layout < kLiveLayoutCount && tile != monitorSetting.nSelectedChannel[layout]) {
         monitorSetting.nSelectedChannel[layout] = tile;
-        MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, "selected_channel", tile);
+        keepLayoutInt(layout, "selected_channel", tile);
     }
 }
 

@@ -29,13 +29,13 @@ void MainWin::setAutoSwitch(bool on)
             return;
         }
         startAutoSwitchTimer();
-        MonitorSettingFile::keepBool("auto_switch", true);
+        keepAutoSwitch();
         return;
     }
     if (autoSwitchTimer)
         autoSwitchTimer->stop();
     updateMonitorPanel();
-    MonitorSettingFile::keepBool("auto_switch", false);
+    keepAutoSwitch();
 }
 
 void MainWin::autoSwitchTimeout()

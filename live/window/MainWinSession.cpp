@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 void MainWin::saveAndHide()
@@ -165,16 +166,18 @@ void MainWin::stopSessionTimers()
     }
 }
 
-void MainWin::retireStreams()
+void MainWin::retireStreams(int first)
 {
-    for (QPointer<QHttpMonitorStream>& stream : monitorStream) {
+    for (size_t channel = size_t(std::max(first, 0)); channel < monitorStream.size(); ++channel) {
+        QHttpMonitorStream* stream = monitorStream[channel];
         if (!stream)
             continue;
         stream->m_pAgent = nullptr;
         stream->retire();
         stream->deleteLater();
     }
-    monitorStream.clear();
+    if (size_t(std::max(first, 0)) < monitorStream.size())
+        monitorStream.resize(size_t(std::max(first, 0)));
 }
 
 void MainWin::stopMasterAgent()

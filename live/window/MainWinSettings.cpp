@@ -36,7 +36,36 @@ void MainWin::loadMonitorSettingFromFile()
 {
     MonitorSettingFile::readOptions(monitorSetting);
     nDisplayFilter = displayFilterFor(monitorSetting.bDisplayNoPermission, monitorSetting.bDisplayNoCofiguration);
-    MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter);
+    readStoredArrangement(true);
+}
+
+// A session without channels (the recorder not yet counted, or naming none)
+// has nothing to arrange: the stored arrangement waits for one that has.
+void MainWin::readStoredArrangement(bool rewrite)
+{
+    if (!arrangementFollowsCount()) {
+        MonitorSettingFile::resetArrangement(layoutArrangement());
+        return;
+    }
+    MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter, rewrite);
+}
+
+void MainWin::keepLayoutInt(int layout, const char* key, int value)
+{
+    if (arrangementFollowsCount())
+        MonitorSettingFile::keepLayoutInt(layout, nDisplayFilter, key, value);
+}
+
+void MainWin::keepLayoutList(int layout, const char* key, const int* values, int count)
+{
+    if (arrangementFollowsCount())
+        MonitorSettingFile::keepLayoutList(layout, nDisplayFilter, key, values, count);
+}
+
+void MainWin::keepAutoSwitch()
+{
+    if (arrangementFollowsCount())
+        MonitorSettingFile::keepBool("auto_switch", monitorSetting.bAutoSwitch);
 }
 
 bool MainWin::storeOption(bool& field, bool on, const char* key)
@@ -88,8 +117,7 @@ void MainWin::resetDisplayOrder()
         const int start = getSelectedLayoutChannelIndex(layout);
         for (int slot = 0; slot < nMaxChannel[layout]; ++slot)
             VideoWinChannelID[size_t(start + slot)] = slot;
-        MonitorSettingFile::keepLayoutList(layout, nDisplayFilter, "channelid", VideoWinChannelID.data() + start,
-                                            nMaxChannel[layout]);
+        keepLayoutList(layout, "channelid", VideoWinChannelID.data() + start, nMaxChannel[layout]);
     }
     resetTotalNowChannelID();
     setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
@@ -113,7 +141,7 @@ bool MainWin::setDisplayEnabled(bool noPermission, bool noConfiguration, bool re
     // as they are in memory: one set earlier in the same OK, whose write
     // may have failed, is not read back from the file.
     nDisplayFilter = displayFilterFor(monitorSetting.bDisplayNoPermission, monitorSetting.bDisplayNoCofiguration);
-    MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter);
+    readStoredArrangement(true);
     setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
     return saved;
 }
@@ -135,8 +163,7 @@ void MainWin::checkAndSaveDisplayMode()
     if (entry == mode)
         return;
     entry = mode;
-    MonitorSettingFile::keepLayoutList(layout, nDisplayFilter, "display_mode", DisplayMode.data() + start,
-                                        nMaxChannel[layout]);
+    keepLayoutList(layout, "display_mode", DisplayMode.data() + start, nMaxChannel[layout]);
 }
 
 void MainWin::exchangeCameraForVideoWin(int channel, int tile)
@@ -195,8 +222,7 @@ void MainWin::exchangeCameraForVideoWin(int channel, int tile)
     }
     videoWin[size_t(selectedTile())]->updateVideoStatus(false);
     if (layout != 0)
-        MonitorSettingFile::keepLayoutList(layout, nDisplayFilter, "channelid", VideoWinChannelID.data() + start,
-                                            slotCount);
+        keepLayoutList(layout, "channelid", VideoWinChannelID.data() + start, slotCount);
     else
-        MonitorSettingFile::keepLayoutInt(0, nDisplayFilter, "selected_page", monitorSetting.nSelectedPage[0]);
+        keepLayoutInt(0, "selected_page", monitorSetting.nSelectedPage[0]);
 }

@@ -218,6 +218,42 @@ private slots:
         QCOMPARE(agent->m_vChannels[2]->m_byCameraState, static_cast<unsigned char>(4));
     }
 
+    // Details read whole that name no channel count: the status line's
+    // count stands, and the details are asked for again only every few
+    // cycles; an answer as before posts no event. Details refused are
+    // asked for every cycle until they come.
+    void detailsWithoutACountAreAskedForNowAndThen()
+    {
+        const QByteArray initInfo("/cgi-bin/get_init_info.cgi");
+        recsim::Fault countless;
+        countless.body = "server name=NVR-A\nversion=2.1.0\nbuild=20240501\n";
+        m_sim.addFault(recsim::Endpoint::GetInitInfo, countless);
+        KeloAgent* agent = connectedAgent();
+        QVERIFY(agent);
+        QTRY_COMPARE_WITH_TIMEOUT(agent->channelCountReading().namedCount(), 16, kReadinessWaitMs);
+        QVERIFY(agent->channelCountReading().detailsRead);
+        QCOMPARE(agent->channelCountReading().detailsCount, -1);
+        m_sink.events.clear();
+
+        QElapsedTimer clock;
+        clock.start();
+        const int asked = int(m_sim.requests(initInfo).size());
+        QVERIFY(QTest::qWaitFor([&] { return int(m_sim.requests(initInfo).size()) >= asked + 2; }, kReadinessWaitMs));
+        m_sink.serve(0);
+        const qint64 elapsed = clock.elapsed();
+        // A cycle waits agentCycleWaitMs at least.
+        const qint64 cycles = elapsed / qint64(protocolTimers().agentCycleWaitMs);
+        const int again = int(m_sim.requests(initInfo).size()) - asked;
+        QVERIFY2(again <= cycles / ProtocolCounts::kCountlessDetailsCycles + 1,
+                 qPrintable(QStringLiteral("%1 asks in %2 ms").arg(again).arg(elapsed)));
+        QCOMPARE(m_sink.events.size(), 0);
+
+        // Details that name the count at last are news.
+        m_sim.clearAllFaults();
+        QVERIFY(m_sink.waitForEvents(1, kReadinessWaitMs));
+        QCOMPARE(agent->channelCountReading().detailsCount, 16);
+    }
+
     void linesThatDoNotCount()
     {
         QVERIFY(connectedAgent());

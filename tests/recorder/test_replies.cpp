@@ -195,38 +195,53 @@ private slots:
 
     // Whether the reply named the channel count: a reply cut short before
     // its count line, or one without a number there, leaves the agent's
-    // count 0 but not named; the status line names it again.
+    // count 0 but not named; the status line names it again. Each reply
+    // that sets the count is a reading of its own, numbered with it.
     void initInfoNamesTheCount_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("named");
         QTest::addColumn<int>("count");
+        // Whether the details count as read whole.
+        QTest::addColumn<bool>("whole");
         const QByteArray head = "server name=A\nversion=1\nbuild=1\n";
-        QTest::newRow("16") << head + "channel number=16\n//----------\n" << true << 16;
-        QTest::newRow("0") << head + "channel number=0\n//----------\n" << true << 0;
-        QTest::newRow("cut before the count") << QByteArray("server name=A\nversion=1\n") << false << 0;
-        QTest::newRow("no number") << head + "channel number=\n//----------\n" << false << 0;
-        QTest::newRow("not a number") << head + "channel number=many\n//----------\n" << false << 0;
+        QTest::newRow("16") << head + "channel number=16\n//----------\n" << true << 16 << true;
+        QTest::newRow("0") << head + "channel number=0\n//----------\n" << true << 0 << true;
+        QTest::newRow("cut before the count") << QByteArray("server name=A\nversion=1\n") << false << 0 << true;
+        QTest::newRow("no number") << head + "channel number=\n//----------\n" << false << 0 << true;
+        QTest::newRow("not a number") << head + "channel number=many\n//----------\n" << false << 0 << true;
+        QTest::newRow("wrong separator") << head + "channel number=8\n////\n" << true << 8 << false;
     }
     void initInfoNamesTheCount()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, named);
         QFETCH(int, count);
+        QFETCH(bool, whole);
         KeloAgent agent("127.0.0.1", 80, "u", "p");
         QVERIFY(!agent.channelCountRead());
+        const unsigned before = agent.channelCountReading().number;
         TranOnBytes source(bytes);
         InitInfoReply reply;
         readInitInfoReply(source.tran, nullptr, &reply);
         QCOMPARE(reply.hasChannelCount, named);
         applyInitInfoReply(&agent, reply);
-        QCOMPARE(agent.channelCountRead(), named);
-        QCOMPARE(agent.channelCount(), count);
+        KeloAgent::ChannelCountReading reading = agent.channelCountReading();
+        QCOMPARE(reading.read, named);
+        QCOMPARE(reading.count, count);
+        QCOMPARE(reading.number, before + 1);
+        QCOMPARE(reading.detailsRead, whole);
+        QCOMPARE(reading.detailsCount, whole && named ? count : -1);
+        QCOMPARE(reading.namedCount(), whole && named ? count : -1);
         StatusDigits digits;
         parseStatusDigitLine("004", &digits);
         applyStatusDigits(&agent, digits);
-        QVERIFY(agent.channelCountRead());
-        QCOMPARE(agent.channelCount(), 4);
+        reading = agent.channelCountReading();
+        QVERIFY(reading.read);
+        QCOMPARE(reading.count, 4);
+        QCOMPARE(reading.number, before + 2);
+        // Details read whole that named none leave the status line's count.
+        QCOMPARE(reading.namedCount(), !whole ? -1 : named ? count : 4);
     }
 
     // The recorder's name is cut to 63 bytes between two characters.

@@ -138,6 +138,7 @@ private slots:
     void filterLeavesOutDroppedChannels();
     void sessionTakesChannelsTheLoginCouldNotCount_data();
     void sessionTakesChannelsTheLoginCouldNotCount();
+    void oneReplyWithoutChannelsStopsNothing_data();
     void oneReplyWithoutChannelsStopsNothing();
 };
 
@@ -319,23 +320,45 @@ void TestLiveChannelCount::sessionTakesChannelsTheLoginCouldNotCount()
 }
 
 // The status line names no channel once, then its 16 again: no stream
-// stops, no tile or row shows the channels gone.
+// stops, no tile or row shows the channels gone. The window sees the reply
+// of none (in the event of its reading, or in one it serves while that
+// reading still runs) before the check.
+void TestLiveChannelCount::oneReplyWithoutChannelsStopsNothing_data()
+{
+    QTest::addColumn<bool>("eventWithinTheReading");
+    QTest::newRow("event at the reading's end") << false;
+    QTest::newRow("event within the reading") << true;
+}
+
 void TestLiveChannelCount::oneReplyWithoutChannelsStopsNothing()
 {
-    const QByteArray statusPath("/cgi-bin/z_status.cgi");
+    QFETCH(bool, eventWithinTheReading);
     LiveWindowFixture f(kLoginChannels);
     QVERIFY(f.login());
     QVERIFY(f.everyTileShowsPictures(kLoginChannels, kReadinessWaitMs));
+    KeloAgent* agent = f.window->sessionAgent();
+    // The reading's last query, after the status line, answers late.
+    recsim::Fault late;
+    late.delayMs = 1500;
+    late.times = 1;
+    if (eventWithinTheReading)
+        f.sim.addFault(recsim::Endpoint::MultiStreamInfo, late);
     // A reading asks the status line twice: the credential check, then the
     // status itself.
-    const int asked = int(f.sim.requests(statusPath).size());
     f.sim.setStatusCountOverride(0, 2);
     f.sim.pushNotify("1\n");
-    QVERIFY(f.sim.waitForRequests(statusPath, asked + 2, kReadinessWaitMs));
-    // The reading after it, if the agent makes one; the event of the first
-    // has been served by then.
-    f.sim.waitForRequests(statusPath, asked + 4, kQuietWindowMs);
-    QTest::qWait(500);
+    if (eventWithinTheReading) {
+        QVERIFY(QTest::qWaitFor([&] { return agent->channelCount() == 0; }, kReadinessWaitMs));
+        auto* event = new MyServerStatusUpdateEvent;
+        event->sender = agent;
+        QCoreApplication::postEvent(f.window, event);
+        QCoreApplication::sendPostedEvents(f.window);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(f.page.log->text().contains("the recorder names no channel; waiting"), kReadinessWaitMs);
+    // The next reading names the 16 again; the event of the one before it
+    // was posted by then, and is served here.
+    QVERIFY(QTest::qWaitFor([&] { return agent->channelCount() == kLoginChannels; }, kReadinessWaitMs));
+    QCoreApplication::sendPostedEvents(f.window);
 
     QVERIFY(!f.page.log->text().contains("is gone"));
     QCOMPARE(f.window->presentChannels(), kLoginChannels);

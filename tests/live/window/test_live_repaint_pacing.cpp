@@ -11,6 +11,7 @@
 // the channels' streams are stopped and the test draws the pictures into
 // the tiles itself.
 #include "LiveWindowFixture.h"
+#include "live/login/LoginTimersTestHook.h"
 
 #include "tests/support/PacedPictureFeed.h"
 #include "tests/support/ScreenTimers.h"
@@ -166,11 +167,16 @@ void TestLiveRepaintPacing::sessionEndedWhileATileCatchesUp()
     drawPicture(behind, 0x60);
     QVERIFY(expireNow(w->repaintTimer));
     QVERIFY(w->catchUpTimer->isActive());
+    LoginTimers timers;
+    timers.cleanupAfterShowMs = kNeverExpiresMs;
+    setLoginTimersForTest(timers);
     m_session->sim.setCredentials(simfixture::kUser, "changed-pw");
     m_session->sim.pushNotify("1\n");
     QTRY_VERIFY_WITH_TIMEOUT(m_session->page.page->isVisible(), kReadinessWaitMs);
-    if (w)
-        QVERIFY(!w->catchUpTimer->isActive());
+    // The window stays until the login page's clean-up, held off here.
+    QVERIFY(w);
+    QVERIFY(!w->catchUpTimer->isActive());
+    resetLoginTimersForTest();
 }
 
 QTEST_MAIN(TestLiveRepaintPacing)
