@@ -243,11 +243,11 @@ int CAviFile::AddAudioFrame(const void* data, int length, long long timeStamp, u
     return writeChunk(AviChunkWriter::AudioChunk, 0, data, uint32_t(length));
 }
 
-long long CAviFile::goBackToLastPicture()
+long long CAviFile::goBackToLastPicture(int oldPictures)
 {
     QMutexLocker locker(&m_frameLock);
     const int64_t last = m_reach.lastStampMs();
-    m_repeats.arm(last);
+    m_repeats.arm(last, oldPictures);
     return last;
 }
 

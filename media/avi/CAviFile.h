@@ -73,9 +73,11 @@ public:
     long long lastWrittenPictureStamp() const { return m_lastWrittenStamp; }
     // The export's session goes back to the last picture in its files (its
     // data connection was restarted): what it sends again up to there is
-    // left out. The stamp (ms) of that picture; 0 before the first. Only
-    // while no add operation is inside (under the export-file lock).
-    long long goBackToLastPicture();
+    // left out. At most oldPictures pictures of the data before the
+    // restart are still to come. The stamp (ms) of that picture; 0 before
+    // the first. Only while no add operation is inside (under the
+    // export-file lock).
+    long long goBackToLastPicture(int oldPictures);
     // The session could not go back: the pictures after the last one in the
     // file are missing, and nothing more is written. Any thread.
     void markHole() { m_hole = true; }

@@ -1,5 +1,7 @@
 #include "media/avi/ExportFileEnds.h"
 
+#include "core/DebugLog.h"
+#include "media/avi/AviResult.h"
 #include "media/avi/CAviFile.h"
 
 #include <QThreadPool>
@@ -10,6 +12,7 @@
 
 namespace {
 std::atomic<int> pending{0};
+std::atomic<bool> failedEnd{false};
 
 std::mutex holdLock;
 std::condition_variable released;
@@ -40,12 +43,18 @@ void finish(CAviFile* writer)
     ++pending;
     worker().start([writer] {
         waitWhileHeld();
+        if (writer->Stop() != AviResult::Ok) {
+            DebugOutput("ExportFileEnds--the end of an export file could not be written\n");
+            failedEnd = true;
+        }
         delete writer;
         --pending;
     });
 }
 
 bool underWay() { return pending.load() > 0; }
+
+bool takeFailedEnd() { return failedEnd.exchange(false); }
 
 void waitForAll() { worker().waitForDone(); }
 

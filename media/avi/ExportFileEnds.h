@@ -11,6 +11,9 @@ namespace ExportFileEnds {
 // Takes the writer (no longer reachable as the running export file) and
 // finishes its file on the worker.
 void finish(CAviFile* writer);
+// Whether the end of a file handed over failed (its index or header could
+// not be written) since the last call; clears it.
+bool takeFailedEnd();
 // Whether a file handed over is still being finished.
 bool underWay();
 // Waits until every file handed over is finished.

@@ -1,34 +1,53 @@
 #include "media/avi/ExportRepeatSkip.h"
 
-void ExportRepeatSkip::arm(int64_t lastPictureMs)
+void ExportRepeatSkip::arm(int64_t lastPictureMs, int oldPictures)
 {
     const Phase phase = lastPictureMs > 0 ? Phase::Before : Phase::Off;
     m_pictures = phase;
     m_sound = phase;
-}
-
-// A repeat is skipped; the first new frame after repeats ends the skipping.
-bool ExportRepeatSkip::step(Phase& phase, bool repeat)
-{
-    if (phase == Phase::Off)
-        return false;
-    if (repeat) {
-        phase = Phase::Repeating;
-        return true;
-    }
-    if (phase == Phase::Repeating)
-        phase = Phase::Off;
-    return false;
+    m_oldPicturesLeft = oldPictures > 0 ? oldPictures : 0;
 }
 
 bool ExportRepeatSkip::skipPicture(int64_t stampMs, int64_t lastPictureMs)
 {
-    return step(m_pictures, stampMs != 0 && stampMs <= lastPictureMs);
+    if (m_pictures == Phase::Off)
+        return false;
+    if (stampMs != 0 && stampMs <= lastPictureMs && stampMs >= lastPictureMs - kRepeatReachMs) {
+        m_pictures = Phase::Repeating;
+        return true;
+    }
+    // The first new picture after the repeats ends the skipping.
+    if (m_pictures == Phase::Repeating) {
+        m_pictures = Phase::Off;
+        return false;
+    }
+    if (stampMs > lastPictureMs && m_oldPicturesLeft > 0) {
+        --m_oldPicturesLeft;
+        return false;
+    }
+    // No repeat comes: the seek landed after the last picture, or the clock
+    // stepped back.
+    m_pictures = Phase::Off;
+    if (m_sound == Phase::Before)
+        m_sound = Phase::Off;
+    return false;
 }
 
 bool ExportRepeatSkip::skipSound(int64_t stampMs, int64_t blockMs, int64_t soundReachedMs)
 {
+    if (m_sound == Phase::Off)
+        return false;
     // Half a block of slack: the stamps of a block sent again are the same
     // as before, give or take their rounding.
-    return step(m_sound, stampMs != 0 && soundReachedMs != 0 && stampMs + blockMs / 2 < soundReachedMs);
+    const bool known = stampMs != 0 && soundReachedMs != 0;
+    const bool behind = known && stampMs + blockMs / 2 < soundReachedMs;
+    if (behind && stampMs >= soundReachedMs - kRepeatReachMs) {
+        m_sound = Phase::Repeating;
+        return true;
+    }
+    // The first new block after the repeats, or one from a step back of the
+    // clock, ends the skipping; before the repeats, new sound is written.
+    if (m_sound == Phase::Repeating || behind)
+        m_sound = Phase::Off;
+    return false;
 }

@@ -36,9 +36,17 @@ public:
     // The export's data connection was restarted and the session is to go
     // back to the last picture in the export's files: that picture's time
     // stamp (ms), 0 before the first; the files leave out what comes again
-    // up to there. -1: no export to go back for, or its range is in its
-    // files to the end. GUI thread.
-    virtual long long goBackToLastPicture() { return -1; }
+    // up to there. At most oldPictures pictures of the data before the
+    // restart are still on their way to the files. afterLoss: the data
+    // request was lost (given up, broken), not ended by the recorder. -1: no
+    // export to go back for, or its range is in its files to the end and the
+    // recorder ended its data there. GUI thread.
+    virtual long long goBackToLastPicture(int oldPictures, bool afterLoss)
+    {
+        (void)oldPictures;
+        (void)afterLoss;
+        return -1;
+    }
     // The session could not go back: the export ends as a failure at the
     // last picture before the hole. GUI thread.
     virtual void goingBackFailed() {}

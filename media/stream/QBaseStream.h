@@ -213,7 +213,11 @@ protected:
     // forgets what it holds before the next key frame, so no picture of the
     // old position is shown or written after it, whatever comes with that
     // key frame (a new size or decode option included).
-    void dropHeldPictures() { m_resetAtKeyFrame = true; }
+    void dropHeldPictures()
+    {
+        ++m_restartAsks;
+        m_resetAtKeyFrame = true;
+    }
     // A turn from reverse to forward play: as dropHeldPictures, and the
     // reverse play's key frames that the recorder sent before it turned may
     // still come. Each key frame starts afresh until the first frame between
@@ -223,15 +227,41 @@ protected:
     void dropHeldReversePictures()
     {
         m_reverseKeyFramesMayCome = kReverseKeyFramesOnTheWay;
-        m_resetAtKeyFrame = true;
+        dropHeldPictures();
     }
-    // The request that was to move the position failed: the frames stay
-    // those of the old one, and a fresh start not begun yet is called off.
-    void keepHeldPictures()
+    // A fresh start asked for by a request that moves the position (a seek,
+    // a turn), and what was asked before it, so that the request can call
+    // its own off when it fails. GUI thread.
+    struct PictureRestartAsk {
+        bool wasPending = false;
+        int reverseKeyFramesBefore = 0;
+        unsigned serial = 0;
+    };
+    PictureRestartAsk askPictureRestart(bool turnToForward)
     {
-        m_resetAtKeyFrame = false;
-        m_reverseKeyFramesMayCome = 0;
+        PictureRestartAsk ask;
+        ask.wasPending = m_resetAtKeyFrame;
+        ask.reverseKeyFramesBefore = m_reverseKeyFramesMayCome;
+        if (turnToForward)
+            dropHeldReversePictures();
+        else
+            dropHeldPictures();
+        ask.serial = m_restartAsks;
+        return ask;
     }
+    // The request of ask failed: the frames stay those of the old position,
+    // and its fresh start is called off. One that was asked for before it or
+    // since (a restarted data request) stays.
+    void callOffPictureRestart(const PictureRestartAsk& ask)
+    {
+        if (m_restartAsks != ask.serial)
+            return;
+        if (!ask.wasPending)
+            m_resetAtKeyFrame = false;
+        m_reverseKeyFramesMayCome = ask.reverseKeyFramesBefore;
+    }
+    // A fresh start at the next key frame is asked for and not begun yet.
+    bool isPictureRestartPending() const { return m_resetAtKeyFrame; }
     // Whether the recorder sends key frames only (reverse play): each key
     // frame's picture is then taken out of the decoder at once. Read by the
     // decoding thread.
@@ -357,6 +387,8 @@ private:
 
     std::atomic<bool> m_waitForKeyFrame{false};
     std::atomic<bool> m_resetAtKeyFrame{false};  // see dropHeldPictures
+    // How often a fresh start was asked for (GUI thread).
+    unsigned m_restartAsks = 0;
     // Key frames still started afresh; see dropHeldReversePictures.
     static constexpr int kReverseKeyFramesOnTheWay = 4;
     std::atomic<int> m_reverseKeyFramesMayCome{0};

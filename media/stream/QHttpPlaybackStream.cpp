@@ -105,6 +105,7 @@ bool QHttpPlaybackStream::setPlaybackInfo(const PlaybackInfo* info)
     m_info = *info;
     m_sessionId[0] = '\0';
     m_dataEnded = false;
+    m_endedRightAfterRestart = false;
     return true;
 }
 
@@ -134,12 +135,14 @@ bool QHttpPlaybackStream::sendControlCommand(const QString& text, int connection
 
 // A command given while another is under way is not dropped: it waits its
 // turn, and every command reaches the recorder in the order given.
-bool QHttpPlaybackStream::sendCommand(const QString& text, int number, bool wait)
+bool QHttpPlaybackStream::sendCommand(const QString& text, int number, bool wait, std::uint64_t* ticketOut)
 {
     const StreamConnection& target = m_connections[CommandConnection];
     if (!target.http || !target.isReady())
         return false;
     const std::uint64_t ticket = m_commands.add(text, number, wait);
+    if (ticketOut)
+        *ticketOut = ticket;
     sendNextCommand();
     if (!wait)
         return !m_commandFailed;
@@ -251,13 +254,13 @@ int QHttpPlaybackStream::doSeek(const date_st* date, bool wait)
     const QString url = sessionUrl(PlayCommand::Seek) + QStringLiteral("&seek_time=") + dateText(*date);
     // The pictures the decoder holds belong to the old position; the
     // frames of the new one may come before the answer.
-    dropHeldPictures();
+    const PictureRestartAsk ask = askPictureRestart(false);
     // The stream may be deleted while the command waits.
     const QPointer<QHttpPlaybackStream> alive(this);
     if (sendControlCommand(url, CommandConnection, PlayCommand::Seek, wait))
         return 0;
     if (alive)
-        keepHeldPictures();
+        callOffPictureRestart(ask);
     return -1;
 }
 
@@ -312,16 +315,13 @@ int QHttpPlaybackStream::turn(int verb, int newDirection, int turningSpeed, int 
     // pictures the decoder holds belong to the old one. A turn that fails
     // leaves both as they were.
     setFramesDirection(newDirection);
-    if (newDirection == 0)
-        dropHeldReversePictures();
-    else
-        dropHeldPictures();
+    const PictureRestartAsk ask = askPictureRestart(newDirection == 0);
     // The stream may be deleted while a command waits.
     const QPointer<QHttpPlaybackStream> alive(this);
     const auto failed = [&] {
         if (alive) {
             setFramesDirection(direction);
-            keepHeldPictures();
+            callOffPictureRestart(ask);
         }
         return -1;
     };
@@ -355,6 +355,8 @@ int QHttpPlaybackStream::doGet()
     m_replayTimer->stop();
     m_keepAliveTimer->stop();
     if (isBusy(DataConnection)) {
+        // Given up while it still ran (it stalled).
+        m_lastRequestLost = true;
         m_connections.http(DataConnection)->abort();
         if (!m_connections.waitUntil([this] { return !isBusy(DataConnection); }, __LINE__, "doGet",
                                      streamTimers().commandWaitLimitMs))
@@ -366,19 +368,32 @@ int QHttpPlaybackStream::doGet()
     // The frames of a restarted request need not follow those before: the
     // last ones may have been lost, or the recorder moved on meanwhile.
     // Nothing is decoded before the next key frame.
+    bool wentBack = false;
     if (m_dataRequested) {
         restartFrameState();
         // An export first has the session go back to its last picture; the
         // request follows the recorder's answer.
-        if (!m_wentBack && goBackForExport())
-            return 0;
+        wentBack = m_goBack.takeAnswered();
+        if (!wentBack) {
+            switch (goBackForExport()) {
+            case GoBack::SeekSent:
+                return 0;
+            case GoBack::Failed:
+                m_dataRequestDue = false;
+                return -1;
+            case GoBack::NotExporting:
+                break;
+            }
+        }
     }
-    m_wentBack = false;
     if (!sendControlCommand(sessionUrl(PlayCommand::Get), DataConnection, NoCommand, false)) {
         DebugOutput("doGet failed\n");
         return -1;
     }
     m_dataRequestDue = false;
+    m_requestAfterLoss = m_dataRequested && (wentBack || m_lastRequestLost);
+    m_lastRequestLost = false;
+    m_framesInRequest = 0;
     m_dataRequested = true;
     m_keepAliveTimer->start(streamTimers().playbackKeepAliveMs);
     return 0;
@@ -395,8 +410,11 @@ int QHttpPlaybackStream::queryKnownFCC(const char* tag)
 
 void QHttpPlaybackStream::frameReady(MediaFrameData*& record)
 {
+    ++m_framesInRequest;
     if (!CodecId::isVideo(record->codecId))
         m_audioSeenInRequest = true;
+    else
+        ++m_videoFramesInSession;
     if (nLastCommand == PlayCommand::Play && nStatus != Playing) {
         DebugOutput("change playback status (%d) to playing\n", int(nStatus));
         nStatus = Playing;
@@ -452,10 +470,12 @@ bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
     memcpy(m_sessionId, id.constData(), size_t(id.size()));
     m_sessionId[id.size()] = '\0';
     m_dataRequested = false;
-    m_goingBack = false;
-    m_wentBack = false;
-    m_goBackStamp = -1;
-    m_goBackRepeats = 0;
+    m_lastRequestLost = false;
+    m_requestAfterLoss = false;
+    m_framesInRequest = 0;
+    m_endedRightAfterRestart = false;
+    m_videoFramesInSession = 0;
+    m_goBack.reset();
     return true;
 }
 
@@ -502,6 +522,7 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
     if (error) {
         DebugOutput("Playfile data finished with error %d(%s) %d %d\n", int(http->error()),
                     qPrintable(http->errorString()), m_currentRequest, m_connections[index].requestId);
+        m_lastRequestLost = true;
         if (http->error() != HttpConnection::Aborted && !m_replayTimer->isActive())
             m_replayTimer->start(streamTimers().playbackErrorReplayMs);
         return;
@@ -526,11 +547,16 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
             m_commandFailed = false;
             m_keepAliveTimer->stop();
             m_dataEnded = refusal == DataEndedRefusal;
+            m_endedRightAfterRestart = m_dataEnded && m_requestAfterLoss && m_framesInRequest == 0;
+            if (m_endedRightAfterRestart)
+                DebugOutput("Playfile data ended right after its request was restarted\n");
             if (!m_dataEnded)
                 DebugOutput("Playfile session ended by the recorder before its range was sent (%d)\n", refusal);
             emit playbackClosed();
         }
     } else {
+        // Ended by the recorder, as at the end of its data.
+        m_lastRequestLost = false;
         DebugOutput("We are disconnected abnormal. Try again...\n");
         markDataRequestDue();
         if (!m_replayTimer->isActive())
@@ -551,13 +577,13 @@ void QHttpPlaybackStream::markDataRequestDue()
 
 void QHttpPlaybackStream::commandFinished(int id, bool error)
 {
-    if (settleCommand(id, error))
+    if (settleCommand(id, error, m_commands.inFlight()))
         m_commands.settleInFlight(m_commandFailed);
     sendNextCommand();
 }
 
 // False when the handling ended without settling the waiting command.
-bool QHttpPlaybackStream::settleCommand(int id, bool error)
+bool QHttpPlaybackStream::settleCommand(int id, bool error, std::uint64_t ticket)
 {
     HttpConnection* http = m_connections.http(CommandConnection);
     if (error) {
@@ -571,8 +597,15 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
     if (error) {
         DebugOutput("Playfile command %d finished with error %d(%s) %d %d\n", nLastCommand, int(http->error()),
                     qPrintable(http->errorString()), m_currentRequest, id);
-        if (nLastCommand == PlayCommand::Seek && m_goingBack)
+        if (m_goBack.isSeekBack(ticket))
             wentBackForExport(false);
+        return true;
+    }
+    // The export's seek back: its answer makes the data request (or ends
+    // the export), whatever a user's seek would do.
+    if (m_goBack.isSeekBack(ticket)) {
+        DebugOutput("seek back for the export answered: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
+        wentBackForExport(!m_commandFailed);
         return true;
     }
     DebugOutput("self->nLastCommand = %d, self->nStatus=%d \n", nLastCommand, nStatus.load());
@@ -622,8 +655,6 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error)
         break;
     default:
         DebugOutput("other command(%d): %d, %d, %d\n", nLastCommand, int(m_commandFailed), m_currentRequest, id);
-        if (nLastCommand == PlayCommand::Seek && m_goingBack)
-            wentBackForExport(!m_commandFailed);
         break;
     }
     return true;

@@ -6,6 +6,7 @@
 // or stalls.
 
 #include "media/frame/FrameReader.h"
+#include "media/stream/ExportGoBack.h"
 #include "media/stream/PlaybackCommandQueue.h"
 #include "media/stream/PlaybackInfo.h"
 #include "media/stream/QBasePlaybackStream.h"
@@ -61,6 +62,14 @@ public:
     // its range to the end; false when it ended for anything else (the
     // recorder no longer knew it, a garbled reply).
     bool isDataEnded() const { return m_dataEnded; }
+    // That end came, before any frame, on the first data request after the
+    // last one was lost (given up, broken) or after the session was sent
+    // back for an export: the recorder may have sent the rest of its range
+    // into the lost connection (or ended the session while it hung), so the
+    // range's end is not known to be reached.
+    bool endedRightAfterRestart() const { return m_endedRightAfterRestart; }
+    // Video frames received since the session was opened.
+    int videoFramesInSession() const { return m_videoFramesInSession; }
     HttpConnection* connection(int index) const { return m_connections.http(index); }
 
 signals:
@@ -83,7 +92,8 @@ private:
     bool isBusy(int connection) const { return m_connections[connection].busy; }
     bool commandReady() const { return isReady(CommandConnection) && m_sessionId[0] != '\0'; }
     bool sendControlCommand(const QString& text, int connection, int number, bool wait);
-    bool sendCommand(const QString& text, int number, bool wait);
+    // ticket: the command's ticket in the queue (0 when it was not given).
+    bool sendCommand(const QString& text, int number, bool wait, std::uint64_t* ticket = nullptr);
     // Sends the next command waiting its turn when the connection is free.
     void sendNextCommand();
     int sessionCommand(int number, bool wait);
@@ -92,16 +102,18 @@ private:
     int doGet();
     static QString dateText(const date_st& d);
     // A restarted data request during an export: asks the session to go
-    // back to the export's last picture (true: the seek was sent, and the
-    // request waits for its answer).
-    bool goBackForExport();
+    // back to the export's last picture. SeekSent: the request waits for
+    // the seek's answer; Failed: the export ends (or has ended) and no
+    // request is made; NotExporting: the request is made at once.
+    enum class GoBack { NotExporting, SeekSent, Failed };
+    GoBack goBackForExport();
     // The recorder answered that seek: the data request is made, or, when
     // the session could not go back, the export fails.
     void wentBackForExport(bool done);
     bool endOpenRequests();
     void resumeData(bool wasGetting);
     bool hasPlaybackRight() const;
-    bool settleCommand(int id, bool error);
+    bool settleCommand(int id, bool error, std::uint64_t ticket);
     void markDataRequestDue();
     void readCommandReply();
     // Keeps a parsed session id; an empty one clears the session.
@@ -125,13 +137,15 @@ private:
     // A data request of this session was made: the next one is a restart,
     // whose frames come from wherever the recorder stands by then.
     bool m_dataRequested = false;
-    // The seek back of goBackForExport is under way; it was answered and the
-    // data request follows.
-    bool m_goingBack = false;
-    bool m_wentBack = false;
-    static constexpr int MaxGoBacksToOnePlace = 3;
-    long long m_goBackStamp = -1;  // where the last seek back went
-    int m_goBackRepeats = 0;
+    // The last data request was lost (given up or broken), not ended by
+    // the recorder; the one under way follows such a loss or a seek back,
+    // and the frames it brought.
+    bool m_lastRequestLost = false;
+    bool m_requestAfterLoss = false;
+    int m_framesInRequest = 0;
+    bool m_endedRightAfterRestart = false;
+    int m_videoFramesInSession = 0;
+    ExportGoBack m_goBack;
     QTimer* m_replayTimer = nullptr;
     QTimer* m_keepAliveTimer = nullptr;
     int m_idleTicks = 0;

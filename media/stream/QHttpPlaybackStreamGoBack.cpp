@@ -2,67 +2,61 @@
 // the recorder has gone on from wherever it stood (it may have sent frames
 // into a lost connection meanwhile), so the session is taken back to the
 // last picture in the export's files before its data comes again, and the
-// files leave out what they hold already.
+// files leave out what they hold already. The seek back is the state of
+// m_goBack, apart from a seek the user asks for.
 #include "media/stream/QHttpPlaybackStream.h"
 
 #include "core/DebugLog.h"
 #include "core/SessionGlobals.h"
 #include "media/avi/ExportSink.h"
 #include "media/stream/MediaServices.h"
+#include "media/stream/PlaybackDates.h"
 
-#include <QDateTime>
 #include <QTimer>
 
-namespace {
-date_st dateOfStamp(long long stampMs)
-{
-    // The pictures' stamps carry the recorder's clock read as UTC.
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(stampMs, Qt::UTC);
-    date_st d{};
-    d.year = t.date().year();
-    d.month = t.date().month();
-    d.day = t.date().day();
-    d.hour = t.time().hour();
-    d.minute = t.time().minute();
-    d.second = t.time().second();
-    return d;
-}
-}
-
-bool QHttpPlaybackStream::goBackForExport()
+QHttpPlaybackStream::GoBack QHttpPlaybackStream::goBackForExport()
 {
     ExportSink* sink = MediaServices::exportSink();
-    if (!sink || !sink->exportRunning() || convertAviVideoProcessStop)
-        return false;
+    if (!sink || !sink->exportRunning())
+        return GoBack::NotExporting;
+    // A halted export (cancelled, its disk full, failed) wants no more data.
+    if (convertAviVideoProcessStop)
+        return GoBack::Failed;
     if (!commandReady()) {
         sink->goingBackFailed();
-        return false;
+        return GoBack::Failed;
     }
-    const long long last = sink->goBackToLastPicture();
+    // Pictures of the data before the restart that are still on their way
+    // to the export file: the queued ones and the one being decoded.
+    const long long last = sink->goBackToLastPicture(queuedFrames() + 1, m_lastRequestLost);
     if (last < 0)
-        return false;
+        return GoBack::NotExporting;
     // A recorder that ends its reply at the same place again and again is
-    // not sent back there for ever.
-    m_goBackRepeats = last == m_goBackStamp ? m_goBackRepeats + 1 : 0;
-    m_goBackStamp = last;
-    if (m_goBackRepeats >= MaxGoBacksToOnePlace) {
-        DebugOutput("playback data restarted during an export: not back to the same place again\n");
-        return false;
+    // not sent back there for ever: the export ends at its last picture.
+    if (!m_goBack.mayGoBackTo(last)) {
+        DebugOutput("playback data restarted during an export: not back to the same place again, the export fails\n");
+        sink->goingBackFailed();
+        return GoBack::Failed;
     }
     // Nothing written yet: from the start of the range.
-    const date_st to = last > 0 ? dateOfStamp(last) : m_info.firstTime;
+    const date_st to = last > 0 ? PlaybackDates::dateOfStamp(last) : m_info.firstTime;
     DebugOutput("playback data restarted during an export: back to %s\n", qPrintable(dateText(to)));
-    m_goingBack = true;
     // The request is due whatever the session's state becomes meanwhile.
     m_dataRequestDue = true;
-    sendControlCommand(sessionUrl(PlayCommand::Seek) + QStringLiteral("&seek_time=") + dateText(to), CommandConnection,
-                       PlayCommand::Seek, false);
-    return true;
+    std::uint64_t ticket = 0;
+    if (!sendCommand(sessionUrl(PlayCommand::Seek) + QStringLiteral("&seek_time=") + dateText(to), PlayCommand::Seek,
+                     false, &ticket)
+        || ticket == 0) {
+        wentBackForExport(false);
+        return GoBack::Failed;
+    }
+    m_goBack.seekSent(ticket);
+    return GoBack::SeekSent;
 }
 
 void QHttpPlaybackStream::wentBackForExport(bool done)
 {
-    m_goingBack = false;
+    m_goBack.answered(done);
     if (!done) {
         DebugOutput("playback session could not go back for the export\n");
         m_dataRequestDue = false;
@@ -70,7 +64,6 @@ void QHttpPlaybackStream::wentBackForExport(bool done)
             sink->goingBackFailed();
         return;
     }
-    m_wentBack = true;
     if (nStatus == Playing)
         nStatus = Getting;
     if (doGet() != 0 && !m_replayTimer->isActive())

@@ -79,14 +79,15 @@ bool PlaybackExportSink::restartAviFile(int width, int height, const std::atomic
     return opened;
 }
 
-long long PlaybackExportSink::goBackToLastPicture()
+long long PlaybackExportSink::goBackToLastPicture(int oldPictures, bool afterLoss)
 {
     QMutexLocker guard(&aviFileLock());
-    // With the range's last second in the file nothing is left to get: the
-    // recorder's reply ended at the range's end.
-    if (!m_pAviFile || m_pAviFile->getAviFrameProgress() >= 10000)
+    // With the range's last second in the file nothing is left to get when
+    // the recorder's reply ended there; a reply lost there may have left
+    // the rest of that second behind.
+    if (!m_pAviFile || (!afterLoss && m_pAviFile->getAviFrameProgress() >= 10000))
         return -1;
-    return m_pAviFile->goBackToLastPicture();
+    return m_pAviFile->goBackToLastPicture(oldPictures);
 }
 
 void PlaybackExportSink::goingBackFailed()

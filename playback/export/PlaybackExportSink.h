@@ -35,7 +35,7 @@ public:
     void stopConvertPlayback() override;
     bool convertAviError(int code) override;
     bool restartAviFile(int width, int height, const std::atomic<bool>& stop) override;
-    long long goBackToLastPicture() override;
+    long long goBackToLastPicture(int oldPictures, bool afterLoss) override;
     void goingBackFailed() override;
 
 private:

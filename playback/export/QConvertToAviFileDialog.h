@@ -108,8 +108,12 @@ private:
     void finishExportFile();
     // The export has ended: its file is finished (beside the GUI thread),
     // and the progress box closes with the message (none when empty) once
-    // it is, at the latest by the next progress tick.
-    void endExport(const QString& message);
+    // it is, at the latest by the next progress tick. A file whose end
+    // could not be written makes the export a failure at reachedStamp (ms,
+    // the place the export reached; 0: none).
+    void endExport(const QString& message, long long reachedStamp);
+    // The same for an export whose last file was handed over already.
+    void closeWhenFileFinished(const QString& message, long long reachedStamp);
     void closeOnceFileFinished();
     QRect releaseRegionOf(const QWidget* control) const;
     ExportRunHost& host() const;
@@ -134,6 +138,7 @@ private:
     QString m_refusalText;
     bool m_endPending = false;
     QString m_endMessage;
+    long long m_endReachedStamp = 0;
     bool m_popupCursor = false;
     // True while OK's search and start run (the search beside the GUI
     // thread, the start serving events).

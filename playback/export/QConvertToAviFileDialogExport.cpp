@@ -121,6 +121,8 @@ void QConvertToAviFileDialog::accept()
     m_refusalText.clear();
     m_endPending = false;
     m_endMessage.clear();
+    // An end that failed before this export is no news of it.
+    ExportFileEnds::takeFailedEnd();
 
     m_camera = m_pUi->getCameraIDNow();
     m_recordingType = m_pUi->getRecordingType();
@@ -238,10 +240,16 @@ void QConvertToAviFileDialog::showMyMessageBoxDialog(const QString& text)
 
 void QConvertToAviFileDialog::finishExportFile() { host().closeExportFile(); }
 
-void QConvertToAviFileDialog::endExport(const QString& message)
+void QConvertToAviFileDialog::endExport(const QString& message, long long reachedStamp)
 {
     finishExportFile();
+    closeWhenFileFinished(message, reachedStamp);
+}
+
+void QConvertToAviFileDialog::closeWhenFileFinished(const QString& message, long long reachedStamp)
+{
     m_endMessage = message;
+    m_endReachedStamp = reachedStamp;
     m_endPending = true;
     closeOnceFileFinished();
 }
@@ -251,6 +259,12 @@ void QConvertToAviFileDialog::closeOnceFileFinished()
     if (!m_endPending || ExportFileEnds::underWay())
         return;
     m_endPending = false;
+    // A file of the export whose index or header could not be written: the
+    // export failed, whatever else its end said.
+    if (ExportFileEnds::takeFailedEnd() && m_endMessage.isEmpty() && isVisible()) {
+        DebugOutput("closeProgressBoxDialog--an export file could not be finished\n");
+        m_endMessage = withTimeReached(kExportFailedText, m_endReachedStamp);
+    }
     closeProgressBoxDialog();
     if (!m_endMessage.isEmpty())
         showMyMessageBoxDialog(std::exchange(m_endMessage, QString()));
@@ -271,15 +285,15 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
             // A continuation file could not be made.
             DebugOutput("updateProgressTimerDone--export file lost\n");
             host().stopConvertPlayback();
-            closeProgressBoxDialog();
-            showMyMessageBoxDialog(exportDialogText(kExportFailedText));
+            // The box stays until the last file is finished.
+            closeWhenFileFinished(exportDialogText(kExportFailedText), 0);
         } else if (host().isExportEndedOnLeaving()) {
             // The session left the playback screen, which finished the file
             // with the pictures so far: the export ends as a confirmed
             // cancel does, without a message; unless the session ended
             // under it (the recorder lost), which is a failure.
             DebugOutput("updateProgressTimerDone--export ended on leaving playback\n");
-            closeProgressBoxDialog();
+            closeWhenFileFinished(QString(), 0);
             if (host().isExportLostWithSession())
                 host().tellAfterSession(withTimeReached(kExportFailedText, host().exportLeftAtStamp()));
         }
@@ -305,7 +319,7 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
             message = writeRefusedText(reach);
         else
             m_refusalText = writeRefusedText(reach);
-        endExport(message);
+        endExport(message, reach.reachedStamp);
         return;
     }
     if (m_idleTicks >= kFirstResumeIdleTick && m_idleTicks <= kLastResumeIdleTick) {
@@ -322,7 +336,7 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
         const ExportReach reach = exportFileReach();
         host().stopConvertPlayback();
         const bool failed = progress <= kExportHardlyWritten || !complete || reach.fileLost || reach.hole;
-        endExport(failed ? withTimeReached(kExportFailedText, reach.reachedStamp) : QString());
+        endExport(failed ? withTimeReached(kExportFailedText, reach.reachedStamp) : QString(), reach.reachedStamp);
     }
 }
 

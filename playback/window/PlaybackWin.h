@@ -238,6 +238,17 @@ private:
     void carryOutExportRequest(const ExportRequestEvent& request);
     // A continuation file could not be made: the export ends.
     void loseExportFile();
+    // The recorder ended the export's session. Data that ended right after
+    // a restart may have gone into a lost connection: the export goes on
+    // from its last picture in a new session (true), or ends as a failure
+    // there when the recorder has nothing after it (true); false when the
+    // range's end was reached.
+    bool exportGoesOnAfterEnd();
+    // Opens the export's session again from its last picture.
+    void goOnWithExport();
+    // The export ends as a failure at its last picture: what follows it is
+    // missing.
+    void failExportAtLastPicture(const char* why);
     // Finishes an open export file (logout, destruction).
     void finishExportFile();
     // The screen is left (hidden or logged out): an export under way ends
@@ -354,6 +365,9 @@ private:
     bool m_exportLostWithSession = false;  // with m_exportEndedOnLeaving
     long long m_exportLeftAtStamp = 0;     // with m_exportEndedOnLeaving
     bool m_exportRangeEnded = false;
+    // The stamp (ms) of the last picture from which the export's session
+    // was opened again (-1: not yet in this export).
+    long long m_exportWentOnFrom = -1;
     // The user's logout from this screen is under way.
     bool m_logoutAsked = false;
 

@@ -300,6 +300,10 @@ void PlaybackWin::playbackClosed()
 {
     if (sender() != m_stream.data() || nPlayMode == kPlayClosed)
         return;
+    if (isExportFileOpen() && exportGoesOnAfterEnd()) {
+        updatePlaybackPanel();
+        return;
+    }
     nPlayMode = kPlayClosed;
     // Only a session whose range the recorder sent to its end ends an
     // export in full; one it no longer knows (a restart, a dropped session)

@@ -3,6 +3,7 @@
 // the play range set and the stream ready to open.
 
 #include "StreamTestRig.h"
+#include "media/stream/PlaybackDates.h"
 #include "media/stream/QHttpPlaybackStream.h"
 
 #include <QElapsedTimer>
@@ -13,17 +14,7 @@
 namespace PlaybackFixture {
 inline const QDateTime RangeStart(QDate(2024, 5, 1), QTime(10, 0, 0), Qt::UTC);
 
-inline date_st dateOf(const QDateTime& t)
-{
-    date_st d{};
-    d.year = t.date().year();
-    d.month = t.date().month();
-    d.day = t.date().day();
-    d.hour = t.time().hour();
-    d.minute = t.time().minute();
-    d.second = t.time().second();
-    return d;
-}
+inline date_st dateOf(const QDateTime& t) { return PlaybackDates::dateOfStamp(t.toMSecsSinceEpoch()); }
 
 struct PlaybackRig {
     explicit PlaybackRig(int seconds = 120)

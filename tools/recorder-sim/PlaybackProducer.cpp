@@ -108,8 +108,16 @@ bool PlaybackProducer::sentIntoLostConnection(qint64 stampMs, const StreamFault&
     PlaybackSession& s = *m_session;
     if (m_lostFromStamp < 0 && !s.connectionLost && fault.lostAtMs >= 0 && !s.segments.isEmpty()
         && stampMs - s.segments.first().first >= fault.lostAtMs) {
+        // Once for the channel: the first session to reach the place loses it.
+        const bool first = m_core.change([&](SimState& state) {
+            if (state.connectionsLost.contains(s.channel))
+                return false;
+            state.connectionsLost.insert(s.channel);
+            return true;
+        });
         s.connectionLost = true;
-        m_lostFromStamp = stampMs;
+        if (first)
+            m_lostFromStamp = stampMs;
     }
     if (m_lostFromStamp < 0)
         return false;

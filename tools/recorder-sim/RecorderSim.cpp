@@ -280,7 +280,10 @@ MediaOptions RecorderSim::mediaOptions() const
 
 void RecorderSim::setStreamFault(int ch, const StreamFault& fault)
 {
-    m_core->change([&](SimState& s) { s.streamFaults.insert(ch, fault); });
+    m_core->change([&](SimState& s) {
+        s.streamFaults.insert(ch, fault);
+        s.connectionsLost.clear();
+    });
 }
 
 void RecorderSim::clearStreamFaults()

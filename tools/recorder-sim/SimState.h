@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 
 namespace recsim {
 
@@ -44,6 +45,9 @@ struct SimState {
 
     MediaOptions media;
     QHash<int, StreamFault> streamFaults;  // key -1 = every channel
+    // Channels whose StreamFault::lostAtMs took effect (cleared when a
+    // stream fault is set again).
+    QSet<int> connectionsLost;
     bool playbackTurbo = false;
     bool playbackPicturesOnRate = false;
 

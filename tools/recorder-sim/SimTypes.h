@@ -163,9 +163,10 @@ struct StreamFault {
     // negative) a second than its nominal rate, each on its exact time (1:
     // 30.3 a second at 30 fps).
     int pictureRatePercent = 0;
-    // Playback only: once per session, the data connection stops reaching
-    // the client at lostAtMs (ms from the start of the recording) while the
-    // session lives on. The recorder goes on sending at its pace into the
+    // Playback only: once per channel (until a stream fault is set again),
+    // the data connection stops reaching the client at lostAtMs (ms from
+    // the start of the recording) while the session lives on; a session
+    // opened later is not lost again. The recorder goes on sending at its pace into the
     // lost connection, so the session's place moves on: the connection
     // hangs (stays open, nothing arrives) until the client drops it, or,
     // with lostBreaks, breaks (RST) once lostForMs of the recording went

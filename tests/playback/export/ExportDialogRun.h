@@ -3,6 +3,7 @@
 // dialog's range, Save As and OK, with the dialog's progress tick shortened.
 
 #include "ExportRunFixture.h"
+#include "ExportShownMessage.h"
 
 #include "live/panels/HPanelButtons.h"
 #include "live/panels/Ui_QMonitorHPanelClass.h"
@@ -16,6 +17,16 @@
 #include <QTest>
 
 namespace exportrun {
+
+// How many zplay.cgi requests of this verb ("seek", "get", "open") the
+// recorder was sent.
+inline int zplayRequests(const recsim::RecorderSim& sim, const QByteArray& verb)
+{
+    int count = 0;
+    for (const auto& request : sim.requests("/cgi-bin/zplay.cgi"))
+        count += request.target.contains("cmd=" + verb + "&") ? 1 : 0;
+    return count;
+}
 
 // The export dialog's progress tick (200 ms unless given) and Save As
 // answering with `path`, for one test.

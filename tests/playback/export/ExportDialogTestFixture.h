@@ -5,8 +5,10 @@
 // The file chooser answers at once with the name a test gives it.
 
 #include "core/SessionGlobals.h"
+#include "tests/playback/export/ExportShownMessage.h"
 #include "media/avi/AviFileLock.h"
 #include "media/avi/CAviFile.h"
+#include "media/avi/ExportFileEnds.h"
 #include "playback/export/ExportDialogTimersTestHook.h"
 #include "playback/export/ExportFileChooser.h"
 #include "playback/export/ExportRunHost.h"
@@ -48,7 +50,12 @@ public:
     {
         ++closes;
         QMutexLocker lock(&aviFileLock());
-        delete m_pAviFile;
+        // As the playback window does it, when a test asks: beside the GUI
+        // thread.
+        if (finishBeside)
+            ExportFileEnds::finish(m_pAviFile);
+        else
+            delete m_pAviFile;
         m_pAviFile = nullptr;
     }
     void stopConvertPlayback() override { ++stops; }
@@ -65,6 +72,7 @@ public:
     bool lost = false;
     bool endedOnLeaving = false;
     bool rangeEnded = true;
+    bool finishBeside = false;
 };
 
 // One recorder whose channels carry the right where rights[k] is '1'.

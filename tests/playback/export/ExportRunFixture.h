@@ -22,14 +22,13 @@
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/audio/AlsaTestHome.h"
 #include "tests/avi/AviTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ExportedAviFrames.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace exportrun {
 
@@ -48,36 +47,6 @@ inline QString timeOfPicture(int pictures)
     const QDateTime first(kExportDay, QTime(10, 0), Qt::UTC);
     return first.addMSecs(qint64(pictures - 1) * 1000 / kSimFps).toString("yyyy-MM-dd HH:mm:ss");
 }
-
-// A lower file-size limit of the process for one test, with SIGXFSZ
-// ignored, so a write past it fails with EFBIG as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
-        rlimit lowered = m_old;
-        lowered.rlim_cur = bytes;
-        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() { lift(); }
-    void lift()
-    {
-        if (m_ok)
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-        m_ok = false;
-        if (m_oldHandler != SIG_ERR)
-            std::signal(SIGXFSZ, m_oldHandler);
-        m_oldHandler = SIG_ERR;
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    bool m_ok = false;
-    void (*m_oldHandler)(int) = SIG_ERR;
-};
 
 // The window's sink, counting the pictures the export file's writer is done
 // with, so a test knows when the decoding thread has finished. A test may
@@ -103,7 +72,10 @@ public:
     {
         return real().restartAviFile(width, height, stop);
     }
-    long long goBackToLastPicture() override { return real().goBackToLastPicture(); }
+    long long goBackToLastPicture(int oldPictures, bool afterLoss) override
+    {
+        return real().goBackToLastPicture(oldPictures, afterLoss);
+    }
     void goingBackFailed() override { real().goingBackFailed(); }
     std::atomic<int> videoCalls{0};
     std::atomic<int> pictureDelayMs{0};
@@ -156,18 +128,26 @@ inline QStringList exportFiles(const QString& path)
 
 inline QStringList decodeOptions() { return {"-v", "error", "-fps_mode", "passthrough"}; }
 
-// The data requests after a failed or lost one follow quickly, so that a
-// session that asks again shows within a test.
-struct QuickReplay {
-    static constexpr int kReplayMs = 300;
-    QuickReplay()
+// The playback stream's timers for one test: a silent data connection is
+// given up after keepAliveMs, and the data request after a lost or failed
+// one follows after replayMs.
+struct ExportStreamTimers {
+    explicit ExportStreamTimers(int keepAliveMs, int replayMs)
     {
         StreamTimers timers;
-        timers.playbackErrorReplayMs = kReplayMs;
-        timers.playbackReplayMs = kReplayMs;
+        timers.playbackKeepAliveMs = keepAliveMs;
+        timers.playbackErrorReplayMs = replayMs;
+        timers.playbackReplayMs = replayMs;
         setStreamTimersForTest(timers);
     }
-    ~QuickReplay() { resetStreamTimersForTest(); }
+    ~ExportStreamTimers() { resetStreamTimersForTest(); }
+};
+
+// The data requests after a failed or lost one follow quickly, so that a
+// session that asks again shows within a test.
+struct QuickReplay : ExportStreamTimers {
+    static constexpr int kReplayMs = 300;
+    QuickReplay() : ExportStreamTimers(StreamTimers().playbackKeepAliveMs, kReplayMs) {}
 };
 
 class ExportRunFixture {

@@ -6,8 +6,10 @@
 
 #include "media/avi/AviFileLock.h"
 #include "media/avi/CAviFile.h"
+#include "media/avi/ExportFileEnds.h"
 #include "tests/avi/AviTestSupport.h"
 #include "tests/playback/export/ExportDialogTestFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TimerBounds.h"
 #include "widgets/boxes/QMyMessageBox.h"
 #include "widgets/boxes/QMyMessageBoxUi.h"
@@ -16,6 +18,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -82,11 +85,6 @@ public:
     int frames = 0;
 };
 
-QString shownMessage(const QConvertToAviFileDialog* dialog)
-{
-    return dialog->messageBox()->isVisible() ? dialog->messageBox()->form()->textLabel_1->text() : QString();
-}
-
 int barValue(const QConvertToAviFileDialog* dialog) { return dialog->progressBox()->form()->progressBar->value(); }
 
 void tick(QConvertToAviFileDialog* dialog, int times = 1)
@@ -134,6 +132,7 @@ private slots:
     void diskFullMarkGivesItsMessageOnce();
     void diskFullReportedAfterTheStopGivesItsMessage();
     void lostExportFileEndsWithTheFailure();
+    void endWhoseIndexCannotBeWrittenIsAFailure();
     void exportEndedOnLeavingClosesTheBoxQuietly();
     void noExportFileAndNothingLostWaits();
     void shortenedTimerRunsAnExportToItsEnd();
@@ -363,6 +362,36 @@ void TestExportDialogProgress::lostExportFileEndsWithTheFailure()
     QVERIFY(!f.dialog->progressTimer()->isActive());
     QCOMPARE(f.host.stops, 1);
     QCOMPARE(shownMessage(f.dialog), kFailedText);
+}
+
+// An export that ran to its end, whose file's index cannot be written (the
+// disk is full at the very end): the box stays until the file's end is
+// done, and the export ends as the failure at its last picture.
+void TestExportDialogProgress::endWhoseIndexCannotBeWrittenIsAFailure()
+{
+    ExportDialogFixture f;
+    f.host.finishBeside = true;
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    QVERIFY(file.writeProgress(10000));
+    ExportFileEnds::holdForTesting(true);
+    const auto release = qScopeGuard([] { ExportFileEnds::holdForTesting(false); });
+    // The file's room is reserved ahead of its chunks; a limit at its first
+    // chunk refuses every write after the chunks, as a failing disk would.
+    FileSizeLimit full{rlim_t(AviHeaderRecord::FirstChunkOffset)};
+    QVERIFY(full.ok());
+    tick(f.dialog, 11);
+    QCOMPARE(f.host.closes, 1);
+    // Held: the box stays over the ticks.
+    tick(f.dialog, 3);
+    QVERIFY(f.dialog->progressBox()->isVisible());
+    ExportFileEnds::holdForTesting(false);
+    ExportFileEnds::waitForAll();
+    full.lift();
+    tick(f.dialog);
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QCOMPARE(shownMessage(f.dialog), kFailedText + stoppedAt(10000));
 }
 
 // The session left the playback screen, which finished the export file:

@@ -32,11 +32,6 @@ QString secondOf(long long stampMs)
     return QDateTime::fromMSecsSinceEpoch(stampMs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString shownMessage(const QConvertToAviFileDialog* dialog)
-{
-    return dialog->messageBox()->isVisible() ? dialog->messageBox()->form()->textLabel_1->text() : QString();
-}
-
 // The export's files in `folder`, in the order written.
 QStringList exportFiles(const QString& folder, const QString& name)
 {

@@ -30,11 +30,6 @@ constexpr int kWholeRangePictures = (kRecordedSeconds - 1) * kFps;
 
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
 
-QString shownMessage(const QConvertToAviFileDialog* dialog)
-{
-    return dialog->messageBox()->isVisible() ? dialog->messageBox()->form()->textLabel_1->text() : QString();
-}
-
 // The file read back chunk by chunk: its pictures (video chunks with data).
 int picturesInChunks(const QString& path)
 {

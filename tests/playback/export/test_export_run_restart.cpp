@@ -26,33 +26,14 @@ constexpr qint64 kLostAtMs = 6500;  // half-way through a group of pictures
 
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
 
-QString shownMessage(const QConvertToAviFileDialog* dialog)
-{
-    return dialog->messageBox()->isVisible() ? dialog->messageBox()->form()->textLabel_1->text() : QString();
-}
-
 // A lost data connection is given up within a few tenths of a second, and
 // the next data request follows at once; the dialog's progress tick (1 s)
 // leaves that ten times over before it takes the export as stalled.
-struct QuickRestart {
-    QuickRestart()
-    {
-        StreamTimers timers;
-        timers.playbackKeepAliveMs = 300;
-        timers.playbackErrorReplayMs = 300;
-        timers.playbackReplayMs = 300;
-        setStreamTimersForTest(timers);
-    }
-    ~QuickRestart() { resetStreamTimersForTest(); }
+struct QuickRestart : ExportStreamTimers {
+    QuickRestart() : ExportStreamTimers(300, 300) {}
 };
 
-int seeks(const recsim::RecorderSim& sim)
-{
-    int count = 0;
-    for (const auto& request : sim.requests("/cgi-bin/zplay.cgi"))
-        count += request.target.contains("cmd=seek") ? 1 : 0;
-    return count;
-}
+int seeks(const recsim::RecorderSim& sim) { return zplayRequests(sim, "seek"); }
 
 }  // namespace
 

@@ -26,11 +26,6 @@ constexpr int kRealProgressTickMs = 3000;
 
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
 
-QString shownMessage(const QConvertToAviFileDialog* dialog)
-{
-    return dialog->messageBox()->isVisible() ? dialog->messageBox()->form()->textLabel_1->text() : QString();
-}
-
 int getRequests(recsim::RecorderSim& sim)
 {
     int gets = 0;
