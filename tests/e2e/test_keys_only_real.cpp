@@ -1,0 +1,122 @@
+// The real program at a kiosk: Xvfb with no window manager, 1920 x 1080,
+// and an operator with a keyboard and no mouse. Every step is a key press
+// through xdotool; the pointer is never moved by the test. What the keys
+// did is read from the program's log, the simulator's requests and pictures
+// of the screen, which each step leaves in the build tree.
+#include "RecorderSim.h"
+#include "tests/support/RealProgramLogin.h"
+#include "tests/support/RealProgramSteps.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+constexpr const char* kPassword = "1234";
+
+// The edit fields of the on-screen keyboards at 1920 x 1080 (their panels
+// at 450, 200 and 600, 320, the fields 50, 100 inside them).
+constexpr QRect kKeyboardField(450 + 50, 200 + 100, 830, 55);
+constexpr QRect kNumberPadField(600 + 50, 320 + 100, 415, 55);
+
+// A point near the top-left corner of each keyboard's panel, which is
+// drawn near-black while the keyboard is open.
+constexpr QPoint kKeyboardPanelCorner(450 + 10, 200 + 10);
+constexpr QPoint kNumberPadPanelCorner(600 + 10, 320 + 10);
+
+bool keyboardShown(const QImage& screen, const QPoint& panelCorner)
+{
+    const QColor panel = screen.pixelColor(panelCorner);
+    return panel.red() < 40 && panel.green() < 40 && panel.blue() < 40;
+}
+
+// A focused keyboard field is drawn white with black text; without the
+// focus it is dark grey.
+bool fieldShowsFocus(const QImage& screen, const QRect& field)
+{
+    const QColor inside = screen.pixelColor(field.left() + field.width() - 8, field.center().y());
+    return inside.red() > 240 && inside.green() > 240 && inside.blue() > 240;
+}
+
+}  // namespace
+
+class KeysOnlyRealTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (!realInputToolsInstalled())
+            QSKIP("xdotool and Xvfb are installed by scripts/setup-deps");
+        QVERIFY(QDir().mkpath(POMIX_STEP_SHOTS));
+    }
+
+    // Every field of the login page is filled through its on-screen
+    // keyboard opened by keys: the keyboard's field has the focus and shows
+    // it at once, typed characters go into it, and Done by keys puts them
+    // into the page's field and gives that field the focus back, so that
+    // Tab goes on to the next field. The remembered values are all wrong:
+    // the login works only with every field typed.
+    void onScreenKeyboardsOpenedByKeysTakeTypedCharacters()
+    {
+        recsim::RecorderSim sim;
+        QVERIFY(sim.start(0));
+        sim.setCredentials("admin", kPassword);
+        sim.setChannelCount(4);
+        TestAppTree tree;
+        VirtualDisplay display;
+        QVERIFY(display.start());
+        QProcess pomix;
+        const QString failure = launchRealProgramRemembering(tree, {"10.9.9.9", "1", "nobody"}, POMIX_PROGRAM,
+                                                             display, pomix);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QByteArray window = display.waitForMappedWindow(pomix.processId());
+        display.xdotool({"windowfocus", "--sync", QString::fromLatin1(window)});
+
+        struct Field {
+            const char* name;
+            QRect keyboardField;
+            QPoint panelCorner;
+            QString typed;
+        };
+        const Field fields[] = {{"address", kKeyboardField, kKeyboardPanelCorner, "127.0.0.1"},
+                                {"port", kNumberPadField, kNumberPadPanelCorner, QString::number(sim.port())},
+                                {"user", kKeyboardField, kKeyboardPanelCorner, "admin"},
+                                {"password", kKeyboardField, kKeyboardPanelCorner, kPassword}};
+        for (const Field& field : fields) {
+            // From the field onto its Set button, which opens the keyboard.
+            pressKeys(display, {"Right", "Return"});
+            QVERIFY2(display.waitUntilShows(
+                         [&](const QImage& s) {
+                             return keyboardShown(s, field.panelCorner) && fieldShowsFocus(s, field.keyboardField);
+                         },
+                                            10000),
+                     field.name);
+            display.grab(QStringLiteral(POMIX_STEP_SHOTS "/keyboard-%1.png").arg(field.name));
+            // Empty it and type the value; Tab twice reaches Done from the
+            // field on both keyboards.
+            pressKeys(display, {"ctrl+a", "BackSpace"});
+            display.xdotool({"type", "--delay", "50", field.typed});
+            pressKeys(display, {"Tab", "Tab", "Return"});
+            QVERIFY2(display.waitUntilShows([&](const QImage& s) { return !keyboardShown(s, field.panelCorner); },
+                                            10000),
+                     field.name);
+            // The page's field has the focus again: Tab goes on.
+            pressKeys(display, {"Tab"});
+        }
+        // From the password field Tab has reached the first remember box:
+        // two more to Login.
+        pressKeys(display, {"Tab", "Tab", "Return"});
+        const LogFolderReader log(tree.logDir());
+        QTRY_VERIFY_WITH_TIMEOUT(log.text().contains("on_pushBtn_Ok_clicked--end\n"), 30000);
+        const QList<recsim::LoggedRequest> seen = sim.requests("/cgi-bin/z_status.cgi");
+        QVERIFY(!seen.isEmpty());
+        QVERIFY(seen.first().authorized);
+        QVERIFY(seen.first().target.endsWith("?user=admin"));
+        endRealProgram(pomix);
+    }
+};
+
+QTEST_MAIN(KeysOnlyRealTest)
+#include "test_keys_only_real.moc"
