@@ -39,6 +39,47 @@ bool fieldShowsFocus(const QImage& screen, const QRect& field)
     return inside.red() > 240 && inside.green() > 240 && inside.blue() > 240;
 }
 
+// The window that has the X input focus; empty when it is the root window
+// or none.
+QByteArray focusedWindow(const VirtualDisplay& display)
+{
+    const QByteArray window = display.xdotool({"getwindowfocus", "-f"}).trimmed();
+    const QByteArray root = display.xdotool({"search", "--maxdepth", "0", ""}).trimmed();
+    return window == root ? QByteArray() : window;
+}
+
+// The simulator with four channels and the program on its login page on a
+// display of its own.
+struct Kiosk {
+    recsim::RecorderSim sim;
+    TestAppTree tree;
+    VirtualDisplay display;
+    QProcess pomix;
+
+    ~Kiosk()
+    {
+        if (pomix.state() != QProcess::NotRunning) {
+            pomix.kill();
+            pomix.waitForFinished(10000);
+        }
+    }
+
+    // Empty when the login page shows; the simulator's address, port and
+    // "admin" remembered unless other fields are given.
+    QString start(const RememberedFields* remembered = nullptr)
+    {
+        if (!sim.start(0) || !display.start())
+            return QStringLiteral("the simulator or the display did not start");
+        sim.setCredentials("admin", kPassword);
+        sim.setChannelCount(4);
+        return launchRealProgramRemembering(
+            tree, remembered ? *remembered : RememberedFields{"127.0.0.1", QByteArray::number(sim.port()), "admin"},
+            POMIX_PROGRAM, display, pomix);
+    }
+
+    LogFolderReader log() const { return LogFolderReader(tree.logDir()); }
+};
+
 }  // namespace
 
 class KeysOnlyRealTest : public QObject {
@@ -60,19 +101,11 @@ private slots:
     // the login works only with every field typed.
     void onScreenKeyboardsOpenedByKeysTakeTypedCharacters()
     {
-        recsim::RecorderSim sim;
-        QVERIFY(sim.start(0));
-        sim.setCredentials("admin", kPassword);
-        sim.setChannelCount(4);
-        TestAppTree tree;
-        VirtualDisplay display;
-        QVERIFY(display.start());
-        QProcess pomix;
-        const QString failure = launchRealProgramRemembering(tree, {"10.9.9.9", "1", "nobody"}, POMIX_PROGRAM,
-                                                             display, pomix);
+        Kiosk kiosk;
+        const RememberedFields wrong{"10.9.9.9", "1", "nobody"};
+        const QString failure = kiosk.start(&wrong);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const QByteArray window = display.waitForMappedWindow(pomix.processId());
-        display.xdotool({"windowfocus", "--sync", QString::fromLatin1(window)});
+        const VirtualDisplay& display = kiosk.display;
 
         struct Field {
             const char* name;
@@ -81,7 +114,7 @@ private slots:
             QString typed;
         };
         const Field fields[] = {{"address", kKeyboardField, kKeyboardPanelCorner, "127.0.0.1"},
-                                {"port", kNumberPadField, kNumberPadPanelCorner, QString::number(sim.port())},
+                                {"port", kNumberPadField, kNumberPadPanelCorner, QString::number(kiosk.sim.port())},
                                 {"user", kKeyboardField, kKeyboardPanelCorner, "admin"},
                                 {"password", kKeyboardField, kKeyboardPanelCorner, kPassword}};
         for (const Field& field : fields) {
@@ -108,13 +141,44 @@ private slots:
         // From the password field Tab has reached the first remember box:
         // two more to Login.
         pressKeys(display, {"Tab", "Tab", "Return"});
-        const LogFolderReader log(tree.logDir());
-        QTRY_VERIFY_WITH_TIMEOUT(log.text().contains("on_pushBtn_Ok_clicked--end\n"), 30000);
-        const QList<recsim::LoggedRequest> seen = sim.requests("/cgi-bin/z_status.cgi");
+        QTRY_VERIFY_WITH_TIMEOUT(kiosk.log().text().contains("on_pushBtn_Ok_clicked--end\n"), 30000);
+        const QList<recsim::LoggedRequest> seen = kiosk.sim.requests("/cgi-bin/z_status.cgi");
         QVERIFY(!seen.isEmpty());
         QVERIFY(seen.first().authorized);
         QVERIFY(seen.first().target.endsWith("?user=admin"));
-        endRealProgram(pomix);
+        endRealProgram(kiosk.pomix);
+    }
+
+    // With nobody to activate a window, the program makes its window active
+    // when it shows and again when the wrong-password notice closes, so
+    // that the focus is drawn: the keyboard opened by keys from the address
+    // field, which the notice's close gives the focus, shows its focused
+    // field.
+    void theWindowIsActiveAfterStartAndAfterTheNotice()
+    {
+        Kiosk kiosk;
+        const QString failure = kiosk.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const VirtualDisplay& display = kiosk.display;
+        const QProcess& pomix = kiosk.pomix;
+        const QByteArray window = display.waitForMappedWindow(pomix.processId());
+        QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(display), window, 10000);
+
+        // Address, port, user, password: a wrong one typed, then Login.
+        pressKeys(display, {"Tab", "Tab", "Tab"});
+        display.xdotool({"type", "--delay", "50", "999"});
+        pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(display.mappedWindowCount(pomix.processId()) == 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(focusedWindow(display) != window && !focusedWindow(display).isEmpty(), 10000);
+        display.grab(QStringLiteral(POMIX_STEP_SHOTS "/notice.png"));
+        pressKeys(display, {"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(display.mappedWindowCount(pomix.processId()) == 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(display), window, 10000);
+        pressKeys(display, {"Right", "Return"});
+        QVERIFY(display.waitUntilShows(
+            [](const QImage& s) { return keyboardShown(s, kKeyboardPanelCorner) && fieldShowsFocus(s, kKeyboardField); },
+            10000));
+        endRealProgram(kiosk.pomix);
     }
 };
 
