@@ -4,6 +4,7 @@
 #include "live/window/MainWin.h"
 #include "live/window/PlaybackScreen.h"
 #include "playback/panels/PlaybackPanelLayout.h"
+#include "widgets/focus/ScreenGroups.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ PVPanel::PVPanel(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    ScreenGroups::leaveByEscape(this);
     setStyleSheet(QLatin1String(kSearchPanelStyleSheet));
     setFont(QFont(QStringLiteral("Arial")));
     setObjectName(QStringLiteral("QPlaybackPanelClass"));

@@ -6,6 +6,7 @@
 #include "RecorderSim.h"
 #include "tests/support/RealProgramLogin.h"
 #include "tests/support/RealProgramSteps.h"
+#include "widgets/style/FocusMark.h"
 
 #include <QDir>
 #include <QProcess>
@@ -80,6 +81,38 @@ struct Kiosk {
     LogFolderReader log() const { return LogFolderReader(tree.logDir()); }
 };
 
+// How many pixels of area show the program's focus mark.
+int focusMarkPixels(const QImage& screen, const QRect& area)
+{
+    int count = 0;
+    const QColor mark = FocusMark::colour();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += screen.pixelColor(x, y) == mark ? 1 : 0;
+    return count;
+}
+
+// Parts of the screens at 1920 x 1080: the control bar across the top, the
+// live side panel and the playback search panel at the left, and the
+// playback bar at the bottom right of the search panel.
+constexpr QRect kTopBar(0, 0, 1920, 53);
+constexpr QRect kLiveSidePanel(0, 53, 307, 1027);
+constexpr QRect kSearchPanel(0, 53, 351, 1027);
+constexpr QRect kPlaybackBar(351, 1080 - 78, 1920 - 351, 78);
+
+// A focus mark of some size is drawn inside area and none outside it in
+// the other parts.
+bool focusShownOnlyIn(const QImage& screen, const QRect& area, const QList<QRect>& others)
+{
+    constexpr int kMarkPixels = 40;
+    if (focusMarkPixels(screen, area) < kMarkPixels)
+        return false;
+    for (const QRect& other : others)
+        if (!other.intersects(area) && focusMarkPixels(screen, other) >= kMarkPixels)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 class KeysOnlyRealTest : public QObject {
@@ -124,7 +157,7 @@ private slots:
                          [&](const QImage& s) {
                              return keyboardShown(s, field.panelCorner) && fieldShowsFocus(s, field.keyboardField);
                          },
-                                            10000),
+                         10000),
                      field.name);
             display.grab(QStringLiteral(POMIX_STEP_SHOTS "/keyboard-%1.png").arg(field.name));
             // Empty it and type the value; Tab twice reaches Done from the
@@ -132,9 +165,9 @@ private slots:
             pressKeys(display, {"ctrl+a", "BackSpace"});
             display.xdotool({"type", "--delay", "50", field.typed});
             pressKeys(display, {"Tab", "Tab", "Return"});
-            QVERIFY2(display.waitUntilShows([&](const QImage& s) { return !keyboardShown(s, field.panelCorner); },
-                                            10000),
-                     field.name);
+            QVERIFY2(
+                display.waitUntilShows([&](const QImage& s) { return !keyboardShown(s, field.panelCorner); }, 10000),
+                field.name);
             // The page's field has the focus again: Tab goes on.
             pressKeys(display, {"Tab"});
         }
@@ -176,8 +209,91 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(display), window, 10000);
         pressKeys(display, {"Right", "Return"});
         QVERIFY(display.waitUntilShows(
-            [](const QImage& s) { return keyboardShown(s, kKeyboardPanelCorner) && fieldShowsFocus(s, kKeyboardField); },
+            [](const QImage& s) {
+                return keyboardShown(s, kKeyboardPanelCorner) && fieldShowsFocus(s, kKeyboardField);
+            },
             10000));
+        endRealProgram(kiosk.pomix);
+    }
+
+    // Each group of controls is entered by keys from the tiles, and left by
+    // Escape for the tiles, from where Tab leads to the top bar: in the
+    // live view the side panel and the top bar, in playback the search
+    // panel, the playback bar and the top bar. The tiles have the keys when
+    // Page Down and Page Up change the live layout (the settings file takes
+    // it), or when
+    // Tab lands on the top bar; a group has them when its focus mark shows.
+    void everyGroupIsLeftByKeysForTheTilesAndTheTopBar()
+    {
+        Kiosk kiosk;
+        const QString failure = kiosk.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const VirtualDisplay& display = kiosk.display;
+        pressKeys(display, {"Tab", "Tab", "Tab"});
+        display.xdotool({"type", "--delay", "50", kPassword});
+        pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
+        waitForLogLine(kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
+        if (QTest::currentTestFailed())
+            return;
+        const QList<QRect> liveParts{kTopBar, kLiveSidePanel};
+        const QList<QRect> playbackParts{kTopBar, kSearchPanel, kPlaybackBar};
+        const auto tilesTakeKeys = [&] {
+            QFile settings(kiosk.tree.configFile());
+            const auto read = [&settings] {
+                settings.open(QIODevice::ReadOnly);
+                const QByteArray text = settings.readAll();
+                settings.close();
+                return text;
+            };
+            // The next layout and back: each is written at once.
+            for (const char* key : {"Next", "Prior"}) {
+                const QByteArray before = read();
+                pressKeys(display, {key});
+                if (!QTest::qWaitFor([&] { return read() != before; }, 10000))
+                    return false;
+            }
+            return true;
+        };
+        const auto focusShows = [&](const char* step, const QRect& area, const QList<QRect>& parts) {
+            const bool shown = display.waitUntilShows(
+                [&](const QImage& screen) { return focusShownOnlyIn(screen, area, parts); }, 10000);
+            display.grab(QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(QLatin1String(step)));
+            return shown;
+        };
+        QVERIFY2(tilesTakeKeys(), "the live tiles after the login");
+
+        struct Row {
+            const char* group;
+            QStringList enter;
+            QRect area;
+        };
+        const Row live[] = {{"live-top-bar", {"Tab"}, kTopBar}, {"live-side-panel", {"shift+Tab"}, kLiveSidePanel}};
+        for (const Row& row : live) {
+            pressKeys(display, row.enter);
+            QVERIFY2(focusShows(row.group, row.area, liveParts), row.group);
+            pressKeys(display, {"Escape"});
+            QVERIFY2(tilesTakeKeys(), row.group);
+            pressKeys(display, {"Tab"});
+            QVERIFY2(focusShows(row.group, kTopBar, liveParts), row.group);
+            pressKeys(display, {"Escape"});
+        }
+
+        // The top bar's Playback button lies three left of the one-tile
+        // layout's button, where the bar's focus lands.
+        pressKeys(display, {"Tab", "Left", "Left", "Left", "Return"});
+        waitForLogLine(kiosk.log(), "MainWin--button 1 is released and checked!\n");
+        if (QTest::currentTestFailed())
+            return;
+        const Row playback[] = {{"playback-top-bar", {"Tab"}, kTopBar},
+                                {"search-panel", {"shift+Tab"}, kSearchPanel},
+                                {"playback-bar", {"Down"}, kPlaybackBar}};
+        for (const Row& row : playback) {
+            pressKeys(display, row.enter);
+            QVERIFY2(focusShows(row.group, row.area, playbackParts), row.group);
+            pressKeys(display, {"Escape", "Tab"});
+            QVERIFY2(focusShows(row.group, kTopBar, playbackParts), row.group);
+            pressKeys(display, {"Escape"});
+        }
         endRealProgram(kiosk.pomix);
     }
 };

@@ -19,7 +19,7 @@ bool takesActivation(const QWidget* widget)
     case Qt::Dialog:
     case Qt::Sheet:
         return !widget->testAttribute(Qt::WA_ShowWithoutActivating)
-               && !widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+            && !widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
     default:
         return false;
     }
