@@ -4,6 +4,7 @@
 #include "live/window/MainWin.h"
 #include "live/window/PlaybackScreen.h"
 #include "playback/panels/PlaybackPanelLayout.h"
+#include "widgets/focus/FocusContainment.h"
 #include "widgets/focus/ScreenGroups.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
@@ -156,3 +157,5 @@ void PVPanel::changeEvent(QEvent* event)
         updatePlaybackPanel();
     }
 }
+
+bool PVPanel::focusNextPrevChild(bool next) { return FocusContainment::focusNextPrevWithin(this, next); }

@@ -3,6 +3,7 @@
 #include "widgets/style/FocusMark.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 QPanelTreeWidget::QPanelTreeWidget(QWidget* parent) : QTreeWidget(parent)
@@ -40,4 +41,11 @@ void QPanelTreeWidget::focusOutEvent(QFocusEvent* event)
 {
     QTreeWidget::focusOutEvent(event);
     viewport()->update();
+}
+
+void QPanelTreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    m_walkingByTab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    QTreeWidget::keyPressEvent(event);
+    m_walkingByTab = false;
 }
