@@ -12,6 +12,7 @@
 #include "widgets/boxes/QAboutDialog.h"
 #include "widgets/boxes/QMyMessageBox2.h"
 #include "widgets/boxes/QMyMessageBox2Ui.h"
+#include "widgets/focus/ScreenGroups.h"
 #include "widgets/panel/QPanelButton_V2.h"
 #include "widgets/panel/QPanelComboBox.h"
 
@@ -64,6 +65,7 @@ HPanel::HPanel(QWidget* parent, Qt::WindowFlags flags)
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    ScreenGroups::leaveByEscape(this);
     setStyleSheet(QString::fromLatin1(kHPanelStyleSheet));
 
     m_pEventTimer = new QTimer(this);

@@ -5,6 +5,8 @@
 // Playback form: the chosen camera moves with the current item, by pointer
 // or by arrow keys (current-item rule); stepping onto the root or a recorder
 // item keeps the last camera checked until another camera becomes current.
+// Tab and Shift+Tab walk over the cameras on their way out of the tree
+// without moving the check.
 // A click on the box of the camera that has just become current would turn
 // over the check that the current-item rule has just set; the click rule
 // sets it again (pending check item, cleared on every mouse release). So at
@@ -63,6 +65,10 @@ void QCameraPage::cameraTreeItemDoubleClicked(QTreeWidgetItem* item, int)
 // could otherwise be made current by a fill and be chosen for a search.
 void QCameraPage::cameraTreeCurrentItemChanged(QTreeWidgetItem* cur, QTreeWidgetItem* pre)
 {
+    // Tab and Shift+Tab pass over the cameras on their way through the
+    // tree and leave the check where it is.
+    if (m_tree->walkingByTab())
+        return;
     if (hasCheckBox(cur)) {
         uncheck(pre);
         if (m_rememberedCheckedItem) {

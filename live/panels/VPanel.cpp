@@ -4,6 +4,7 @@
 #include "live/panels/Ui_QMonitorPanelClass.h"
 #include "widgets/boxes/FramedBoxLook.h"
 #include "widgets/focus/LeftButtonState.h"
+#include "widgets/focus/ScreenGroups.h"
 #include "widgets/panel/QPanelButton.h"
 #include "widgets/panel/QPanelComboBox.h"
 
@@ -27,6 +28,7 @@ VPanel::VPanel(QWidget* parent, Qt::WindowFlags flags)
     setFont(QFont(QStringLiteral("Arial")));
     setObjectName(QStringLiteral("QMonitorPanelClass"));
     setFocusPolicy(Qt::StrongFocus);
+    ScreenGroups::leaveByEscape(this);
     setAutoFillBackground(true);
     setCursor(FramedBoxLook::arrowCursor());
     hide();

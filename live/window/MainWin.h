@@ -367,6 +367,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The screen shown names its groups of controls for the keys between them.
+    void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab on the tiles lead to the bars and the side panel.
+    bool focusNextPrevChild(bool next) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -12,6 +12,7 @@
 #include "media/stream/QHttpMonitorStream.h"
 #include "recorder/KeloMultiAgent.h"
 #include "video/QVideoWindow.h"
+#include "widgets/focus/ScreenGroups.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -42,6 +43,12 @@ void MainWin::saveAndHide()
     setLayoutTilesShown(false);
     disconnectBar();
     hide();
+}
+
+void MainWin::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ScreenGroups::setShown(this, hPanel, vPanel, nullptr);
 }
 
 void MainWin::restoreAndShow()

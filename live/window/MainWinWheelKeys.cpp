@@ -5,6 +5,7 @@
 #include "core/DebugLog.h"
 #include "media/stream/QHttpMonitorStream.h"
 #include "video/QVideoWindow.h"
+#include "widgets/focus/ScreenGroups.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -124,6 +125,11 @@ void MainWin::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         break;
     }
+}
+
+bool MainWin::focusNextPrevChild(bool next)
+{
+    return ScreenGroups::leaveTiles(next) || QWidget::focusNextPrevChild(next);
 }
 
 void MainWin::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }

@@ -2,6 +2,7 @@
 
 #include "playback/panels/PlaybackBarHost.h"
 #include "widgets/focus/LeftButtonState.h"
+#include "widgets/focus/ScreenGroups.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QEvent>
@@ -23,6 +24,7 @@ PHPanel::PHPanel(QWidget* parent, Qt::WindowFlags flags)
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    ScreenGroups::leaveByEscape(this);
     setStyleSheet(QLatin1String(kPlaybackBarStyleSheet));
     setFont(QFont(QStringLiteral("Arial")));
     setObjectName(QStringLiteral("QPlaybackHPanelClass"));

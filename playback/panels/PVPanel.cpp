@@ -4,6 +4,8 @@
 #include "live/window/MainWin.h"
 #include "live/window/PlaybackScreen.h"
 #include "playback/panels/PlaybackPanelLayout.h"
+#include "widgets/focus/FocusContainment.h"
+#include "widgets/focus/ScreenGroups.h"
 #include "widgets/panel/QPanelButton_V2.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@ PVPanel::PVPanel(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    ScreenGroups::leaveByEscape(this);
     setStyleSheet(QLatin1String(kSearchPanelStyleSheet));
     setFont(QFont(QStringLiteral("Arial")));
     setObjectName(QStringLiteral("QPlaybackPanelClass"));
@@ -154,3 +157,5 @@ void PVPanel::changeEvent(QEvent* event)
         updatePlaybackPanel();
     }
 }
+
+bool PVPanel::focusNextPrevChild(bool next) { return FocusContainment::focusNextPrevWithin(this, next); }

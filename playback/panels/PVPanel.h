@@ -64,6 +64,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab go round the panel's controls (Escape leaves it).
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     void onButtonReleased();

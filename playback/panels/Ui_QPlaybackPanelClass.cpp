@@ -7,6 +7,7 @@
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/panel/FittedFont.h"
 #include "widgets/panel/QPanelButton_V2.h"
+#include "widgets/panel/QPanelTreeWidget.h"
 #include "widgets/style/SharedStyles.h"
 
 #include <QCalendarWidget>
@@ -103,11 +104,23 @@ int Ui_QPlaybackPanelClass::setupUi(QWidget* panel, int, int height)
         m_filter = new CKbMsFilter(kSearchFilterTableSize, false, kSearchFilterGroup, m_search, true);
         for (int key : {int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Left), int(Qt::Key_Right)})
             m_filter->RegisterKbAction(key, nullptr);
-        m_filter->RegisterKbAction(Qt::Key_Tab, m_search);
+        // Tab from Search, the panel's last control, goes round to the
+        // camera tree: a Tab that stayed on Search left no key to the rest.
+        m_filter->RegisterKbAction(Qt::Key_Tab, m_cameraPage->tree());
         m_search->installEventFilter(m_filter);
+        setTabOrder();
     }
     retranslateUi(panel);
     return 0;
+}
+
+// Tab runs from the camera tree over the calendar, From and To to Search.
+void Ui_QPlaybackPanelClass::setTabOrder()
+{
+    QWidget* const order[] = {
+        m_cameraPage->tree(), m_calendar, m_startDate, m_startTime, m_endDate, m_endTime, m_search};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 int Ui_QPlaybackPanelClass::createPages(QWidget* panel)
@@ -119,6 +132,8 @@ int Ui_QPlaybackPanelClass::createPages(QWidget* panel)
     }
     m_cameraPage = page;
     m_pages->addWidget(page);
+    // The focus given to the panel goes on to the camera tree.
+    m_pages->setFocusProxy(page);
     return 0;
 }
 

@@ -34,6 +34,7 @@ public:
     // 0, or -1 when a part cannot be made. The width is not used.
     int setupUi(QWidget* panel, int width, int height);
     int createPages(QWidget* panel);
+    void setTabOrder();
     void retranslateUi(QWidget* panel);
     void paint(QWidget* panel);
 

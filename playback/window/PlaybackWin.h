@@ -203,6 +203,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The screen shown names its groups of controls for the keys between them.
+    void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab on the tiles lead to the bars and the side panel.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void loadPlaybackSettingFromFile();

@@ -9,6 +9,7 @@
 #include "playback/window/PlaybackWinTimers.h"
 #include "video/QVideoWindow.h"
 #include "widgets/focus/LeftButtonState.h"
+#include "widgets/focus/ScreenGroups.h"
 #include "widgets/style/StyleByName.h"
 
 #include <QAction>
@@ -264,8 +265,18 @@ void PlaybackWin::keyPressEvent(QKeyEvent* event)
         bFullScreen = false;
         showControlPanel();
         break;
+    case Qt::Key_Down:
+        // The play controls lie below the tile.
+        if (!ScreenGroups::focus(ScreenGroups::Group::ControlBar))
+            QWidget::keyPressEvent(event);
+        break;
     default:
         QWidget::keyPressEvent(event);
         break;
     }
+}
+
+bool PlaybackWin::focusNextPrevChild(bool next)
+{
+    return ScreenGroups::leaveTiles(next) || QWidget::focusNextPrevChild(next);
 }

@@ -14,6 +14,7 @@
 #include "playback/window/PlaybackWinTimers.h"
 #include "recorder/CKelomarkCgi.h"
 #include "video/QVideoWindow.h"
+#include "widgets/focus/ScreenGroups.h"
 
 #include <QApplication>
 #include <QSlider>
@@ -81,6 +82,12 @@ void PlaybackWin::clearPlayRange()
 {
     m_playRange = PlaybackInfo{};
     m_playRange.nDataType = 0;
+}
+
+void PlaybackWin::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ScreenGroups::setShown(this, hPanel, pvPanel, phPanel);
 }
 
 void PlaybackWin::restoreAndShow()

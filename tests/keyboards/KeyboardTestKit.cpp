@@ -4,6 +4,7 @@
 #include "widgets/focus/PointerLanding.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace KeyboardTestKit {
@@ -45,6 +46,22 @@ QString focusName()
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+QString focusToTheKeyboardFault(QWidget* keyboard, const QString& firstKey)
+{
+    auto* edit = keyboard->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    button(keyboard, QStringLiteral("pushBtn_done"))->setFocus();
+    keyboard->setFocus();
+    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
+        return QStringLiteral("the focus went to ") + focusName();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    if (!edit->text().endsWith(QStringLiteral("12")))
+        return QStringLiteral("typed characters are not in the field: ") + edit->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (focusName() != firstKey)
+        return QStringLiteral("Tab from the field went to ") + focusName();
+    return {};
 }
 
 QStringList layoutOf(QWidget* keyboard)

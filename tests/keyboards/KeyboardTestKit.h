@@ -22,6 +22,10 @@ void clickAll(QWidget* keyboard, const QString& names, const QString& prefix = Q
 // Object name of the application's focus widget, "(none)" when nothing
 // has the focus.
 QString focusName();
+// Gives the focus to the keyboard as a whole, as its owner does, from its
+// Done button, then types "12" and Tab: empty when the edit field took the
+// focus and the characters and Tab led on to firstKey; else what went wrong.
+QString focusToTheKeyboardFault(QWidget* keyboard, const QString& firstKey);
 // Every child widget's object name with its geometry and point size, for
 // comparing two layouts.
 QStringList layoutOf(QWidget* keyboard);

@@ -346,6 +346,15 @@ private slots:
             QCOMPARE(QCursor::pos(), PointerLanding::landingPoint(target));
     }
 
+    // Its owner gives the focus to the keyboard as a whole, as a key on the
+    // page's Set button does: the edit field takes it, where typed keys go
+    // and Tab leads on to the keys.
+    void focusGivenToTheKeyboardGoesToItsField()
+    {
+        const QString fault = focusToTheKeyboardFault(m_kb, QStringLiteral("pushBtn_a"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void shiftTabNeverLeavesTheKeyboard()
     {
         QCOMPARE(shiftTabEscapes(m_kb), QStringList());

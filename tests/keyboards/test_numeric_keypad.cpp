@@ -217,6 +217,15 @@ private slots:
             QCOMPARE(QCursor::pos(), PointerLanding::landingPoint(named(to)));
     }
 
+    // Its owner gives the focus to the keyboard as a whole, as a key on the
+    // page's Set button does: the edit field takes it, where typed keys go
+    // and Tab leads on to the keys.
+    void focusGivenToTheKeyboardGoesToItsField()
+    {
+        const QString fault = focusToTheKeyboardFault(m_kb, QStringLiteral("pushBtn_1"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void shiftTabNeverLeavesTheKeypad() { QCOMPARE(shiftTabEscapes(m_kb), QStringList()); }
 
     void returnPressesTheFocusedKey()

@@ -61,19 +61,26 @@ inline bool drawnOver(const QImage& screen, const QImage& bare, const QRect& are
     return false;
 }
 
-// Writes the remembered recorder into the tree's settings file, copies the
+// The recorder and user that the login page finds remembered.
+struct RememberedFields {
+    QByteArray address;
+    QByteArray port;
+    QByteArray user;
+};
+
+// Writes the remembered fields into the tree's settings file, copies the
 // program into the tree and starts it on the display; when it returns
 // without a failure, the login page shows and takes input: it was shown,
 // its window is mapped and drawn. extra: variables added to the program's
 // environment.
-inline QString launchRealProgram(const TestAppTree& tree, quint16 port, const QString& builtProgram,
-                                 const VirtualDisplay& display, QProcess& program,
-                                 const QProcessEnvironment& extra = QProcessEnvironment())
+inline QString launchRealProgramRemembering(const TestAppTree& tree, const RememberedFields& remembered,
+                                            const QString& builtProgram, const VirtualDisplay& display,
+                                            QProcess& program, const QProcessEnvironment& extra = QProcessEnvironment())
 {
     const QByteArray settings = tree.configFile().toLocal8Bit();
-    if (!xmlcfg_set_str(settings.constData(), "127.0.0.1", "monitor_setting", "ip_address")
-        || !xmlcfg_set_str(settings.constData(), QByteArray::number(port).constData(), "monitor_setting", "port")
-        || !xmlcfg_set_str(settings.constData(), "admin", "monitor_setting", "username"))
+    if (!xmlcfg_set_str(settings.constData(), remembered.address.constData(), "monitor_setting", "ip_address")
+        || !xmlcfg_set_str(settings.constData(), remembered.port.constData(), "monitor_setting", "port")
+        || !xmlcfg_set_str(settings.constData(), remembered.user.constData(), "monitor_setting", "username"))
         return QStringLiteral("the settings file could not be written");
     const QString copy = tree.appDir() + "/pomix";
     if (!QFile::copy(builtProgram, copy))
@@ -96,6 +103,16 @@ inline QString launchRealProgram(const TestAppTree& tree, quint16 port, const QS
             [&bare](const QImage& screen) { return drawnOver(screen, bare, loginpage::kLoginButton); }))
         return QStringLiteral("the login page was not drawn");
     return {};
+}
+
+// The same with the simulator's address, port and the user "admin"
+// remembered.
+inline QString launchRealProgram(const TestAppTree& tree, quint16 port, const QString& builtProgram,
+                                 const VirtualDisplay& display, QProcess& program,
+                                 const QProcessEnvironment& extra = QProcessEnvironment())
+{
+    return launchRealProgramRemembering(tree, {"127.0.0.1", QByteArray::number(port), "admin"}, builtProgram, display,
+                                        program, extra);
 }
 
 // Clicks the password field of the drawn login page and waits until it has

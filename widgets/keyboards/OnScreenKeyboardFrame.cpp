@@ -16,6 +16,9 @@ void OnScreenKeyboardFrame::attachForm(QLabel* title, QLineEdit* field, QWidget*
 {
     m_title = title;
     m_field = field;
+    // Whoever gives the keyboard the focus gives it to the field, where
+    // typed characters go; the frame itself handles no key.
+    setFocusProxy(field);
     m_fitting.setPanel(panel);
 }
 

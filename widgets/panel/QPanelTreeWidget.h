@@ -7,6 +7,9 @@ class QPanelTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
     explicit QPanelTreeWidget(QWidget* parent = nullptr);
+    // True while the tree handles Tab or Shift+Tab: a current item that
+    // changes then was passed over on the way through, not chosen.
+    bool walkingByTab() const { return m_walkingByTab; }
 
 signals:
     void mouseRelease(QMouseEvent* event);
@@ -14,4 +17,10 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_walkingByTab = false;
 };

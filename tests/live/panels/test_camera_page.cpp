@@ -380,6 +380,21 @@ private slots:
         f.key(Qt::Key_Left);
         QVERIFY(!f.recorder()->isExpanded());
         QCOMPARE(f.page->getCameraTreeCheckedIndex(), 0);
+
+        // Tab and Shift+Tab walk out over every camera and leave the check.
+        f.key(Qt::Key_Right);
+        f.key(Qt::Key_Down);
+        f.key(Qt::Key_Down);
+        QCOMPARE(f.page->getCameraTreeCheckedIndex(), 1);
+        for (const bool forward : {true, false}) {
+            f.tree()->setFocus();
+            int presses = 0;
+            while (QApplication::focusWidget() == f.tree() && ++presses < 10)
+                f.key(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), forward ? f.after : f.before);
+            QCOMPARE(f.page->getCameraTreeCheckedIndex(), 1);
+            QCOMPARE(f.checkedCount(), 1);
+        }
     }
 
     void textsFollowTheLanguage()

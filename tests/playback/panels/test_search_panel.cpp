@@ -1,13 +1,18 @@
 // The search panel on its own (no recorder): where its parts lie for a
 // window's height, how From, To and the calendar follow each other, and the
 // clock texts.
+#include "live/panels/QCameraPage.h"
 #include "playback/panels/PVPanel.h"
 #include "playback/panels/PlaybackPanelLayout.h"
+#include "tests/live/panels/CameraPageFixture.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/panel/QPanelButton_V2.h"
+#include "widgets/panel/QPanelTreeWidget.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -23,6 +28,7 @@ private slots:
     void resetGivesTodayFromMidnightToNow();
     void searchButtonReportsPressAndRelease();
     void clockTextsAreDrawnCentredAtOnce();
+    void keysGoRoundThePanelAndChooseADay();
 };
 
 void TestSearchPanel::partsLieWhereTheWindowHeightPutsThem_data()
@@ -194,3 +200,83 @@ void TestSearchPanel::clockTextsAreDrawnCentredAtOnce()
 
 QTEST_MAIN(TestSearchPanel)
 #include "test_search_panel.moc"
+
+namespace {
+
+// The object name of the focus widget, the calendar's month table named as
+// the calendar; "outside" for a widget outside panel.
+QString focusPlace(const QWidget* panel)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !panel->isAncestorOf(focus))
+        return QStringLiteral("outside");
+    if (qobject_cast<QCalendarWidget*>(focus->parentWidget()))
+        return QStringLiteral("calendar");
+    return focus->objectName();
+}
+
+// The places Tab (or Shift+Tab) visits from the focus widget until it comes
+// back to where it started (walking the tree's rows counts as one place),
+// at most 40 presses.
+QStringList placesVisited(const QWidget* panel, bool forward)
+{
+    const QString start = focusPlace(panel);
+    QStringList places;
+    for (int press = 0; press < 40; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        const QString place = focusPlace(panel);
+        if (places.isEmpty() || places.last() != place)
+            places << place;
+        if ((place == start && places.size() > 1) || place == QLatin1String("outside"))
+            break;
+    }
+    return places;
+}
+
+}  // namespace
+
+// Tab and Shift+Tab go round the panel's controls, the calendar among them,
+// and never leave it (Escape does that); a day is chosen on the calendar by
+// the arrows and goes into the From field.
+void TestSearchPanel::keysGoRoundThePanelAndChooseADay()
+{
+    WidgetTestRoot root;
+    QVERIFY(root.activate());
+    QPushButton outside(root.widget());
+    PVPanel panel(root.widget());
+    QCOMPARE(panel.adjustSize(1920, 1080), 0);
+    panel.restoreAndShow();
+    panel.show();
+    Ui_QPlaybackPanelClass& ui = panel.form();
+    // A camera checked by Return: Search is enabled.
+    ui.setCameraTreeNVRData({camerapage::recorderRecord("nvr", 2)});
+    QTreeWidget* tree = ui.cameraPage()->tree();
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
+    QTest::keyClick(tree, Qt::Key_Return);
+    QVERIFY(ui.isButtonEnabled(Ui_QPlaybackPanelClass::kSearchButton));
+    outside.setFocus();
+    panel.setFocus();
+    QTRY_VERIFY(panel.isAncestorOf(QApplication::focusWidget()));
+    const QString start = focusPlace(&panel);
+
+    const QStringList round{"calendar", "StartDate", "StartTime", "EndDate", "EndTime", "Search"};
+    const QStringList forward = placesVisited(&panel, true);
+    QCOMPARE(forward.last(), start);
+    for (const QString& place : round)
+        QVERIFY2(forward.contains(place), qPrintable(forward.join(' ')));
+    QVERIFY2(forward.indexOf(QStringLiteral("calendar")) < forward.indexOf(QStringLiteral("StartDate")),
+             qPrintable(forward.join(' ')));
+    const QStringList backward = placesVisited(&panel, false);
+    QCOMPARE(backward.last(), start);
+    for (const QString& place : round)
+        QVERIFY2(backward.contains(place), qPrintable(backward.join(' ')));
+
+    while (focusPlace(&panel) != QLatin1String("calendar"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QDate from = ui.getStartDate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(ui.getCalendarDate(), from.addDays(-1));
+    QCOMPARE(ui.getStartDate(), from.addDays(-1));
+}
