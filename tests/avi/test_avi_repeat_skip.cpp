@@ -43,7 +43,7 @@ struct RepeatFile {
         const QByteArray samples(SampleRate * BlockMs / 1000 * 2, char(0x10));
         const long long before = writer->GetAudioLengthMS();
         return writer->AddAudioFrame(samples.constData(), int(samples.size()), Base + ms, 1, SampleRate, 16)
-                   == AviResult::Ok
+            == AviResult::Ok
             && writer->GetAudioLengthMS() > before;
     }
     // Pictures and sound from fromMs up to toMs: how many of each were left out.

@@ -17,12 +17,12 @@ private slots:
 namespace {
 class RestartingStream : public TestStream {
 public:
-    using TestStream::TestStream;
     using QBaseStream::askPictureRestart;
     using QBaseStream::callOffPictureRestart;
     using QBaseStream::isPictureRestartPending;
     using QBaseStream::PictureRestartAsk;
     using QBaseStream::restartFrameState;
+    using TestStream::TestStream;
 };
 }
 

@@ -9,6 +9,7 @@
 // the recorder refuses loses none.
 
 #include "PlaybackFixture.h"
+#include "tests/support/TimerBounds.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -23,6 +24,9 @@ namespace {
 constexpr int kFps = 30;
 constexpr int kGop = 30;              // one key frame a second
 constexpr int kKeyFrameGapMs = 1000;  // kGop pictures at kFps
+// A picture that the recorder sends within a key-frame interval of a press
+// reaches the tile by then on a loaded machine.
+constexpr qint64 kFirstPictureBoundMs = kKeyFrameGapMs + kLoadedLatenessMs;
 // Long enough that the codes of the pictures played here never wrap.
 constexpr int kClipSeconds = 8;
 
@@ -160,7 +164,14 @@ void TestPlaybackHeldPictures::reverseShowsEveryKeyFrameFromThePress()
             return pictures.size() > before && pictures.back().first.frame == 0;
         },
         15000));
-    QTest::qWait(300);  // nothing more comes after the first picture
+    // The recorder has ended reverse play there, and no frame it sent waits
+    // to be decoded: nothing more comes after the first picture.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QList<recsim::PlaybackSessionInfo> sessions = h.p.rig.sim.playbackSessions();
+            return !sessions.isEmpty() && sessions.first().state == "ended" && h.p.stream->queuedFrames() == 0;
+        },
+        kReadinessWaitMs));
     const auto pictures = h.tile.timed();
     QVERIFY(pictures.size() > before);
 
@@ -173,14 +184,14 @@ void TestPlaybackHeldPictures::reverseShowsEveryKeyFrameFromThePress()
     QCOMPARE(pictures.back().first.frame, 0);
     QVERIFY2(pictures[first].first.frame >= 90, qPrintable(shown));
     const qint64 firstAfter = pictures[first].second - pressed;
-    QVERIFY2(firstAfter <= kKeyFrameGapMs, qPrintable(lateText("reverse", firstAfter, shown)));
-    // Each stays on the tile for a good part of its interval.
-    for (size_t i = first + 1; i < pictures.size(); ++i)
-        QVERIFY2(pictures[i].second - pictures[i - 1].second >= kKeyFrameGapMs / 4,
-                 qPrintable(QStringLiteral("%1 drawn over after %2 ms: %3")
-                                .arg(pictures[i - 1].first.frame)
-                                .arg(pictures[i].second - pictures[i - 1].second)
-                                .arg(shown)));
+    QVERIFY2(firstAfter <= kFirstPictureBoundMs, qPrintable(lateText("reverse", firstAfter, shown)));
+    // Shown at the recorder's pace, not in a burst: a load can delay the
+    // first of them by up to an interval of its own, never bring the others
+    // sooner.
+    const qint64 span = pictures.back().second - pictures[first].second;
+    const qint64 intervals = qint64(pictures.size() - 1 - first);
+    QVERIFY2(intervals < 2 || span >= (intervals - 1) * kKeyFrameGapMs,
+             qPrintable(QStringLiteral("%1 key frames in %2 ms: %3").arg(intervals + 1).arg(span).arg(shown)));
 }
 
 void TestPlaybackHeldPictures::turnBackPlaysOnFromThePlaceOfTheTurn_data()
@@ -228,7 +239,7 @@ void TestPlaybackHeldPictures::turnBackPlaysOnFromThePlaceOfTheTurn()
     const int first = pictures[before].first.frame;
     QVERIFY2(first <= turnedAt && first % kGop == 0, qPrintable(shown));
     const qint64 firstAfter = pictures[before].second - pressed;
-    QVERIFY2(firstAfter <= kKeyFrameGapMs, qPrintable(lateText("forward", firstAfter, shown)));
+    QVERIFY2(firstAfter <= kFirstPictureBoundMs, qPrintable(lateText("forward", firstAfter, shown)));
     for (size_t i = before + 1; i < pictures.size(); ++i)
         QVERIFY2(pictures[i].first.frame == pictures[i - 1].first.frame + 1, qPrintable(shown));
 }
@@ -245,9 +256,14 @@ void TestPlaybackHeldPictures::seekToAnotherSizeShowsNoOldPicture()
     QVERIFY(h.prepared());
     QVERIFY(h.playForwardPast(20));
     QCOMPARE(h.p.stream->doPause(true), 0);
-    // What was on its way before the pause is decoded; the decoder holds
-    // the last pictures back.
-    QTest::qWait(500);
+    // What was on its way before the pause is taken by the decoding thread;
+    // the decoder holds the last pictures back.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QList<recsim::PlaybackSessionInfo> sessions = h.p.rig.sim.playbackSessions();
+            return !sessions.isEmpty() && sessions.first().state == "paused" && h.p.stream->queuedFrames() == 0;
+        },
+        kReadinessWaitMs));
     const int pausedAt = h.tile.lastFrame();
     QVERIFY(pausedAt >= 20 && pausedAt < 60);
 

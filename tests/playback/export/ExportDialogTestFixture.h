@@ -5,7 +5,6 @@
 // The file chooser answers at once with the name a test gives it.
 
 #include "core/SessionGlobals.h"
-#include "tests/playback/export/ExportShownMessage.h"
 #include "media/avi/AviFileLock.h"
 #include "media/avi/CAviFile.h"
 #include "media/avi/ExportFileEnds.h"
@@ -14,6 +13,7 @@
 #include "playback/export/ExportRunHost.h"
 #include "playback/export/QConvertToAviFileDialog.h"
 #include "playback/export/Ui_QConvertToAviFileDialog.h"
+#include "tests/playback/export/ExportShownMessage.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/CKbMsFilter.h"
 
@@ -37,8 +37,8 @@ struct SearchCall {
 
 class RecordingExportHost final : public ExportRunHost {
 public:
-    void doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate,
-                         QTime endTime, int maxSizeMB, const char* path, StartDone done) override
+    void doConvertSearch(int channel, int recordingType, QDate startDate, QTime startTime, QDate endDate, QTime endTime,
+                         int maxSizeMB, const char* path, StartDone done) override
     {
         searches << SearchCall{channel, recordingType, startDate, startTime,
                                endDate, endTime,       maxSizeMB, QByteArray(path)};

@@ -22,13 +22,12 @@
 #include "recorder/ProtocolTimersTestHook.h"
 #include "tests/audio/AlsaTestHome.h"
 #include "tests/avi/AviTestSupport.h"
-#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ExportedAviFrames.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
-
 
 namespace exportrun {
 

@@ -18,11 +18,11 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -133,6 +133,8 @@ private slots:
     void diskFullReportedAfterTheStopGivesItsMessage();
     void lostExportFileEndsWithTheFailure();
     void endWhoseIndexCannotBeWrittenIsAFailure();
+    void boxStaysUntilTheLastFileIsFinished_data();
+    void boxStaysUntilTheLastFileIsFinished();
     void exportEndedOnLeavingClosesTheBoxQuietly();
     void noExportFileAndNothingLostWaits();
     void shortenedTimerRunsAnExportToItsEnd();
@@ -392,6 +394,41 @@ void TestExportDialogProgress::endWhoseIndexCannotBeWrittenIsAFailure()
     tick(f.dialog);
     QVERIFY(f.dialog->progressBox()->isHidden());
     QCOMPARE(shownMessage(f.dialog), kFailedText + stoppedAt(10000));
+}
+
+void TestExportDialogProgress::boxStaysUntilTheLastFileIsFinished_data()
+{
+    QTest::addColumn<bool>("lost");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a continuation file could not be made") << true << kFailedText;
+    QTest::newRow("the playback screen was left") << false << QString();
+}
+
+// The window finished the export's last file itself (no continuation file
+// could be made, or the screen was left): the box stays over the ticks until
+// that file's end is written.
+void TestExportDialogProgress::boxStaysUntilTheLastFileIsFinished()
+{
+    QFETCH(bool, lost);
+    QFETCH(QString, message);
+    ExportDialogFixture f;
+    f.host.finishBeside = true;
+    RunningExportFile file;
+    QVERIFY(exportUnderWayAt3000(f, file));
+    ExportFileEnds::holdForTesting(true);
+    const auto release = qScopeGuard([] { ExportFileEnds::holdForTesting(false); });
+    f.host.closeExportFile();
+    f.host.lost = lost;
+    f.host.endedOnLeaving = !lost;
+    tick(f.dialog, 3);
+    QVERIFY(f.dialog->progressBox()->isVisible());
+    QCOMPARE(shownMessage(f.dialog), QString());
+    ExportFileEnds::holdForTesting(false);
+    ExportFileEnds::waitForAll();
+    tick(f.dialog);
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QCOMPARE(shownMessage(f.dialog), message);
+    QVERIFY(file.readsBack());
 }
 
 // The session left the playback screen, which finished the export file:

@@ -66,8 +66,7 @@ void TestExportRunEnd::lossNearTheEndKeepsTheRangeToItsLastPicture_data()
     // session is sent back to the last picture, and the recorder answers
     // the next data request with the end of its data.
     QTest::newRow("hang 3 s before the end") << qint64(17000) << false << qint64(0) << kSlowGiveUpMs;
-    QTest::newRow("break after the end, lost 3 s before it") << qint64(17000) << true << qint64(5000)
-                                                              << kSlowGiveUpMs;
+    QTest::newRow("break after the end, lost 3 s before it") << qint64(17000) << true << qint64(5000) << kSlowGiveUpMs;
     // Lost inside the range's last second and given up before the recorder
     // reaches the end.
     QTest::newRow("hang inside the last second") << qint64(19200) << false << qint64(0) << kQuickGiveUpMs;
@@ -125,7 +124,8 @@ void TestExportRunEnd::nothingAfterTheLastPictureIsAFailure()
     QVERIFY2(consecutiveCodes(codes), qPrintable(codesText(codes)));
     QVERIFY2(qint64(codes.size() - 1) * 1000 / kSimFps < 17000 && codes.size() >= 16 * kSimFps,
              qPrintable(QString::number(codes.size())));
-    QCOMPARE(shownMessage(dialog), kFailedText + QStringLiteral("\nThe export stopped at %1.").arg(timeOfPicture(codes.size())));
+    QCOMPARE(shownMessage(dialog),
+             kFailedText + QStringLiteral("\nThe export stopped at %1.").arg(timeOfPicture(codes.size())));
 }
 
 QTEST_MAIN(TestExportRunEnd)

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace exportrun;
@@ -26,13 +27,7 @@ constexpr int kRealProgressTickMs = 3000;
 
 const QString kFailedText = QStringLiteral("Failed to convert the file into AVI format.");
 
-int getRequests(recsim::RecorderSim& sim)
-{
-    int gets = 0;
-    for (const recsim::LoggedRequest& request : sim.requests("/cgi-bin/zplay.cgi"))
-        gets += request.target.contains("cmd=get") ? 1 : 0;
-    return gets;
-}
+int getRequests(const recsim::RecorderSim& sim) { return zplayRequests(sim, "get"); }
 
 }  // namespace
 
@@ -241,8 +236,12 @@ void TestExportRunStops::boxStaysUntilTheFileIsFinished()
     if (QTest::currentTestFailed())
         return;
     QConvertToAviFileDialog* dialog = x.dialog();
+    QSignalSpy ticks(dialog->progressTimer(), &QTimer::timeout);
     QTRY_VERIFY_WITH_TIMEOUT(!isExportFileOpen(), 60000);
-    QTest::qWait(3 * 200);
+    // Progress ticks pass while the file's end is held, and the box stays.
+    const int ticksAtEnd = int(ticks.count());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= ticksAtEnd + 3, 10000);
+    QVERIFY(ExportFileEnds::underWay());
     QVERIFY(dialog->progressBox()->isVisible());
     ExportFileEnds::holdForTesting(false);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->progressBox()->isHidden(), 10000);
