@@ -33,6 +33,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 // Every `every`-th picture of a paced feed, the first included, comes `ms`
@@ -124,17 +125,24 @@ public:
     // than a picture's period, so the pictures keep their order).
     Result run(int firstMs, int fps, int seconds, int paintCostMs, int idleTicks = 0, Lateness late = {})
     {
-        m_result = {};
-        m_paintCostUs = qint64(paintCostMs) * 1000;
-        m_nowUs = 0;
-        const int lostBefore = m_tile->picturesDrawnOver();
-        m_tick.timer->start(firstMs);
-        const int pictures = fps * seconds;
         const qint64 firstPictureUs = qint64(firstMs) * 1000 + 1000;
         const auto pictureUs = [&](int k) {
             const bool isLate = late.every > 0 && k % late.every == 0;
             return firstPictureUs + qint64(k) * 1000000 / fps + (isLate ? qint64(late.ms) * 1000 : 0);
         };
+        return runSchedule(firstMs, fps * seconds, pictureUs, paintCostMs, idleTicks);
+    }
+
+    // The same with `pictures` pictures fed at the fake times pictureUs(k)
+    // (microseconds, in order).
+    Result runSchedule(int firstMs, int pictures, const std::function<qint64(int)>& pictureUs, int paintCostMs,
+                       int idleTicks = 0)
+    {
+        m_result = {};
+        m_paintCostUs = qint64(paintCostMs) * 1000;
+        m_nowUs = 0;
+        const int lostBefore = m_tile->picturesDrawnOver();
+        m_tick.timer->start(firstMs);
         int next = 0;
         int ticksAfterTheLast = 0;
         int ticksBehind = 0;
@@ -153,6 +161,7 @@ public:
             if (catchUp) {
                 expireNow(m_catchUp.timer);
                 m_result.catchUpPaints += m_paintsThisTick;
+                tellWatcher(true, dueUs);
                 continue;
             }
             if (next >= pictures)
@@ -165,12 +174,27 @@ public:
             m_result.mostPaintsInATick = std::max(m_result.mostPaintsInATick, m_paintsThisTick);
             if (ticksAfterTheLast > 0 && m_paintsThisTick > 0)
                 m_result.paintsAfterTheLastPicture << ticksAfterTheLast;
+            tellWatcher(false, dueUs);
             ticksBehind = m_tile->behindItsCamera() ? ticksBehind + 1 : 0;
             m_result.mostTicksBehindInARow = std::max(m_result.mostTicksBehindInARow, ticksBehind);
         }
         m_result.lost = m_tile->picturesDrawnOver() - lostBefore;
         return m_result;
     }
+
+    // One expiry of a run's timers, told to the watcher right after it.
+    struct Expiry {
+        bool catchUp = false;  // the catch-up timer's, else a tick
+        qint64 dueUs = 0;
+        int paints = 0;       // repaints of the tile in it
+        int fed = 0;          // pictures fed by then
+        bool behind = false;  // the tile behind its camera after it
+    };
+    void setExpiryWatcher(std::function<void(const Expiry&)> watcher) { m_watcher = std::move(watcher); }
+
+    // Draws picture k of a run into the tile; by default a grey picture of
+    // 352x240, one byte changed from the one before.
+    void setPictureSource(std::function<void(QVideoWindow*, int)> source) { m_source = std::move(source); }
 
     // Cases of late pictures: a key frame a second 5 to 30 ms late at 25 and
     // 30 pictures a second (columns fps, lateMs and paintCostMs). The
@@ -258,15 +282,27 @@ private:
 
     void feed(int picture)
     {
-        m_picture[size_t(picture) % m_picture.size()] ^= 0xff;
-        m_tile->display(MediaOutputFormat::BGR24, kWidth, kHeight, m_picture.data(), 0, "Camera 1");
+        if (m_source) {
+            m_source(m_tile, picture);
+        } else {
+            m_picture[size_t(picture) % m_picture.size()] ^= 0xff;
+            m_tile->display(MediaOutputFormat::BGR24, kWidth, kHeight, m_picture.data(), 0, "Camera 1");
+        }
         ++m_result.fed;
         if (!m_tile->hasNewFrame())
             ++m_result.refused;
     }
 
+    void tellWatcher(bool catchUp, qint64 dueUs)
+    {
+        if (m_watcher)
+            m_watcher(Expiry{catchUp, dueUs, m_paintsThisTick, m_result.fed, m_tile->behindItsCamera()});
+    }
+
     QWidget* m_screen;
     QVideoWindow* m_tile;
+    std::function<void(QVideoWindow*, int)> m_source;
+    std::function<void(const Expiry&)> m_watcher;
     std::vector<unsigned char> m_picture;
     Watched m_tick;
     Watched m_catchUp;

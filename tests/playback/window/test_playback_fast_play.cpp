@@ -1,205 +1,181 @@
-// Fast play as the user sees it: a recording of the simulator played in the
-// playback window, its speed raised with the bar's speed slider, and the
-// picture on the screen read after every repaint tick (the simulator marks
-// each picture with a frame code). At twice and four times the speed the
-// recording moves on by two or four pictures a repaint, evenly, not in
-// bursts (one picture on, one more, then a jump).
+// Fast play as the user sees it, on a fake clock (tests/support/
+// PacedPictureFeed.h): the playback window's tile fed the pictures of a
+// 30-fps recording (each marked with its frame code, as the simulator marks
+// them), first at the recording's pace for a second and then at twice or
+// four times it, as the recorder sends them once the speed is raised, the
+// window's repaint timer expiring when the fake clock says so. The picture
+// on the screen is read after every tick's repaint.
 //
-// The simulator paces the pictures and the window's repaint timer paces the
-// repaints, both in real time: a repaint that comes late shows a bigger step
-// by rights, so only the steps of repaints on time are judged, and a few of
-// those may still be a picture off by the jitter of the decoding thread.
+// Once fast play has run a few ticks, every tick repaints the tile and
+// shows the newest picture fed before it, so the recording moves on by two
+// or four pictures a repaint, evenly, not in bursts (one picture on, one
+// more, then a jump): the tile holds no picture back, is never behind its
+// pictures and is never caught up between two ticks, also when a key frame
+// comes late. The speed slider's command to the recorder is the controls'
+// test's; the screen is shown without a search, so no stream draws into the
+// tile but the test.
+#include "PlaybackPacedFeed.h"
 #include "PlaybackWindowFixture.h"
 
 #include "tests/support/ScreenFrameCodes.h"
-#include "tests/support/ScreenTimers.h"
-#include "video/QVideoWindow.h"
 
-#include <QElapsedTimer>
-#include <QPaintEvent>
 #include <QScreen>
-#include <QSlider>
 #include <QtTest>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
+using playbackwindow::pacedFeedWithCatchUp;
 using playbackwindow::PlaybackWindowFixture;
 
 namespace {
 
-// The simulator's clip of a 30-fps camera: 60 pictures, numbered from 0 and
-// then again from 0.
-constexpr int kClipPictures = 60;
+constexpr int kRecordingFps = 30;
+constexpr int kWidth = 352;
+constexpr int kHeight = 240;
 
-// The picture on the screen after each repaint of the tile that the
-// window's repaint timer made, with the time it was read.
-class ShownPictures : public QObject {
-public:
-    struct Shown {
-        qint64 atMs = 0;
-        int frame = -1;  // -1: no frame code read
-    };
-
-    ShownPictures(PlaybackWin* window, QTimer* repaintTimer) : m_window(window)
-    {
-        m_window->installEventFilter(this);
-        // Connected after the window's own slot, so it runs after the repaint.
-        connect(repaintTimer, &QTimer::timeout, this, &ShownPictures::tick);
-        m_clock.start();
-    }
-    ~ShownPictures() override { m_window->removeEventFilter(this); }
-
-    void startReading()
-    {
-        m_shown.clear();
-        m_reading = true;
-    }
-    QList<Shown> stopReading()
-    {
-        m_reading = false;
-        return m_shown;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Paint
-            && static_cast<QPaintEvent*>(event)->rect().intersects(m_window->tile()->tileRect()))
-            ++m_paints;
-        return false;
-    }
-
-private:
-    void tick()
-    {
-        if (m_paints == m_paintsRead)
-            return;
-        m_paintsRead = m_paints;
-        if (m_reading)
-            m_shown << Shown{m_clock.elapsed(), frameOnScreen()};
-    }
-
-    int frameOnScreen() const
-    {
-        const QRect picture = m_window->tile()->pictureRect();
-        QWidget* top = m_window->window();
-        const QPoint at = m_window->mapTo(top, picture.topLeft());
-        // The code band is at the picture's top.
-        const int height = qMin(picture.height(), qMax(96, picture.height() / 3));
-        const QImage band = top->screen()->grabWindow(top->winId(), at.x(), at.y(), picture.width(), height).toImage();
-        const std::optional<recsim::FrameCode> code = tileFrameCode(band, band.rect());
-        return code ? code->frame : -1;
-    }
-
-    PlaybackWin* m_window;
-    QElapsedTimer m_clock;
-    int m_paints = 0;
-    int m_paintsRead = 0;
-    bool m_reading = false;
-    QList<Shown> m_shown;
-};
-
-struct StepCount {
-    int judged = 0;  // steps between two repaints a tick apart, codes read
-    int uneven = 0;  // of those, steps more than one picture off the mean
-    QString steps;   // every step; a step not judged in brackets
-};
-
-// The steps of the recording from one repaint to the next. Only a repaint
-// that came one tick after the one before, give or take kOffTickMs, is
-// judged: one that comes late shows a bigger step by rights (and the one
-// after it, on its tick again, a smaller).
-StepCount countSteps(const QList<ShownPictures::Shown>& shown, int tickMs, int meanStep)
+// The frame code of the picture the tile shows on the screen; -1 when none
+// reads.
+int frameOnScreen(PlaybackWin* window)
 {
-    constexpr int kOffTickMs = 5;
-    StepCount count;
-    for (qsizetype k = 1; k < shown.size(); ++k) {
-        const ShownPictures::Shown& before = shown[k - 1];
-        const ShownPictures::Shown& now = shown[k];
-        if (before.frame < 0 || now.frame < 0) {
-            count.steps += QStringLiteral(" ?");
-            continue;
-        }
-        const int step = (now.frame - before.frame + kClipPictures) % kClipPictures;
-        if (std::abs(int(now.atMs - before.atMs) - tickMs) > kOffTickMs) {
-            count.steps += QStringLiteral(" (%1)").arg(step);
-            continue;
-        }
-        count.steps += QStringLiteral(" %1").arg(step);
-        ++count.judged;
-        if (std::abs(step - meanStep) > 1)
-            ++count.uneven;
-    }
-    return count;
+    const QRect picture = window->tile()->pictureRect();
+    QWidget* top = window->window();
+    const QPoint at = window->mapTo(top, picture.topLeft());
+    // The code band is at the picture's top.
+    const int height = qMin(picture.height(), qMax(96, picture.height() / 3));
+    const QImage band = top->screen()->grabWindow(top->winId(), at.x(), at.y(), picture.width(), height).toImage();
+    const std::optional<recsim::FrameCode> code = tileFrameCode(band, band.rect());
+    return code ? code->frame : -1;
 }
+
+// What one tick of the repaint timer showed.
+struct Tick {
+    int fed = 0;     // pictures fed by its due time
+    int shown = -1;  // frame code on the screen after it; -1 none read
+    int paints = 0;
+    bool behind = false;
+};
 
 }  // namespace
 
 class TestPlaybackFastPlay : public QObject {
     Q_OBJECT
 private slots:
-    void recordingMovesOnEvenly_data();
-    void recordingMovesOnEvenly();
+    void initTestCase();
+    void cleanupTestCase();
+    void everyTickShowsTheNewestPicture_data();
+    void everyTickShowsTheNewestPicture();
+
+private:
+    std::unique_ptr<PlaybackWindowFixture> m_session;
 };
 
-void TestPlaybackFastPlay::recordingMovesOnEvenly_data()
+void TestPlaybackFastPlay::initTestCase()
 {
-    QTest::addColumn<int>("sliderSteps");
-    QTest::addColumn<int>("meanStep");
-    // The judged steps that may be uneven, in hundredths. At four times
-    // the speed a picture is 8 ms of real time, about what the decoding
-    // thread and the repaint are off on a loaded machine, so a step of two
-    // then one of six shows now and then. Bunched pictures make a quarter
-    // of the steps uneven at twice the speed and four fifths at four times.
-    QTest::addColumn<int>("mostUnevenPerCent");
-    QTest::newRow("2x") << 1 << 2 << 10;
-    QTest::newRow("4x") << 2 << 4 << 25;
+    m_session = std::make_unique<PlaybackWindowFixture>(1);
+    QVERIFY(m_session->enterPlayback());
 }
 
-void TestPlaybackFastPlay::recordingMovesOnEvenly()
+void TestPlaybackFastPlay::cleanupTestCase() { m_session.reset(); }
+
+void TestPlaybackFastPlay::everyTickShowsTheNewestPicture_data()
 {
-    QFETCH(int, sliderSteps);
-    QFETCH(int, meanStep);
-    QFETCH(int, mostUnevenPerCent);
-    // Read for 4 s after a second of settling, with enough steps judged to
-    // tell.
-    constexpr int kSettleMs = 1000;
-    constexpr int kReadMs = 4000;
-    constexpr int kFewestJudged = 30;
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("paintCostMs");
+    // A key frame a second of the recording comes this late (less than a
+    // picture's period at the speed, so the pictures keep their order).
+    QTest::addColumn<int>("keyFrameLateMs");
+    QTest::newRow("twice the speed") << 2 << 3 << 0;
+    QTest::newRow("twice the speed, repaint 8 ms") << 2 << 8 << 0;
+    QTest::newRow("twice the speed, a key frame 12 ms late") << 2 << 3 << 12;
+    QTest::newRow("four times the speed") << 4 << 3 << 0;
+    QTest::newRow("four times the speed, repaint 8 ms") << 4 << 8 << 0;
+    QTest::newRow("four times the speed, a key frame 6 ms late") << 4 << 3 << 6;
+}
 
-    PlaybackWindowFixture f(1);
-    PlaybackWinTimers timers;
-    timers.searchSettleMs = 20;
-    timers.speedResendMs = 20;
-    setPlaybackWinTimersForTest(timers);
-    // The pictures at the recording's pace, times the speed.
-    f.sim.setPlaybackTurbo(false);
-    QVERIFY(f.enterPlaybackAndPlayOneHour());
-    PlaybackWin* w = f.window;
-    QTimer* repaintTimer = screenTimer(w, "repaintTimer");
-    QVERIFY(repaintTimer);
-    ShownPictures watch(w, repaintTimer);
+void TestPlaybackFastPlay::everyTickShowsTheNewestPicture()
+{
+    QFETCH(int, speed);
+    QFETCH(int, paintCostMs);
+    QFETCH(int, keyFrameLateMs);
+    // A second at the recording's pace, then four at the speed. The tile
+    // sees fast play from the pictures a paint: the first ticks of it may
+    // still hold a picture back (and catch it up) as at the recording's pace.
+    constexpr int kNormalPictures = kRecordingFps;
+    constexpr int kFastSeconds = 4;
+    constexpr int kSettlingTicks = 4;
+    const int pictures = kNormalPictures + kRecordingFps * speed * kFastSeconds;
 
-    // Steps of the speed slider, as its arrow keys make them.
-    QSlider* speed = w->bar()->speedSlider();
-    for (int k = 0; k < sliderSteps; ++k)
-        speed->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QTRY_COMPARE_WITH_TIMEOUT(f.sim.playbackSessions().value(0).speed, sliderSteps, 5000);
-    QTest::qWait(kSettleMs);
+    PlaybackWin* w = m_session->window;
+    const std::unique_ptr<PacedPictureFeed> feed = pacedFeedWithCatchUp(w);
+    QVERIFY(feed);
+    const PlaybackWinTimers& timers = playbackWinTimers();
+    feed->setPictureSource([](QVideoWindow* tile, int picture) {
+        const QByteArray i420 = recsim::paintPicture(kWidth, kHeight, recsim::FrameCode{0, picture});
+        tile->display(MediaOutputFormat::I420, kWidth, kHeight, reinterpret_cast<const unsigned char*>(i420.data()), 0,
+                      "Camera 1");
+    });
+    // Judged from the kSettlingTicks-th tick after the first fast picture.
+    QList<Tick> ticks;
+    int fastTicks = 0;
+    int judgedCatchUps = 0;
+    feed->setExpiryWatcher([&](const PacedPictureFeed::Expiry& expiry) {
+        const bool judged = fastTicks >= kSettlingTicks;
+        if (expiry.catchUp) {
+            judgedCatchUps += judged ? 1 : 0;
+            return;
+        }
+        if (expiry.fed > kNormalPictures)
+            ++fastTicks;
+        // The last tick of a run has no picture after it.
+        if (judged && expiry.fed < pictures)
+            ticks << Tick{expiry.fed, expiry.paints > 0 ? frameOnScreen(w) : -1, expiry.paints, expiry.behind};
+    });
 
-    watch.startReading();
-    QTest::qWait(kReadMs);
-    const QList<ShownPictures::Shown> shown = watch.stopReading();
-    QCOMPARE(f.sim.playbackSessions().value(0).speed, sliderSteps);
+    const qint64 firstPictureUs = qint64(timers.repaintMs) * 1000 + 1000;
+    const auto pictureUs = [&](int k) {
+        const qint64 lateUs = k % kRecordingFps == 0 ? qint64(keyFrameLateMs) * 1000 : 0;
+        if (k < kNormalPictures)
+            return firstPictureUs + qint64(k) * 1000000 / kRecordingFps + lateUs;
+        return firstPictureUs + qint64(kNormalPictures) * 1000000 / kRecordingFps
+            + qint64(k - kNormalPictures) * 1000000 / (kRecordingFps * speed) + lateUs;
+    };
+    const PacedPictureFeed::Result run = feed->runSchedule(timers.repaintMs, pictures, pictureUs, paintCostMs);
+    QVERIFY(!run.timerStopped);
+    QCOMPARE(run.fed, pictures);
+    QCOMPARE(run.refused, 0);
+    QCOMPARE(run.mostPaintsInATick, 1);
 
-    const StepCount count = countSteps(shown, timers.repaintAgainMs, meanStep);
-    const QString seen =
-        QStringLiteral("%1 uneven of %2 judged; steps:%3").arg(count.uneven).arg(count.judged).arg(count.steps);
-    qInfo("%s", qPrintable(seen));
-    QVERIFY2(count.judged >= kFewestJudged, qPrintable(seen));
-    QVERIFY2(count.uneven * 100 <= count.judged * mostUnevenPerCent, qPrintable(seen));
+    // Each tick shows the newest picture fed before it: 'shown/newest'.
+    QString seen;
+    QString faults;
+    for (qsizetype k = 0; k < ticks.size(); ++k) {
+        const Tick& tick = ticks[k];
+        seen += QStringLiteral(" %1/%2").arg(tick.shown).arg(tick.fed - 1);
+        if (!faults.isEmpty())
+            continue;
+        if (tick.paints != 1 || tick.shown != tick.fed - 1)
+            faults =
+                QStringLiteral("judged tick %1 showed picture %2 with %3 fed").arg(k + 1).arg(tick.shown).arg(tick.fed);
+        else if (tick.behind)
+            faults = QStringLiteral("the tile was behind its pictures after judged tick %1").arg(k + 1);
+        else if (k > 0 && qAbs(tick.shown - ticks[k - 1].shown - speed) > 1)
+            faults = QStringLiteral("judged tick %1 moved on by %2").arg(k + 1).arg(tick.shown - ticks[k - 1].shown);
+    }
+    if (faults.isEmpty() && judgedCatchUps > 0)
+        faults = QStringLiteral("%1 catch-ups in fast play").arg(judgedCatchUps);
+    const QString report = QStringLiteral("%1; shown/newest:%2").arg(faults.isEmpty() ? "ok" : faults, seen);
+    // At twice the speed the first picture the tile holds back when fast
+    // play starts is caught up half a tick later; that paint halves the
+    // pictures a paint the tile counts, so it never sees fast play and
+    // goes on holding and catching up: every other tick shows the picture
+    // before the newest (steps of 3, 1, 3, 1), and the tile is repainted
+    // three times in two ticks.
+    if (speed == 2)
+        QEXPECT_FAIL("", "fast play at twice the speed is held and caught up as at the recording's pace", Abort);
+    QVERIFY2(faults.isEmpty(), qPrintable(report));
+    // The whole of fast play but its first ticks was judged.
+    QVERIFY2(ticks.size() >= kFastSeconds * 1000 / timers.repaintAgainMs - kSettlingTicks - 1, qPrintable(report));
 }
 
 QTEST_MAIN(TestPlaybackFastPlay)

@@ -6,6 +6,7 @@
 // tile a tick behind is caught up half a tick later: no picture is drawn
 // over. The screen is shown without a search, so no
 // stream draws into the tile but the test.
+#include "PlaybackPacedFeed.h"
 #include "PlaybackWindowFixture.h"
 
 #include "tests/support/PacedPictureFeed.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+using playbackwindow::pacedFeedWithCatchUp;
 using playbackwindow::PlaybackWindowFixture;
 
 class TestPlaybackRepaintPacing : public QObject {
@@ -61,13 +63,10 @@ void TestPlaybackRepaintPacing::latePicturesAreCaughtUp_data() { PacedPictureFee
 
 void TestPlaybackRepaintPacing::latePicturesAreCaughtUp()
 {
-    PlaybackWin* w = m_session->window;
-    QTimer* timer = screenTimer(w, "repaintTimer");
-    QTimer* catchUp = screenTimer(w, "catchUpTimer");
-    QVERIFY(timer && catchUp);
+    const std::unique_ptr<PacedPictureFeed> feed = pacedFeedWithCatchUp(m_session->window);
+    QVERIFY(feed);
     const PlaybackWinTimers& timers = playbackWinTimers();
-    PacedPictureFeed feed(w, timer, w->tile(), catchUp);
-    const QString faults = feed.lateRowFaults(timers.repaintMs, timers.repaintAgainMs);
+    const QString faults = feed->lateRowFaults(timers.repaintMs, timers.repaintAgainMs);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
