@@ -81,6 +81,10 @@ public:
     // The last paint showed a held picture and a newer one waits: the tile
     // runs a tick behind its camera until a paint shows that one.
     bool behindItsCamera() const;
+    // While set, the tile's paints are catch-ups between two ticks: they
+    // show its pictures but are not counted as the ticks' paints, which
+    // tell whether pictures come faster than the ticks (fast play).
+    void setCatchingUp(bool on);
     // Pictures drawn over by the next before any paint showed them.
     int picturesDrawnOver() const;
     // The next picture runs the layout pass first.
@@ -244,6 +248,7 @@ private:
     static constexpr int kMostHeldPaintsInARow = 2;
     // Nothing is held while pictures come faster than paints.
     PicturesPerPaint m_picturesPerPaint;
+    bool m_catchingUp = false;
     EventHighlightHost* m_highlightHost = nullptr;
     mutable QMutex m_mutex;
     // Guards the painter. Taken alone, or inside m_mutex, never the other

@@ -226,6 +226,12 @@ bool QVideoWindow::behindItsCamera() const
     return m_heldPaintsInARow > 0 && m_pictureUnshown;
 }
 
+void QVideoWindow::setCatchingUp(bool on)
+{
+    QMutexLocker locker(&m_mutex);
+    m_catchingUp = on;
+}
+
 int QVideoWindow::picturesDrawnOver() const
 {
     QMutexLocker locker(&m_mutex);
@@ -275,7 +281,8 @@ void QVideoWindow::paint(QWidget* widget)
 void QVideoWindow::paint(QPainter& painter)
 {
     QMutexLocker locker(&m_mutex);
-    m_picturesPerPaint.painted();
+    if (!m_catchingUp)
+        m_picturesPerPaint.painted();
     if (!m_heldCanvas.isNull()) {
         // The newer picture waits for the next paint.
         painter.drawImage(QPoint(m_x, m_y), m_heldCanvas);

@@ -128,8 +128,16 @@ void MainWin::catchUpTimeout()
     // The tiles' canvases cover their rectangles.
     const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    const auto tilesCatchingUp = [this](bool on) {
+        for (QVideoWindow* tile : videoWin) {
+            if (tile)
+                tile->setCatchingUp(on);
+        }
+    };
     m_catchingUp = true;
+    tilesCatchingUp(true);
     repaint(behind);
+    tilesCatchingUp(false);
     m_catchingUp = false;
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }

@@ -147,8 +147,11 @@ void PlaybackWin::repaintTimeout()
 // the tile is in step by the next tick.
 void PlaybackWin::catchUpTimeout()
 {
-    if (!isHidden() && videoWin && videoWin->behindItsCamera())
-        repaint(repaintArea());
+    if (isHidden() || !videoWin || !videoWin->behindItsCamera())
+        return;
+    videoWin->setCatchingUp(true);
+    repaint(repaintArea());
+    videoWin->setCatchingUp(false);
 }
 
 void PlaybackWin::paintEvent(QPaintEvent* event)

@@ -165,14 +165,6 @@ void TestPlaybackFastPlay::everyTickShowsTheNewestPicture()
     if (faults.isEmpty() && judgedCatchUps > 0)
         faults = QStringLiteral("%1 catch-ups in fast play").arg(judgedCatchUps);
     const QString report = QStringLiteral("%1; shown/newest:%2").arg(faults.isEmpty() ? "ok" : faults, seen);
-    // At twice the speed the first picture the tile holds back when fast
-    // play starts is caught up half a tick later; that paint halves the
-    // pictures a paint the tile counts, so it never sees fast play and
-    // goes on holding and catching up: every other tick shows the picture
-    // before the newest (steps of 3, 1, 3, 1), and the tile is repainted
-    // three times in two ticks.
-    if (speed == 2)
-        QEXPECT_FAIL("", "fast play at twice the speed is held and caught up as at the recording's pace", Abort);
     QVERIFY2(faults.isEmpty(), qPrintable(report));
     // The whole of fast play but its first ticks was judged.
     QVERIFY2(ticks.size() >= kFastSeconds * 1000 / timers.repaintAgainMs - kSettlingTicks - 1, qPrintable(report));
