@@ -167,7 +167,10 @@ int CAviFile::addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg
     const int64_t s = frame.header.timeStamp;
     if (fileLeftItsPath(s))
         return AviResult::DiskFull;
-    if (m_hole || m_repeats.skipPicture(s, m_reach.lastStampMs()))
+    if (m_hole)
+        return AviResult::Ok;
+    ++m_picturesTakenIn;
+    if (m_repeats.skipPicture(s, m_reach.lastStampMs()))
         return AviResult::Ok;
     if (s != 0) {
         if (m_firstStamp == 0)

@@ -71,6 +71,9 @@ public:
     // The time stamp (ms) of the last picture that is in the file; 0 before
     // the first. Any thread.
     long long lastWrittenPictureStamp() const { return m_lastWrittenStamp; }
+    // Pictures the file took in: written, or left out as ones it holds
+    // already (sent again after its session went back). Any thread.
+    long long picturesTakenIn() const { return m_picturesTakenIn; }
     // The export's session goes back to the last picture in its files (its
     // data connection was restarted): what it sends again up to there is
     // left out. At most oldPictures pictures of the data before the
@@ -152,6 +155,7 @@ private:
     uint64_t m_syncVideoChunks = 0;
     std::atomic<long long> m_lastVideoStamp{0};
     std::atomic<long long> m_lastWrittenStamp{0};
+    std::atomic<long long> m_picturesTakenIn{0};
     uint64_t m_lastWrittenChunk = 0;  // the video chunk that holds that picture
     int64_t m_nextSoundStamp = 0;     // where the next sound block starts by the sound's own stamps
     std::atomic<bool> m_sizeBudgetEnded{false};

@@ -128,6 +128,7 @@ private:
     QTimer* m_usbStateTimer = nullptr;
     int m_idleTicks = 0;
     int m_lastProgress = 0;
+    long long m_lastPicturesTakenIn = 0;
     int m_totalFigure = 0;
     int m_freeFigure = 0;
     // The chosen file in the file-name encoding, handed to the export.

@@ -48,6 +48,12 @@ int exportFileProgress()
     return m_pAviFile ? m_pAviFile->getAviFrameProgress() : -1;
 }
 
+long long exportPicturesTakenIn()
+{
+    QMutexLocker lock(&aviFileLock());
+    return m_pAviFile ? m_pAviFile->picturesTakenIn() : 0;
+}
+
 // How far the export file got, read before it is finished, and whether it
 // has left its path (looked at now: no picture may have come since).
 struct ExportReach {
@@ -301,10 +307,15 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
     }
     if (m_progressBox)
         m_progressBox->form()->setProgressBarValue(progress / 100);
-    if (progress == m_lastProgress) {
+    // Pictures still coming count as work even where the progress stands
+    // still: the last second of the range, or pictures sent again after
+    // the session went back (the file leaves them out).
+    const long long taken = exportPicturesTakenIn();
+    if (progress == m_lastProgress && taken == m_lastPicturesTakenIn) {
         ++m_idleTicks;
     } else {
         m_lastProgress = progress;
+        m_lastPicturesTakenIn = taken;
         m_idleTicks = 0;
     }
 

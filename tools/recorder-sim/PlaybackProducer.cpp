@@ -129,6 +129,19 @@ bool PlaybackProducer::sentIntoLostConnection(qint64 stampMs, const StreamFault&
     return true;
 }
 
+// The session's data reached its end. A connection that hangs does not
+// bring the end to the client either: it stays silent until the client
+// drops it.
+StreamProducer::Step PlaybackProducer::dataEnded(const StreamFault& fault)
+{
+    m_session->state = PlaybackSession::State::Ended;
+    Step step;
+    const bool hangs = m_lostFromStamp >= 0 && !fault.lostBreaks;
+    step.end = !hangs;
+    step.waitMs = hangs ? 20 : 0;
+    return step;
+}
+
 StreamProducer::Step PlaybackProducer::withPrefix(Step step)
 {
     if (!m_prefixSent) {
@@ -201,22 +214,14 @@ StreamProducer::Step PlaybackProducer::next()
             seg = int(s.segments.size()) - 1;
         while (seg >= 0 && s.positionMs < s.segments.at(seg).first)
             --seg;
-        if (seg < 0 || s.positionMs > s.rangeEndMs) {
-            s.state = State::Ended;
-            step.end = true;
-            step.waitMs = 0;
-            return withPrefix(step);
-        }
+        if (seg < 0 || s.positionMs > s.rangeEndMs)
+            return withPrefix(dataEnded(streamFault));
         s.positionMs = s.keyFrameAtOrBefore(seg, qMin(s.positionMs, s.segments.at(seg).second));
     } else {
         if (seg >= 0 && s.positionMs < s.segments.at(seg).first)
             s.positionMs = s.segments.at(seg).first;
-        if (seg < 0 || s.positionMs > s.rangeEndMs) {
-            s.state = State::Ended;
-            step.end = true;
-            step.waitMs = 0;
-            return withPrefix(step);
-        }
+        if (seg < 0 || s.positionMs > s.rangeEndMs)
+            return withPrefix(dataEnded(streamFault));
     }
     const qint64 segStart = s.segments.at(seg).first;
     const qint64 index = backward ? (s.positionMs - segStart) / interval : s.pictureAtOrAfter(s.positionMs - segStart);

@@ -16,6 +16,7 @@ public:
     Step next() override;
 
 private:
+    Step dataEnded(const StreamFault& fault);
     Step withPrefix(Step step);
     bool turbo() const;
     StreamFault fault() const;  // the stream fault of the session's channel

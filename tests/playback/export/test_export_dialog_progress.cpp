@@ -126,6 +126,8 @@ private slots:
     void tickFollowsTheProgressAndResumesOnStillTicks();
     void tenStillTicksEndTheExport_data();
     void tenStillTicksEndTheExport();
+    void picturesStillComingAreNoStillTicks_data();
+    void picturesStillComingAreNoStillTicks();
     void clockJumpMovesTheProgressNoFurtherThanTheRecording_data();
     void clockJumpMovesTheProgressNoFurtherThanTheRecording();
     void confirmedCancelEndsOnTheSecondStillTick();
@@ -227,6 +229,50 @@ void TestExportDialogProgress::tenStillTicksEndTheExport()
     QVERIFY(f.dialog->usbStateTimer()->isActive());
     QCOMPARE(shownMessage(f.dialog), message);
     QCOMPARE(file.readsBack(), !fileDeleted);
+}
+
+void TestExportDialogProgress::picturesStillComingAreNoStillTicks_data()
+{
+    // Where the progress stands still while pictures come: the range's last
+    // second, or pictures the file holds already, sent again after the
+    // session went back to its last picture.
+    QTest::addColumn<bool>("sentAgain");
+    QTest::newRow("the range's last second") << false;
+    QTest::newRow("pictures sent again after going back") << true;
+}
+
+// A tick that sees pictures come is no still tick, though the progress
+// stands: the export is not ended (as a success) with its data still
+// coming; ten ticks without a picture still end it.
+void TestExportDialogProgress::picturesStillComingAreNoStillTicks()
+{
+    QFETCH(bool, sentAgain);
+    ExportDialogFixture f;
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    const int progress = sentAgain ? 4000 : 10000;
+    const long long last = (long long)(kRangeStart + progress - 1) * 1000;
+    QVERIFY(file.writeStamp(last - 2000));
+    QVERIFY(file.writeStamp(last));
+    tick(f.dialog);
+    long long stamp = last;
+    if (sentAgain) {
+        QMutexLocker lock(&aviFileLock());
+        QCOMPARE(m_pAviFile->goBackToLastPicture(0), last);
+        stamp = last - 2000;
+    }
+    for (int i = 0; i < 15; ++i) {
+        QVERIFY(file.writeStamp(stamp += 50));
+        tick(f.dialog);
+        QCOMPARE(RunningExportFile::progress(), progress);
+        QCOMPARE(f.dialog->idleTickCount(), 0);
+    }
+    QVERIFY(f.dialog->progressBox()->isVisible());
+    QCOMPARE(f.host.stops, 0);
+    tick(f.dialog, 10);
+    QCOMPARE(f.host.stops, 1);
+    QVERIFY(f.dialog->progressBox()->isHidden());
 }
 
 void TestExportDialogProgress::clockJumpMovesTheProgressNoFurtherThanTheRecording_data()
