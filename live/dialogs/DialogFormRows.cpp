@@ -2,6 +2,7 @@
 
 #include "widgets/panel/QPanelComboBox.h"
 #include "widgets/panel/QPanelSpinBox.h"
+#include "widgets/style/FocusMarkPainter.h"
 #include "widgets/style/SharedStyles.h"
 
 #include <QCheckBox>
@@ -31,8 +32,12 @@ QWidget* makeWidget(Kind kind, QWidget* parent)
         return new (std::nothrow) QGroupBox(parent);
     case Kind::CheckBox:
         return new (std::nothrow) QCheckBox(parent);
-    case Kind::PushButton:
-        return new (std::nothrow) QPushButton(parent);
+    case Kind::PushButton: {
+        auto* button = new (std::nothrow) QPushButton(parent);
+        if (button)
+            FocusMarkPainter::install(button);
+        return button;
+    }
     case Kind::Label:
         return new (std::nothrow) QLabel(parent);
     case Kind::TextBlock: {

@@ -2,6 +2,7 @@
 
 #include "widgets/boxes/FramedBoxLook.h"
 #include "widgets/focus/CKbMsFilter.h"
+#include "widgets/style/FocusMarkPainter.h"
 #include "widgets/style/SharedStyles.h"
 
 #include <QCheckBox>
@@ -66,6 +67,7 @@ QTableWidget* makeEventTable(QFrame* frame)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSortingEnabled(false);
+    FocusMarkPainter::install(table);
     for (int column = 0; column < Ui_QEventNotificationDialog::kColumnCount; ++column) {
         table->setColumnWidth(column, kEventColumnWidths[column]);
         auto* header = new QTableWidgetItem;
@@ -83,6 +85,7 @@ QWidget* makeEventFormWidget(QFrame* frame, const EventFormRow& row)
         auto* box = new QCheckBox(frame);
         box->setStyle(SharedStyles::fusion());
         box->setFont(frame->font());
+        FocusMarkPainter::install(box);
         widget = box;
         break;
     }

@@ -206,18 +206,24 @@ void Ui_QMonitorHPanelClass::setButtonTooltip(int index, bool checked)
 
 void Ui_QMonitorHPanelClass::switchEventButtonStatus()
 {
-    if (QPanelButton_V2* alarm = m_pButton[AlarmButton])
+    if (QPanelButton_V2* alarm = m_pButton[AlarmButton]) {
+        // A blink that hides the button while it has the focus.
+        if (!alarm->isHidden())
+            ControlRing::passFocusBack(ringFilters(), alarm);
         setButtonVisible(AlarmButton, alarm->isHidden());
+    }
     setKeyboardControlOrder();
 }
 
-void Ui_QMonitorHPanelClass::setKeyboardControlOrder()
+std::vector<CKbMsFilter*> Ui_QMonitorHPanelClass::ringFilters() const
 {
     std::vector<CKbMsFilter*> filters;
-    for (auto& filter : m_pKbFilter)
+    for (const auto& filter : m_pKbFilter)
         filters.push_back(filter.get());
-    ControlRing::link(filters);
+    return filters;
 }
+
+void Ui_QMonitorHPanelClass::setKeyboardControlOrder() { ControlRing::link(ringFilters()); }
 
 void Ui_QMonitorHPanelClass::moveButton(int index, int x)
 {

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CKbMsFilter;
 class QPanelButton_V2;
@@ -71,6 +72,8 @@ private:
     bool makeLines(QWidget* bar);
     bool makeButtons(QWidget* bar, const Wiring& wiring);
     bool makeKeyFilters();
+    // The key filters in ring order.
+    std::vector<CKbMsFilter*> ringFilters() const;
     void moveButton(int index, int x);
 
     std::array<QPanelButton_V2*, HPanelButtons::kButtonCount> m_pButton{};

@@ -6,6 +6,7 @@
 #include "widgets/panel/PanelCursors.h"
 #include "widgets/panel/QPanelButton_V2.h"
 #include "widgets/panel/QPanelStyle.h"
+#include "widgets/style/FocusMarkPainter.h"
 #include "widgets/style/StyleByName.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ void Ui_QPlaybackHPanelClass::makeSliders(QWidget* bar, const Wiring& wiring)
         m_pTimeSlider->setFont(bar->font());
         m_pTimeSlider->setStyle(QPanelStyle::instance());
         m_pTimeSlider->setFocusPolicy(Qt::StrongFocus);
+        FocusMarkPainter::install(m_pTimeSlider);
         m_pTimeSlider->setRange(0, 100);
         m_pTimeSlider->setValue(0);
         m_pTimeSlider->setSingleStep(kTimeSliderSingleStep);
@@ -93,6 +95,7 @@ void Ui_QPlaybackHPanelClass::makeSliders(QWidget* bar, const Wiring& wiring)
         m_pSpeedSlider->setTickPosition(QSlider::TicksBelow);
         m_pSpeedSlider->setStyleSheet(QStringLiteral("background-image: url(:/res/res/playback/speed.png);"));
         m_pSpeedSlider->setFocusPolicy(Qt::StrongFocus);
+        FocusMarkPainter::install(m_pSpeedSlider);
         m_pSpeedSlider->setRange(0, PHPanelButtons::kForwardSpeedSteps);
         m_pSpeedSlider->setValue(0);
         m_pSpeedSlider->setSingleStep(1);

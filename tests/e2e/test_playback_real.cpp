@@ -20,6 +20,7 @@
 #include "tests/support/RealProgramPlayback.h"
 #include "tests/support/ScreenFrameCodes.h"
 #include "tests/support/TimerBounds.h"
+#include "widgets/style/FocusMark.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -347,6 +348,7 @@ private slots:
     void escapeWhileTheExportSearchesAbandonsIt();
     void reverseFromForwardShowsEveryKeyFrame();
     void seekToAnotherSizeShowsNoOldPicture();
+    void searchAndPlayByKeys();
 };
 
 void PlaybackRealTest::searchPlaySeekAndReverse()
@@ -768,6 +770,57 @@ void PlaybackRealTest::seekToAnotherSizeShowsNoOldPicture()
         QVERIFY2(i == first || seen[i].frame > seen[i - 1].frame, qPrintable(shown));
     }
     leaveAndTerminate(run, "04-live");
+}
+
+// The search panel by keys: Shift+Tab from the tile to the camera tree, Down
+// to the second camera (the calendar marks its recording's day), Tab to the
+// calendar, the arrows to the marked day, Tab on to Search (its focus mark
+// shows) and Return: the tile plays the camera's recording of that day.
+void PlaybackRealTest::searchAndPlayByKeys()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    const QDate day = otherDayThisMonth();
+    Run run;
+    enterPlayback(run, {recordingOn(1, day, QTime(10, 0), kClipSeconds)}, "search-by-keys");
+    if (QTest::currentTestFailed())
+        return;
+    RealPlaybackScreen& screen = *run.screen;
+    run.display.xdotool({"key", "--delay", "300", "shift+Tab", "Down"});
+    QTRY_VERIFY_WITH_TIMEOUT(!recordingRequests(run.sim, "2").isEmpty(), 30000);
+    QVERIFY(QTest::qWaitFor([&] { return markedCalendarDay(run.display.grab()).has_value(); }, 30000));
+    // The second camera is the tree's last row: Tab leaves for the calendar,
+    // which shows today.
+    run.display.xdotool({"key", "Tab"});
+    const qint64 days = QDate::currentDate().daysTo(day);
+    for (qint64 step = 0; step < qAbs(days); ++step)
+        run.display.xdotool({"key", days < 0 ? "Left" : "Right"});
+    const QRect search(playbackscreen::kSearchButton - QPoint(20, 20), QSize(40, 40));
+    const auto searchFocused = [&] {
+        const QImage shown = run.display.grab();
+        int marked = 0;
+        for (int y = search.top(); y <= search.bottom(); ++y)
+            for (int x = search.left(); x <= search.right(); ++x)
+                marked += shown.pixelColor(x, y) == FocusMark::colour() ? 1 : 0;
+        return marked >= 20;
+    };
+    // From, To (a date or time field takes a Tab for each of its sections)
+    // and Search.
+    for (int presses = 0; presses < 16 && !searchFocused(); ++presses)
+        run.display.xdotool({"key", "Tab"});
+    screen.shot("01-search-focused");
+    QVERIFY(searchFocused());
+    run.display.xdotool({"key", "Return"});
+
+    QVERIFY(screen.logShows("doSearch-uChannelIndex=1,count=["));
+    QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "open").size(), 1, 30000);
+    QCOMPARE(queryValue(playbackCommands(run.sim, "open").first(), "start_time"),
+             day.toString("yyyyMMdd").toLatin1() + "000000");
+    std::optional<recsim::FrameCode> first;
+    QVERIFY(QTest::qWaitFor([&] { return (first = screen.tileCode()).has_value(); }, 30000));
+    screen.shot("02-playing");
+    QCOMPARE(first->channel, 1);
+    QVERIFY(QTest::qWaitFor([&] { return screen.tileFrame() > first->frame; }, 10000));
 }
 
 QTEST_MAIN(PlaybackRealTest)

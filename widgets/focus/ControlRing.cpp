@@ -2,6 +2,8 @@
 
 #include "widgets/focus/CKbMsFilter.h"
 
+#include <QWidget>
+
 namespace {
 constexpr int kRingKeyTableSize = 104;
 const int kRingArrowKeys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
@@ -43,4 +45,23 @@ std::unique_ptr<CKbMsFilter> ControlRing::makeFilter(QWidget* control, QWidget* 
     filter->RegisterKbAction(Qt::Key_Tab, next);
     control->installEventFilter(filter.get());
     return filter;
+}
+
+void ControlRing::passFocusBack(const std::vector<CKbMsFilter*>& filters, QWidget* control)
+{
+    if (!control || !control->hasFocus())
+        return;
+    const size_t n = filters.size();
+    size_t at = n;
+    for (size_t i = 0; i < n && at == n; ++i)
+        if (filters[i] && filters[i]->owner() == control)
+            at = i;
+    for (size_t step = 1; at < n && step < n; ++step) {
+        CKbMsFilter* filter = filters[(at + n - step) % n];
+        QWidget* previous = filter ? filter->owner() : nullptr;
+        if (previous && !previous->isHidden() && previous->isEnabled()) {
+            previous->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }

@@ -18,4 +18,9 @@ std::unique_ptr<CKbMsFilter> makeFilter(QWidget* control, QWidget* next, int gro
 // Links the filters whose owner is shown and enabled, in the given order;
 // with fewer than two such controls every route stays as it was.
 void link(const std::vector<CKbMsFilter*>& filters);
+// Called just before control hides: when it has the focus, the focus goes
+// back to the shown and enabled control before it in the ring (the one Tab
+// came from), so that it stays in the panel where the operator was instead
+// of wherever the toolkit's chain leads.
+void passFocusBack(const std::vector<CKbMsFilter*>& filters, QWidget* control);
 }  // namespace ControlRing

@@ -1,6 +1,7 @@
 #include "widgets/panel/QPanelComboBox.h"
+#include "widgets/style/FocusMarkPainter.h"
 
-QPanelComboBox::QPanelComboBox(QWidget* parent) : QComboBox(parent) {}
+QPanelComboBox::QPanelComboBox(QWidget* parent) : QComboBox(parent) { FocusMarkPainter::install(this); }
 
 void QPanelComboBox::showPopup()
 {

@@ -311,6 +311,19 @@ void TestControlBar::keyboardRing()
     hPanel->checkEventLog();
     f.ui()->setKeyboardControlOrder();
     QCOMPARE(ringFrom(f, Qt::Key_Backtab, 4), (QStringList{"Monitor", "Logout", "About", "Alarm", "SysSetting"}));
+
+    // The blinking button hides with the focus on it: the focus goes back
+    // to the control before it in the ring, and the next blink shows it
+    // again without taking the focus.
+    QWidget* alarm = f.ui()->button(AlarmButton);
+    alarm->setFocus();
+    QTRY_VERIFY(alarm->hasFocus());
+    f.ui()->switchEventButtonStatus();
+    QVERIFY(alarm->isHidden());
+    QCOMPARE(QApplication::focusWidget(), f.ui()->button(SysSettingButton));
+    f.ui()->switchEventButtonStatus();
+    QVERIFY(!alarm->isHidden());
+    QCOMPARE(QApplication::focusWidget(), f.ui()->button(SysSettingButton));
 }
 
 // The focus shows on a bar button whatever its state frame: a checked
