@@ -113,6 +113,15 @@ bool focusShownOnlyIn(const QImage& screen, const QRect& area, const QList<QRect
     return true;
 }
 
+// From the page as it opens (the remembered fields filled in): the
+// password typed into its field by keys, then Login.
+void logInByKeys(const VirtualDisplay& display, const char* password)
+{
+    pressKeys(display, {"Tab", "Tab", "Tab"});
+    display.xdotool({"type", "--delay", "50", password});
+    pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
+}
+
 }  // namespace
 
 class KeysOnlyRealTest : public QObject {
@@ -198,9 +207,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(display), window, 10000);
 
         // Address, port, user, password: a wrong one typed, then Login.
-        pressKeys(display, {"Tab", "Tab", "Tab"});
-        display.xdotool({"type", "--delay", "50", "999"});
-        pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
+        logInByKeys(display, "999");
         QTRY_VERIFY_WITH_TIMEOUT(display.mappedWindowCount(pomix.processId()) == 2, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(focusedWindow(display) != window && !focusedWindow(display).isEmpty(), 10000);
         display.grab(QStringLiteral(POMIX_STEP_SHOTS "/notice.png"));
@@ -229,9 +236,7 @@ private slots:
         const QString failure = kiosk.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const VirtualDisplay& display = kiosk.display;
-        pressKeys(display, {"Tab", "Tab", "Tab"});
-        display.xdotool({"type", "--delay", "50", kPassword});
-        pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
+        logInByKeys(display, kPassword);
         waitForLogLine(kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
         if (QTest::currentTestFailed())
             return;
