@@ -1,0 +1,125 @@
+#pragma once
+// The real program at a kiosk: the simulator, the program on a display of
+// its own with no window manager, and what a test driven by key presses
+// alone reads from the screen (the keyboards, the focus mark, the X input
+// focus), with the parts of the screens at 1920 x 1080.
+
+#include "RecorderSim.h"
+#include "tests/support/RealProgramLogin.h"
+#include "tests/support/RealProgramSteps.h"
+#include "widgets/style/FocusMark.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace keysonly {
+
+inline constexpr const char* kPassword = "1234";
+
+// The edit fields of the on-screen keyboards at 1920 x 1080 (their panels
+// at 450, 200 and 600, 320, the fields 50, 100 inside them).
+constexpr QRect kKeyboardField(450 + 50, 200 + 100, 830, 55);
+constexpr QRect kNumberPadField(600 + 50, 320 + 100, 415, 55);
+
+// A point near the top-left corner of each keyboard's panel, which is
+// drawn near-black while the keyboard is open.
+constexpr QPoint kKeyboardPanelCorner(450 + 10, 200 + 10);
+constexpr QPoint kNumberPadPanelCorner(600 + 10, 320 + 10);
+
+inline bool keyboardShown(const QImage& screen, const QPoint& panelCorner)
+{
+    const QColor panel = screen.pixelColor(panelCorner);
+    return panel.red() < 40 && panel.green() < 40 && panel.blue() < 40;
+}
+
+// A focused keyboard field is drawn white with black text; without the
+// focus it is dark grey.
+inline bool fieldShowsFocus(const QImage& screen, const QRect& field)
+{
+    const QColor inside = screen.pixelColor(field.left() + field.width() - 8, field.center().y());
+    return inside.red() > 240 && inside.green() > 240 && inside.blue() > 240;
+}
+
+// The window that has the X input focus; empty when it is the root window
+// or none.
+inline QByteArray focusedWindow(const VirtualDisplay& display)
+{
+    const QByteArray window = display.xdotool({"getwindowfocus", "-f"}).trimmed();
+    const QByteArray root = display.xdotool({"search", "--maxdepth", "0", ""}).trimmed();
+    return window == root ? QByteArray() : window;
+}
+
+// The simulator with four channels and the program on its login page on a
+// display of its own.
+struct Kiosk {
+    recsim::RecorderSim sim;
+    TestAppTree tree;
+    VirtualDisplay display;
+    QProcess pomix;
+
+    ~Kiosk()
+    {
+        if (pomix.state() != QProcess::NotRunning) {
+            pomix.kill();
+            pomix.waitForFinished(10000);
+        }
+    }
+
+    // Empty when the login page shows; the simulator's address, port and
+    // "admin" remembered unless other fields are given.
+    QString start(const RememberedFields* remembered = nullptr)
+    {
+        if (!sim.start(0) || !display.start())
+            return QStringLiteral("the simulator or the display did not start");
+        sim.setCredentials("admin", kPassword);
+        sim.setChannelCount(4);
+        return launchRealProgramRemembering(
+            tree, remembered ? *remembered : RememberedFields{"127.0.0.1", QByteArray::number(sim.port()), "admin"},
+            POMIX_PROGRAM, display, pomix);
+    }
+
+    LogFolderReader log() const { return LogFolderReader(tree.logDir()); }
+};
+
+// How many pixels of area show the program's focus mark.
+inline int focusMarkPixels(const QImage& screen, const QRect& area)
+{
+    int count = 0;
+    const QColor mark = FocusMark::colour();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += screen.pixelColor(x, y) == mark ? 1 : 0;
+    return count;
+}
+
+// Parts of the screens at 1920 x 1080: the control bar across the top, the
+// live side panel and the playback search panel at the left, and the
+// playback bar at the bottom right of the search panel.
+constexpr QRect kTopBar(0, 0, 1920, 53);
+constexpr QRect kLiveSidePanel(0, 53, 307, 1027);
+constexpr QRect kSearchPanel(0, 53, 351, 1027);
+constexpr QRect kPlaybackBar(351, 1080 - 78, 1920 - 351, 78);
+
+// A focus mark of some size is drawn inside area and none outside it in
+// the other parts.
+inline bool focusShownOnlyIn(const QImage& screen, const QRect& area, const QList<QRect>& others)
+{
+    constexpr int kMarkPixels = 40;
+    if (focusMarkPixels(screen, area) < kMarkPixels)
+        return false;
+    for (const QRect& other : others)
+        if (!other.intersects(area) && focusMarkPixels(screen, other) >= kMarkPixels)
+            return false;
+    return true;
+}
+
+// From the page as it opens (the remembered fields filled in): the
+// password typed into its field by keys, then Login.
+inline void logInByKeys(const VirtualDisplay& display, const char* password)
+{
+    pressKeys(display, {"Tab", "Tab", "Tab"});
+    display.xdotool({"type", "--delay", "50", password});
+    pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
+}
+
+}  // namespace keysonly
