@@ -8,6 +8,7 @@
 #include "widgets/panel/FittedFont.h"
 #include "widgets/panel/QPanelButton_V2.h"
 #include "widgets/panel/QPanelTreeWidget.h"
+#include "widgets/style/FocusMarkPainter.h"
 #include "widgets/style/SharedStyles.h"
 
 #include <QCalendarWidget>
@@ -45,13 +46,25 @@ const QColor kWeekdayBackground(137, 168, 208);
 const QColor kWeekendText(254, 226, 66);
 const QColor kRecordingDayBackground(0, 208, 232);
 
+QTableView* monthTable(QCalendarWidget* calendar)
+{
+    return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
 // The month's table keeps all six week rows inside the calendar's design
 // height: its rows share the height left under the navigation bar instead of
 // keeping the font's row height and cutting off the last week.
 void fitMonthIntoCalendar(QCalendarWidget* calendar)
 {
-    if (auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+    if (QTableView* view = monthTable(calendar))
         view->verticalHeader()->setMinimumSectionSize(0);
+}
+
+// The month's table takes the calendar's focus; the mark goes along it.
+void markCalendarFocus(QCalendarWidget* calendar)
+{
+    if (QTableView* view = monthTable(calendar))
+        FocusMarkPainter::install(view);
 }
 
 QRect rectOf(int part, int windowHeight) { return playbackPanelRect(part, windowHeight); }
@@ -181,6 +194,7 @@ bool Ui_QPlaybackPanelClass::createCalendar(QWidget* panel)
     for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
         m_calendar->setWeekdayTextFormat(day, weekend);
     fitMonthIntoCalendar(m_calendar);
+    markCalendarFocus(m_calendar);
     m_calendar->show();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "tests/support/RealProgramSteps.h"
 #include "widgets/style/FocusMark.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -120,6 +121,27 @@ inline void logInByKeys(const VirtualDisplay& display, const char* password)
     pressKeys(display, {"Tab", "Tab", "Tab"});
     display.xdotool({"type", "--delay", "50", password});
     pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
+}
+
+// Whether a keys-only test can run here (xdotool and Xvfb installed), with
+// the folder for its step pictures made.
+inline bool kioskToolsReady(const QString& stepShots)
+{
+    return realInputToolsInstalled() && QDir().mkpath(stepShots);
+}
+
+// Starts the kiosk and logs in by keys; empty once the live view runs, else
+// what went wrong.
+inline QString startAndLogInByKeys(Kiosk& kiosk)
+{
+    const QString failure = kiosk.start();
+    if (!failure.isEmpty())
+        return failure;
+    logInByKeys(kiosk.display, kPassword);
+    const LogFolderReader log = kiosk.log();
+    if (!QTest::qWaitFor([&log] { return log.count("on_pushBtn_Ok_clicked--end\n") > 0; }, 30000))
+        return QStringLiteral("the login by keys did not end");
+    return {};
 }
 
 }  // namespace keysonly

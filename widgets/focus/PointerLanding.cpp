@@ -1,5 +1,7 @@
 #include "widgets/focus/PointerLanding.h"
 
+#include "widgets/focus/KeyPlacedPointer.h"
+
 #include <QCursor>
 #include <QWidget>
 
@@ -13,8 +15,11 @@ QPoint landingPoint(const QWidget* target)
 
 void moveOnto(const QWidget* target)
 {
-    if (target)
-        QCursor::setPos(landingPoint(target));
+    if (!target)
+        return;
+    const QPoint landing = landingPoint(target);
+    KeyPlacedPointer::placedOn(target, landing);
+    QCursor::setPos(landing);
 }
 
 }  // namespace PointerLanding

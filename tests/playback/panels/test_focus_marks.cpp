@@ -1,28 +1,46 @@
 // Every kind of control the operator reaches by keys shows the program's
 // focus mark when it has the focus and none without: the bars' and side
 // panel's combo boxes, the playback bar's two sliders, the event list's
-// "Alert sound" box and table (the mark along its rows' area), and the
-// options dialog's OK and Cancel. Each control is grabbed as the screen
-// draws it, with the focus elsewhere and on itself.
+// "Alert sound" box and table (the mark along its rows' area), the search
+// panel's calendar (along its days) and the options dialog's OK and
+// Cancel. Each control is grabbed as the screen draws it, with the focus
+// elsewhere and on itself.
+// A control that comes up under the pointer that key navigation left there
+// shows no hover look (which would be taken for the focus), while the
+// pointer moved onto it by hand lights it up as before.
 #include "live/dialogs/QMonitorSettingsDialog.h"
 #include "live/dialogs/Ui_QMonitorSettingsDialog.h"
 #include "live/events/EventDialogForm.h"
 #include "live/events/QEventNotificationDialog.h"
+#include "live/login/LoginStyleSheets.h"
 #include "playback/panels/PHPanel.h"
+#include "playback/panels/PVPanel.h"
 #include "tests/support/FocusMarkCheck.h"
 #include "tests/widgets/WidgetTestRoot.h"
+#include "widgets/focus/CKbMsFilter.h"
+#include "widgets/focus/PointerLanding.h"
+#include "widgets/panel/QBaseControlPanel.h"
+#include "widgets/panel/QPanelButton_V2.h"
 #include "widgets/panel/QPanelComboBox.h"
+#include "widgets/style/SharedStyles.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCursor>
 #include <QPushButton>
 #include <QSlider>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 
 class TestFocusMarks : public QObject {
     Q_OBJECT
 private slots:
     void everyControlKindShowsTheMark();
+    void aPointerLeftByKeysLightsNothingUp_data();
+    void aPointerLeftByKeysLightsNothingUp();
 };
 
 void TestFocusMarks::everyControlKindShowsTheMark()
@@ -46,21 +64,134 @@ void TestFocusMarks::everyControlKindShowsTheMark()
     QMonitorSettingsDialog options(root.widget());
     QVERIFY(options.adjustSize(1920, 1080) >= 0);
     options.show();
+    PVPanel search(root.widget());
+    QCOMPARE(search.adjustSize(1920, 1080), 0);
+    search.show();
+    auto* calendar = search.findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days);
 
     const QList<QWidget*> controls{&list,
                                    bar.timeSlider(),
                                    bar.speedSlider(),
                                    events.form()->buzzerCheckbox,
                                    events.form()->tableWidget,
+                                   calendar,
                                    options.form()->okButton,
                                    options.form()->cancelButton};
     for (QWidget* control : controls) {
         QVERIFY(control);
         control->raise();
-        auto* table = qobject_cast<QTableWidget*>(control);
-        const QString fault = focusMarkFault(control, &elsewhere, table ? table->viewport() : nullptr);
+        QWidget* drawnOn = nullptr;
+        if (auto* table = qobject_cast<QTableWidget*>(control))
+            drawnOn = table->viewport();
+        else if (control == calendar)
+            drawnOn = days->viewport();
+        const QString fault = focusMarkFault(control, &elsewhere, drawnOn);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+}
+
+namespace {
+
+enum class Control { LoginCheckBox, BarButton };
+
+// The login page's remember box and the control bar's full-screen button,
+// each with the hover look its page gives it.
+std::unique_ptr<QWidget> makeControl(Control kind, QWidget* parent, QBaseControlPanel* skin)
+{
+    if (kind == Control::LoginCheckBox) {
+        auto box = std::make_unique<QCheckBox>(QStringLiteral("Remember IP address/port"), parent);
+        box->setStyle(SharedStyles::noFocusRect());
+        box->setStyleSheet(LoginStyleSheets::checkBox(LoginStyleSheets::kDesignIndicator));
+        box->setFont(QFont(QStringLiteral("Arial"), 20));
+        box->setGeometry(300, 300, 610, 40);
+        return box;
+    }
+    auto button = std::make_unique<QPanelButton_V2>(parent, skin);
+    button->setImagePath(":/res/res/monitor/FullScreen.png", 41, 38);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setGeometry(300, 300, 41, 38);
+    return button;
+}
+
+// Lets the pointer's move reach the widgets.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void TestFocusMarks::aPointerLeftByKeysLightsNothingUp_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<bool>("drawsTheMark");
+    QTest::newRow("login remember box") << int(Control::LoginCheckBox) << false;
+    QTest::newRow("control bar button") << int(Control::BarButton) << true;
+}
+
+// A key moves the focus onto a key over the control (as onto Done of a
+// keyboard over the login page), and the pointer with it; the key's
+// keyboard goes and the control lies under the pointer without the focus.
+// Then a key moves the focus onto the control itself, which hides and
+// comes back while the focus goes elsewhere (the bar in full screen). Both
+// times it looks as without the pointer; hovering by hand still lights it.
+void TestFocusMarks::aPointerLeftByKeysLightsNothingUp()
+{
+    QFETCH(int, control);
+    QFETCH(bool, drawsTheMark);
+    WidgetTestRoot root;
+    QVERIFY(root.activate());
+    QBaseControlPanel skin;
+    QPushButton from(root.widget());
+    from.setGeometry(0, 0, 40, 20);
+    from.show();
+    const std::unique_ptr<QWidget> shown = makeControl(Control(control), root.widget(), &skin);
+    shown->show();
+    QPushButton over(root.widget());
+    over.setGeometry(shown->geometry());
+    CKbMsFilter keys(104, false, 0, &from, true);
+    keys.RegisterKbAction(Qt::Key_Tab, &over);
+    keys.RegisterKbAction(Qt::Key_Right, shown.get());
+    from.installEventFilter(&keys);
+
+    root.moveTo(QPoint(1800, 1000));
+    from.setFocus();
+    settle();
+    const QImage plain = shown->grab().toImage();
+
+    over.show();
+    over.raise();
+    sendKey(&from, Qt::Key_Tab);
+    settle();
+    QVERIFY(over.hasFocus());
+    QCOMPARE(QCursor::pos(), PointerLanding::landingPoint(shown.get()));
+    over.hide();
+    from.setFocus();
+    settle();
+    QVERIFY2(shown->grab().toImage() == plain, "lit under the pointer left by a key over it");
+
+    sendKey(&from, Qt::Key_Right);
+    settle();
+    QVERIFY(shown->hasFocus());
+    const QImage focused = shown->grab().toImage();
+    QVERIFY(focused != plain);
+    QCOMPARE(focused.pixelColor(0, 0) == FocusMark::colour(), drawsTheMark);
+    shown->hide();
+    from.setFocus();
+    settle();
+    shown->show();
+    settle();
+    QVERIFY2(shown->grab().toImage() == plain, "lit when it came back under the pointer left by a key on it");
+
+    // Moved by hand inside the control: the hover look as its page gives it.
+    root.moveTo(QCursor::pos() + QPoint(1, 0));
+    settle();
+    QVERIFY(shown->underMouse());
+    QVERIFY2(shown->grab().toImage() != plain, "not lit by the pointer moved by hand");
 }
 
 QTEST_MAIN(TestFocusMarks)
