@@ -4,6 +4,7 @@
 #include "widgets/focus/CKbMsFilter.h"
 #include "widgets/panel/PanelCursors.h"
 #include "widgets/panel/QPanelComboBox.h"
+#include "widgets/style/FocusMarkPainter.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -72,8 +73,11 @@ T* exportFormWidget(const DialogForm::Widgets& made, const char* name)
     return qobject_cast<T*>(made.value(QString::fromLatin1(name)));
 }
 
+// The dates and times carry the program's focus mark, where their style
+// only tints the border.
 void setUpDateEdit(QDateEdit* edit)
 {
+    FocusMarkPainter::install(edit);
     edit->setCalendarPopup(false);
     edit->setWrapping(true);
     edit->setDateRange(kExportFirstDate, kExportLastDate);
@@ -83,6 +87,7 @@ void setUpDateEdit(QDateEdit* edit)
 
 void setUpTimeEdit(QTimeEdit* edit)
 {
+    FocusMarkPainter::install(edit);
     edit->setWrapping(true);
     edit->setDisplayFormat(QStringLiteral("hh:mm"));
     edit->setTime(QTime(0, 0));
