@@ -80,6 +80,8 @@ void prepareEdit(Edit* edit, QWidget* panel, const char* objectName, const QStri
     edit->setCalendarPopup(false);
     edit->setWrapping(true);
     edit->setDisplayFormat(format);
+    // The panel's style only tints the border of the field with the focus.
+    FocusMarkPainter::install(edit);
 }
 
 }

@@ -2,7 +2,7 @@
 // focus mark when it has the focus and none without: the bars' and side
 // panel's combo boxes, the playback bar's two sliders, the event list's
 // "Alert sound" box and table (the mark along its rows' area), the search
-// panel's calendar (along its days) and the options dialog's OK and
+// panel's calendar (along its days), its dates and times and the options dialog's OK and
 // Cancel. Each control is grabbed as the screen draws it, with the focus
 // elsewhere and on itself.
 // A control that comes up under the pointer that key navigation left there
@@ -78,6 +78,8 @@ void TestFocusMarks::everyControlKindShowsTheMark()
                                    events.form()->buzzerCheckbox,
                                    events.form()->tableWidget,
                                    calendar,
+                                   search.findChild<QWidget*>(QStringLiteral("StartDate")),
+                                   search.findChild<QWidget*>(QStringLiteral("EndTime")),
                                    options.form()->okButton,
                                    options.form()->cancelButton};
     for (QWidget* control : controls) {
