@@ -9,6 +9,7 @@
 #include "tests/support/RealProgramSteps.h"
 #include "widgets/style/FocusMark.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QtTest>
 
@@ -120,6 +121,34 @@ inline void logInByKeys(const VirtualDisplay& display, const char* password)
     pressKeys(display, {"Tab", "Tab", "Tab"});
     display.xdotool({"type", "--delay", "50", password});
     pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
+}
+
+// For a test's init(): the case is skipped without the tools, else the
+// folder of its step pictures is made.
+inline void prepareKioskCase()
+{
+    if (!realInputToolsInstalled())
+        QSKIP("xdotool and Xvfb are installed by scripts/setup-deps");
+    QVERIFY(QDir().mkpath(POMIX_STEP_SHOTS));
+}
+
+// The program started on its display and logged in by keys: the live
+// view's tiles have the keys. Test steps (QVERIFY).
+inline void startAndLogInByKeys(Kiosk& kiosk)
+{
+    const QString failure = kiosk.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    logInByKeys(kiosk.display, kPassword);
+    waitForLogLine(kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
+}
+
+// From the live view's tiles to the playback screen by keys: the top bar's
+// Playback button lies three left of the one-tile layout's button, where
+// the bar's focus lands.
+inline void enterPlaybackByKeys(const Kiosk& kiosk)
+{
+    pressKeys(kiosk.display, {"Tab", "Left", "Left", "Left", "Return"});
+    waitForLogLine(kiosk.log(), "MainWin--button 1 is released and checked!\n");
 }
 
 }  // namespace keysonly

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOption>
 
 FocusMarkStyle::FocusMarkStyle() : QProxyStyle(createStyleByName(QApplication::style()->name().toLatin1().constData()))
 {
