@@ -106,7 +106,10 @@ private slots:
         QVERIFY(tabToSearch("01-search-focused"));
         QVERIFY(boxClosedBy("Return", 1, "02"));
         const bool inPanel = display.waitUntilShows(
-            [&](const QImage& s) { return focusShownOnlyIn(s, kSearchPanel, {kTopBar, kPlaybackBar}); }, 10000);
+            [&](const QImage& s) {
+                return focusShownOnlyIn(s, kSearchPanel, {kTopBar, kPlaybackBar});
+            },
+            10000);
         display.grab(QStringLiteral(POMIX_STEP_SHOTS "/03-closed.png"));
         QVERIFY(inPanel);
 

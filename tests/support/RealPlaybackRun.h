@@ -129,12 +129,12 @@ inline void enterPlayback(Run& run, const QList<recsim::Recording>& recordings, 
 
     run.tree.copyBuiltPlugins();
     // The four-tile layout, so that the live view's tiles can be read back.
-    QVERIFY(xmlcfg_set_str(run.tree.configFile().toLocal8Bit().constData(), "1", "monitor_setting",
-                           "video_window_layout"));
+    QVERIFY(
+        xmlcfg_set_str(run.tree.configFile().toLocal8Bit().constData(), "1", "monitor_setting", "video_window_layout"));
     QVERIFY(run.display.start());
     run.log = std::make_unique<LogFolderReader>(run.tree.logDir());
-    run.screen = std::make_unique<RealPlaybackScreen>(run.display, *run.log,
-                                                      QStringLiteral(POMIX_STEP_SHOTS "/") + stepFolder);
+    run.screen =
+        std::make_unique<RealPlaybackScreen>(run.display, *run.log, QStringLiteral(POMIX_STEP_SHOTS "/") + stepFolder);
     startAndTypeLogin(run.sim, run.tree, POMIX_PROGRAM, run.display, run.pomix, "1234");
     if (QTest::currentTestFailed())
         return;
