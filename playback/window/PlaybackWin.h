@@ -34,6 +34,7 @@
 #include "playback/panels/PVPanel.h"
 #include "playback/panels/PlaybackBarHost.h"
 #include "widgets/boxes/QMyMessageBox.h"
+#include "widgets/focus/BoxFocusReturn.h"
 
 #include <QDate>
 #include <QMenu>
@@ -307,6 +308,8 @@ private:
     // Children of the root window: held by QPointer, since the root may
     // delete them before this window when it goes first.
     QPointer<QMyMessageBox> msgBox;
+    // The control the focus goes back to when msgBox closes.
+    BoxFocusReturn m_boxFocus;
     QPointer<PVPanel> pvPanel;
     QPointer<PHPanel> phPanel;
     CKLFileList* klFileList = nullptr;

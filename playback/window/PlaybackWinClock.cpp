@@ -2,6 +2,7 @@
 #include "playback/window/PlaybackWin.h"
 
 #include "core/ClockDateText.h"
+#include "core/DebugLog.h"
 #include "playback/panels/PVPanel.h"
 #include "playback/window/PlaybackWinTimers.h"
 #include "video/QVideoWindow.h"
@@ -63,6 +64,9 @@ void PlaybackWin::warning(const QString& text)
     if (!msgBox)
         return;
     msgBox->setText(text);
+    DebugOutput("PlaybackWin--warning: %s\n", text.toUtf8().constData());
+    if (!msgBox->isVisible())
+        m_boxFocus.boxOpens();
     msgBox->show();
     CKbMsFilter::m_nCurrentGroupID = 2;
     if (pvPanel)
@@ -80,7 +84,7 @@ void PlaybackWin::dialogClosed(bool)
     CKbMsFilter::m_nCurrentGroupID = -1;
     msgBox->hide();
     msgBox->clearFocus();
-    if (pvPanel)
-        pvPanel->setFocus();
+    // Back to the control the operator was on, else the search panel.
+    m_boxFocus.boxClosed(pvPanel);
     drawVideoWin(false);
 }

@@ -14,6 +14,7 @@
 #include "playback/search/RecordingSearch.h"
 #include "playback/window/PlaybackWinTimers.h"
 #include "recorder/CKelomarkCgi.h"
+#include "widgets/panel/QPanelButton_V2.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -106,7 +107,7 @@ void PlaybackWin::doSearch()
     if (m_searching || !pvPanel)
         return;
     const Ui_QPlaybackPanelClass& form = pvPanel->form();
-    pvPanel->form().setButtonEnable(Ui_QPlaybackPanelClass::kSearchButton, false);
+    m_boxFocus.disableActing(form.searchButton());
     SearchButtonRelease release{pvPanel};
     if (!m_stream)
         return;

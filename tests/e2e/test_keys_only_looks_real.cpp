@@ -47,11 +47,7 @@ class KeysOnlyLooksRealTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        if (!kioskToolsReady(QStringLiteral(POMIX_STEP_SHOTS)))
-            QSKIP("xdotool and Xvfb are installed by scripts/setup-deps");
-    }
+    void init() { prepareKioskCase(); }
 
     // Done of the address keyboard, reached by keys, lies over the
     // "Remember IP address/port" box; when the keyboard closes, the box is
@@ -89,8 +85,9 @@ private slots:
     void theFullScreenButtonIsNotLitAfterFullScreen()
     {
         Kiosk kiosk;
-        const QString failure = startAndLogInByKeys(kiosk);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        startAndLogInByKeys(kiosk);
+        if (QTest::currentTestFailed())
+            return;
         const VirtualDisplay& display = kiosk.display;
         const QRect bar = kBarLeftOfFullScreen.united(kFullScreenButton);
         const QImage live = settledScreen(display, bar);

@@ -123,25 +123,32 @@ inline void logInByKeys(const VirtualDisplay& display, const char* password)
     pressKeys(display, {"Tab", "Tab", "Tab", "Return"});
 }
 
-// Whether a keys-only test can run here (xdotool and Xvfb installed), with
-// the folder for its step pictures made.
-inline bool kioskToolsReady(const QString& stepShots)
+// For a test's init(): the case is skipped without the tools, else the
+// folder of its step pictures is made.
+inline void prepareKioskCase()
 {
-    return realInputToolsInstalled() && QDir().mkpath(stepShots);
+    if (!realInputToolsInstalled())
+        QSKIP("xdotool and Xvfb are installed by scripts/setup-deps");
+    QVERIFY(QDir().mkpath(POMIX_STEP_SHOTS));
 }
 
-// Starts the kiosk and logs in by keys; empty once the live view runs, else
-// what went wrong.
-inline QString startAndLogInByKeys(Kiosk& kiosk)
+// The program started on its display and logged in by keys: the live
+// view's tiles have the keys. Test steps (QVERIFY).
+inline void startAndLogInByKeys(Kiosk& kiosk)
 {
     const QString failure = kiosk.start();
-    if (!failure.isEmpty())
-        return failure;
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     logInByKeys(kiosk.display, kPassword);
-    const LogFolderReader log = kiosk.log();
-    if (!QTest::qWaitFor([&log] { return log.count("on_pushBtn_Ok_clicked--end\n") > 0; }, 30000))
-        return QStringLiteral("the login by keys did not end");
-    return {};
+    waitForLogLine(kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
+}
+
+// From the live view's tiles to the playback screen by keys: the top bar's
+// Playback button lies three left of the one-tile layout's button, where
+// the bar's focus lands.
+inline void enterPlaybackByKeys(const Kiosk& kiosk)
+{
+    pressKeys(kiosk.display, {"Tab", "Left", "Left", "Left", "Return"});
+    waitForLogLine(kiosk.log(), "MainWin--button 1 is released and checked!\n");
 }
 
 }  // namespace keysonly

@@ -43,6 +43,19 @@ constexpr QPoint kPasswordField(460 + 415 + 200, 410 + 205 + 32);
 constexpr QRect kPasswordSetButton(460 + 963, 410 + 210, 54, 54);
 }  // namespace loginpage
 
+// The login page and the on-screen keyboards scale their design for
+// 1920 x 1080 down to a smaller screen: where a place of the design lies
+// on a screen of that size.
+inline QRect scaledFromDesign(const QRect& design, const QSize& screen)
+{
+    if (screen.width() >= 1920 && screen.height() >= 1080)
+        return design;
+    const double sx = screen.width() / 1920.0;
+    const double sy = screen.height() / 1080.0;
+    return QRect(qRound(design.x() * sx), qRound(design.y() * sy), qRound(design.width() * sx),
+                 qRound(design.height() * sy));
+}
+
 // True when the program has drawn area of screen: it differs from the
 // bare screen and is not all one colour (a window mapped but not yet
 // drawn).
@@ -99,8 +112,9 @@ inline QString launchRealProgramRemembering(const TestAppTree& tree, const Remem
         return QStringLiteral("the login page did not show");
     if (display.waitForMappedWindow(program.processId()).isEmpty())
         return QStringLiteral("the program's window was not mapped");
-    if (!display.waitUntilShows(
-            [&bare](const QImage& screen) { return drawnOver(screen, bare, loginpage::kLoginButton); }))
+    if (!display.waitUntilShows([&bare](const QImage& screen) {
+            return drawnOver(screen, bare, scaledFromDesign(loginpage::kLoginButton, screen.size()));
+        }))
         return QStringLiteral("the login page was not drawn");
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An X server of its own (Xvfb, 1920x1080) on a free display for one test,
-// xdotool run against it, and pictures of the whole screen.
+// An X server of its own (Xvfb, 1920x1080 unless another screen size is
+// given) on a free display for one test, xdotool run against it, and
+// pictures of the whole screen.
 
 #include "tests/support/DisplayGrab.h"
 
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 
@@ -18,11 +20,18 @@
 
 class VirtualDisplay {
 public:
+    explicit VirtualDisplay(const QSize& screenSize = QSize(1920, 1080)) : m_size(screenSize) {}
+
+    // Another screen size for the next start.
+    void setScreenSize(const QSize& screenSize) { m_size = screenSize; }
+    QSize screenSize() const { return m_size; }
+
     bool start()
     {
         m_server.setProgram(QStringLiteral("Xvfb"));
         // -displayfd: the server picks a free display and writes its number.
-        m_server.setArguments({"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+        const QString screen = QStringLiteral("%1x%2x24").arg(m_size.width()).arg(m_size.height());
+        m_server.setArguments({"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
         m_server.start();
         if (!m_server.waitForStarted(10000))
             return false;
@@ -77,15 +86,16 @@ public:
     }
 
     // Grabs the whole screen fps times a second until ffmpeg is stopped:
-    // each picture 1920x1080 bytes of 8-bit grey (luma) on its standard
+    // each picture width x height bytes of 8-bit grey (luma) on its standard
     // output, in the order grabbed, and for each a line on its standard error
     // with "pts:<time of the grab>" (in the "time_base: <a>/<b>" of seconds
     // it prints before, counted from the epoch). False when it did not start.
     bool startGreyCapture(QProcess& ffmpeg, int fps) const
     {
+        const QString videoSize = QStringLiteral("%1x%2").arg(m_size.width()).arg(m_size.height());
         ffmpeg.start(QStringLiteral("ffmpeg"),
                      {"-hide_banner", "-v",          "info", "-f",       "x11grab",  "-framerate", QString::number(fps),
-                      "-video_size",  "1920x1080",   "-i",   name(),     "-copyts",  "-vf",        "showinfo",
+                      "-video_size",  videoSize,     "-i",   name(),     "-copyts",  "-vf",        "showinfo",
                       "-fps_mode",    "passthrough", "-f",   "rawvideo", "-pix_fmt", "gray",       "-"});
         return ffmpeg.waitForStarted(10000);
     }
@@ -163,6 +173,7 @@ private:
         return true;
     }
 
+    QSize m_size;
     QProcess m_server;
     QByteArray m_number;
 };
