@@ -15,6 +15,9 @@ using namespace keysonly;
 
 namespace {
 
+// The event of a full disk in the recorder's log.
+constexpr int kDiskFullEvent = 8193;
+
 // A dialog of the control bar: the name its class has in the bar's log
 // ("HPanel: <class> shown"), and the button that opens it.
 struct BarDialog {
@@ -199,6 +202,52 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         escapeGivesTheFocusBack(kiosk, about, opener);
+        endRealProgram(kiosk.pomix);
+    }
+
+    // A disk error pops up the bar's warning box over the tiles: Tab keeps
+    // to its OK, Shift+Tab goes round inside it, and Escape closes it with
+    // the keys back on the tiles, where the operator was.
+    void diskErrorBoxIsLeftByKeys()
+    {
+        Kiosk kiosk;
+        const QString failure = kiosk.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QByteArray settings = kiosk.tree.configFile().toLocal8Bit();
+        QVERIFY(xmlcfg_set_str(settings.constData(), "1", "monitor_setting", "popout_error_dislog"));
+        const VirtualDisplay& display = kiosk.display;
+        logInByKeys(display, kPassword);
+        const LogFolderReader log = kiosk.log();
+        waitForLogLine(log, "on_pushBtn_Ok_clicked--end\n");
+        pressKeys(display, {"Tab"});
+        QVERIFY(markShowsIn(display, kTopBar));
+        const QRect fromTheTiles = settledMark(display, QRect());
+        pressKeys(display, {"Escape"});
+
+        recsim::LogEvent diskFull;
+        diskFull.seqNum = 1;
+        diskFull.eventId = kDiskFullEvent;
+        diskFull.type = "Disk";
+        diskFull.level = 1;
+        const QDateTime now = QDateTime::currentDateTime();
+        diskFull.dateTime = QDateTime(now.date(), now.time(), Qt::UTC);
+        diskFull.msg = "Disk full";
+        kiosk.sim.addEvent(diskFull);
+        waitForLogLine(log, "seq_num=[1], eventid=[8193]", 1, 30000);
+        QVERIFY(kiosk.sim.waitForNotifyConnections(1, 30000));
+        kiosk.sim.pushNotify("1\n");
+        waitForLogLine(log, "HPanel: QMyMessageBox2 shown\n", 1, 45000);
+        QVERIFY(markShowsIn(display, kDialogArea));
+        display.grab(shot("disk-error-box"));
+        const QRect ok = settledMark(display, QRect());
+        QCOMPARE(pressAndReadMark(display, "Tab", ok), ok);
+        goesRoundInside(display, "disk-error-box");
+        if (QTest::currentTestFailed())
+            return;
+        pressKeys(display, {"Escape"});
+        waitForLogLine(log, "diskErrorMessageBox is close!!\n", 1, 10000);
+        pressKeys(display, {"Tab"});
+        QVERIFY(display.waitUntilShows([&](const QImage& screen) { return markBox(screen) == fromTheTiles; }, 10000));
         endRealProgram(kiosk.pomix);
     }
 
