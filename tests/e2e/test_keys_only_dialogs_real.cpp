@@ -166,10 +166,12 @@ private slots:
         }
         QVERIFY2(blinks, "the event button");
 
-        const BarDialog live[] = {{"about", "QAboutDialog", kAboutButton},
+        // The event list first: once it has been seen its button stops
+        // blinking and stays shown, a steady neighbour for the others.
+        const BarDialog live[] = {{"event-list", "QEventNotificationDialog", kEventButton},
+                                  {"about", "QAboutDialog", kAboutButton},
                                   {"options", "QMonitorSettingsDialog", kOptionsButton},
-                                  {"sequential-interval", "QMonitorSequentialSettingDialog", kSequentialSettingButton},
-                                  {"event-list", "QEventNotificationDialog", kEventButton}};
+                                  {"sequential-interval", "QMonitorSequentialSettingDialog", kSequentialSettingButton}};
         pressKeys(display, {"Tab"});
         QVERIFY(markShowsIn(display, kTopBar));
         for (const BarDialog& dialog : live) {
