@@ -174,4 +174,12 @@ void Ui_QMonitorSettingsDialog::makeFilters()
     }
     okButton->installEventFilter(okFilter);
     cancelButton->installEventFilter(cancelFilter);
+    const QList<QWidget*> pressedByReturn{eventNotiCheckBox,    popoutDialogCheckBox, resetDisplayButton,
+                                          highlightCheckBox,    unauthorizedCheckBox, unconfiguredCheckBox,
+                                          onlyOneCheckBox};
+    for (QWidget* control : pressedByReturn) {
+        auto filter = std::make_unique<CKbMsFilter>(kOptionsKeyTableSize, false, kOptionsFocusGroup, control, true);
+        control->installEventFilter(filter.get());
+        m_returnFilters.push_back(std::move(filter));
+    }
 }

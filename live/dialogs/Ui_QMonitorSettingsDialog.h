@@ -6,6 +6,9 @@
 
 #include "live/dialogs/DialogFormRows.h"
 
+#include <memory>
+#include <vector>
+
 class CKbMsFilter;
 class QCheckBox;
 class QFrame;
@@ -47,4 +50,7 @@ private:
     void makeFilters();
 
     DialogForm::Widgets m_made;
+    // Return on the Reset button and the check boxes acts as Space, as it
+    // does on every other button of the program.
+    std::vector<std::unique_ptr<CKbMsFilter>> m_returnFilters;
 };

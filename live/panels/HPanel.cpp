@@ -271,11 +271,14 @@ void HPanel::releaseLayoutButton(int index)
     report(index);
 }
 
+// The button of the screen already shown reports nothing; it hands the
+// keys to that screen's tiles, so that Return on it leads somewhere.
 void HPanel::releaseModeButton(int index)
 {
     const int mode = nCurrentMode.load();
     if (index == mode) {
         m_pUi->setButtonChecked(index, true);
+        ScreenGroups::focus(ScreenGroups::Group::Tiles);
         return;
     }
     m_pUi->setButtonChecked(mode, false);

@@ -211,11 +211,13 @@ void HPanel::dialogClosed(bool ok)
         if (ok && mainWin)
             mainWin->setSequentialValue(m_pSequentialDialog->value());
     } else if (from == m_pEventDialog) {
-        closeDialog(m_pEventDialog);
+        // The events are seen: the button stops blinking and stays shown
+        // before the focus goes back to it.
         m_bNewEvent = false;
+        setEventLogStatus(false);
+        closeDialog(m_pEventDialog);
         if (ok && mainWin)
             mainWin->setEventBuzzserEnabled(m_pEventDialog->isEventBuzzserEnabled());
-        setEventLogStatus(false);
     } else if (from == m_pAboutDialog) {
         closeDialog(m_pAboutDialog);
     } else if (m_pAviDialog && from == m_pAviDialog->box()) {

@@ -23,7 +23,7 @@ bool HPanel::popOutDialogOn() const { return mainWin && mainWin->monitorSetting.
 
 void HPanel::startEventTimer(int intervalMs) { m_pEventTimer->start(intervalMs); }
 
-void HPanel::showEventButtonIfHasEvent() { m_pUi->setButtonVisible(AlarmButton, m_bHasEvent && eventNotificationOn()); }
+void HPanel::showEventButtonIfHasEvent() { m_pUi->setEventButtonVisible(m_bHasEvent && eventNotificationOn()); }
 
 void HPanel::checkEventLog()
 {
@@ -64,7 +64,7 @@ void HPanel::setEventLogStatus(bool newEvents)
     }
     if (eventNotificationOn()) {
         if (!m_pEventTimer->isActive()) {
-            m_pUi->setButtonVisible(AlarmButton, true);
+            m_pUi->setEventButtonVisible(true);
             startEventTimer(HPanelTimers::current().eventShownMs);
         }
         if (!m_pEventDialog->isHidden())
@@ -101,10 +101,10 @@ void HPanel::updateIcon()
 {
     if (!eventNotificationOn()) {
         m_pEventTimer->stop();
-        m_pUi->setButtonVisible(AlarmButton, false);
+        m_pUi->setEventButtonVisible(false);
     } else {
         if (m_bHasEvent)
-            m_pUi->setButtonVisible(AlarmButton, true);
+            m_pUi->setEventButtonVisible(true);
         if (m_bNewEvent && !m_pEventTimer->isActive())
             startEventTimer(HPanelTimers::current().eventShownMs);
     }

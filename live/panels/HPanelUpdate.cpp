@@ -20,11 +20,11 @@ void HPanel::showEvent(QShowEvent* event)
     followLayoutWithFocusProxy();
     if (m_bNewEvent && eventNotificationOn()) {
         if (!m_pEventTimer->isActive()) {
-            m_pUi->setButtonVisible(AlarmButton, true);
+            m_pUi->setEventButtonVisible(true);
             startEventTimer(HPanelTimers::current().eventShownMs);
         }
     } else {
-        m_pUi->setButtonVisible(AlarmButton, m_bHasEvent && eventNotificationOn());
+        m_pUi->setEventButtonVisible(m_bHasEvent && eventNotificationOn());
     }
     m_pUi->setButtonVisible(CpuUsageButton, false);
 }

@@ -206,12 +206,20 @@ void Ui_QMonitorHPanelClass::setButtonTooltip(int index, bool checked)
 
 void Ui_QMonitorHPanelClass::switchEventButtonStatus()
 {
-    if (QPanelButton_V2* alarm = m_pButton[AlarmButton]) {
-        // A blink that hides the button while it has the focus.
-        if (!alarm->isHidden())
-            ControlRing::passFocusBack(ringFilters(), alarm);
-        setButtonVisible(AlarmButton, alarm->isHidden());
-    }
+    if (QPanelButton_V2* alarm = m_pButton[AlarmButton])
+        setEventButtonVisible(alarm->isHidden());
+    setKeyboardControlOrder();
+}
+
+void Ui_QMonitorHPanelClass::setEventButtonVisible(bool visible)
+{
+    QPanelButton_V2* alarm = m_pButton[AlarmButton];
+    if (!alarm || alarm->isHidden() != visible)
+        return;
+    // A blink that hides the button while it has the focus.
+    if (!visible)
+        ControlRing::passFocusBack(ringFilters(), alarm);
+    setButtonVisible(AlarmButton, visible);
     setKeyboardControlOrder();
 }
 

@@ -45,6 +45,10 @@ public:
     void setButtonTooltip(int index, bool checked);
     // Shows or hides the event button, then rebuilds the keyboard ring.
     void switchEventButtonStatus();
+    // Shows or hides the event button outside its blinking as well: the
+    // ring takes it in or leaves it out, and a focus on a button that hides
+    // goes back to the control before it.
+    void setEventButtonVisible(bool visible);
     // Routes Tab, Shift+Tab and the arrows around the shown and enabled
     // controls; with fewer than two the routes stay as they were.
     void setKeyboardControlOrder();

@@ -65,7 +65,9 @@ private slots:
 
         pressKeys(display, {"Right", "Return"});
         QVERIFY(display.waitUntilShows(
-            [](const QImage& s) { return keyboardShown(s, kKeyboardPanelCorner) && fieldShowsFocus(s, kKeyboardField); },
+            [](const QImage& s) {
+                return keyboardShown(s, kKeyboardPanelCorner) && fieldShowsFocus(s, kKeyboardField);
+            },
             10000));
         pressKeys(display, {"Tab", "Tab", "Return"});
         QVERIFY(display.waitUntilShows([](const QImage& s) { return !keyboardShown(s, kKeyboardPanelCorner); }, 10000));

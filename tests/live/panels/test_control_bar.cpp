@@ -108,6 +108,7 @@ private slots:
     void focusedButtonIsMarked();
     void newEventsBlinkAndBeep();
     void noBeepWhileTheEventDialogIsOpen();
+    void eventButtonHasTheFocusBackAfterItsDialog();
     void notificationOffShowsNothing();
     void diskErrorTexts_data();
     void diskErrorTexts();
@@ -383,6 +384,27 @@ void TestControlBar::noBeepWhileTheEventDialogIsOpen()
     QCOMPARE(f.beeps, 0);
     emit hPanel->eventDialog()->dialogClosed(false);
     QVERIFY(hPanel->canBeClosed());
+}
+
+// The event list closes while its button is in a hidden blink: the button
+// stays shown from then on, in the keyboard ring, and has the focus back.
+void TestControlBar::eventButtonHasTheFocusBackAfterItsDialog()
+{
+    controlbar::barTimersExpireOnlyByTheTest();
+    ControlBarFixture f;
+    QVERIFY(f.root.activate());
+    eventSeq->addNewEvents(1);
+    hPanel->checkEventLog();
+    QWidget* alarm = f.button(AlarmButton);
+    alarm->setFocus();
+    QTRY_VERIFY(alarm->hasFocus());
+    sendKey(alarm, Qt::Key_Return);
+    QVERIFY(hPanel->eventDialog()->isVisible());
+    QCOMPARE(blinkStates(f, 1), (QList<bool>{true, false}));
+    emit hPanel->eventDialog()->dialogClosed(false);
+    QVERIFY(f.shown(AlarmButton));
+    QCOMPARE(QApplication::focusWidget(), alarm);
+    QCOMPARE(ringFrom(f, Qt::Key_Backtab, 4), (QStringList{"Monitor", "Logout", "About", "Alarm", "SysSetting"}));
 }
 
 void TestControlBar::notificationOffShowsNothing()
