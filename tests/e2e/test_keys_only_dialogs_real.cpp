@@ -139,16 +139,7 @@ private slots:
         // log and its event button blinks.
         const QImage noEventButton = display.grab().copy(kEventButton);
         kiosk.sim.addDemoEvent();
-        QVERIFY(kiosk.sim.waitForNotifyConnections(1, 30000));
-        bool blinks = false;
-        for (int notice = 0; notice < 4 && !blinks; ++notice) {
-            const qsizetype polls = kiosk.sim.requests("/cgi-bin/nvrlog_xml.cgi").size();
-            kiosk.sim.pushNotify("1\n");
-            QTRY_VERIFY_WITH_TIMEOUT(kiosk.sim.requests("/cgi-bin/nvrlog_xml.cgi").size() > polls, 30000);
-            blinks = display.waitUntilShows(
-                [&](const QImage& screen) { return screen.copy(kEventButton) != noEventButton; }, 5000);
-        }
-        QVERIFY2(blinks, "the event button");
+        QVERIFY2(tellOfEventsUntilTheButtonBlinks(kiosk, kEventButton, noEventButton), "the event button");
 
         // The event list first: once it has been seen its button stops
         // blinking and stays shown, a steady neighbour for the others.

@@ -207,7 +207,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // An event of a camera off the one-tile layout, for the event list
-        // at the end: the event poller finds it within its period.
+        // at the end: the recorder tells of it when the list is wanted.
         recsim::LogEvent motion;
         motion.seqNum = 1;
         motion.camera = 4;
@@ -238,7 +238,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // The event list: the event button blinks once the poller found the
+        // The event list: the event button blinks once the bar has read the
         // event (2 s shown, 1 s hidden) and takes its place in the ring
         // between the options button and About while it shows. Back on
         // About, Left as soon as it shows, then Return.
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(shows(display, "09-about-again",
                       [](const QImage& s) { return focusShownOnlyIn(s, kAboutButton, kLiveParts); }));
         const auto eventButtonShown = [&](const QImage& s) { return s.copy(kEventButton) != noEvent; };
-        QVERIFY(display.waitUntilShows(eventButtonShown, 45000));
+        QVERIFY(tellOfEventsUntilTheButtonBlinks(kiosk, kEventButton, noEvent));
         const auto eventButtonFocused = [](const QImage& s) { return focusShownOnlyIn(s, kEventButton, kLiveParts); };
         bool onEventButton = false;
         for (int tries = 0; tries < 5 && !onEventButton; ++tries) {

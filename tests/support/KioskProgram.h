@@ -151,4 +151,24 @@ inline void enterPlaybackByKeys(const Kiosk& kiosk)
     waitForLogLine(kiosk.log(), "MainWin--button 1 is released and checked!\n");
 }
 
+// The recorder telling the program of the events the simulator holds, on
+// its notify connection, until the event button's part of the screen
+// differs from noEventButton (it blinks); false when it never did. A poll
+// of the log that ran before the event came would leave the button dark.
+inline bool tellOfEventsUntilTheButtonBlinks(Kiosk& kiosk, const QRect& eventButton, const QImage& noEventButton)
+{
+    if (!kiosk.sim.waitForNotifyConnections(1, 30000))
+        return false;
+    for (int notice = 0; notice < 4; ++notice) {
+        const qsizetype polls = kiosk.sim.requests("/cgi-bin/nvrlog_xml.cgi").size();
+        kiosk.sim.pushNotify("1\n");
+        if (!QTest::qWaitFor([&] { return kiosk.sim.requests("/cgi-bin/nvrlog_xml.cgi").size() > polls; }, 30000))
+            return false;
+        if (kiosk.display.waitUntilShows(
+                [&](const QImage& screen) { return screen.copy(eventButton) != noEventButton; }, 5000))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace keysonly
