@@ -138,8 +138,7 @@ private slots:
         // An event, and the recorder telling of it: the bar asks for the
         // log and its event button blinks.
         const QImage noEventButton = display.grab().copy(kEventButton);
-        kiosk.sim.addDemoEvent();
-        QVERIFY2(tellOfEventsUntilTheButtonBlinks(kiosk, kEventButton, noEventButton), "the event button");
+        QVERIFY2(addEventsUntilTheButtonBlinks(kiosk, kEventButton, noEventButton), "the event button");
 
         // The event list first: once it has been seen its button stops
         // blinking and stays shown, a steady neighbour for the others.

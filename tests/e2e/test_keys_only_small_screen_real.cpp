@@ -206,14 +206,8 @@ private slots:
         waitForLogLine(kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
         if (QTest::currentTestFailed())
             return;
-        // An event of a camera off the one-tile layout, for the event list
-        // at the end: the recorder tells of it when the list is wanted.
-        recsim::LogEvent motion;
-        motion.seqNum = 1;
-        motion.camera = 4;
-        const QDateTime now = QDateTime::currentDateTime();
-        motion.dateTime = QDateTime(now.date(), now.time(), Qt::UTC);
-        kiosk.sim.addEvent(motion);
+        // The event button's place before any event, for the event list at
+        // the end.
         const QImage noEvent = display.grab().copy(kEventButton);
 
         pressKeys(display, {"shift+Tab"});
@@ -246,7 +240,7 @@ private slots:
         QVERIFY(shows(display, "09-about-again",
                       [](const QImage& s) { return focusShownOnlyIn(s, kAboutButton, kLiveParts); }));
         const auto eventButtonShown = [&](const QImage& s) { return s.copy(kEventButton) != noEvent; };
-        QVERIFY(tellOfEventsUntilTheButtonBlinks(kiosk, kEventButton, noEvent));
+        QVERIFY(addEventsUntilTheButtonBlinks(kiosk, kEventButton, noEvent));
         const auto eventButtonFocused = [](const QImage& s) { return focusShownOnlyIn(s, kEventButton, kLiveParts); };
         bool onEventButton = false;
         for (int tries = 0; tries < 5 && !onEventButton; ++tries) {

@@ -151,16 +151,17 @@ inline void enterPlaybackByKeys(const Kiosk& kiosk)
     waitForLogLine(kiosk.log(), "MainWin--button 1 is released and checked!\n");
 }
 
-// The recorder telling the program of the events the simulator holds, on
-// its notify connection, until the event button's part of the screen
-// differs from noEventButton (it blinks); false when it never did. A poll
-// of the log that ran before the event came would leave the button dark.
-inline bool tellOfEventsUntilTheButtonBlinks(Kiosk& kiosk, const QRect& eventButton, const QImage& noEventButton)
+// A new event in the recorder's log, told of on its notify connection,
+// until the event button's part of the screen differs from noEventButton
+// (it blinks); false when it never did. Each try adds an event of its own:
+// one that came before the bar first read the log is an old one to it.
+inline bool addEventsUntilTheButtonBlinks(Kiosk& kiosk, const QRect& eventButton, const QImage& noEventButton)
 {
     if (!kiosk.sim.waitForNotifyConnections(1, 30000))
         return false;
     for (int notice = 0; notice < 4; ++notice) {
         const qsizetype polls = kiosk.sim.requests("/cgi-bin/nvrlog_xml.cgi").size();
+        kiosk.sim.addDemoEvent();
         kiosk.sim.pushNotify("1\n");
         if (!QTest::qWaitFor([&] { return kiosk.sim.requests("/cgi-bin/nvrlog_xml.cgi").size() > polls; }, 30000))
             return false;
