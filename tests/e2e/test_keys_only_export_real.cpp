@@ -98,10 +98,9 @@ class KeysOnlyExportRealTest : public QObject {
         waitForLogLine(run.kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
         if (QTest::currentTestFailed())
             return;
-        // The top bar's Playback button lies three left of the one-tile
-        // layout's button, where the bar's focus lands.
-        pressKeys(run.display(), {"Tab", "Left", "Left", "Left", "Return"});
-        waitForLogLine(run.kiosk.log(), "PlaybackWin::drawVideoWin:");
+        // Once the button's release has switched the screens: keys pressed
+        // before would still go to the live view.
+        enterPlaybackByKeys(run.kiosk);
     }
 
     // The key pressed until the control shows the focus mark; false when
