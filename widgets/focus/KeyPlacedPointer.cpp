@@ -1,5 +1,7 @@
 #include "widgets/focus/KeyPlacedPointer.h"
 
+#include "core/ThreadHandOver.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -28,6 +30,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Events posted by other threads are taken up here, before any of
+        // their fields is read: this filter sees every event of the
+        // application.
+        ThreadHandOver::acquire(event);
         switch (event->type()) {
         case QEvent::MouseMove:
             // A window gets every move before its widgets do.
