@@ -15,12 +15,7 @@ class KeysOnlyRealTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        if (!realInputToolsInstalled())
-            QSKIP("xdotool and Xvfb are installed by scripts/setup-deps");
-        QVERIFY(QDir().mkpath(POMIX_STEP_SHOTS));
-    }
+    void init() { prepareKioskCase(); }
 
     // Every field of the login page is filled through its on-screen
     // keyboard opened by keys: the keyboard's field has the focus and shows
@@ -120,13 +115,10 @@ private slots:
     void everyGroupIsLeftByKeysForTheTilesAndTheTopBar()
     {
         Kiosk kiosk;
-        const QString failure = kiosk.start();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const VirtualDisplay& display = kiosk.display;
-        logInByKeys(display, kPassword);
-        waitForLogLine(kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
+        startAndLogInByKeys(kiosk);
         if (QTest::currentTestFailed())
             return;
+        const VirtualDisplay& display = kiosk.display;
         const QList<QRect> liveParts{kTopBar, kLiveSidePanel};
         const QList<QRect> playbackParts{kTopBar, kSearchPanel, kPlaybackBar};
         const auto tilesTakeKeys = [&] {
@@ -170,10 +162,7 @@ private slots:
             pressKeys(display, {"Escape"});
         }
 
-        // The top bar's Playback button lies three left of the one-tile
-        // layout's button, where the bar's focus lands.
-        pressKeys(display, {"Tab", "Left", "Left", "Left", "Return"});
-        waitForLogLine(kiosk.log(), "MainWin--button 1 is released and checked!\n");
+        enterPlaybackByKeys(kiosk);
         if (QTest::currentTestFailed())
             return;
         const Row playback[] = {{"playback-top-bar", {"Tab"}, kTopBar},
