@@ -125,6 +125,51 @@ private slots:
         QVERIFY(onSearch);
         endRealProgram(kiosk.pomix);
     }
+
+    // The recorder ends the session (it no longer takes the password and
+    // says so) while the box is open by keys: the login page shows with no
+    // box over it and takes keys at once: a login by keys alone brings the
+    // live view back.
+    void sessionEndsWithTheBoxOpen()
+    {
+        Kiosk kiosk;
+        startAndLogInByKeys(kiosk);
+        if (QTest::currentTestFailed())
+            return;
+        enterPlaybackByKeys(kiosk);
+        if (QTest::currentTestFailed())
+            return;
+        const VirtualDisplay& display = kiosk.display;
+        const LogFolderReader log = kiosk.log();
+        // The third camera, which has no recording today, then Search.
+        pressKeys(display, {"shift+Tab", "Down", "Down"});
+        QVERIFY(display.waitUntilShows([](const QImage& s) { return cameraTicked(s, 2); }, 10000));
+        const QList<QRect> parts{kTopBar, kSearchPanel, kPlaybackBar};
+        for (int presses = 0; presses < 20 && !focusShownOnlyIn(display.grab(), kSearch, parts); ++presses)
+            pressKeys(display, {"Tab"});
+        pressKeys(display, {"Return"});
+        QVERIFY(display.waitUntilShows([](const QImage& s) { return messageBoxShown(s); }, 30000));
+
+        const QByteArray pageShown = "void FramePwdInputKb::showEvent";
+        const int pages = log.count(pageShown);
+        QVERIFY(kiosk.sim.waitForNotifyConnections(1, 30000));
+        kiosk.sim.setCredentials("admin", "changed");
+        kiosk.sim.pushNotify("1\n");
+        waitForLogLine(log, pageShown, pages + 1);
+        if (QTest::currentTestFailed())
+            return;
+        kiosk.sim.setCredentials("admin", kPassword);
+        QVERIFY(display.waitUntilShows([](const QImage& s) { return !messageBoxShown(s); }, 10000));
+        display.grab(QStringLiteral(POMIX_STEP_SHOTS "/10-login-page.png"));
+
+        // The page as a logout leaves it: the focus on the address and the
+        // remembered fields filled in, Login six Tabs on.
+        const QByteArray loginEnd = "on_pushBtn_Ok_clicked--end\n";
+        const int logins = log.count(loginEnd);
+        pressKeys(display, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
+        waitForLogLine(log, loginEnd, logins + 1, 30000);
+        endRealProgram(kiosk.pomix);
+    }
 };
 
 QTEST_MAIN(KeysOnlyBoxesRealTest)
