@@ -157,7 +157,16 @@ class KeysOnlyExportRealTest : public QObject {
     // list has the focus.
     static void openExportDialog(ExportKiosk& run)
     {
+        // Right after the switch to playback a first Tab is at times not
+        // taken up on a loaded machine: Escape and Tab again until the bar
+        // shows the mark.
+        const auto barMarked = [&run] {
+            return run.display().waitUntilShows([](const QImage& s) { return focusMarkPixels(s, kTopBar) >= 40; },
+                                                3000);
+        };
         pressKeys(run.display(), {"Escape", "Tab"});
+        for (int again = 0; again < 3 && !barMarked(); ++again)
+            pressKeys(run.display(), {"Escape", "Tab"});
         const bool reached = pressUntilMarked(run, kExportButton, kTopBar, 12, "Right");
         run.shot("02-export-button-focused");
         QVERIFY2(reached, "the export button is not reached from the tiles");
