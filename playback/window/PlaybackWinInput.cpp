@@ -262,8 +262,13 @@ void PlaybackWin::keyPressEvent(QKeyEvent* event)
         toggleDigitalZoom();
         break;
     case Qt::Key_Escape:
-        bFullScreen = false;
-        showControlPanel();
+        // Outside full screen the panels already show as their flags say:
+        // laying them out again would run the queued events, and a Tab
+        // typed right after Escape would be taken up and its focus undone.
+        if (bFullScreen || !hPanel || hPanel->isHidden() || !phPanel || phPanel->isHidden()) {
+            bFullScreen = false;
+            showControlPanel();
+        }
         break;
     case Qt::Key_Down:
         // The play controls lie below the tile.

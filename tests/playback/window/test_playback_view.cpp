@@ -82,6 +82,7 @@ private slots:
     void tileFillsTheSpaceBetweenThePanels();
     void hiddenScreenHoldsNoCanvas();
     void openDialogKeepsThePanelsAndTheFlag();
+    void tabRightAfterEscapeReachesTheTopBar();
     void wheelZoomsOneStepForAFullNotch();
     void optionKeysAndTheMenuEntries();
     void movedRightPressOpensNoMenu();
@@ -200,6 +201,23 @@ void TestPlaybackView::openDialogKeepsThePanelsAndTheFlag()
     sendBarButton(kFullScreenButton);
     QVERIFY(window->bFullScreen);
     QVERIFY(window->bar()->isHidden());
+}
+
+// Escape and Tab typed together on the tile outside full screen: Tab still
+// leads to the top bar. Laying the panels out again on Escape used to run
+// the queued Tab in the middle and then hand the focus back to the tile.
+void TestPlaybackView::tabRightAfterEscapeReachesTheTopBar()
+{
+    PlaybackWindowFixture f;
+    QVERIFY(f.enterPlaybackAndPlayOneHour());
+    PlaybackWin* window = f.window;
+    window->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(window->hasFocus());
+    const QRect before = window->tile()->geometry();
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    QTRY_VERIFY(QApplication::focusWidget() && hPanel->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(window->tile()->geometry(), before);
 }
 
 void TestPlaybackView::wheelZoomsOneStepForAFullNotch()
