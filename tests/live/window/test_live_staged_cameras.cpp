@@ -196,10 +196,14 @@ void TestLiveStagedCameras::operatorArrangementOutlivesStagedCounts()
 }
 
 // Details read whole whose count line is empty; the status line names 4
-// cameras, later 16 with a change notice.
+// cameras, later 16 with a change notice. The 16-tile layout is shown; the
+// stored arrangement is left as it was.
 void TestLiveStagedCameras::countlessDetailsShowEveryNamedCamera()
 {
-    LiveWindowFixture f(kChannels);
+    LiveWindowFixture f(kChannels, true, -1);
+    storeSixteenCameraArrangement();
+    LiveWindowFixture::setSetting("video_window_layout", QByteArray::number(kSixteenTileLayout));
+    const StoredKeys stored = storedKeys();
     recsim::Fault countless;
     countless.body = "server name=NVR-A\nversion=2.1.0\nbuild=20240501\nchannel number=\n//----------\n";
     f.sim.addFault(recsim::Endpoint::GetInitInfo, countless);
@@ -222,6 +226,7 @@ void TestLiveStagedCameras::countlessDetailsShowEveryNamedCamera()
     QTRY_VERIFY2_WITH_TIMEOUT(cameraWithoutItsName(f.window, kChannels).isEmpty(),
                               qPrintable(cameraWithoutItsName(f.window, kChannels)), kReadinessWaitMs);
     QVERIFY(f.tilesKeepDrawing(kChannels, 3, kReadinessWaitMs));
+    QVERIFY2(firstDifference(storedKeys(), stored).isEmpty(), qPrintable(firstDifference(storedKeys(), stored)));
 }
 
 // The recorder restarts while the session has 4 of its cameras, and names
