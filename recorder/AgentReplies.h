@@ -30,9 +30,9 @@ struct InitInfoReply {
     bool operator==(const InitInfoReply&) const = default;
 };
 void readInitInfoReply(CHttpTran& tran, const int* stop, InitInfoReply* reply);
-// Applies identity and channel count (remaking the records when the count
-// changed) and, when the separator was right, the cameras. Returns the
-// separator check.
+// Applies identity, the channel count when the reply named one (remaking
+// the records when it changed) and, when the separator was right, the
+// cameras. Returns the separator check.
 bool applyInitInfoReply(KeloAgent* agent, const InitInfoReply& reply);
 // One key=value line of the initial information: key and value cut to 63
 // bytes (the value between two characters), NUL bytes dropped.
@@ -48,8 +48,9 @@ struct StatusDigits {
     std::vector<unsigned char> runs[5];
 };
 void parseStatusDigitLine(const char* line, StatusDigits* digits);
-// Stores the digits of existing records (marking changes); false on an error
-// of the line.
+// Stores the digits of the records (marking changes), after adding a record
+// for each channel named beyond them while no details named a count; false
+// on an error of the line.
 bool applyStatusDigits(KeloAgent* agent, const StatusDigits& digits);
 // Names of the channels (one per line; a failed or empty read leaves "").
 void applyChannelNames(KeloAgent* agent, const std::vector<std::string>& names);

@@ -120,6 +120,21 @@ void KeloAgent::xEmptyCameraList()
     m_vChannels.clear();
 }
 
+void KeloAgent::addChannels(int count)
+{
+    for (int i = int(m_vChannels.size()); i < count; ++i) {
+        auto* record = new KeloChannelStatus;
+        record->m_nChannelIndex = i;
+        m_vChannels.push_back(record);
+    }
+}
+
+size_t KeloAgent::recordCount() const
+{
+    QMutexLocker guard(const_cast<QMutex*>(&m_dataMutex));
+    return m_vChannels.size();
+}
+
 void KeloAgent::remakeChannels(int count)
 {
     xEmptyCameraList();

@@ -41,9 +41,9 @@ public:
     bool isConnected() const { return m_bConnected.load(); }
     int channelCount() const { return m_nChannelCount.load(); }
     // The count above is one the recorder named: false before the first
-    // reading and after an initial information cut short before its count
-    // line (the count then reads 0 though the recorder may have channels),
-    // until the next reading that names it.
+    // reading that names it. Details that name no count (cut short before
+    // their count line, or without a number there) leave the count as it
+    // was.
     bool channelCountRead() const { return m_bChannelCountRead.load(); }
     // The count, its read state and what the recorder's details named,
     // taken together under the data mutex (they change together there);
@@ -107,6 +107,14 @@ private:
     int readNotifyLines(CHttpTran* tran, bool* changed, bool* reread);
     void processCycle(bool changed, bool reread);
     void remakeChannels(int count);
+    // Under the data mutex: records added up to count (none taken away).
+    void addChannels(int count);
+    // The number of records, under the data mutex (which it takes).
+    size_t recordCount() const;
+    // A status line that added records (details that name no count leave
+    // the records to it): their camera state is read at once and their
+    // capabilities next (agent thread).
+    void readAddedRecords(size_t recordsBefore, bool* cameraChanges, bool* cameraChanged);
 
     char m_szReply[kReplyBufferSize];
     int m_nServerIndex = 0;
@@ -152,5 +160,8 @@ private:
     bool m_bCapabilitiesOk = false;
     bool m_bControlAuthOk = false;
     bool m_bReconnected = false;
+    // The notification connection was re-opened and the details have not
+    // been read since: a recorder that restarted may name other cameras.
+    bool m_bDetailsAfterReconnect = false;
     QObject* m_pReceiver = nullptr;
 };

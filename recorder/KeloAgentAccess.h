@@ -28,8 +28,10 @@ struct KeloAgentAccess {
     static void remakeChannels(KeloAgent* agent, int count) { agent->remakeChannels(count); }
     // Under the data mutex: a reply named this count (a new reading).
     static void setChannelCount(KeloAgent* agent, int count) { agent->publishCount(count, true); }
-    // Under the data mutex: whether the last reading named the count.
-    static void setChannelCountRead(KeloAgent* agent, bool read) { agent->m_bChannelCountRead.store(read); }
+    // Under the data mutex: records added up to count.
+    static void addChannels(KeloAgent* agent, int count) { agent->addChannels(count); }
+    // Under the data mutex: whether details read whole named a count.
+    static bool detailsNamedCount(const KeloAgent* agent) { return agent->m_nDetailsCount >= 0; }
     // Under the data mutex: a reply set the count and whether it named it.
     static void publishCount(KeloAgent* agent, int count, bool read) { agent->publishCount(count, read); }
     // Under the data mutex: details read whole, with the count they named

@@ -215,15 +215,15 @@ bool applyInitInfoReply(KeloAgent* agent, const InitInfoReply& reply)
 {
     QMutexLocker guard(&agent->m_dataMutex);
     KeloAgentAccess::applyIdentity(agent, reply);
-    // A count the reply did not name is marked unread before the count
-    // changes, so that even a reader without the mutex never takes it as
-    // read.
-    if (!reply.hasChannelCount)
-        KeloAgentAccess::setChannelCountRead(agent, false);
-    if (reply.channelCount != static_cast<int>(agent->m_vChannels.size())
-        || reply.channelCount != agent->channelCount())
-        KeloAgentAccess::remakeChannels(agent, reply.channelCount);
-    KeloAgentAccess::publishCount(agent, reply.channelCount, reply.hasChannelCount);
+    // Details that name no count (a recorder still bringing its cameras
+    // up) leave the count, and the records, to the status line: the
+    // cameras it names keep their records, with their names and states.
+    if (reply.hasChannelCount) {
+        if (reply.channelCount != static_cast<int>(agent->m_vChannels.size())
+            || reply.channelCount != agent->channelCount())
+            KeloAgentAccess::remakeChannels(agent, reply.channelCount);
+        KeloAgentAccess::publishCount(agent, reply.channelCount, true);
+    }
     if (!reply.separatorOk)
         return false;
     KeloAgentAccess::setDetailsRead(agent, reply);

@@ -85,6 +85,10 @@ bool applyStatusDigits(KeloAgent* agent, const StatusDigits& digits)
         return false;
     }
     KeloAgentAccess::setChannelCount(agent, digits.count);
+    // Without a count from the details the status line sizes the records:
+    // each camera it names gets one (none is taken away).
+    if (!KeloAgentAccess::detailsNamedCount(agent))
+        KeloAgentAccess::addChannels(agent, digits.count);
     const size_t records = agent->m_vChannels.size();
     for (int run = 0; run < 5; ++run) {
         for (size_t k = 0; k < digits.runs[run].size() && k < records; ++k)

@@ -98,10 +98,12 @@ int KeloAgent::readNotifyLines(CHttpTran* tran, bool* changed, bool* reread)
 // Details never read whole (a recorder still starting refuses them) are
 // asked for again each cycle: until then the count is not the recorder's,
 // and its cameras have no records. Details read whole that named no count
-// are asked for again now and then.
+// are asked for again now and then. After the notification connection was
+// re-opened they are asked for once more: a recorder that restarted may
+// name other cameras (and says nothing of it on the new connection).
 bool KeloAgent::detailsWanted(const ChannelCountReading& reading)
 {
-    if (!reading.detailsRead)
+    if (!reading.detailsRead || m_bDetailsAfterReconnect)
         return true;
     if (reading.detailsCount >= 0)
         return false;
@@ -112,6 +114,15 @@ unsigned KeloAgent::detailsChanges() const
 {
     QMutexLocker guard(const_cast<QMutex*>(&m_dataMutex));
     return m_nDetailsChanges;
+}
+
+void KeloAgent::readAddedRecords(size_t recordsBefore, bool* cameraChanges, bool* cameraChanged)
+{
+    if (recordCount() <= recordsBefore || stopRequested())
+        return;
+    m_bCameraStatusOk = CheckCameraStatus(this, cameraChanges, cameraChanged);
+    // Asked for next, as after a failure.
+    m_bCapabilitiesOk = false;
 }
 
 void KeloAgent::processCycle(bool changed, bool reread)
@@ -133,7 +144,10 @@ void KeloAgent::processCycle(bool changed, bool reread)
         const unsigned detailsBefore = detailsChanges();
         // Details asked for again on the agent's own account that answer
         // as before change nothing and post nothing.
-        if (GetInitInfo(this) && (recorderAsked || detailsChanges() != detailsBefore)) {
+        const bool detailsRead = GetInitInfo(this);
+        if (detailsRead)
+            m_bDetailsAfterReconnect = false;
+        if (detailsRead && (recorderAsked || detailsChanges() != detailsBefore)) {
             changed = true;
             if (m_bCapabilitiesOk)
                 m_bCapabilitiesOk = GetCapabilities(this);
@@ -151,7 +165,9 @@ void KeloAgent::processCycle(bool changed, bool reread)
         DebugOutput("Retry CheckCameraStatus\n");
         m_bCameraStatusOk = CheckCameraStatus(this, cameraChanges, &cameraChanged);
     }
+    const size_t recordsBefore = recordCount();
     m_bServerStatusOk = GetServerStatus(this, serverChanges, &statusChanged);
+    readAddedRecords(recordsBefore, cameraChanges, &cameraChanged);
     if (!m_bCapabilitiesOk) {
         DebugOutput("Retry GetCapabilities\n");
         m_bCapabilitiesOk = GetCapabilities(this);
@@ -213,8 +229,10 @@ void KeloAgent::run()
     if (initInfoRead && !stopRequested()) {
         m_bCameraStatusOk = CheckCameraStatus(this, nullptr, nullptr);
         DebugOutput("CheckCameraStatus: %d\n", m_bCameraStatusOk ? 1 : 0);
+        const size_t recordsBefore = recordCount();
         m_bServerStatusOk = GetServerStatus(this, nullptr, nullptr);
         DebugOutput("GetServerStatus: %d\n", m_bServerStatusOk ? 1 : 0);
+        readAddedRecords(recordsBefore, nullptr, nullptr);
         m_bCapabilitiesOk = GetCapabilities(this);
         DebugOutput("GetCapabilities: %d\n", m_bCapabilitiesOk ? 1 : 0);
         GetStreamInfo(this);
@@ -270,7 +288,7 @@ void KeloAgent::run()
                                     static_cast<int>(m_nPort.load()), port);
                         notify.SpeedClose(10000);
                         m_bConnected.store(false);
-                        m_bReconnected = true;
+                        m_bReconnected = m_bDetailsAfterReconnect = true;
                         postSimpleEvent(port, 0);
                         m_nPort.store(static_cast<unsigned>(port));
                         failures = 0;
@@ -285,7 +303,7 @@ void KeloAgent::run()
             if (drop) {
                 notify.SpeedClose(10000);
                 m_bConnected.store(false);
-                m_bReconnected = true;
+                m_bReconnected = m_bDetailsAfterReconnect = true;
                 failures = 0;
                 break;
             }

@@ -5,6 +5,7 @@
 #include "core/SessionGlobals.h"
 #include "core/XmlConfig.h"
 #include "live/model/ChannelListText.h"
+#include "live/model/StoredLayoutList.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,10 +54,27 @@ constexpr ListMessages kChannelIdMessages{"VideoWinChannelID", "Channel setting 
 constexpr ListMessages kDisplayModeMessages{"DisplayMode", "Channel setting is wrong - 8\n",
                                             "Channel setting is wrong - 7\n", "Channel setting is wrong - 9\n"};
 
-// Reads a list of the section into block (slotCount entries); false on a fault.
-bool readList(int layout, int filter, const char* key, int slotCount, int* block, const ListMessages& messages)
+LayoutListKind listKind(const char* key)
 {
-    const ChannelListScan scan = scanChannelList(readLayoutText(layout, filter, key), slotCount, slotCount);
+    return strcmp(key, "display_mode") == 0 ? LayoutListKind::DisplayModes : LayoutListKind::ChannelOrder;
+}
+
+// Reads a list of the section into block (slotCount entries); false on a fault.
+bool readList(int layout, int filter, const char* key, int slotCount, int* block, const ListMessages& messages,
+              ArrangementCheck check)
+{
+    const std::string text = readLayoutText(layout, filter, key);
+    if (check == ArrangementCheck::Staged) {
+        const std::vector<int> stored = longerStoredList(text, slotCount, listKind(key));
+        if (!stored.empty()) {
+            const std::vector<int> part = storedListPart(stored, slotCount, listKind(key));
+            std::copy(part.begin(), part.end(), block);
+            DebugOutput("%s-subcount=%d of %d stored, nMaxChannel[%d]=%d \n", messages.tableName, slotCount,
+                        int(stored.size()), layout, slotCount);
+            return true;
+        }
+    }
+    const ChannelListScan scan = scanChannelList(text, slotCount, slotCount);
     std::copy(scan.values.begin(), scan.values.end(), block);
     if (scan.fault == ChannelListScan::Fault::BadFollowedByComma)
         DebugOutput("%s", messages.badFollowedByComma);
@@ -82,41 +100,43 @@ bool hasDuplicate(const int* block, int slotCount)
 }
 
 // A stored page or tile of a layout: a value at or above the slot count is a
-// fault (-1); a smaller one is brought into 0 .. limit - 1.
-int storedIndex(int layout, int filter, const char* key, int slotCount, int limit, const char* fault)
+// fault (-1) of a counted session; a smaller one, and any one of a session
+// sized in stages, is brought into 0 .. limit - 1.
+int storedIndex(int layout, int filter, const char* key, int slotCount, int limit, const char* fault,
+                ArrangementCheck check)
 {
     const int value = xmlcfg_get_int(settingsFile().constData(), 0, kGroup, sectionName(layout, filter), key);
     // Without channels a layout has no slots; page and tile 0 still stand.
-    if (value >= std::max(slotCount, 1)) {
+    if (value >= std::max(slotCount, 1) && check == ArrangementCheck::Counted) {
         DebugOutput("%s", fault);
         return -1;
     }
     return std::clamp(value, 0, std::max(limit - 1, 0));
 }
 
-bool readLayout(const LayoutArrangement& tables, int layout, int filter)
+bool readLayout(const LayoutArrangement& tables, int layout, int filter, ArrangementCheck check)
 {
     const int slotCount = tables.maxChannel[layout];
     const int tiles = tilesOf(layout);
-    const int page =
-        storedIndex(layout, filter, "selected_page", slotCount, slotCount / tiles, "Channel setting is wrong - 1\n");
+    const int page = storedIndex(layout, filter, "selected_page", slotCount, slotCount / tiles,
+                                 "Channel setting is wrong - 1\n", check);
     if (page < 0)
         return false;
     tables.selectedPage[layout] = page;
     const int tile =
-        storedIndex(layout, filter, "selected_channel", slotCount, tiles, "Channel setting is wrong - 2\n");
+        storedIndex(layout, filter, "selected_channel", slotCount, tiles, "Channel setting is wrong - 2\n", check);
     if (tile < 0)
         return false;
     tables.selectedChannel[layout] = tile;
 
     const int start = blockStart(tables.maxChannel, layout);
     int* ids = tables.channelIds->data() + start;
-    if (!readList(layout, filter, "channelid", slotCount, ids, kChannelIdMessages))
+    if (!readList(layout, filter, "channelid", slotCount, ids, kChannelIdMessages, check))
         return false;
     if (hasDuplicate(ids, slotCount))
         return false;
     return readList(layout, filter, "display_mode", slotCount, tables.displayModes->data() + start,
-                    kDisplayModeMessages);
+                    kDisplayModeMessages, check);
 }
 
 // The options kept as booleans (event_highlight, read by other threads, is
@@ -235,12 +255,12 @@ void resetArrangement(const LayoutArrangement& tables)
     }
 }
 
-bool readArrangement(const LayoutArrangement& tables, int filter, bool rewrite)
+bool readArrangement(const LayoutArrangement& tables, int filter, bool rewrite, ArrangementCheck check)
 {
     resetArrangement(tables);
     bool good = true;
     for (int layout = 0; layout < kLiveLayoutCount && good; ++layout)
-        good = readLayout(tables, layout, filter);
+        good = readLayout(tables, layout, filter, check);
     if (!good) {
         DebugOutput("reset is 1\n");
         resetArrangement(tables);
@@ -300,6 +320,17 @@ void keepLayoutList(int layout, int filter, const char* key, const int* values, 
 {
     const std::string text = formatChannelList(values, count);
     xmlcfg_keep_data(settingsFile().constData(), text.c_str(), kGroup, sectionName(layout, filter), key);
+}
+
+void keepLayoutListPart(int layout, int filter, const char* key, const int* values, int count)
+{
+    const std::vector<int> stored = longerStoredList(readLayoutText(layout, filter, key), count, listKind(key));
+    if (stored.empty()) {
+        keepLayoutList(layout, filter, key, values, count);
+        return;
+    }
+    const std::vector<int> whole = withStoredListPart(stored, values, count, listKind(key));
+    keepLayoutList(layout, filter, key, whole.data(), int(whole.size()));
 }
 
 std::string readLayoutText(int layout, int filter, const char* key)

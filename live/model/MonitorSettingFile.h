@@ -45,10 +45,17 @@ void readOptions(MonitorSetting& setting);
 
 // Identity order, modes 0, pages and tiles 0 in every layout.
 void resetArrangement(const LayoutArrangement& tables);
+// How the sections are checked. A session whose login counted the
+// recorder's cameras takes them as they are. A session sized in stages may
+// count fewer cameras than a section was written for: it takes its own part
+// of a longer list (see StoredLayoutList.h), and a stored page or tile
+// beyond its slots only comes into range; the rest is checked alike.
+enum class ArrangementCheck { Counted, Staged };
 // Fills the tables from the sections of `filter`; on a fault resets them,
 // rewrites that filter's sections (unless rewrite is false) and returns
 // false.
-bool readArrangement(const LayoutArrangement& tables, int filter, bool rewrite = true);
+bool readArrangement(const LayoutArrangement& tables, int filter, bool rewrite = true,
+                     ArrangementCheck check = ArrangementCheck::Counted);
 // The stored sequential mode.
 bool readAutoSwitch();
 // Logs each layout's channel order.
@@ -67,6 +74,10 @@ void keepInt(const char* key, int value);
 void keepBool(const char* key, bool value);
 void keepLayoutInt(int layout, int filter, const char* key, int value);
 void keepLayoutList(int layout, int filter, const char* key, const int* values, int count);
+// As keepLayoutList, for a session sized in stages: into a longer stored
+// list the values go where its part of that list stands, and the other
+// entries stay.
+void keepLayoutListPart(int layout, int filter, const char* key, const int* values, int count);
 
 // The whole value of a key of a layout's section, however long.
 std::string readLayoutText(int layout, int filter, const char* key);

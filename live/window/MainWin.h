@@ -489,9 +489,11 @@ private:
     // tiles, sequential mode) follows the session's count: it is read and
     // written only while that count is known and not 0.
     bool arrangementFollowsCount() const { return m_countKnown && nTotalChannel > 0; }
-    // Reads the stored arrangement into the tables; a stored one that does
-    // not fit is rewritten only when rewrite is true.
-    void readStoredArrangement(bool rewrite);
+    // Reads the stored arrangement into the tables. Only a session whose
+    // login counted the cameras rewrites one that does not fit; a session
+    // sized in stages takes its part of sections written for more cameras
+    // and writes back only what the operator changes, there.
+    void readStoredArrangement();
     void keepLayoutInt(int layout, const char* key, int value);
     void keepLayoutList(int layout, const char* key, const int* values, int count);
     void keepAutoSwitch();

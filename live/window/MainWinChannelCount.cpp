@@ -126,8 +126,9 @@ MainWin::Growth MainWin::growSession(const QPointer<MainWin>& self, unsigned ser
     nTotalChannel = channels;
     m_countKnown = true;
     // The recorder may still be bringing its cameras up: an arrangement
-    // stored for more of them is kept in the file for the next login.
-    readStoredArrangement(false);
+    // stored for more of them is kept in the file for a later stage and the
+    // next login.
+    readStoredArrangement();
     // Sequential mode, left off in memory while there was no page to turn.
     monitorSetting.bAutoSwitch = MonitorSettingFile::readAutoSwitch();
     if (!applyRights(self, serial, RightsUpdate::ChangedStreams))

@@ -224,8 +224,12 @@ void MainWin::setVideoWinLayout(int layout, bool refresh)
     if (monitorSetting.bAutoSwitch)
         startAutoSwitchTimer();
 
-    if (writeSettings) {
+    // A session sized in stages stores the layout the operator chose and
+    // nothing more: sequential mode turned off and a page brought back here
+    // follow the cameras counted so far, which a later stage may outgrow.
+    if (writeSettings && (m_loginCounted || layout != current))
         MonitorSettingFile::keepInt("video_window_layout", layout);
+    if (writeSettings && m_loginCounted) {
         keepAutoSwitch();
         if (pageReset) {
             keepLayoutInt(layout, "selected_page", monitorSetting.nSelectedPage[layout]);

@@ -24,8 +24,11 @@ void MainWin::setAutoSwitch(bool on)
     monitorSetting.bAutoSwitch = on;
     if (on) {
         if (pageCount() == 1) {
-            // setVideoWinLayout writes the layout and the mode.
+            // setVideoWinLayout writes the layout and, in a session whose
+            // login counted the cameras, the mode.
             setVideoWinLayout(0, false);
+            if (!m_loginCounted)
+                keepAutoSwitch();
             return;
         }
         startAutoSwitchTimer();

@@ -36,18 +36,20 @@ void MainWin::loadMonitorSettingFromFile()
 {
     MonitorSettingFile::readOptions(monitorSetting);
     nDisplayFilter = displayFilterFor(monitorSetting.bDisplayNoPermission, monitorSetting.bDisplayNoCofiguration);
-    readStoredArrangement(true);
+    readStoredArrangement();
 }
 
 // A session without channels (the recorder not yet counted, or naming none)
 // has nothing to arrange: the stored arrangement waits for one that has.
-void MainWin::readStoredArrangement(bool rewrite)
+void MainWin::readStoredArrangement()
 {
     if (!arrangementFollowsCount()) {
         MonitorSettingFile::resetArrangement(layoutArrangement());
         return;
     }
-    MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter, rewrite);
+    MonitorSettingFile::readArrangement(layoutArrangement(), nDisplayFilter, m_loginCounted,
+                                        m_loginCounted ? MonitorSettingFile::ArrangementCheck::Counted
+                                                       : MonitorSettingFile::ArrangementCheck::Staged);
 }
 
 void MainWin::keepLayoutInt(int layout, const char* key, int value)
@@ -58,8 +60,12 @@ void MainWin::keepLayoutInt(int layout, const char* key, int value)
 
 void MainWin::keepLayoutList(int layout, const char* key, const int* values, int count)
 {
-    if (arrangementFollowsCount())
+    if (!arrangementFollowsCount())
+        return;
+    if (m_loginCounted)
         MonitorSettingFile::keepLayoutList(layout, nDisplayFilter, key, values, count);
+    else
+        MonitorSettingFile::keepLayoutListPart(layout, nDisplayFilter, key, values, count);
 }
 
 void MainWin::keepAutoSwitch()
@@ -141,7 +147,7 @@ bool MainWin::setDisplayEnabled(bool noPermission, bool noConfiguration, bool re
     // as they are in memory: one set earlier in the same OK, whose write
     // may have failed, is not read back from the file.
     nDisplayFilter = displayFilterFor(monitorSetting.bDisplayNoPermission, monitorSetting.bDisplayNoCofiguration);
-    readStoredArrangement(true);
+    readStoredArrangement();
     setVideoWinLayout(monitorSetting.nVideoWinLayout, true);
     return saved;
 }

@@ -195,8 +195,8 @@ private slots:
 
     // Whether the reply named the channel count: a reply cut short before
     // its count line, or one without a number there, leaves the agent's
-    // count 0 but not named; the status line names it again. Each reply
-    // that sets the count is a reading of its own, numbered with it.
+    // count as it was (0, not named, here); the status line names it. Each
+    // reply that sets the count is a reading of its own, numbered with it.
     void initInfoNamesTheCount_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -229,7 +229,8 @@ private slots:
         KeloAgent::ChannelCountReading reading = agent.channelCountReading();
         QCOMPARE(reading.read, named);
         QCOMPARE(reading.count, count);
-        QCOMPARE(reading.number, before + 1);
+        // A reply that names no count sets none.
+        QCOMPARE(reading.number, before + (named ? 1 : 0));
         QCOMPARE(reading.detailsRead, whole);
         QCOMPARE(reading.detailsCount, whole && named ? count : -1);
         QCOMPARE(reading.namedCount(), whole && named ? count : -1);
@@ -239,7 +240,7 @@ private slots:
         reading = agent.channelCountReading();
         QVERIFY(reading.read);
         QCOMPARE(reading.count, 4);
-        QCOMPARE(reading.number, before + 2);
+        QCOMPARE(reading.number, before + (named ? 2 : 1));
         // Details read whole that named none leave the status line's count.
         QCOMPARE(reading.namedCount(), !whole ? -1 : named ? count : 4);
     }
@@ -323,19 +324,68 @@ private slots:
         QVERIFY(!agent.m_vChannels[3]->m_bChanged);
     }
 
+    // A status line naming more channels than there are records: the
+    // records of details that named a count stay as they are; without such
+    // details the status line gives each channel it names a record.
+    void moreChannelsThanRecords_data()
+    {
+        QTest::addColumn<QByteArray>("details");
+        QTest::addColumn<int>("records");
+        const QByteArray head = "server name=A\nversion=1\nbuild=1\n";
+        QTest::newRow("details named 2") << head + "channel number=2\n//----------\n" << 2;
+        QTest::newRow("details without a count") << head + "channel number=\n//----------\n" << 4;
+        QTest::newRow("details refused") << QByteArray() << 4;
+    }
     void moreChannelsThanRecords()
     {
+        QFETCH(QByteArray, details);
+        QFETCH(int, records);
         KeloAgent agent("127.0.0.1", 80, "u", "p");
-        makeRecords(agent, 2);
+        if (!details.isEmpty()) {
+            TranOnBytes source(details);
+            InitInfoReply reply;
+            readInitInfoReply(source.tran, nullptr, &reply);
+            QVERIFY(applyInitInfoReply(&agent, reply));
+        }
         StatusDigits digits;
         parseStatusDigitLine("00411111111111111111111\n", &digits);
         QVERIFY(applyStatusDigits(&agent, digits));
         QCOMPARE(agent.channelCount(), 4);
-        QCOMPARE(recordCount(agent), 2);
+        QCOMPARE(recordCount(agent), records);
         applyChannelNames(&agent, {"one", "", "three", "four"});
         QMutexLocker guard(&agent.m_dataMutex);
         QCOMPARE(agent.m_vChannels[0]->m_strName, std::string("one"));
         QCOMPARE(agent.m_vChannels[1]->m_strName, std::string());
+        for (int n = 0; n < records; ++n) {
+            QCOMPARE(agent.m_vChannels[size_t(n)]->m_nChannelIndex, n);
+            QCOMPARE(agent.m_vChannels[size_t(n)]->m_byRecording, static_cast<unsigned char>(1));
+        }
+        if (records == 4)
+            QCOMPARE(agent.m_vChannels[3]->m_strName, std::string("four"));
+    }
+
+    // Details re-read without a count keep the records and the count the
+    // status line gave, with their names.
+    void countlessDetailsKeepTheRecords()
+    {
+        KeloAgent agent("127.0.0.1", 80, "u", "p");
+        StatusDigits digits;
+        parseStatusDigitLine("00411111111111111111111\n", &digits);
+        QVERIFY(applyStatusDigits(&agent, digits));
+        applyChannelNames(&agent, {"one", "two", "three", "four"});
+        const unsigned before = agent.channelCountReading().number;
+        TranOnBytes source(QByteArray("server name=A\nversion=1\nbuild=1\nchannel number=\n//----------\n"));
+        InitInfoReply reply;
+        readInitInfoReply(source.tran, nullptr, &reply);
+        QVERIFY(applyInitInfoReply(&agent, reply));
+        const KeloAgent::ChannelCountReading reading = agent.channelCountReading();
+        QCOMPARE(reading.count, 4);
+        QVERIFY(reading.read);
+        QCOMPARE(reading.number, before);
+        QCOMPARE(reading.namedCount(), 4);
+        QCOMPARE(recordCount(agent), 4);
+        QMutexLocker guard(&agent.m_dataMutex);
+        QCOMPARE(agent.m_vChannels[3]->m_strName, std::string("four"));
     }
 
     void xmlLookup()

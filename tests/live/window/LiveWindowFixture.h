@@ -10,6 +10,8 @@
 #include "live/login/FramePwdInputKb.h"
 #include "live/login/SessionSteps.h"
 #include "live/panels/HPanel.h"
+#include "live/panels/QCameraPage.h"
+#include "live/panels/Ui_QMonitorPanelClass.h"
 #include "live/panels/VPanel.h"
 #include "live/window/MainWin.h"
 #include "live/window/MainWinTimersTestHook.h"
@@ -22,12 +24,14 @@
 #include "video/QVideoWindow.h"
 #include "widgets/inputs/CLineEdit_v2.h"
 #include "widgets/inputs/CQSTextEdit.h"
+#include "widgets/panel/QPanelTreeWidget.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 #include <memory>
 
@@ -93,6 +97,17 @@ inline QList<int> tileChannels(const MainWin* w)
         channels << (stream ? stream->channelId() : -1);
     }
     return channels;
+}
+
+// The camera rows of the side panel's tree.
+inline QStringList cameraTreeRows(const MainWin* window)
+{
+    QStringList rows;
+    const QTreeWidgetItem* root = window->vPanel->form()->cameraPage()->tree()->topLevelItem(0);
+    const QTreeWidgetItem* recorder = root ? root->child(0) : nullptr;
+    for (int k = 0; recorder && k < recorder->childCount(); ++k)
+        rows << recorder->child(k)->text(0);
+    return rows;
 }
 
 // The settings file replaced by a folder while this lives: no write reaches

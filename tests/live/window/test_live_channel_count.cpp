@@ -78,10 +78,13 @@ bool recorderNowHas(LiveWindowFixture& f, int count, const QByteArray& line)
 // the agent holds a count of 0 that no reply named.
 constexpr int kCutReading = -1;
 
-// The reading cut short; true once the agent holds its unnamed count and
-// then a named one again (the status line asked again a cycle later).
+// The reading cut short; true once the agent read it and the status line
+// was asked again a cycle later, the count it holds named all along (details
+// that name none leave it as it was).
 bool readingCutShort(LiveWindowFixture& f)
 {
+    const QByteArray statusLine("/cgi-bin/z_status.cgi");
+    const qsizetype asked = f.sim.requests(statusLine).size();
     recsim::Fault cut;
     cut.body = "server name=Sim\nversion=1\n";
     cut.times = 1;
@@ -94,8 +97,8 @@ bool readingCutShort(LiveWindowFixture& f)
     f.sim.addFault(recsim::Endpoint::ZStatus, countless);
     f.sim.pushNotify("2\n");
     KeloAgent* agent = f.window->sessionAgent();
-    return QTest::qWaitFor([&] { return !agent->channelCountRead() && agent->channelCount() == 0; }, kReadinessWaitMs)
-        && QTest::qWaitFor([&] { return agent->channelCountRead(); }, kReadinessWaitMs);
+    return QTest::qWaitFor([&] { return f.sim.requests(statusLine).size() >= asked + 3; }, kReadinessWaitMs)
+        && agent->channelCountRead() && agent->channelCount() == kLoginChannels;
 }
 
 // Status events (nothing changed) posted to the live window every few

@@ -4,14 +4,10 @@
 // the rights arrive, and their titles and the camera tree follow.
 #include "LiveWindowFixture.h"
 
-#include "live/panels/QCameraPage.h"
-#include "live/panels/Ui_QMonitorPanelClass.h"
 #include "tests/support/HeldAnswer.h"
 #include "tests/support/TimerBounds.h"
-#include "widgets/panel/QPanelTreeWidget.h"
 
 #include <QTest>
-#include <QTreeWidgetItem>
 
 #include <algorithm>
 
@@ -23,17 +19,6 @@ constexpr int kChannels = 4;
 constexpr int kFourTileLayout = 1;
 
 enum class DetailsFault { NoModel, HeldPastBudget };
-
-// The camera rows of the side panel's tree.
-QStringList cameraRows(const MainWin* window)
-{
-    QStringList rows;
-    const QTreeWidgetItem* root = window->vPanel->form()->cameraPage()->tree()->topLevelItem(0);
-    const QTreeWidgetItem* recorder = root ? root->child(0) : nullptr;
-    for (int k = 0; recorder && k < recorder->childCount(); ++k)
-        rows << recorder->child(k)->text(0);
-    return rows;
-}
 
 }  // namespace
 
@@ -94,7 +79,7 @@ void TestLiveLateRights::tilesStreamOnceTheRightsArrive()
     QCOMPARE(channels, (QList<int>{0, 1, 2, 3}));
 
     // The titles name the channels; the tree lists them with their names.
-    const QStringList rows = cameraRows(f.window);
+    const QStringList rows = livewindow::cameraTreeRows(f.window);
     QCOMPARE(rows.size(), kChannels);
     for (int i = 0; i < kChannels; ++i) {
         const QByteArray name = "Camera " + QByteArray::number(i + 1);
