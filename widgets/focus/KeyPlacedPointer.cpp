@@ -90,7 +90,8 @@ private:
 
     // A move to where the program put the pointer on a control that is
     // still there. The moves may come late and out of step with the
-    // placements, so every placement since the last move by hand counts.
+    // placements, so each of the last placements since the last move by
+    // hand counts.
     bool isPlacement(const QPoint& global)
     {
         m_placements.removeIf([](const Placement& placement) { return placement.target.isNull(); });
@@ -121,19 +122,20 @@ private:
     }
 
     // The toolkit's leave, sent while the pointer still stands on widget.
-    void leave(QWidget* widget)
+    void leave(QWidget* control)
     {
+        const QPointer<QWidget> widget(control);
         widget->setAttribute(Qt::WA_UnderMouse, false);
         QEvent leaving(QEvent::Leave);
         QCoreApplication::sendEvent(widget, &leaving);
-        if (widget->testAttribute(Qt::WA_Hover)) {
+        if (widget && widget->testAttribute(Qt::WA_Hover)) {
             const QPointF global(QCursor::pos());
             const QPointF local = widget->mapFromGlobal(global);
             QHoverEvent hover(QEvent::HoverLeave, QPointF(-1, -1), global, local);
             QCoreApplication::sendEvent(widget, &hover);
         }
         // Held back after the leave, which this watch sees too.
-        m_underPointer.removeAll(widget);
+        m_underPointer.removeAll(control);
         if (widget && !m_heldBack.contains(widget))
             m_heldBack.append(widget);
     }
