@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -21,23 +22,35 @@ namespace DialogForm {
 
 namespace {
 
+// Every control of a form that takes the focus carries the program's focus
+// mark while it has it: the dialogs' styles show the focus faintly or not
+// at all.
+template <typename Control>
+Control* marked(Control* control)
+{
+    if (control)
+        FocusMarkPainter::install(control);
+    return control;
+}
+
 QWidget* makeWidget(Kind kind, QWidget* parent)
 {
     switch (kind) {
-    case Kind::TabWidget:
-        return new (std::nothrow) QTabWidget(parent);
+    case Kind::TabWidget: {
+        // The tab bar takes the focus for its pages.
+        auto* tabs = new (std::nothrow) QTabWidget(parent);
+        if (tabs)
+            marked(tabs->tabBar());
+        return tabs;
+    }
     case Kind::TabPage:
         return new (std::nothrow) QWidget(parent);
     case Kind::GroupBox:
         return new (std::nothrow) QGroupBox(parent);
     case Kind::CheckBox:
-        return new (std::nothrow) QCheckBox(parent);
-    case Kind::PushButton: {
-        auto* button = new (std::nothrow) QPushButton(parent);
-        if (button)
-            FocusMarkPainter::install(button);
-        return button;
-    }
+        return marked(new (std::nothrow) QCheckBox(parent));
+    case Kind::PushButton:
+        return marked(new (std::nothrow) QPushButton(parent));
     case Kind::Label:
         return new (std::nothrow) QLabel(parent);
     case Kind::TextBlock: {
@@ -49,7 +62,7 @@ QWidget* makeWidget(Kind kind, QWidget* parent)
         return label;
     }
     case Kind::SpinBox:
-        return new (std::nothrow) QPanelSpinBox(parent);
+        return marked(new (std::nothrow) QPanelSpinBox(parent));
     case Kind::ComboBox:
         return new (std::nothrow) QPanelComboBox(parent);
     case Kind::DateEdit:

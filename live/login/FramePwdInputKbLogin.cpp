@@ -60,7 +60,7 @@ bool FramePwdInputKb::Validating()
     static const QRegularExpression rx(QString::fromLatin1(pattern));
     if (!rx.isValid())
         DebugOutput("User Name Invlaid rx %s\n", pattern);
-    if (rx.match(userName()).hasMatch()) {
+    if (rx.match(userName().trimmed()).hasMatch()) {
         DebugOutput("User Name matched\n");
         return true;
     }
@@ -103,11 +103,14 @@ void FramePwdInputKb::on_pushBtn_Ok_clicked()
     m_inputGate->close();
     QApplication::setOverrideCursor(Qt::BusyCursor);
 
-    m_user = userName().toLocal8Bit();
+    // Return in an on-screen keyboard's field adds a blank: the address,
+    // port and user name are taken without blanks around them (a password
+    // may hold blanks of its own and is taken as typed).
+    m_user = userName().trimmed().toLocal8Bit();
     m_password = m_ui.lineEdit_Pwd->text().toLocal8Bit();
-    m_address = m_ui.lineEdit_Ip->text().toLocal8Bit();
+    m_address = m_ui.lineEdit_Ip->text().trimmed().toLocal8Bit();
     bool isNumber = false;
-    m_port = m_ui.lineEdit_Port->text().toInt(&isNumber);
+    m_port = m_ui.lineEdit_Port->text().trimmed().toInt(&isNumber);
     if (!isNumber)
         m_port = 0;
 

@@ -80,8 +80,7 @@ void HPanel::eventTimeout()
     m_pEventTimer->stop();
     const HPanelTimers& timers = HPanelTimers::current();
     if (eventNotificationOn()) {
-        const QPanelButton_V2* alarm = m_pUi->button(AlarmButton);
-        if (alarm && alarm->isHidden()) {
+        if (!m_pUi->isEventButtonLit()) {
             startEventTimer(timers.eventShownMs);
             m_pUi->switchEventButtonStatus();
             return;

@@ -10,7 +10,8 @@
 //   is reported with cameraTreeItemChecked().
 // Keyboard: the tree takes the focus by Tab; arrows and Tab move the current
 // item (Tab leaves the tree after its last item, Shift+Tab before its
-// first); Return on a camera reports it like a double click (live form) or
+// first); in the playback form the tree taking the focus makes the ticked
+// camera current, wherever Tab left the current item; Return on a camera reports it like a double click (live form) or
 // turns its check over (playback form, Space too).
 // GUI thread only.
 //
@@ -94,6 +95,10 @@ private:
     void uncheckAllBut(const QTreeWidgetItem* kept);
     void pressOnViewport(const QMouseEvent* press);
     bool activateCurrent();
+    // The first checked camera, or null.
+    QTreeWidgetItem* checkedCamera() const;
+    // Playback form: the ticked camera becomes the current item.
+    void startFromTheTickedCamera();
 
     QPanelTreeWidget* m_tree = nullptr;
     QTreeWidgetItem* m_root = nullptr;

@@ -123,22 +123,39 @@ void QCameraPage::pressOnViewport(const QMouseEvent* press)
         m_tree->setCurrentItem(item);
 }
 
-int QCameraPage::getCameraTreeCheckedIndex() const
+QTreeWidgetItem* QCameraPage::checkedCamera() const
 {
     if (!m_tree)
-        return -1;
+        return nullptr;
     for (int r = 0; r < m_root->childCount(); ++r) {
-        const QTreeWidgetItem* recorder = m_root->child(r);
+        QTreeWidgetItem* recorder = m_root->child(r);
         for (int c = 0; c < recorder->childCount(); ++c) {
-            const QTreeWidgetItem* camera = recorder->child(c);
-            if (!isChecked(camera))
-                continue;
-            bool stored = false;
-            const int channel = camera->data(0, kChannelRole).toInt(&stored);
-            return stored ? channel : c;
+            if (isChecked(recorder->child(c)))
+                return recorder->child(c);
         }
     }
-    return -1;
+    return nullptr;
+}
+
+int QCameraPage::getCameraTreeCheckedIndex() const
+{
+    QTreeWidgetItem* camera = checkedCamera();
+    if (!camera)
+        return -1;
+    bool stored = false;
+    const int channel = camera->data(0, kChannelRole).toInt(&stored);
+    return stored ? channel : camera->parent()->indexOfChild(camera);
+}
+
+// Tab walks the cameras on its way through the tree and leaves the current
+// item wherever it went out; the tree taking the focus again starts from
+// the ticked camera, so that Up and Down move the tick from the camera the
+// operator chose.
+void QCameraPage::startFromTheTickedCamera()
+{
+    QTreeWidgetItem* ticked = checkedCamera();
+    if (ticked && ticked != m_tree->currentItem())
+        makeCurrent(ticked);
 }
 
 void QCameraPage::reset()
@@ -152,6 +169,8 @@ void QCameraPage::reset()
 
 bool QCameraPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_checkable && watched == m_tree && event->type() == QEvent::FocusIn)
+        startFromTheTickedCamera();
     if (watched == m_tree && event->type() == QEvent::KeyPress
         && isActivationKey(static_cast<QKeyEvent*>(event), m_checkable) && activateCurrent())
         return true;

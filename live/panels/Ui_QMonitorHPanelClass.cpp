@@ -204,19 +204,38 @@ void Ui_QMonitorHPanelClass::setButtonTooltip(int index, bool checked)
     m_pButton[size_t(index)]->setToolTip(buttonTooltip(index, checked));
 }
 
+bool Ui_QMonitorHPanelClass::isEventButtonLit() const
+{
+    const QPanelButton_V2* alarm = m_pButton[AlarmButton];
+    return alarm && !alarm->isHidden() && !alarm->isBlinkedOff();
+}
+
+// A blink that goes dark while the button has the focus keeps the button
+// shown, in the ring and focused, only dark: Return on it still opens the
+// event list, however long after the operator reached it.
 void Ui_QMonitorHPanelClass::switchEventButtonStatus()
 {
-    if (QPanelButton_V2* alarm = m_pButton[AlarmButton])
-        setEventButtonVisible(alarm->isHidden());
+    QPanelButton_V2* alarm = m_pButton[AlarmButton];
+    if (!alarm)
+        return;
+    if (!isEventButtonLit())
+        setEventButtonVisible(true);
+    else if (alarm->hasFocus())
+        alarm->setBlinkedOff(true);
+    else
+        setEventButtonVisible(false);
     setKeyboardControlOrder();
 }
 
 void Ui_QMonitorHPanelClass::setEventButtonVisible(bool visible)
 {
     QPanelButton_V2* alarm = m_pButton[AlarmButton];
-    if (!alarm || alarm->isHidden() != visible)
+    if (!alarm)
         return;
-    // A blink that hides the button while it has the focus.
+    alarm->setBlinkedOff(false);
+    if (alarm->isHidden() != visible)
+        return;
+    // The button goes away while it has the focus.
     if (!visible)
         ControlRing::passFocusBack(ringFilters(), alarm);
     setButtonVisible(AlarmButton, visible);

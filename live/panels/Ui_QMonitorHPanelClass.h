@@ -43,11 +43,15 @@ public:
     void setButtonVisible(int index, bool visible);
     void setButtonChecked(int index, bool checked);
     void setButtonTooltip(int index, bool checked);
-    // Shows or hides the event button, then rebuilds the keyboard ring.
+    // One step of the event button's blink, then the keyboard ring rebuilt:
+    // a dark button lights up; a lit one hides, or, while it has the focus,
+    // only goes dark and keeps the focus.
     void switchEventButtonStatus();
-    // Shows or hides the event button outside its blinking as well: the
-    // ring takes it in or leaves it out, and a focus on a button that hides
-    // goes back to the control before it.
+    // Whether the event button shows its picture now (shown and not dark).
+    bool isEventButtonLit() const;
+    // Shows or hides the event button for good (not a blink): the ring
+    // takes it in or leaves it out, and a focus on a button that hides goes
+    // back to the control before it.
     void setEventButtonVisible(bool visible);
     // Routes Tab, Shift+Tab and the arrows around the shown and enabled
     // controls; with fewer than two the routes stay as they were.

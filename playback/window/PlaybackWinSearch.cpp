@@ -50,14 +50,19 @@ void logDate(const char* label, const date_st& d)
     DebugOutput("%s: %d %d %d %d %d %d -%d\n", label, d.year, d.month, d.day, d.hour, d.minute, d.second, d.isDst);
 }
 
-// Re-enables Search when a search ends without a session.
+// Re-enables Search when a search ends without a session, and gives it
+// the focus back when it had it (the playing tile keeps it otherwise).
 struct SearchButtonRelease {
     PVPanel* panel;
+    BoxFocusReturn* focus;
     bool enable = true;
+    bool ends = true;
     ~SearchButtonRelease()
     {
         if (enable && panel)
             panel->form().setButtonEnable(Ui_QPlaybackPanelClass::kSearchButton, true);
+        if (ends && focus)
+            focus->actionEnded(enable);
     }
 };
 
@@ -107,8 +112,10 @@ void PlaybackWin::doSearch()
     if (m_searching || !pvPanel)
         return;
     const Ui_QPlaybackPanelClass& form = pvPanel->form();
-    m_boxFocus.disableActing(form.searchButton());
-    SearchButtonRelease release{pvPanel};
+    // Return on Search: the tile that is to play has the keys while it
+    // runs, not whatever control the toolkit would pass them on to.
+    m_boxFocus.disableActing(form.searchButton(), this);
+    SearchButtonRelease release{pvPanel, &m_boxFocus};
     if (!m_stream)
         return;
     const QDate startDate = form.getStartDate();
@@ -150,13 +157,14 @@ void PlaybackWin::doSearch()
         return BesideGuiJob::Finish(
             [this, found, channel, start, end] { searchWalkEnded(found.get(), channel, start, end); });
     });
+    release.ends = release.enable;
     if (release.enable)
         m_searching = false;
 }
 
 void PlaybackWin::searchWalkEnded(CKelomarkFindFileData* found, int channel, const tm& start, const tm& end)
 {
-    SearchButtonRelease release{pvPanel};
+    SearchButtonRelease release{pvPanel, &m_boxFocus};
     kmFindFileList->RemoveAll();
     kmFindFileList->m_list.swap(found->m_list);
     DebugOutput("doSearch-uChannelIndex=%d,count=[%d] \n", channel, int(kmFindFileList->m_list.size()));

@@ -16,6 +16,8 @@ class TestBoxFocusReturn : public QObject {
 private slots:
     void focusComesBack_data();
     void focusComesBack();
+    void standInHoldsTheFocusWhileTheActionRuns_data();
+    void standInHoldsTheFocusWhileTheActionRuns();
 };
 
 void TestBoxFocusReturn::focusComesBack_data()
@@ -71,6 +73,63 @@ void TestBoxFocusReturn::focusComesBack()
     box->hide();
     focusReturn.boxClosed(fallback);
     QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+}
+
+void TestBoxFocusReturn::standInHoldsTheFocusWhileTheActionRuns_data()
+{
+    QTest::addColumn<bool>("withBox");
+    QTest::addColumn<bool>("backToControl");
+    QTest::addColumn<QString>("expected");
+
+    // Search by Return finds recordings: the playing tile keeps the keys.
+    QTest::newRow("the action plays") << false << false << "tile";
+    // It ends without a playback and without a box: back to Search.
+    QTest::newRow("the action ends with nothing") << false << true << "acting";
+    // "No recording files were found.": the box gives the focus to Search.
+    QTest::newRow("a box tells of its end") << true << true << "acting";
+}
+
+// A control that starts an action by Return and disables itself meanwhile
+// hands the focus to the stand-in the owner names (Search to the tile that
+// is to play), not to whatever neighbour the toolkit picks (the camera
+// tree), and has it back when the action ends without its result.
+void TestBoxFocusReturn::standInHoldsTheFocusWhileTheActionRuns()
+{
+    QFETCH(bool, withBox);
+    QFETCH(bool, backToControl);
+    QFETCH(QString, expected);
+
+    WidgetTestRoot root;
+    // The toolkit's chain: the tile, Search, then the tree next to it.
+    auto* tile = new QPushButton(QStringLiteral("Tile"), root.widget());
+    auto* acting = new QPushButton(QStringLiteral("Search"), root.widget());
+    auto* neighbour = new QPushButton(QStringLiteral("Tree"), root.widget());
+    auto* box = new QPushButton(QStringLiteral("OK"), root.widget());
+    neighbour->setObjectName(QStringLiteral("tree"));
+    acting->setObjectName(QStringLiteral("acting"));
+    tile->setObjectName(QStringLiteral("tile"));
+    for (QWidget* w : {neighbour, acting, tile})
+        w->show();
+    QVERIFY(root.activate());
+    acting->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(acting->hasFocus());
+
+    BoxFocusReturn focusReturn;
+    focusReturn.disableActing(acting, tile);
+    QCOMPARE(QApplication::focusWidget(), tile);
+    QVERIFY(!acting->isEnabled());
+    if (withBox) {
+        focusReturn.boxOpens();
+        box->show();
+        box->setFocus(Qt::OtherFocusReason);
+    }
+    acting->setEnabled(true);
+    focusReturn.actionEnded(backToControl);
+    if (withBox) {
+        box->hide();
+        focusReturn.boxClosed(neighbour);
+    }
     QCOMPARE(QApplication::focusWidget()->objectName(), expected);
 }
 

@@ -2,9 +2,18 @@
 
 #include <QApplication>
 
-void BoxFocusReturn::disableActing(QWidget* control)
+namespace {
+bool takesFocus(const QWidget* control)
+{
+    return control && control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+}
+}  // namespace
+
+void BoxFocusReturn::disableActing(QWidget* control, QWidget* standIn)
 {
     const bool focused = control && control->hasFocus();
+    if (focused && takesFocus(standIn))
+        standIn->setFocus(Qt::OtherFocusReason);
     if (control)
         control->setEnabled(false);
     m_acting = focused ? control : nullptr;
@@ -23,8 +32,17 @@ void BoxFocusReturn::boxClosed(QWidget* fallback)
 {
     QWidget* back = m_back;
     m_back = nullptr;
-    const bool takes = back && back->isVisible() && back->isEnabled() && (back->focusPolicy() & Qt::TabFocus);
-    QWidget* target = takes ? back : fallback;
+    QWidget* target = takesFocus(back) ? back : fallback;
     if (target)
         target->setFocus(Qt::OtherFocusReason);
+}
+
+void BoxFocusReturn::actionEnded(bool backToControl)
+{
+    QWidget* acting = m_acting;
+    const bool standInHasIt = m_standIn && QApplication::focusWidget() == m_standIn;
+    m_acting = nullptr;
+    m_standIn = nullptr;
+    if (backToControl && standInHasIt && takesFocus(acting))
+        acting->setFocus(Qt::OtherFocusReason);
 }

@@ -13,8 +13,14 @@
 // when the box closes gives way to the owner's fallback.
 class BoxFocusReturn {
 public:
-    // Disables control, which starts an action, noting whether it had the focus.
-    void disableActing(QWidget* control);
+    // Disables control, which starts an action, noting whether it had the
+    // focus. A control with the focus first hands it to standIn where one
+    // is named, instead of to whatever neighbour the toolkit picks.
+    void disableActing(QWidget* control, QWidget* standIn = nullptr);
+    // The action has ended without a box: with backToControl, the control,
+    // enabled again, takes the focus back where it still stands on the
+    // stand-in; either way the control no longer counts as the operator's.
+    void actionEnded(bool backToControl);
     // The box opens: the control the focus is to come back to is noted.
     void boxOpens();
     // The box has closed: the noted control takes the focus, else fallback.

@@ -59,7 +59,7 @@ void ControlRing::passFocusBack(const std::vector<CKbMsFilter*>& filters, QWidge
     for (size_t step = 1; at < n && step < n; ++step) {
         CKbMsFilter* filter = filters[(at + n - step) % n];
         QWidget* previous = filter ? filter->owner() : nullptr;
-        if (previous && !previous->isHidden() && previous->isEnabled()) {
+        if (previous && previous->isVisible() && previous->isEnabled()) {
             previous->setFocus(Qt::OtherFocusReason);
             return;
         }

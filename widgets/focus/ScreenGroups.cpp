@@ -17,16 +17,17 @@ std::array<QPointer<QWidget>, 4>& groups()
     return shown;
 }
 
-// Where the focus given to a group lands: the end of its focus proxies, or
-// where that takes no focus (a stack of pages, a disabled button), the
-// group's first shown and enabled control that does.
 bool takesFocus(const QWidget* control, const QWidget* group)
 {
     return (control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(group) && control->isEnabled();
 }
 
+}  // namespace
+
 QWidget* focusTarget(QWidget* group)
 {
+    if (!group)
+        return nullptr;
     QWidget* target = group;
     while (target->focusProxy())
         target = target->focusProxy();
@@ -36,8 +37,10 @@ QWidget* focusTarget(QWidget* group)
     for (QWidget* control : inside)
         if (!control->focusProxy() && takesFocus(control, group))
             return control;
-    return target;
+    return nullptr;
 }
+
+namespace {
 
 // Sees the key presses that the panel's controls pass on to the panel.
 class EscapeToTiles : public QObject {
@@ -68,7 +71,10 @@ bool focus(Group group)
     QWidget* widget = groups()[size_t(group)];
     if (!widget || !widget->isVisible() || !widget->isEnabled())
         return false;
-    focusTarget(widget)->setFocus(Qt::TabFocusReason);
+    QWidget* target = focusTarget(widget);
+    if (!target)
+        return false;
+    target->setFocus(Qt::TabFocusReason);
     return true;
 }
 

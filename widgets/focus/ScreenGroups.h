@@ -15,8 +15,13 @@ enum class Group { Tiles, TopBar, SidePanel, ControlBar };
 
 // The groups of the screen now shown; null for a group it does not have.
 void setShown(QWidget* tiles, QWidget* topBar, QWidget* sidePanel, QWidget* controlBar);
-// Gives the group the keyboard focus when it is named, shown and enabled;
-// false when it could not.
+// Where the focus given to group lands: the end of its focus proxies, or
+// where that takes no focus (a stack of pages, a disabled button), the
+// group's first shown and enabled control that does; null when no control
+// of the group takes the focus.
+QWidget* focusTarget(QWidget* group);
+// Gives the group the keyboard focus when it is named, shown and enabled
+// and a control of it takes the focus; false when it could not.
 bool focus(Group group);
 // Escape pressed anywhere in panel, and left unused by the control that
 // has the focus, gives the focus to the tiles.

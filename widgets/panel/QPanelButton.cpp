@@ -15,6 +15,21 @@ void QPanelButton::setOffset(int x, int y)
     m_offsetY = y;
 }
 
+void QPanelButton::setBlinkedOff(bool off)
+{
+    if (m_blinkedOff == off)
+        return;
+    m_blinkedOff = off;
+    update();
+}
+
+void QPanelButton::paintFocusMark(QPainter& painter) const
+{
+    // The pictures show the pointer and the checked state, never the focus.
+    if (hasFocus())
+        FocusMark::draw(painter, rect());
+}
+
 void QPanelButton::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
@@ -70,15 +85,9 @@ static QBaseControlPanel::Picture skinPictureFor(QPanelButton::State state)
 
 void QPanelButton::paintEvent(QPaintEvent*)
 {
-    if (!m_skin)
-        return;
-    const QPixmap& picture = m_skin->picture(skinPictureFor(visualState()));
-    if (picture.isNull())
-        return;
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), picture, QRect(x() - m_offsetX, y() - m_offsetY, width(), height()));
-    // The skin's pictures show the pointer and the checked state, never
-    // the focus.
-    if (hasFocus())
-        FocusMark::draw(painter, rect());
+    const QPixmap& picture = m_skin ? m_skin->picture(skinPictureFor(visualState())) : QPixmap();
+    if (!m_blinkedOff && !picture.isNull())
+        painter.drawPixmap(QPoint(0, 0), picture, QRect(x() - m_offsetX, y() - m_offsetY, width(), height()));
+    paintFocusMark(painter);
 }

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 
 class QBaseControlPanel;
+class QPainter;
 
 // A flat button without text that paints, for its state, the rectangle
 // under itself cut out of the matching picture of its panel's skin.
@@ -28,6 +29,11 @@ public:
     bool isHovered() const { return m_hovered; }
     // The state the button shows now (checked only counts when checkable).
     State visualState() const;
+    // A blinking button in its dark phase while it has the focus: it stays
+    // shown, takes keys and keeps the focus, but paints no picture of its
+    // own (only the focus mark), so it still blinks to the eye.
+    void setBlinkedOff(bool off);
+    bool isBlinkedOff() const { return m_blinkedOff; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -39,6 +45,10 @@ protected:
     int m_offsetX = 0;
     int m_offsetY = 0;
 
+    // Paints the focus mark over what was painted while it has the focus.
+    void paintFocusMark(QPainter& painter) const;
+
 private:
     bool m_hovered = false;
+    bool m_blinkedOff = false;
 };

@@ -1,7 +1,5 @@
 #include "widgets/panel/QPanelButton_V2.h"
 
-#include "widgets/style/FocusMark.h"
-
 #include <QPainter>
 
 QPanelButton_V2::QPanelButton_V2(QWidget* parent, QBaseControlPanel* skin) : QPanelButton(parent, skin) {}
@@ -39,14 +37,12 @@ void QPanelButton_V2::layOutFrames(int frameCount, int w)
     }
 }
 
+// The state frames show the pointer, not the focus, and a checked button's
+// frames do not change with it: the focus mark goes over them.
 void QPanelButton_V2::paintEvent(QPaintEvent*)
 {
-    if (m_strip.isNull())
-        return;
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), m_strip, QRect(m_frameOffsets[visualState()], 0, width(), height()));
-    // The state frames show the pointer, not the focus, and a checked
-    // button's frames do not change with it.
-    if (hasFocus())
-        FocusMark::draw(painter, rect());
+    if (!isBlinkedOff() && !m_strip.isNull())
+        painter.drawPixmap(QPoint(0, 0), m_strip, QRect(m_frameOffsets[visualState()], 0, width(), height()));
+    paintFocusMark(painter);
 }

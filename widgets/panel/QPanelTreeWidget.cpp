@@ -1,10 +1,8 @@
 #include "widgets/panel/QPanelTreeWidget.h"
 
-#include "widgets/style/FocusMark.h"
+#include "widgets/style/FocusMarkPainter.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
 
 QPanelTreeWidget::QPanelTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
@@ -12,6 +10,9 @@ QPanelTreeWidget::QPanelTreeWidget(QWidget* parent) : QTreeWidget(parent)
         "QTreeView {border-width:1px;border-style:solid;border-color:rgb(65, 115, 174);border-radius:6px;"
         "padding:3px;background-color:rgb(255,255,255);show-decoration-selected:0;font-size:12pt;"
         "font-family:Arial;}"));
+    // With the keyboard focus the list carries the program's focus mark,
+    // which neither its style sheet nor its rows show.
+    FocusMarkPainter::install(this);
 }
 
 void QPanelTreeWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -20,28 +21,7 @@ void QPanelTreeWidget::mouseReleaseEvent(QMouseEvent* event)
     emit mouseRelease(event);
 }
 
-// With the keyboard focus the tree carries the program's focus mark along
-// the inside of its list, which neither its style sheet nor its rows show.
-void QPanelTreeWidget::paintEvent(QPaintEvent* event)
-{
-    QTreeWidget::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(viewport());
-    FocusMark::draw(painter, viewport()->rect());
-}
-
-void QPanelTreeWidget::focusInEvent(QFocusEvent* event)
-{
-    QTreeWidget::focusInEvent(event);
-    viewport()->update();
-}
-
-void QPanelTreeWidget::focusOutEvent(QFocusEvent* event)
-{
-    QTreeWidget::focusOutEvent(event);
-    viewport()->update();
-}
+void QPanelTreeWidget::paintEvent(QPaintEvent* event) { QTreeWidget::paintEvent(event); }
 
 void QPanelTreeWidget::keyPressEvent(QKeyEvent* event)
 {

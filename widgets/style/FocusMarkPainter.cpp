@@ -20,13 +20,14 @@ protected:
     {
         if (watched == m_control && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
             m_canvas->update();
-        if (watched != m_canvas || event->type() != QEvent::Paint || !m_control->hasFocus())
+        if (m_canvasPainting || watched != m_canvas || event->type() != QEvent::Paint || !m_control->hasFocus())
             return QObject::eventFilter(watched, event);
-        // The canvas paints itself first, then the mark goes over it in the
-        // same paint event.
-        m_canvas->removeEventFilter(this);
+        // The canvas paints itself first (the same event handed on, which
+        // this filter lets through), then the mark goes over it in the same
+        // paint event.
+        m_canvasPainting = true;
         QCoreApplication::sendEvent(m_canvas, event);
-        m_canvas->installEventFilter(this);
+        m_canvasPainting = false;
         QPainter painter(m_canvas);
         FocusMark::draw(painter, m_canvas->rect());
         return true;
@@ -35,6 +36,7 @@ protected:
 private:
     QWidget* m_control;
     QWidget* m_canvas;
+    bool m_canvasPainting = false;
 };
 
 }  // namespace

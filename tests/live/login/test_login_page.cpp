@@ -287,6 +287,46 @@ private slots:
         QCOMPARE(seen.first().raw, expected);
     }
 
+    // Return in a keyboard's field adds a blank: the address, port and user
+    // name taken from the keyboards with blanks around them log in as
+    // without, and the session and the remembered address hold them bare.
+    // The password is taken as typed.
+    void blanksAroundTheFieldsAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("user");
+        const QString port = QString::number(m_sim.port());
+        QTest::newRow("address, Return at its end") << "127.0.0.1 " << port << kUser;
+        QTest::newRow("port, Return at its end") << "127.0.0.1" << port + " " << kUser;
+        QTest::newRow("user name, blanks both sides") << "127.0.0.1" << port << QString(" admin ");
+        QTest::newRow("all three") << " 127.0.0.1  " << port + " " << QString("admin ");
+    }
+
+    void blanksAroundTheFieldsAreLeftOut()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, port);
+        QFETCH(QString, user);
+        LoginPageFixture fixture;
+        fillForSim(fixture.page);
+        fixture.page->on_pushBtn_SetIp_clicked();
+        emit fixture.page->textKeyboard()->InputEditDone(address);
+        fixture.page->on_pushBtn_SetPort_clicked();
+        emit fixture.page->numberPad()->InputEditDone(port);
+        fixture.page->on_pushBtn_SetUserName_clicked();
+        emit fixture.page->textKeyboard()->InputEditDone(user);
+        const qsizetype before = m_sim.requests("/cgi-bin/z_status.cgi").size();
+        QVERIFY(fixture.login());
+        QVERIFY2(fixture.answerer->messages.isEmpty(), qPrintable(fixture.answerer->messages.join('|')));
+        QVERIFY((SessionValues::now() == SessionValues{"127.0.0.1", kUser, kPassword, m_sim.port()}));
+        QCOMPARE(setting("ip_address"), QByteArray("127.0.0.1"));
+        const QByteArray request = m_sim.requests("/cgi-bin/z_status.cgi").value(before).raw;
+        QVERIFY2(request.startsWith("GET /cgi-bin/z_status.cgi?user=admin HTTP/1.1\r\n"), request.constData());
+        QVERIFY2(request.contains("\r\nHost: 127.0.0.1:" + QByteArray::number(m_sim.port()) + "\r\n"),
+                 request.constData());
+    }
+
     // A successful login fills the session values before the live window's
     // init runs, then hides the page and shows the live window.
     void successBuildsTheSessionInOrder()

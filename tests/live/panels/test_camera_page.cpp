@@ -397,6 +397,40 @@ private slots:
         }
     }
 
+    // Tab leaves the current item on the camera it went out over; the tree
+    // taking the focus again, by either key, starts from the ticked
+    // camera: Down ticks the camera after it, Up the one before.
+    void focusComesBackToTheTickedCamera()
+    {
+        CameraPageFixture f(true);
+        f.page->setCameraTreeNVRData({recorderRecord("nvr", 4)});
+        f.before->setFocus();
+        f.key(Qt::Key_Tab);
+        f.key(Qt::Key_Down);
+        QCOMPARE(f.page->getCameraTreeCheckedIndex(), 1);
+        for (const bool forward : {true, false}) {
+            f.tree()->setFocus();
+            QCOMPARE(f.tree()->currentItem(), f.camera(1));
+            int presses = 0;
+            while (QApplication::focusWidget() == f.tree() && ++presses < 10)
+                f.key(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QVERIFY(f.tree()->currentItem() != f.camera(1));
+            // Back into the tree by the key that leads there.
+            f.key(forward ? Qt::Key_Backtab : Qt::Key_Tab, forward ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(QApplication::focusWidget(), f.tree());
+            QCOMPARE(f.tree()->currentItem(), f.camera(1));
+            QCOMPARE(f.page->getCameraTreeCheckedIndex(), 1);
+        }
+        f.key(Qt::Key_Down);
+        QCOMPARE(f.page->getCameraTreeCheckedIndex(), 2);
+        QCOMPARE(f.checkedCount(), 1);
+        f.after->setFocus();
+        f.tree()->setFocus();
+        f.key(Qt::Key_Up);
+        QCOMPARE(f.page->getCameraTreeCheckedIndex(), 1);
+        QCOMPARE(f.checkedCount(), 1);
+    }
+
     void textsFollowTheLanguage()
     {
         CameraPageFixture f(false);

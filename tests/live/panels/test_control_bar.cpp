@@ -313,17 +313,40 @@ void TestControlBar::keyboardRing()
     f.ui()->setKeyboardControlOrder();
     QCOMPARE(ringFrom(f, Qt::Key_Backtab, 4), (QStringList{"Monitor", "Logout", "About", "Alarm", "SysSetting"}));
 
-    // The blinking button hides with the focus on it: the focus goes back
-    // to the control before it in the ring, and the next blink shows it
-    // again without taking the focus.
-    QWidget* alarm = f.ui()->button(AlarmButton);
+    // The blinking button with the focus on it only goes dark: it keeps
+    // the focus and its place in the ring through every blink, and Return
+    // on it in the dark phase opens the event list. Without the focus it
+    // hides; going away for good hands the focus back to the control
+    // before it.
+    QPanelButton_V2* alarm = f.ui()->button(AlarmButton);
     alarm->setFocus();
     QTRY_VERIFY(alarm->hasFocus());
+    for (const bool lit : {false, true, false}) {
+        f.ui()->switchEventButtonStatus();
+        QVERIFY(!alarm->isHidden());
+        QCOMPARE(alarm->isBlinkedOff(), !lit);
+        QCOMPARE(f.ui()->isEventButtonLit(), lit);
+        QCOMPARE(QApplication::focusWidget(), alarm);
+    }
+    QCOMPARE(ringFrom(f, Qt::Key_Backtab, 4), (QStringList{"Monitor", "Logout", "About", "Alarm", "SysSetting"}));
+    QCOMPARE(QApplication::focusWidget(), f.ui()->button(SysSettingButton));
+    sendKey(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), alarm);
+    QVERIFY(alarm->isBlinkedOff());
+    sendKey(alarm, Qt::Key_Return);
+    QVERIFY(hPanel->eventDialog()->isVisible());
+    emit hPanel->eventDialog()->dialogClosed(false);
+    QCOMPARE(QApplication::focusWidget(), alarm);
+    QVERIFY(f.ui()->isEventButtonLit());
+    f.ui()->button(AboutButton)->setFocus();
+    QTRY_VERIFY(f.ui()->button(AboutButton)->hasFocus());
     f.ui()->switchEventButtonStatus();
     QVERIFY(alarm->isHidden());
-    QCOMPARE(QApplication::focusWidget(), f.ui()->button(SysSettingButton));
     f.ui()->switchEventButtonStatus();
-    QVERIFY(!alarm->isHidden());
+    alarm->setFocus();
+    QTRY_VERIFY(alarm->hasFocus());
+    f.ui()->setEventButtonVisible(false);
+    QVERIFY(alarm->isHidden());
     QCOMPARE(QApplication::focusWidget(), f.ui()->button(SysSettingButton));
 }
 

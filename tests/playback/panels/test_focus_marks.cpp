@@ -2,8 +2,8 @@
 // focus mark when it has the focus and none without: the bars' and side
 // panel's combo boxes, the playback bar's two sliders, the event list's
 // "Alert sound" box and table (the mark along its rows' area), the search
-// panel's calendar (along its days), its dates and times and the options dialog's OK and
-// Cancel. Each control is grabbed as the screen draws it, with the focus
+// panel's calendar (along its days), its camera tree, its dates and times,
+// and the options dialog's check boxes, tab bar, OK and Cancel. Each control is grabbed as the screen draws it, with the focus
 // elsewhere and on itself.
 // A control that comes up under the pointer that key navigation left there
 // shows no hover look (which would be taken for the focus), while the
@@ -18,6 +18,7 @@
 #include "tests/support/FocusMarkCheck.h"
 #include "tests/widgets/WidgetTestRoot.h"
 #include "widgets/focus/CKbMsFilter.h"
+#include "widgets/focus/KeyPlacedPointer.h"
 #include "widgets/focus/PointerLanding.h"
 #include "widgets/panel/QBaseControlPanel.h"
 #include "widgets/panel/QPanelButton_V2.h"
@@ -30,7 +31,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +45,7 @@ private slots:
     void everyControlKindShowsTheMark();
     void aPointerLeftByKeysLightsNothingUp_data();
     void aPointerLeftByKeysLightsNothingUp();
+    void keysThatMoveTheFocusEndTheHoverLook();
 };
 
 void TestFocusMarks::everyControlKindShowsTheMark()
@@ -80,14 +85,18 @@ void TestFocusMarks::everyControlKindShowsTheMark()
                                    calendar,
                                    search.findChild<QWidget*>(QStringLiteral("StartDate")),
                                    search.findChild<QWidget*>(QStringLiteral("EndTime")),
+                                   search.findChild<QTreeWidget*>(QStringLiteral("cameraTree")),
+                                   options.form()->eventNotiCheckBox,
+                                   options.form()->popoutDialogCheckBox,
+                                   options.form()->monitorSetTabWidget->tabBar(),
                                    options.form()->okButton,
                                    options.form()->cancelButton};
     for (QWidget* control : controls) {
         QVERIFY(control);
         control->raise();
         QWidget* drawnOn = nullptr;
-        if (auto* table = qobject_cast<QTableWidget*>(control))
-            drawnOn = table->viewport();
+        if (auto* view = qobject_cast<QAbstractItemView*>(control))
+            drawnOn = view->viewport();
         else if (control == calendar)
             drawnOn = days->viewport();
         const QString fault = focusMarkFault(control, &elsewhere, drawnOn);
@@ -194,6 +203,59 @@ void TestFocusMarks::aPointerLeftByKeysLightsNothingUp()
     settle();
     QVERIFY(shown->underMouse());
     QVERIFY2(shown->grab().toImage() != plain, "not lit by the pointer moved by hand");
+}
+
+// The pointer moved by hand onto a bar button lights it; a key that moves
+// the focus to another control without moving the pointer (Escape and Tab
+// between the screen's groups) takes the light away, so that only the
+// focused control is marked. A key that leaves the focus where it is, and
+// a key on the lit control itself, change nothing; the pointer moved by
+// hand again lights the button again.
+void TestFocusMarks::keysThatMoveTheFocusEndTheHoverLook()
+{
+    WidgetTestRoot root;
+    QVERIFY(root.activate());
+    KeyPlacedPointer::watch();
+    QBaseControlPanel skin;
+    QPanelButton_V2 about(root.widget(), &skin);
+    about.setImagePath(":/res/res/monitor/about.png", 41, 38);
+    about.setFocusPolicy(Qt::StrongFocus);
+    about.setGeometry(300, 300, 41, 38);
+    QPushButton first(root.widget());
+    QPushButton second(root.widget());
+    first.setGeometry(0, 0, 40, 20);
+    second.setGeometry(50, 0, 40, 20);
+    for (QWidget* w : std::initializer_list<QWidget*>{&about, &first, &second})
+        w->show();
+    root.moveTo(QPoint(1800, 1000));
+    first.setFocus();
+    settle();
+    const QImage plain = about.grab().toImage();
+
+    root.moveTo(about.mapToGlobal(QPoint(20, 20)));
+    settle();
+    QVERIFY(about.isHovered());
+    QTest::keyClick(root.window(), Qt::Key_Shift);
+    settle();
+    QVERIFY2(about.isHovered(), "a key that moved no focus took the light away");
+    QTest::keyClick(root.window(), Qt::Key_Tab);
+    settle();
+    QVERIFY(second.hasFocus());
+    QVERIFY2(!about.isHovered(), "lit beside the focus that a key moved");
+    QVERIFY2(about.grab().toImage() == plain, "looks lit beside the focus that a key moved");
+    // The pointer has not moved: the toolkit's moves on the spot keep it dark.
+    root.moveTo(QCursor::pos());
+    settle();
+    QVERIFY(!about.isHovered());
+    root.moveTo(QCursor::pos() + QPoint(1, 0));
+    settle();
+    QVERIFY2(about.isHovered(), "not lit by the pointer moved by hand again");
+    // Tab onto the lit control itself: it keeps its light with the focus.
+    second.setFocus();
+    QTest::keyClick(root.window(), Qt::Key_Tab);
+    settle();
+    QVERIFY(about.hasFocus());
+    QVERIFY(about.isHovered());
 }
 
 QTEST_MAIN(TestFocusMarks)
