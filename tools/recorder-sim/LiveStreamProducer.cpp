@@ -25,7 +25,8 @@ VideoClipKey LiveStreamProducer::clipKey(const StreamInfo& stream, int channel, 
     key.channel = channel;
     resolutionSize(stream, &key.width, &key.height);
     key.fps = qBound(1, stream.fps, 60);
-    key.gop = qBound(1, qMin(options.gopFrames, key.fps), 600);
+    // Up to 20 s at 30 pictures a second, as smart codecs send them.
+    key.gop = qBound(1, options.gopFrames, kMaxGopFrames);
     key.frames = qMax(key.gop, options.clipSeconds * key.fps / key.gop * key.gop);
     key.bFrames = key.codec == "jpeg" ? 0 : qBound(0, options.bFrames, 3);
     return key;
