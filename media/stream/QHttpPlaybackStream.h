@@ -62,14 +62,6 @@ public:
     // its range to the end; false when it ended for anything else (the
     // recorder no longer knew it, a garbled reply).
     bool isDataEnded() const { return m_dataEnded; }
-    // That end came, before any frame, on the first data request after the
-    // last one was lost (given up, broken) or after the session was sent
-    // back for an export: the recorder may have sent the rest of its range
-    // into the lost connection (or ended the session while it hung), so the
-    // range's end is not known to be reached.
-    bool endedRightAfterRestart() const { return m_endedRightAfterRestart; }
-    // Video frames received since the session was opened.
-    int videoFramesInSession() const { return m_videoFramesInSession; }
     HttpConnection* connection(int index) const { return m_connections.http(index); }
 
 signals:
@@ -137,14 +129,6 @@ private:
     // A data request of this session was made: the next one is a restart,
     // whose frames come from wherever the recorder stands by then.
     bool m_dataRequested = false;
-    // The last data request was lost (given up or broken), not ended by
-    // the recorder; the one under way follows such a loss or a seek back,
-    // and the frames it brought.
-    bool m_lastRequestLost = false;
-    bool m_requestAfterLoss = false;
-    int m_framesInRequest = 0;
-    bool m_endedRightAfterRestart = false;
-    int m_videoFramesInSession = 0;
     ExportGoBack m_goBack;
     QTimer* m_replayTimer = nullptr;
     QTimer* m_keepAliveTimer = nullptr;

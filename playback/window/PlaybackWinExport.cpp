@@ -155,7 +155,7 @@ int PlaybackWin::createExportFile(int maxSizeMB, const char* path)
         m_exportFileLost = false;
         m_exportEndedOnLeaving = false;
         m_exportRangeEnded = false;
-        m_exportWentOnFrom = -1;
+        startExportRun();
         return 0;
     }
     nPlayMode = kPlayClosed;
