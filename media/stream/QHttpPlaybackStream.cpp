@@ -200,7 +200,21 @@ int QHttpPlaybackStream::doOpen(bool wait)
     } else {
         return -1;
     }
-    return sendControlCommand(url, CommandConnection, PlayCommand::Open, wait) ? 0 : -1;
+    if (!sendControlCommand(url, CommandConnection, PlayCommand::Open, wait))
+        return -1;
+    if (!wait) {
+        m_opening = true;
+        m_openCalledOff = false;
+    }
+    return 0;
+}
+
+void QHttpPlaybackStream::callOffOpen()
+{
+    if (!m_opening || m_openCalledOff)
+        return;
+    DebugOutput("the playback session being opened is not wanted: closed unused once opened\n");
+    m_openCalledOff = true;
 }
 
 int QHttpPlaybackStream::doClose(bool wait)

@@ -40,6 +40,12 @@ public:
     void postDecode() override {}
 
     int doOpen(bool wait);
+    // The session being opened without waiting is not wanted any more: when
+    // the recorder answers, the session is closed unused, without play or
+    // data request. Nothing when no such open is under way.
+    void callOffOpen();
+    // An open sent without waiting has not been answered yet.
+    bool isOpening() const { return m_opening; }
     int doPlay(bool wait);
     int doPause(bool wait);
     int doClose(bool wait);
@@ -66,6 +72,10 @@ public:
 
 signals:
     void playbackClosed();
+    // An open sent without waiting was answered: the session plays (its
+    // play goes out), or the recorder refused it, or it was called off
+    // (false).
+    void openAnswered(bool playing);
 
 private slots:
     void timeOut();
@@ -106,6 +116,9 @@ private:
     void resumeData(bool wasGetting);
     bool hasPlaybackRight() const;
     bool settleCommand(int id, bool error, std::uint64_t ticket);
+    // The open is answered: false when play follows (its reply settles the
+    // open), true when the open is settled here.
+    bool settleOpen(bool failed);
     void markDataRequestDue();
     void readCommandReply();
     // Keeps a parsed session id; an empty one clears the session.
@@ -120,6 +133,8 @@ private:
     int m_index;
     bool m_commandFailed = false;
     bool m_dataEnded = false;
+    bool m_opening = false;
+    bool m_openCalledOff = false;
     PlaybackCommandQueue m_commands;
     int m_currentRequest = -1;
     // The data request ended and the next one waits for the replay timer.

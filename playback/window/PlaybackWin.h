@@ -256,8 +256,13 @@ private:
     // The export's run over the recordings found: its start, once its
     // first file is open.
     void startExportRun();
-    // Opens the export's session again from its last picture.
+    // Opens the export's session again from its last picture, without
+    // waiting: exportSessionOpened follows the recorder's answer.
     void goOnWithExport();
+    void exportSessionOpened(bool playing);
+    // A new session being opened for the export is not wanted any more
+    // (cancel, disk full, the screen left): it is closed unused.
+    void callOffExportSession();
     // The export ends as a failure at its last picture: what follows it is
     // missing.
     void failExportAtLastPicture(const char* why);
@@ -380,6 +385,8 @@ private:
     long long m_exportLeftAtStamp = 0;     // with m_exportEndedOnLeaving
     bool m_exportRangeEnded = false;
     ExportRun m_exportRun;
+    // A new session is being opened for the export to go on.
+    bool m_exportGoingOn = false;
     // The user's logout from this screen is under way.
     bool m_logoutAsked = false;
 

@@ -220,6 +220,7 @@ void PlaybackWin::stopConvertPlayback()
 {
     if (!videoWin)
         return;
+    callOffExportSession();
     if (nPlayMode != kPlayClosed) {
         nPlayMode = kPlayClosed;
         for (int tries = 0; tries < kExportCloseTries && m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed;

@@ -17,6 +17,7 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 void PlaybackWin::startExportRun()
@@ -70,7 +71,18 @@ void PlaybackWin::goOnWithExport()
     if (last > 0)
         from.firstTime = PlaybackDates::dateOfStamp(last);
     m_stream->setPlaybackInfo(&from);
-    if (m_stream->doOpen(true) != 0) {
+    // Not waited for here: a cancel or the program's end meanwhile is
+    // served at once.
+    m_exportGoingOn = true;
+    if (m_stream->doOpen(false) != 0)
+        exportSessionOpened(false);
+}
+
+void PlaybackWin::exportSessionOpened(bool playing)
+{
+    if (!std::exchange(m_exportGoingOn, false))
+        return;
+    if (!playing) {
         // The recorder has no recording there (or is gone).
         if (m_exportRun.wentOn(false, rangeReachedInExportFile()) == ExportRun::Step::Fail)
             failExportAtLastPicture("the export's session could not be opened again at its last picture");
@@ -78,7 +90,7 @@ void PlaybackWin::goOnWithExport()
             stopConvertPlayback();
         return;
     }
-    // Ended or left meanwhile: the session opened is not wanted.
+    // Ended meanwhile: the session opened is not wanted.
     if (!isExportFileOpen() || convertAviVideoProcessStop || nPlayMode == kPlayClosed) {
         if (m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed)
             m_stream->doClose(false);
@@ -87,6 +99,13 @@ void PlaybackWin::goOnWithExport()
     m_exportRun.wentOn(true, rangeReachedInExportFile());
     nPlayMode = kPlayPlaying;
     updatePlaybackPanel();
+}
+
+void PlaybackWin::callOffExportSession()
+{
+    if (!std::exchange(m_exportGoingOn, false) || !m_stream)
+        return;
+    m_stream->callOffOpen();
 }
 
 void PlaybackWin::failExportAtLastPicture(const char* why)

@@ -7,6 +7,10 @@
 #include "ExportDialogRun.h"
 #include "ExportRunFixture.h"
 
+#include "widgets/boxes/QProgressBoxUi.h"
+
+#include <QPushButton>
+
 using namespace exportrun;
 using playbackwindow::recording;
 
@@ -28,6 +32,21 @@ struct Case {
     bool fails = false;
 };
 
+// The zplay.cgi verbs sent after the n-th open (n from 1), in order.
+QList<QByteArray> verbsAfterOpen(const recsim::RecorderSim& sim, int n)
+{
+    QList<QByteArray> verbs;
+    int opens = 0;
+    for (const recsim::LoggedRequest& request : sim.requests("/cgi-bin/zplay.cgi")) {
+        const int at = request.target.indexOf("cmd=") + 4;
+        const QByteArray verb = request.target.mid(at, request.target.indexOf('&', at) - at);
+        if (opens >= n)
+            verbs << verb;
+        opens += verb == "open" ? 1 : 0;
+    }
+    return verbs;
+}
+
 recsim::StreamFault hangAt(qint64 atMs, int times)
 {
     recsim::StreamFault fault;
@@ -45,6 +64,7 @@ class TestExportRunWhole : public QObject {
 private slots:
     void everyPictureOnceOrTheLastPictureNamed_data();
     void everyPictureOnceOrTheLastPictureNamed();
+    void cancelWhileTheNewSessionOpensClosesItUnused();
 };
 
 void TestExportRunWhole::everyPictureOnceOrTheLastPictureNamed_data()
@@ -110,6 +130,46 @@ void TestExportRunWhole::everyPictureOnceOrTheLastPictureNamed()
     QVERIFY2(qint64(codes.size() - 1) * 1000 / kSimFps < c.fault.lostAtMs, qPrintable(QString::number(codes.size())));
     QCOMPARE(shownMessage(dialog),
              kFailedText + QStringLiteral("\nThe export stopped at %1.").arg(timeOfPicture(codes.size())));
+}
+
+// The export goes on in a new session, whose open the recorder answers
+// late. Meanwhile the window waits for nothing (the program's end or a
+// cancel is served at once): no play is sent before the answer. A cancel
+// confirmed then has the session closed unused as soon as it is open, with
+// no play and no data request, and the box closes on its second still tick.
+void TestExportRunWhole::cancelWhileTheNewSessionOpensClosesItUnused()
+{
+    const ExportStreamTimers timers(kGiveUpMs, kReplayMs);
+    ExportRunFixture x;
+    x.sim.setPlaybackTurbo(true);
+    x.sim.addRecording(recording(0, "2024-05-01 10:00:00", "2024-05-01 10:00:19"));
+    x.sim.setStreamFault(0, hangAt(15000, 1));
+    QVERIFY(x.sim.prepareMedia());
+    QVERIFY(x.enter());
+    const QString path = x.target("cancel.avi");
+    const DialogExport run(path, 1000);
+    startFromTheDialog(x, path);
+    if (QTest::currentTestFailed())
+        return;
+    recsim::Fault late;
+    late.verb = "open";
+    late.delayMs = 4000;
+    late.times = 1;
+    x.sim.addFault(recsim::Endpoint::ZPlay, late);
+    QTRY_VERIFY_WITH_TIMEOUT(zplayRequests(x.sim, "open") == 2, 60000);
+    QCOMPARE(verbsAfterOpen(x.sim, 2), QList<QByteArray>{});
+    QProgressBox* box = x.dialog()->progressBox();
+    box->form()->cancelButton->click();
+    QVERIFY(box->confirmationBox()->isVisible());
+    emit box->confirmationBox()->dialogClosed(true);
+    QTRY_VERIFY_WITH_TIMEOUT(box->isHidden(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(verbsAfterOpen(x.sim, 2), QList<QByteArray>{"close"}, 30000);
+    // Nothing more follows.
+    QTest::qWait(1000);
+    QCOMPARE(verbsAfterOpen(x.sim, 2), QList<QByteArray>{"close"});
+    QCOMPARE(shownMessage(x.dialog()), QString());
+    const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
+    QVERIFY2(consecutiveCodes(codes), qPrintable(codesText(codes)));
 }
 
 QTEST_MAIN(TestExportRunWhole)
