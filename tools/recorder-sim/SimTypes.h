@@ -188,7 +188,7 @@ struct StreamFault {
 
 struct MediaOptions {
     int clipSeconds = 2;  // length of the cached clip per stream
-    int gopFrames = 30;   // key frame interval, 1..600 pictures (live and playback)
+    int gopFrames = 0;    // key frame interval, 1..600 pictures (live and playback); 0: one a second
     int bFrames = 0;      // MPEG-4 and H.264: B-frames in a row (0-3), closed groups
     int audioRate = 16000;
     int toneHz = 1000;
