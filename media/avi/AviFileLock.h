@@ -26,7 +26,8 @@ int addAudioToExportFile(const void* data, int length, long long timeStamp, unsi
 // before its first; -1 when no export file is open. Under the lock.
 long long lastPictureStampInExportFile();
 
-// The place (ms) within the export's range that the running export file has
-// reached (the time the export stopped at, when it ends short), 0 before
-// its first picture; -1 when no export file is open. Under the lock.
+// The time (ms) of the last picture in the running export's files, where
+// the recording has got to (CAviFile::rangeReachedStamp: the time the export
+// stopped at, when it ends short), 0 before its first picture; -1 when no
+// export file is open. Under the lock.
 long long rangeReachedInExportFile();

@@ -169,7 +169,6 @@ int CAviFile::addEncodedPicture(const MediaFrameData& frame, const uint8_t* jpeg
         return AviResult::DiskFull;
     if (m_hole)
         return AviResult::Ok;
-    ++m_picturesTakenIn;
     if (m_repeats.skipPicture(s, m_reach.lastStampMs()))
         return AviResult::Ok;
     if (s != 0) {

@@ -60,9 +60,11 @@ public:
     // 0..10000, by the place in the range of the pictures written (a jump
     // of the recorder's clock moves it no further than the recording).
     int getAviFrameProgress() const;
-    // The place (ms) within the export's range of the last picture written,
-    // on the pictures' clock; 0 before the first. Any thread.
-    long long rangeReachedStamp() const { return m_reach.reachedMs(); }
+    // The time (ms) of the last picture in the export's files, on the
+    // pictures' clock where it runs on with the recording (a jump of the
+    // recorder's clock moves it no further than the recording), not kept
+    // within the range; 0 before the first. Any thread.
+    long long rangeReachedStamp() const { return m_reach.placeMs(); }
     // A continuation file goes on from the place the previous file of the
     // export reached. Only while no add operation is inside.
     const ExportRangeReach& rangeReach() const { return m_reach; }
@@ -71,9 +73,6 @@ public:
     // The time stamp (ms) of the last picture that is in the file; 0 before
     // the first. Any thread.
     long long lastWrittenPictureStamp() const { return m_lastWrittenStamp; }
-    // Pictures the file took in: written, or left out as ones it holds
-    // already (sent again after its session went back). Any thread.
-    long long picturesTakenIn() const { return m_picturesTakenIn; }
     // The export's session goes back to the last picture in its files (its
     // data connection was restarted): what it sends again up to there is
     // left out. At most oldPictures pictures of the data before the
@@ -155,7 +154,6 @@ private:
     uint64_t m_syncVideoChunks = 0;
     std::atomic<long long> m_lastVideoStamp{0};
     std::atomic<long long> m_lastWrittenStamp{0};
-    std::atomic<long long> m_picturesTakenIn{0};
     uint64_t m_lastWrittenChunk = 0;  // the video chunk that holds that picture
     int64_t m_nextSoundStamp = 0;     // where the next sound block starts by the sound's own stamps
     std::atomic<bool> m_sizeBudgetEnded{false};

@@ -54,6 +54,7 @@ void ExportRangeReach::note(int64_t stampMs)
     }
     m_lastStampMs = stampMs;
     m_placeMs = place;
+    m_placeSeen = place;
     m_reachedMs = intoRange(place);
 }
 
@@ -62,6 +63,7 @@ void ExportRangeReach::carryFrom(const ExportRangeReach& previous)
     m_started = previous.m_started;
     m_lastStampMs = previous.m_lastStampMs;
     m_placeMs = previous.m_placeMs;
+    m_placeSeen = previous.m_placeSeen.load();
     m_reachedMs = previous.m_reachedMs.load();
 }
 

@@ -39,6 +39,10 @@ public:
     // The place (ms) within the range of the last picture written; 0 before
     // the first.
     int64_t reachedMs() const { return m_reachedMs; }
+    // The place (ms) of the last picture written, on the pictures' clock
+    // where it runs on with the recording, not kept within the range (the
+    // time of the files' last picture); 0 before the first. Any thread.
+    int64_t placeMs() const { return m_placeSeen; }
     // The time stamp (ms) of the last picture written in this export's
     // files, on the pictures' clock; 0 before the first. Only where note
     // runs, or while nothing notes.
@@ -65,4 +69,5 @@ private:
     // is it kept within the range.
     int64_t m_placeMs = 0;
     std::atomic<int64_t> m_reachedMs{0};
+    std::atomic<int64_t> m_placeSeen{0};
 };

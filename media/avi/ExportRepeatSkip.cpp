@@ -6,14 +6,20 @@ void ExportRepeatSkip::arm(int64_t lastPictureMs, int oldPictures)
     m_pictures = phase;
     m_sound = phase;
     m_oldPicturesLeft = oldPictures > 0 ? oldPictures : 0;
+    m_lastRepeatMs = 0;
+    m_lastSoundRepeatMs = 0;
 }
 
 bool ExportRepeatSkip::skipPicture(int64_t stampMs, int64_t lastPictureMs)
 {
     if (m_pictures == Phase::Off)
         return false;
-    if (stampMs != 0 && stampMs <= lastPictureMs && stampMs >= lastPictureMs - kRepeatReachMs) {
+    // Repeats come in order from the key frame: one before the repeat that
+    // came last is a step back of the clock.
+    const bool inOrder = m_pictures != Phase::Repeating || stampMs >= m_lastRepeatMs;
+    if (stampMs != 0 && inOrder && stampMs <= lastPictureMs && stampMs >= lastPictureMs - kRepeatReachMs) {
         m_pictures = Phase::Repeating;
+        m_lastRepeatMs = stampMs;
         return true;
     }
     // The first new picture after the repeats ends the skipping.
@@ -41,8 +47,10 @@ bool ExportRepeatSkip::skipSound(int64_t stampMs, int64_t blockMs, int64_t sound
     // as before, give or take their rounding.
     const bool known = stampMs != 0 && soundReachedMs != 0;
     const bool behind = known && stampMs + blockMs / 2 < soundReachedMs;
-    if (behind && stampMs >= soundReachedMs - kRepeatReachMs) {
+    const bool inOrder = m_sound != Phase::Repeating || stampMs >= m_lastSoundRepeatMs;
+    if (behind && inOrder && stampMs >= soundReachedMs - kRepeatReachMs) {
         m_sound = Phase::Repeating;
+        m_lastSoundRepeatMs = stampMs;
         return true;
     }
     // The first new block after the repeats, or one from a step back of the

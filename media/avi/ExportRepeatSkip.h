@@ -9,8 +9,10 @@
 // written. A picture after the last one in the file beyond those says the
 // seek back landed after it: no repeat comes, and the skip is disarmed,
 // the sound's with it. A picture or block further back than a repeat can
-// lie is a step back of the recorder's clock, not a repeat: it is written
-// and disarms the skip too, so no later step of the clock drops anything.
+// lie, or one before the repeat that came last (repeats come in order from
+// the key frame), is a step back of the recorder's clock, not a repeat: it
+// is written and disarms the skip too, so no later step of the clock drops
+// anything.
 //
 // Used under the writer's frame lock.
 
@@ -20,8 +22,9 @@ class ExportRepeatSkip {
 public:
     // A repeat lies at most this far before the last picture in the file:
     // the session goes back to that picture's second, and the recorder
-    // starts from the key frame at or before it.
-    static constexpr int64_t kRepeatReachMs = 5000;
+    // starts from the key frame at or before it, which a camera sends every
+    // 10 s and more (cameras send one at least once a minute).
+    static constexpr int64_t kRepeatReachMs = 60000;
 
     // The session goes back to the picture stamped lastPictureMs; at most
     // oldPictures pictures of the data before the restart are still to
@@ -41,4 +44,6 @@ private:
     Phase m_pictures = Phase::Off;
     Phase m_sound = Phase::Off;
     int m_oldPicturesLeft = 0;
+    int64_t m_lastRepeatMs = 0;
+    int64_t m_lastSoundRepeatMs = 0;
 };

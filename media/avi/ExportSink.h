@@ -33,21 +33,24 @@ public:
     // Opens a continuation file in the GUI thread and waits for the answer;
     // the wait ends (false) once stop is set.
     virtual bool restartAviFile(int width, int height, const std::atomic<bool>& stop) = 0;
-    // The export's data connection was restarted and the session is to go
-    // back to the last picture in the export's files: that picture's time
-    // stamp (ms), 0 before the first; the files leave out what comes again
-    // up to there. At most oldPictures pictures of the data before the
-    // restart are still on their way to the files. afterLoss: the data
-    // request was lost (given up, broken), not ended by the recorder. -1: no
-    // export to go back for, or its range is in its files to the end and the
-    // recorder ended its data there. GUI thread.
-    virtual long long goBackToLastPicture(int oldPictures, bool afterLoss)
+    // The export's data request is made again (its reply ended, hung or
+    // broke): where its session goes back to first, the stamp (ms) of the
+    // last picture in the export's files, 0 before the first. The files
+    // leave out what comes again up to there; at most oldPictures pictures
+    // of the data before the restart are still on their way to them.
+    // RequestAsItIs: no going back (no export, or one that is whole);
+    // ExportFails: the export has failed there and no request is made. GUI
+    // thread.
+    static constexpr long long RequestAsItIs = -1;
+    static constexpr long long ExportFails = -2;
+    virtual long long goBackForRestart(int oldPictures)
     {
         (void)oldPictures;
-        (void)afterLoss;
-        return -1;
+        return RequestAsItIs;
     }
-    // The session could not go back: the export ends as a failure at the
-    // last picture before the hole. GUI thread.
+    // The session went back; the data request follows. GUI thread.
+    virtual void wentBackForRestart() {}
+    // The session could not go back: the export ends, whole, or as a
+    // failure at its last picture. GUI thread.
     virtual void goingBackFailed() {}
 };

@@ -1,15 +1,5 @@
 #include "media/stream/ExportGoBack.h"
 
-bool ExportGoBack::mayGoBackTo(long long stampMs)
-{
-    const int times = stampMs == m_lastStamp ? m_toLastPlace + 1 : 1;
-    if (times > MaxToOnePlace)
-        return false;
-    m_lastStamp = stampMs;
-    m_toLastPlace = times;
-    return true;
-}
-
 void ExportGoBack::seekSent(std::uint64_t ticket)
 {
     m_state = State::SeekSent;

@@ -6,24 +6,19 @@
 // picture in the export's files, and the data request follows the answer:
 //
 //   Idle --seekSent--> SeekSent --answered(true)--> Answered --takeAnswered--> Idle
-//                               --answered(false)--> Idle (the export fails)
+//                               --answered(false)--> Idle (the export ends)
 //
-// A recorder that ends its reply at the same place again and again is sent
-// back there at most MaxToOnePlace times; the next restart there ends the
-// export. GUI thread.
+// Whether the session goes back, and how often, is the export run's
+// decision. GUI thread.
 
 #include <cstdint>
 
 class ExportGoBack {
 public:
     enum class State { Idle, SeekSent, Answered };
-    static constexpr int MaxToOnePlace = 3;
 
     // A new session: nothing sent back yet.
     void reset() { *this = ExportGoBack(); }
-    // Whether the session may be sent back to stampMs once more (false: as
-    // often as allowed already); counts the seek back when it may.
-    bool mayGoBackTo(long long stampMs);
     // The seek back went out with this command ticket.
     void seekSent(std::uint64_t ticket);
     // Whether the command of this ticket is the seek back under way.
@@ -38,6 +33,4 @@ public:
 private:
     State m_state = State::Idle;
     std::uint64_t m_ticket = 0;
-    long long m_lastStamp = -1;  // where the last seek back was sent
-    int m_toLastPlace = 0;       // seek backs sent there
 };

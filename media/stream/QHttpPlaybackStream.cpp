@@ -104,7 +104,6 @@ bool QHttpPlaybackStream::setPlaybackInfo(const PlaybackInfo* info)
     m_info = *info;
     m_sessionId[0] = '\0';
     m_dataEnded = false;
-    m_endedRightAfterRestart = false;
     return true;
 }
 
@@ -201,7 +200,21 @@ int QHttpPlaybackStream::doOpen(bool wait)
     } else {
         return -1;
     }
-    return sendControlCommand(url, CommandConnection, PlayCommand::Open, wait) ? 0 : -1;
+    if (!sendControlCommand(url, CommandConnection, PlayCommand::Open, wait))
+        return -1;
+    if (!wait) {
+        m_opening = true;
+        m_openCalledOff = false;
+    }
+    return 0;
+}
+
+void QHttpPlaybackStream::callOffOpen()
+{
+    if (!m_opening || m_openCalledOff)
+        return;
+    DebugOutput("the playback session being opened is not wanted: closed unused once opened\n");
+    m_openCalledOff = true;
 }
 
 int QHttpPlaybackStream::doClose(bool wait)
@@ -355,7 +368,6 @@ int QHttpPlaybackStream::doGet()
     m_keepAliveTimer->stop();
     if (isBusy(DataConnection)) {
         // Given up while it still ran (it stalled).
-        m_lastRequestLost = true;
         m_connections.http(DataConnection)->abort();
         if (!m_connections.waitUntil([this] { return !isBusy(DataConnection); }, __LINE__, "doGet",
                                      streamTimers().commandWaitLimitMs))
@@ -390,9 +402,6 @@ int QHttpPlaybackStream::doGet()
         return -1;
     }
     m_dataRequestDue = false;
-    m_requestAfterLoss = m_dataRequested && (wentBack || m_lastRequestLost);
-    m_lastRequestLost = false;
-    m_framesInRequest = 0;
     m_dataRequested = true;
     m_keepAliveTimer->start(streamTimers().playbackKeepAliveMs);
     return 0;
@@ -409,11 +418,8 @@ int QHttpPlaybackStream::queryKnownFCC(const char* tag)
 
 void QHttpPlaybackStream::frameReady(MediaFrameData*& record)
 {
-    ++m_framesInRequest;
     if (!CodecId::isVideo(record->codecId))
         m_audioSeenInRequest = true;
-    else
-        ++m_videoFramesInSession;
     if (nLastCommand == PlayCommand::Play && nStatus != Playing) {
         DebugOutput("change playback status (%d) to playing\n", int(nStatus));
         nStatus = Playing;
@@ -469,11 +475,6 @@ bool QHttpPlaybackStream::acceptSessionId(const QByteArray& id)
     memcpy(m_sessionId, id.constData(), size_t(id.size()));
     m_sessionId[id.size()] = '\0';
     m_dataRequested = false;
-    m_lastRequestLost = false;
-    m_requestAfterLoss = false;
-    m_framesInRequest = 0;
-    m_endedRightAfterRestart = false;
-    m_videoFramesInSession = 0;
     m_goBack.reset();
     return true;
 }
@@ -484,7 +485,6 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
     if (error) {
         DebugOutput("Playfile data finished with error %d(%s) %d %d\n", int(http->error()),
                     qPrintable(http->errorString()), m_currentRequest, m_connections[index].requestId);
-        m_lastRequestLost = true;
         if (http->error() != HttpConnection::Aborted && !m_replayTimer->isActive())
             m_replayTimer->start(streamTimers().playbackErrorReplayMs);
         return;
@@ -509,16 +509,12 @@ void QHttpPlaybackStream::dataFinished(int index, bool error)
             m_commandFailed = false;
             m_keepAliveTimer->stop();
             m_dataEnded = refusal == DataEndedRefusal;
-            m_endedRightAfterRestart = m_dataEnded && m_requestAfterLoss && m_framesInRequest == 0;
-            if (m_endedRightAfterRestart)
-                DebugOutput("Playfile data ended right after its request was restarted\n");
             if (!m_dataEnded)
                 DebugOutput("Playfile session ended by the recorder before its range was sent (%d)\n", refusal);
             emit playbackClosed();
         }
     } else {
         // Ended by the recorder, as at the end of its data.
-        m_lastRequestLost = false;
         DebugOutput("We are disconnected abnormal. Try again...\n");
         markDataRequestDue();
         if (!m_replayTimer->isActive())

@@ -40,6 +40,12 @@ public:
     void postDecode() override {}
 
     int doOpen(bool wait);
+    // The session being opened without waiting is not wanted any more: when
+    // the recorder answers, the session is closed unused, without play or
+    // data request. Nothing when no such open is under way.
+    void callOffOpen();
+    // An open sent without waiting has not been answered yet.
+    bool isOpening() const { return m_opening; }
     int doPlay(bool wait);
     int doPause(bool wait);
     int doClose(bool wait);
@@ -62,18 +68,14 @@ public:
     // its range to the end; false when it ended for anything else (the
     // recorder no longer knew it, a garbled reply).
     bool isDataEnded() const { return m_dataEnded; }
-    // That end came, before any frame, on the first data request after the
-    // last one was lost (given up, broken) or after the session was sent
-    // back for an export: the recorder may have sent the rest of its range
-    // into the lost connection (or ended the session while it hung), so the
-    // range's end is not known to be reached.
-    bool endedRightAfterRestart() const { return m_endedRightAfterRestart; }
-    // Video frames received since the session was opened.
-    int videoFramesInSession() const { return m_videoFramesInSession; }
     HttpConnection* connection(int index) const { return m_connections.http(index); }
 
 signals:
     void playbackClosed();
+    // An open sent without waiting was answered: the session plays (its
+    // play goes out), or the recorder refused it, or it was called off
+    // (false).
+    void openAnswered(bool playing);
 
 private slots:
     void timeOut();
@@ -114,6 +116,9 @@ private:
     void resumeData(bool wasGetting);
     bool hasPlaybackRight() const;
     bool settleCommand(int id, bool error, std::uint64_t ticket);
+    // The open is answered: false when play follows (its reply settles the
+    // open), true when the open is settled here.
+    bool settleOpen(bool failed);
     void markDataRequestDue();
     void readCommandReply();
     // Keeps a parsed session id; an empty one clears the session.
@@ -128,6 +133,8 @@ private:
     int m_index;
     bool m_commandFailed = false;
     bool m_dataEnded = false;
+    bool m_opening = false;
+    bool m_openCalledOff = false;
     PlaybackCommandQueue m_commands;
     int m_currentRequest = -1;
     // The data request ended and the next one waits for the replay timer.
@@ -137,14 +144,6 @@ private:
     // A data request of this session was made: the next one is a restart,
     // whose frames come from wherever the recorder stands by then.
     bool m_dataRequested = false;
-    // The last data request was lost (given up or broken), not ended by
-    // the recorder; the one under way follows such a loss or a seek back,
-    // and the frames it brought.
-    bool m_lastRequestLost = false;
-    bool m_requestAfterLoss = false;
-    int m_framesInRequest = 0;
-    bool m_endedRightAfterRestart = false;
-    int m_videoFramesInSession = 0;
     ExportGoBack m_goBack;
     QTimer* m_replayTimer = nullptr;
     QTimer* m_keepAliveTimer = nullptr;

@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 void QHttpPlaybackStream::readCommandReply()
 {
     const StreamConnection& command = m_connections[CommandConnection];
@@ -69,6 +71,8 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error, std::uint64_t ticket
                     qPrintable(http->errorString()), m_currentRequest, id);
         if (m_goBack.isSeekBack(ticket))
             wentBackForExport(false);
+        if (nLastCommand == PlayCommand::Open)
+            settleOpen(true);
         return true;
     }
     // The export's seek back: its answer makes the data request (or ends
@@ -112,20 +116,40 @@ bool QHttpPlaybackStream::settleCommand(int id, bool error, std::uint64_t ticket
         break;
     case PlayCommand::Open:
         DebugOutput("change playback status to opened: %d, %d, %d\n", int(m_commandFailed), m_currentRequest, id);
-        if (!m_commandFailed) {
-            nStatus = Opened;
-            if (m_sessionId[0] != '\0' && isReady(CommandConnection)) {
-                // The play goes first, and its reply settles the open.
-                m_commands.addFirst(sessionUrl(PlayCommand::Play), PlayCommand::Play, m_commands.inFlight());
-                m_commands.handOverInFlight();
-                sendNextCommand();
-                return false;
-            }
-        }
-        break;
+        return settleOpen(m_commandFailed);
     default:
         DebugOutput("other command(%d): %d, %d, %d\n", nLastCommand, int(m_commandFailed), m_currentRequest, id);
         break;
     }
     return true;
+}
+
+bool QHttpPlaybackStream::settleOpen(bool failed)
+{
+    const bool answering = std::exchange(m_opening, false);
+    const bool calledOff = std::exchange(m_openCalledOff, false);
+    if (failed) {
+        if (answering)
+            emit openAnswered(false);
+        return true;
+    }
+    nStatus = Opened;
+    if (calledOff) {
+        // Closed at once: no play, no data request.
+        sessionCommand(PlayCommand::Close, false);
+        emit openAnswered(false);
+        return true;
+    }
+    if (m_sessionId[0] == '\0' || !isReady(CommandConnection)) {
+        if (answering)
+            emit openAnswered(false);
+        return true;
+    }
+    // The play goes first, and its reply settles the open.
+    m_commands.addFirst(sessionUrl(PlayCommand::Play), PlayCommand::Play, m_commands.inFlight());
+    m_commands.handOverInFlight();
+    sendNextCommand();
+    if (answering)
+        emit openAnswered(true);
+    return false;
 }

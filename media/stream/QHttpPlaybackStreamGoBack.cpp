@@ -27,17 +27,13 @@ QHttpPlaybackStream::GoBack QHttpPlaybackStream::goBackForExport()
         return GoBack::Failed;
     }
     // Pictures of the data before the restart that are still on their way
-    // to the export file: the queued ones and the one being decoded.
-    const long long last = sink->goBackToLastPicture(queuedFrames() + 1, m_lastRequestLost);
-    if (last < 0)
+    // to the export file: the queued ones and the one being decoded. The
+    // export's run decides whether the session goes back, and counts it.
+    const long long last = sink->goBackForRestart(queuedFrames() + 1);
+    if (last == ExportSink::RequestAsItIs)
         return GoBack::NotExporting;
-    // A recorder that ends its reply at the same place again and again is
-    // not sent back there for ever: the export ends at its last picture.
-    if (!m_goBack.mayGoBackTo(last)) {
-        DebugOutput("playback data restarted during an export: not back to the same place again, the export fails\n");
-        sink->goingBackFailed();
+    if (last < 0)
         return GoBack::Failed;
-    }
     // Nothing written yet: from the start of the range.
     const date_st to = last > 0 ? PlaybackDates::dateOfStamp(last) : m_info.firstTime;
     DebugOutput("playback data restarted during an export: back to %s\n", qPrintable(dateText(to)));
@@ -57,13 +53,16 @@ QHttpPlaybackStream::GoBack QHttpPlaybackStream::goBackForExport()
 void QHttpPlaybackStream::wentBackForExport(bool done)
 {
     m_goBack.answered(done);
+    ExportSink* sink = MediaServices::exportSink();
     if (!done) {
         DebugOutput("playback session could not go back for the export\n");
         m_dataRequestDue = false;
-        if (ExportSink* sink = MediaServices::exportSink())
+        if (sink)
             sink->goingBackFailed();
         return;
     }
+    if (sink)
+        sink->wentBackForRestart();
     if (nStatus == Playing)
         nStatus = Getting;
     if (doGet() != 0 && !m_replayTimer->isActive())

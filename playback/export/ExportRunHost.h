@@ -34,9 +34,10 @@ public:
     // The session left the playback screen (or logged out) during the
     // export, which finished its file: no file while the export runs.
     virtual bool isExportEndedOnLeaving() const = 0;
-    // The recorder ended the export's session: its recordings in the range
-    // were played to their end.
-    virtual bool isExportRangeEnded() const = 0;
+    // The export's files, whose last picture is at lastPictureMs (0: none),
+    // hold its recordings into their last second within its range: the
+    // export is whole.
+    virtual bool isExportWhole(long long lastPictureMs) const = 0;
     // The export ended on leaving because the session ended under it (the
     // recorder was lost), not by the user's doing; and the time (ms) of the
     // last picture its file got then, 0 when none.

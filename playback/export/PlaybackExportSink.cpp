@@ -7,6 +7,7 @@
 #include "media/avi/CAviFile.h"
 #include "media/stream/MediaServices.h"
 #include "playback/export/ExportRequestEvent.h"
+#include "playback/export/ExportRun.h"
 #include "playback/window/PlaybackWinTimers.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,12 @@ PlaybackExportSink& PlaybackExportSink::instance()
     return sink;
 }
 
-void PlaybackExportSink::attach(QObject* window)
+void PlaybackExportSink::attach(QObject* window, ExportRun* run)
 {
     {
         std::lock_guard<std::mutex> guard(m_windowLock);
         m_window = window;
+        m_run = run;
     }
     MediaServices::setExportSink(this);
 }
@@ -32,6 +34,7 @@ void PlaybackExportSink::detach(QObject* window)
     if (m_window != window)
         return;
     m_window = nullptr;
+    m_run = nullptr;
     MediaServices::setExportSink(nullptr);
 }
 
@@ -79,18 +82,44 @@ bool PlaybackExportSink::restartAviFile(int width, int height, const std::atomic
     return opened;
 }
 
-long long PlaybackExportSink::goBackToLastPicture(int oldPictures, bool afterLoss)
+long long PlaybackExportSink::goBackForRestart(int oldPictures)
 {
-    QMutexLocker guard(&aviFileLock());
-    // With the range's last second in the file nothing is left to get when
-    // the recorder's reply ended there; a reply lost there may have left
-    // the rest of that second behind.
-    if (!m_pAviFile || (!afterLoss && m_pAviFile->getAviFrameProgress() >= 10000))
-        return -1;
-    return m_pAviFile->goBackToLastPicture(oldPictures);
+    if (!m_run || !isExportFileOpen())
+        return RequestAsItIs;
+    switch (m_run->dataRestarted(rangeReachedInExportFile())) {
+    case ExportRun::Step::GoBack: {
+        QMutexLocker guard(&aviFileLock());
+        return m_pAviFile ? m_pAviFile->goBackToLastPicture(oldPictures) : RequestAsItIs;
+    }
+    case ExportRun::Step::Fail:
+        endShort("the export's session went back to its last picture as often as allowed");
+        return ExportFails;
+    default:
+        return RequestAsItIs;
+    }
+}
+
+void PlaybackExportSink::wentBackForRestart()
+{
+    if (m_run)
+        m_run->wentBack(true, rangeReachedInExportFile());
 }
 
 void PlaybackExportSink::goingBackFailed()
+{
+    // Without a run (no export window) the export ends short.
+    const ExportRun::Step step =
+        m_run ? m_run->wentBack(false, rangeReachedInExportFile()) : ExportRun::Step::Fail;
+    if (step == ExportRun::Step::End) {
+        // The progress ticks end it as a whole export.
+        DebugOutput("the export's session could not go back: its files hold the whole range\n");
+        stopConvertPlayback();
+        return;
+    }
+    endShort("the export's session could not go back to its last picture");
+}
+
+void PlaybackExportSink::endShort(const char* why)
 {
     {
         QMutexLocker guard(&aviFileLock());
@@ -98,7 +127,7 @@ void PlaybackExportSink::goingBackFailed()
             return;
         m_pAviFile->markHole();
     }
-    DebugOutput("the export's session could not go back to its last picture: the export fails\n");
+    DebugOutput("%s: the export fails\n", why);
     convertAviVideoProcessStop = true;
     convertAviAudioProcessStop = true;
     stopConvertPlayback();

@@ -17,13 +17,15 @@
 
 class QObject;
 class ExportRequestEvent;
+class ExportRun;
 
 class PlaybackExportSink : public ExportSink {
 public:
     static PlaybackExportSink& instance();
 
-    // Requests go to window from now on; the sink is registered.
-    void attach(QObject* window);
+    // Requests go to window from now on, and the going back of the
+    // export's session is run's decision; the sink is registered.
+    void attach(QObject* window, ExportRun* run = nullptr);
     // No request reaches window any more and the sink is withdrawn, unless
     // another window attached since.
     void detach(QObject* window);
@@ -35,8 +37,12 @@ public:
     void stopConvertPlayback() override;
     bool convertAviError(int code) override;
     bool restartAviFile(int width, int height, const std::atomic<bool>& stop) override;
-    long long goBackToLastPicture(int oldPictures, bool afterLoss) override;
+    long long goBackForRestart(int oldPictures) override;
+    void wentBackForRestart() override;
     void goingBackFailed() override;
+    // The export ends short at the last picture of its files: nothing more
+    // is written, and its playback is stopped. GUI thread.
+    void endShort(const char* why);
 
 private:
     PlaybackExportSink() = default;
@@ -45,4 +51,6 @@ private:
 
     std::mutex m_windowLock;
     QObject* m_window = nullptr;
+    // GUI thread only.
+    ExportRun* m_run = nullptr;
 };

@@ -43,7 +43,10 @@ public:
     }
     bool isExportFileLost() const override { return playbackWin && playbackWin->isExportFileLost(); }
     bool isExportEndedOnLeaving() const override { return playbackWin && playbackWin->isExportEndedOnLeaving(); }
-    bool isExportRangeEnded() const override { return playbackWin && playbackWin->isExportRangeEnded(); }
+    bool isExportWhole(long long lastPictureMs) const override
+    {
+        return playbackWin && playbackWin->isExportWhole(lastPictureMs);
+    }
     bool isExportLostWithSession() const override { return playbackWin && playbackWin->isExportLostWithSession(); }
     long long exportLeftAtStamp() const override { return playbackWin ? playbackWin->exportLeftAtStamp() : 0; }
     // The login page's message box, once the caller has returned: it waits

@@ -128,7 +128,8 @@ private:
     QTimer* m_usbStateTimer = nullptr;
     int m_idleTicks = 0;
     int m_lastProgress = 0;
-    long long m_lastPicturesTakenIn = 0;
+    // The time of the last picture the export file held at the tick before.
+    long long m_lastPictureSeen = 0;
     int m_totalFigure = 0;
     int m_freeFigure = 0;
     // The chosen file in the file-name encoding, handed to the export.

@@ -48,18 +48,20 @@ int exportFileProgress()
     return m_pAviFile ? m_pAviFile->getAviFrameProgress() : -1;
 }
 
-long long exportPicturesTakenIn()
+// The time stamp of the last picture in the export file: only a picture
+// that moves the file on changes it (one sent again is left out).
+long long exportLastPicture()
 {
     QMutexLocker lock(&aviFileLock());
-    return m_pAviFile ? m_pAviFile->picturesTakenIn() : 0;
+    return m_pAviFile ? m_pAviFile->lastWrittenPictureStamp() : 0;
 }
 
 // How far the export file got, read before it is finished, and whether it
 // has left its path (looked at now: no picture may have come since).
 struct ExportReach {
-    // ms: the place within the range of the last picture in the file, on
-    // the pictures' clock (a jump of the recorder's clock is not followed
-    // out of the range); 0 when no picture is in the file
+    // ms: the time of the last picture in the export's files, where the
+    // recording has got to (a jump of the recorder's clock moves it no
+    // further than the recording); 0 when no picture is in the file
     long long reachedStamp = 0;
     bool sizeBudgetEnded = false;
     bool fileLost = false;
@@ -307,15 +309,16 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
     }
     if (m_progressBox)
         m_progressBox->form()->setProgressBarValue(progress / 100);
-    // Pictures still coming count as work even where the progress stands
-    // still: the last second of the range, or pictures sent again after
-    // the session went back (the file leaves them out).
-    const long long taken = exportPicturesTakenIn();
-    if (progress == m_lastProgress && taken == m_lastPicturesTakenIn) {
+    // Only pictures that move the file on count as work: also where the
+    // progress stands still (within a second of the range), but not the
+    // pictures sent again after the session went back, which the file
+    // leaves out, however long the recorder sends them.
+    const long long lastPicture = exportLastPicture();
+    if (progress == m_lastProgress && lastPicture == m_lastPictureSeen) {
         ++m_idleTicks;
     } else {
         m_lastProgress = progress;
-        m_lastPicturesTakenIn = taken;
+        m_lastPictureSeen = lastPicture;
         m_idleTicks = 0;
     }
 
@@ -339,12 +342,12 @@ void QConvertToAviFileDialog::updateProgressTimerDone()
     }
     if (m_idleTicks >= kIdleTicksToEnd) {
         DebugOutput("updateProgressTimerDone--stop convert playback!\n");
-        // Nothing came for a while. Unless the recorder ended the session
-        // at the end of its recordings, or the last second of the range was
-        // written, the export stopped short (a lost recorder): a failure.
-        // So is a file that left its path after its last picture.
-        const bool complete = host().isExportRangeEnded() || progress >= 10000;
+        // Nothing came for a while. Unless the files hold the recordings
+        // into their last second within the range, the export stopped
+        // short (a lost recorder): a failure. So is a file that left its
+        // path after its last picture.
         const ExportReach reach = exportFileReach();
+        const bool complete = host().isExportWhole(reach.reachedStamp);
         host().stopConvertPlayback();
         const bool failed = progress <= kExportHardlyWritten || !complete || reach.fileLost || reach.hole;
         endExport(failed ? withTimeReached(kExportFailedText, reach.reachedStamp) : QString(), reach.reachedStamp);

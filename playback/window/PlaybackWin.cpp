@@ -59,7 +59,7 @@ PlaybackWin::PlaybackWin(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
     setStyleSheet(QLatin1String(kPlaybackWinStyleSheet));
     hide();
     PlaybackScreens::setCurrent(this);
-    PlaybackExportSink::instance().attach(this);
+    PlaybackExportSink::instance().attach(this, &m_exportRun);
 }
 
 PlaybackWin::~PlaybackWin()

@@ -30,6 +30,7 @@
 #include "live/window/PlaybackScreen.h"
 #include "media/stream/PlaybackInfo.h"
 #include "media/stream/QHttpPlaybackStream.h"
+#include "playback/export/ExportRun.h"
 #include "playback/panels/PHPanel.h"
 #include "playback/panels/PVPanel.h"
 #include "playback/panels/PlaybackBarHost.h"
@@ -117,6 +118,10 @@ public:
     long long exportLeftAtStamp() const { return m_exportLeftAtStamp; }
     // The recorder ended the running export's session at the end of its data.
     bool isExportRangeEnded() const { return m_exportRangeEnded; }
+    // The running export's files, whose last picture is at lastPictureMs,
+    // hold its recordings into their last second within its range.
+    bool isExportWhole(long long lastPictureMs) const { return m_exportRun.isWhole(lastPictureMs); }
+    const ExportRun& exportRun() const { return m_exportRun; }
     // The path of the current export as chosen, and the number of its last
     // continuation file.
     const char* exportBaseName() const { return m_exportBaseName; }
@@ -243,14 +248,21 @@ private:
     void carryOutExportRequest(const ExportRequestEvent& request);
     // A continuation file could not be made: the export ends.
     void loseExportFile();
-    // The recorder ended the export's session. Data that ended right after
-    // a restart may have gone into a lost connection: the export goes on
-    // from its last picture in a new session (true), or ends as a failure
-    // there when the recorder has nothing after it (true); false when the
-    // range's end was reached.
+    // The recorder ended the export's session, or dropped it. Unless its
+    // files are whole, the export goes on from its last picture in a new
+    // session (true), or ends as a failure there past its bounds (true);
+    // false when it is whole.
     bool exportGoesOnAfterEnd();
-    // Opens the export's session again from its last picture.
+    // The export's run over the recordings found: its start, once its
+    // first file is open.
+    void startExportRun();
+    // Opens the export's session again from its last picture, without
+    // waiting: exportSessionOpened follows the recorder's answer.
     void goOnWithExport();
+    void exportSessionOpened(bool playing);
+    // A new session being opened for the export is not wanted any more
+    // (cancel, disk full, the screen left): it is closed unused.
+    void callOffExportSession();
     // The export ends as a failure at its last picture: what follows it is
     // missing.
     void failExportAtLastPicture(const char* why);
@@ -372,9 +384,9 @@ private:
     bool m_exportLostWithSession = false;  // with m_exportEndedOnLeaving
     long long m_exportLeftAtStamp = 0;     // with m_exportEndedOnLeaving
     bool m_exportRangeEnded = false;
-    // The stamp (ms) of the last picture from which the export's session
-    // was opened again (-1: not yet in this export).
-    long long m_exportWentOnFrom = -1;
+    ExportRun m_exportRun;
+    // A new session is being opened for the export to go on.
+    bool m_exportGoingOn = false;
     // The user's logout from this screen is under way.
     bool m_logoutAsked = false;
 

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMutexLocker>
 #include <QSlider>
+#include <QTimer>
 
 PlaybackBarState PlaybackWin::playbackBarState() const
 {

@@ -155,7 +155,7 @@ int PlaybackWin::createExportFile(int maxSizeMB, const char* path)
         m_exportFileLost = false;
         m_exportEndedOnLeaving = false;
         m_exportRangeEnded = false;
-        m_exportWentOnFrom = -1;
+        startExportRun();
         return 0;
     }
     nPlayMode = kPlayClosed;
@@ -220,6 +220,7 @@ void PlaybackWin::stopConvertPlayback()
 {
     if (!videoWin)
         return;
+    callOffExportSession();
     if (nPlayMode != kPlayClosed) {
         nPlayMode = kPlayClosed;
         for (int tries = 0; tries < kExportCloseTries && m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed;

@@ -119,6 +119,7 @@ void PlaybackWin::endExportOnLeaving(bool sessionLost)
     if (!isExportFileOpen())
         return;
     DebugOutput("the playback screen is left during an export: the export file is finished\n");
+    callOffExportSession();
     m_exportEndedOnLeaving = true;
     m_exportLostWithSession = sessionLost;
     m_exportLeftAtStamp = std::max(rangeReachedInExportFile(), 0LL);

@@ -1,11 +1,7 @@
-// The end of an export's session that may not be the end of its range: the
-// recorder answers a data request made right after a restart with the end
-// of its data when it sent the rest of the range into a lost connection (or
-// ended the session while the connection hung). The export then goes on from
-// its last picture in a new session, opened as the export's own start opens
-// it; the files leave out what comes again up to that picture. Where the
-// recorder has nothing after it, the export ends as a failure there. GUI
-// thread.
+// The export's run on the playback window: started over the recordings the
+// export's search found, and asked when the recorder ends (or drops) the
+// export's session whether the export goes on from its last picture in a
+// new session, ends whole, or fails there. GUI thread.
 #include "playback/window/PlaybackWin.h"
 
 #include "core/DebugLog.h"
@@ -15,37 +11,47 @@
 #include "media/stream/PlaybackDates.h"
 #include "media/stream/QHttpPlaybackStream.h"
 #include "playback/export/PlaybackExportSink.h"
+#include "playback/search/PlayRangeStamps.h"
+#include "recorder/CKelomarkCgi.h"
 
 #include <QMutexLocker>
 #include <QTimer>
 
-namespace {
-long long lastPictureInExportFile()
+#include <utility>
+#include <vector>
+
+void PlaybackWin::startExportRun()
 {
-    QMutexLocker guard(&aviFileLock());
-    return m_pAviFile ? m_pAviFile->lastWrittenPictureStamp() : -1;
-}
+    std::vector<ExportRun::Extent> recordings;
+    for (const KELOMARK_FIND_DATA* found : std::as_const(kmFindFileList->m_list)) {
+        date_st start{};
+        date_st end{};
+        if (!recordingStartOf(found->cFileName, &start) || !recordingEndOf(found->cFileName, &end))
+            continue;
+        recordings.push_back({playRangeStamp(start) * 1000, playRangeStamp(end) * 1000 + 999});
+    }
+    const long long rangeStartMs = playRangeStamp(m_playRange.firstTime) * 1000;
+    const long long rangeEndMs = playRangeStamp(m_playRange.secondTime) * 1000;
+    m_exportRun.start(recordings, rangeStartMs, rangeEndMs);
+    DebugOutput("the export's recordings end in the second of %lld ms\n", m_exportRun.lastSecondMs());
 }
 
 bool PlaybackWin::exportGoesOnAfterEnd()
 {
-    if (convertAviVideoProcessStop || !m_stream || !m_stream->isDataEnded())
+    if (convertAviVideoProcessStop || !m_stream)
         return false;
-    const bool wentOn = m_exportWentOnFrom >= 0;
-    if (wentOn && m_stream->videoFramesInSession() == 0) {
-        failExportAtLastPicture("the recorder has nothing after the export's last picture");
+    switch (m_exportRun.sessionEnded(rangeReachedInExportFile())) {
+    case ExportRun::Step::GoOn:
+        DebugOutput("the export's session ended short of its recordings: the export goes on from its last picture\n");
+        // Once the recorder's answer has been handled to its end.
+        QTimer::singleShot(0, this, [this] { goOnWithExport(); });
         return true;
+    case ExportRun::Step::Fail:
+        failExportAtLastPicture("the export's session ended short of its recordings as often as allowed");
+        return true;
+    default:
+        return false;
     }
-    if (!m_stream->endedRightAfterRestart())
-        return false;
-    // The session that went on brought the last picture again and nothing
-    // after it: the recording has nothing more there.
-    if (wentOn && lastPictureInExportFile() <= m_exportWentOnFrom)
-        return false;
-    DebugOutput("the export's data ended right after a restart: the export goes on from its last picture\n");
-    // Once the recorder's answer has been handled to its end.
-    QTimer::singleShot(0, this, [this] { goOnWithExport(); });
-    return true;
 }
 
 void PlaybackWin::goOnWithExport()
@@ -61,28 +67,49 @@ void PlaybackWin::goOnWithExport()
         // Pictures of the ended session may still be on their way.
         last = m_pAviFile->goBackToLastPicture(m_stream->queuedFrames() + 1);
     }
-    m_exportWentOnFrom = last;
     PlaybackInfo from = m_playRange;
     if (last > 0)
         from.firstTime = PlaybackDates::dateOfStamp(last);
     m_stream->setPlaybackInfo(&from);
-    if (m_stream->doOpen(true) != 0) {
+    // Not waited for here: a cancel or the program's end meanwhile is
+    // served at once.
+    m_exportGoingOn = true;
+    if (m_stream->doOpen(false) != 0)
+        exportSessionOpened(false);
+}
+
+void PlaybackWin::exportSessionOpened(bool playing)
+{
+    if (!std::exchange(m_exportGoingOn, false))
+        return;
+    if (!playing) {
         // The recorder has no recording there (or is gone).
-        failExportAtLastPicture("the export's session could not be opened again at its last picture");
+        if (m_exportRun.wentOn(false, rangeReachedInExportFile()) == ExportRun::Step::Fail)
+            failExportAtLastPicture("the export's session could not be opened again at its last picture");
+        else
+            stopConvertPlayback();
         return;
     }
-    // Ended or left meanwhile: the session opened is not wanted.
+    // Ended meanwhile: the session opened is not wanted.
     if (!isExportFileOpen() || convertAviVideoProcessStop || nPlayMode == kPlayClosed) {
         if (m_stream && m_stream->nStatus != QHttpPlaybackStream::Closed)
             m_stream->doClose(false);
         return;
     }
+    m_exportRun.wentOn(true, rangeReachedInExportFile());
     nPlayMode = kPlayPlaying;
     updatePlaybackPanel();
 }
 
+void PlaybackWin::callOffExportSession()
+{
+    if (!std::exchange(m_exportGoingOn, false) || !m_stream)
+        return;
+    m_stream->callOffOpen();
+}
+
 void PlaybackWin::failExportAtLastPicture(const char* why)
 {
-    DebugOutput("%s: the export fails\n", why);
-    PlaybackExportSink::instance().goingBackFailed();
+    m_exportRun.stop();
+    PlaybackExportSink::instance().endShort(why);
 }

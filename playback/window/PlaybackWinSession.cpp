@@ -36,6 +36,7 @@ bool PlaybackWin::doPlaybackLogin()
     auto* stream = new QHttpPlaybackStream(this, codecPool, 0);
     m_stream = stream;
     connect(stream, &QHttpPlaybackStream::playbackClosed, this, &PlaybackWin::playbackClosed);
+    connect(stream, &QHttpPlaybackStream::openAnswered, this, &PlaybackWin::exportSessionOpened);
     if (stream->init() != 0) {
         DebugOutput("Fatal error while initializing playback...\n");
         // A stream without its connections must not be used.
@@ -174,6 +175,7 @@ void PlaybackWin::doPlaybackLogout()
     }
     if (m_stream) {
         disconnect(m_stream, &QHttpPlaybackStream::playbackClosed, this, &PlaybackWin::playbackClosed);
+        disconnect(m_stream, &QHttpPlaybackStream::openAnswered, this, &PlaybackWin::exportSessionOpened);
         if (!isHidden()) {
             m_stream->setEnable(false);
             if (nPlayMode != kPlayClosed && m_stream->nStatus != QHttpPlaybackStream::Closed)

@@ -70,26 +70,69 @@ struct RepeatFile {
 class TestAviRepeatSkip : public QObject {
     Q_OBJECT
 private slots:
+    void repeatsAreLeftOutOnce_data();
     void repeatsAreLeftOutOnce();
+    void clockStepBackAmongTheRepeatsIsWritten_data();
+    void clockStepBackAmongTheRepeatsIsWritten();
     void seekBackThatLandsAfterTheLastPictureKeepsAStepOfTheClock_data();
     void seekBackThatLandsAfterTheLastPictureKeepsAStepOfTheClock();
 };
 
-// The session goes back to the last picture's second: the pictures and
-// sound of that second up to the last picture are left out, then
-// everything is written again.
+void TestAviRepeatSkip::repeatsAreLeftOutOnce_data()
+{
+    QTest::addColumn<long long>("playedToMs");
+    QTest::addColumn<long long>("keyFrameMs");
+    QTest::newRow("key frame in the last picture's second") << 2500LL << 2000LL;
+    // A camera that sends a key frame every 10 s.
+    QTest::newRow("key frame 10 s back") << 12500LL << 2000LL;
+}
+
+// The session goes back to the last picture's second and the recorder
+// starts again from the key frame at or before it: the pictures and sound
+// from there up to the last picture are left out, however far back the key
+// frame lies, then everything is written again.
 void TestAviRepeatSkip::repeatsAreLeftOutOnce()
 {
+    QFETCH(long long, playedToMs);
+    QFETCH(long long, keyFrameMs);
     RepeatFile f;
     QVERIFY(f.opened);
-    QCOMPARE(f.play(0, 2500), qMakePair(0, 0));
+    QCOMPARE(f.play(0, playedToMs), qMakePair(0, 0));
     const long long last = f.writer->lastWrittenPictureStamp();
     QCOMPARE(f.writer->goBackToLastPicture(0), last);
-    // From the key frame of the last picture's second: 2000 .. 2466 again.
-    const QPair<int, int> again = f.play(2000, 2500);
-    QCOMPARE(again.first, 15);
-    QVERIFY2(again.second >= 6 && again.second <= 8, qPrintable(QString::number(again.second)));
-    QCOMPARE(f.play(2500, 3500), qMakePair(0, 0));
+    const QPair<int, int> again = f.play(keyFrameMs, playedToMs);
+    QCOMPARE(again.first, int((playedToMs - keyFrameMs) * Fps / 1000));
+    const int blocks = int((playedToMs - keyFrameMs) / BlockMs);
+    QVERIFY2(again.second >= blocks - 1 && again.second <= blocks + 1, qPrintable(QString::number(again.second)));
+    QCOMPARE(f.play(playedToMs, playedToMs + 1000), qMakePair(0, 0));
+}
+
+void TestAviRepeatSkip::clockStepBackAmongTheRepeatsIsWritten_data()
+{
+    QTest::addColumn<long long>("stepBackMs");
+    // Pictures less than the gap limit (5 s) behind the file are left out
+    // until they are in step with it: only the sound shows the step.
+    QTest::newRow("2 s back") << 2000LL;
+    QTest::newRow("8 s back") << 8000LL;
+}
+
+// The recorder's clock steps back while the repeats come, to stamps well
+// within a key frame's reach of the last picture: the repeats before the
+// step are left out, and the sound (and the pictures, once outside the gap
+// limit) from the step on is written, though its stamps lie among those the
+// file holds.
+void TestAviRepeatSkip::clockStepBackAmongTheRepeatsIsWritten()
+{
+    QFETCH(long long, stepBackMs);
+    RepeatFile f;
+    QVERIFY(f.opened);
+    QCOMPARE(f.play(0, 20000), qMakePair(0, 0));
+    f.writer->goBackToLastPicture(0);
+    QCOMPARE(f.play(19000, 19500).first, 15);
+    const QPair<int, int> stepped = f.play(19500 - stepBackMs, 21000 - stepBackMs);
+    QCOMPARE(stepped.second, 0);
+    if (stepBackMs > 5000)
+        QCOMPARE(stepped.first, 0);
 }
 
 void TestAviRepeatSkip::seekBackThatLandsAfterTheLastPictureKeepsAStepOfTheClock_data()

@@ -7,16 +7,21 @@
 // - the dialog's buttons and its message taking a straight click;
 // - Esc pressed while the export searches the recorder (which answers
 //   slowly): refused, the export runs with the dialog behind its progress
-//   box, and afterwards the dialog and the rest of the program take clicks.
+//   box, and afterwards the dialog and the rest of the program take clicks;
+// - the program's end asked for while the new session that takes an export
+//   on opens, which the recorder answers late: it ends at once.
 // Every step leaves a picture of the screen in the build tree.
 #include "tests/support/ExportedAviFrames.h"
 #include "tests/support/RealPlaybackRun.h"
 #include "tests/support/TimerBounds.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -115,6 +120,7 @@ private slots:
     void exportAfterPlayingTheCameraStartsAtTheRange();
     void exportDialogButtonsTakeAStraightClick();
     void escapeWhileTheExportSearchesAbandonsIt();
+    void terminateWhileTheNewSessionOpensEndsAtOnce();
 };
 
 void PlaybackExportRealTest::exportRangeToAvi()
@@ -328,6 +334,56 @@ void PlaybackExportRealTest::escapeWhileTheExportSearchesAbandonsIt()
     QVERIFY(!QFile::exists(path));
     // Nothing holds the pointer: the bar's Monitor button takes the click.
     leaveAndTerminate(run, "07-live");
+}
+
+// The export's data connection hangs 5 s before the recording's end; once
+// the program gives it up, the recorder has ended its data, and the export
+// goes on in a new session, whose open the recorder answers only after 25 s.
+// A terminate request meanwhile ends the program at once and cleanly: the
+// window waits for no answer.
+void PlaybackExportRealTest::terminateWhileTheNewSessionOpensEndsAtOnce()
+{
+    if (toolsMissing())
+        QSKIP("xdotool, Xvfb and ffmpeg are installed by scripts/setup-deps");
+    const int recordedSeconds = 15;
+    Run run;
+    run.sim.setPlaybackPicturesOnRate(true);
+    const QString path = run.target.filePath("going-on.avi");
+    QImage chosen;
+    fillExportDialog(run, recordedSeconds, "export-going-on", path, chosen);
+    if (QTest::currentTestFailed())
+        return;
+    recsim::StreamFault lost;
+    lost.lostAtMs = (recordedSeconds - 5) * 1000;
+    run.sim.setStreamFault(0, lost);
+    run.screen->click(playbackscreen::kExportOkButton);
+    QVERIFY(run.screen->logShows("create CAviFile OK\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "open").size(), 1, 30000);
+    recsim::Fault late;
+    late.verb = "open";
+    late.delayMs = 25000;
+    late.times = 1;
+    run.sim.addFault(recsim::Endpoint::ZPlay, late);
+    // Given up within two keep-alive periods of 10 s.
+    QVERIFY(run.screen->logShows("the export goes on from its last picture\n", 60000));
+    QTRY_COMPARE_WITH_TIMEOUT(playbackCommands(run.sim, "open").size(), 2, 10000);
+    run.screen->shot("05-going-on");
+    QElapsedTimer ending;
+    ending.start();
+    run.pomix.terminate();
+    QVERIFY(run.pomix.waitForFinished(40000));
+    // The program's shutdown on a loaded machine, far short of the 25 s the
+    // recorder holds its answer.
+    QVERIFY2(ending.elapsed() < 10000, qPrintable(QString::number(ending.elapsed())));
+    QCOMPARE(run.pomix.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.pomix.exitCode(), 0);
+    // Nothing went out for the session that was opening.
+    const QList<recsim::LoggedRequest> commands = run.sim.requests("/cgi-bin/zplay.cgi");
+    const auto secondOpen = std::find_if(commands.begin(), commands.end(), [&, opens = 0](const auto& r) mutable {
+        return r.target.contains("cmd=open&") && ++opens == 2;
+    });
+    QVERIFY(secondOpen != commands.end());
+    QCOMPARE(commands.end() - secondOpen, 1);
 }
 
 QTEST_MAIN(PlaybackExportRealTest)

@@ -1,6 +1,7 @@
 // A playback session driven with plain HTTP requests through the
 // simulator's state table.
 
+#include "LiveStreamProducer.h"
 #include "PlainSocket.h"
 #include "RecorderSim.h"
 #include "SimRequests.h"
@@ -326,6 +327,40 @@ private slots:
             again.readToClose(2000, &closed),
             QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n\n-1\n"));
         QVERIFY(closed);
+    }
+
+    // A camera whose key frames are 10 s apart (smart codecs send one every
+    // 5 to 10 s and more): a seek lands on the key frame up to 10 s before
+    // its time, and the next key frame follows 300 pictures later. The live
+    // streams take the same interval.
+    void keyFramesTenSecondsApart()
+    {
+        MediaOptions media;
+        media.gopFrames = 300;
+        sim->setMediaOptions(media);
+        sim->setStreams(0, {StreamInfo{0, 1, "Z264"}});
+        QVERIFY(sim->prepareMedia());
+        QCOMPARE(LiveStreamProducer::clipKey(StreamInfo{0, 1, "Z264"}, 0, media).gop, 300);
+        sim->setPlaybackTurbo(true);
+        CommandLine k(port);
+        QCOMPARE(k.body("cmd=open&ch=0&query_type=2&start_time=20240501113000&end_time=20240501113900&data_type=1"),
+                 QByteArray("\n0\nS0001"));
+        QCOMPARE(k.body("cmd=seek&session=S0001&seek_time=20240501113824"), QByteArray("\n0\n"));
+        QCOMPARE(k.body("cmd=play&session=S0001"), QByteArray("\n0\n"));
+        DataLine d(port, "S0001");
+        QCOMPARE(d.prefix(), QByteArray("\n0\n"));
+        const QList<WireFrame> frames = d.framesUntil(2 * 300 + 1);
+        QVERIFY(frames.size() > 2 * 300);
+        // Key frames every 300 pictures of 33 ms from the recording's start.
+        const qint64 gopMs = 300 * 33;
+        const qint64 key = stamp(11, 38, 24) - (stamp(11, 38, 24) - stamp(11, 30, 0)) % gopMs;
+        QVERIFY(stamp(11, 38, 24) - key >= 9000);
+        QCOMPARE(frames.first().timeStamp, key);
+        for (int i = 0; i < 2 * 300 + 1; ++i) {
+            const WireFrame& f = frames.at(i);
+            QCOMPARE(f.timeStamp, key + qint64(i) * 33);
+            QCOMPARE(bool(f.key), i % 300 == 0);
+        }
     }
 
     void nextAndPrevStepBetweenHourFiles()

@@ -1,7 +1,7 @@
 // The playback session of an export whose data request is restarted: the
-// session is sent back to the export's last picture first, and a recorder
-// that ends its data at the same place again and again ends the export as a
-// failure there, with no data request after it.
+// session is sent back to the export's last picture first, as the export's
+// run decides, and once the run says the export failed (it went back there
+// as often as allowed) no seek and no data request follows.
 
 #include "PlaybackFixture.h"
 #include "media/avi/ExportSink.h"
@@ -19,7 +19,8 @@ using namespace PlaybackFixture;
 
 namespace {
 
-// An export whose files always end at the same picture.
+// An export whose files always end at the same picture, and whose run lets
+// the session go back there three times.
 class StuckExport : public ExportSink {
 public:
     bool exportRunning() const override { return true; }
@@ -29,11 +30,15 @@ public:
     void stopConvertPlayback() override {}
     bool convertAviError(int) override { return true; }
     bool restartAviFile(int, int, const std::atomic<bool>&) override { return false; }
-    long long goBackToLastPicture(int, bool) override
+    long long goBackForRestart(int) override
     {
-        ++goBacks;
+        if (++goBacks > kGoBacks) {
+            ++failures;
+            return ExportFails;
+        }
         return RangeStart.toMSecsSinceEpoch() + 4000;
     }
+    static constexpr int kGoBacks = 3;
     void goingBackFailed() override { ++failures; }
 
     std::atomic<int> goBacks{0};
@@ -54,8 +59,8 @@ private slots:
 };
 
 // Every data reply ends at once, without a frame: each restart sends the
-// session back to the same place. The fourth restart there sends no seek
-// and no data request; the export fails.
+// session back to the same place. Once the run says the export failed, no
+// seek and no data request follows.
 void TestPlaybackExportGoBack::restartLimitEndsTheExport()
 {
     StreamTimers timers;
@@ -73,12 +78,12 @@ void TestPlaybackExportGoBack::restartLimitEndsTheExport()
     QVERIFY(p.stream->doOpen(true) == 0);
     QVERIFY(QTest::qWaitFor([&] { return exporting.failures.load() > 0; }, 20000));
     QCOMPARE(exporting.failures.load(), 1);
-    QCOMPARE(p.count("seek"), ExportGoBack::MaxToOnePlace);
+    QCOMPARE(p.count("seek"), StuckExport::kGoBacks);
     const QList<recsim::LoggedRequest> seeks = p.of("seek");
     for (const recsim::LoggedRequest& seek : seeks)
         QVERIFY2(seek.target.endsWith("&seek_time=20240501100004"), seek.target.constData());
     // The first request, and one after each seek back.
-    QCOMPARE(p.count("get"), 1 + ExportGoBack::MaxToOnePlace);
+    QCOMPARE(p.count("get"), 1 + StuckExport::kGoBacks);
     // Nothing more is asked for: no data request waits for its timer.
     const auto* replay = p.stream->findChild<QTimer*>(QStringLiteral("replayTimer"));
     QVERIFY(replay && !replay->isActive());

@@ -33,11 +33,13 @@ inline QList<int> exportedFrameCodes(const QString& path, int width, int height)
 // The simulator's frame codes run 0..kSimClipFrames - 1 and wrap.
 constexpr int kSimClipFrames = 60;
 
-// Codes that run on from `first` without a gap or repeat.
-inline bool consecutiveCodes(const QList<int>& codes, int first = 0)
+// Codes that run on from `first` without a gap or repeat; they wrap after
+// clipFrames (the simulator's clip: its key frame interval where that is
+// longer than two seconds).
+inline bool consecutiveCodes(const QList<int>& codes, int first = 0, int clipFrames = kSimClipFrames)
 {
     for (int i = 0; i < codes.size(); ++i) {
-        if (codes[i] != (first + i) % kSimClipFrames)
+        if (codes[i] != (first + i) % clipFrames)
             return false;
     }
     return true;

@@ -25,7 +25,9 @@ VideoClipKey LiveStreamProducer::clipKey(const StreamInfo& stream, int channel, 
     key.channel = channel;
     resolutionSize(stream, &key.width, &key.height);
     key.fps = qBound(1, stream.fps, 60);
-    key.gop = qBound(1, qMin(options.gopFrames, key.fps), 600);
+    // One a second unless asked otherwise; up to 20 s at 30 pictures a
+    // second, as smart codecs send them.
+    key.gop = options.gopFrames > 0 ? qBound(1, options.gopFrames, kMaxGopFrames) : key.fps;
     key.frames = qMax(key.gop, options.clipSeconds * key.fps / key.gop * key.gop);
     key.bFrames = key.codec == "jpeg" ? 0 : qBound(0, options.bFrames, 3);
     return key;

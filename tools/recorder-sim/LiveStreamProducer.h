@@ -20,6 +20,8 @@ public:
     Step next() override;
 
     // The stream a stream_id selects (unknown ids: the channel's first stream).
+    // The longest key frame interval a clip takes (MediaOptions::gopFrames).
+    static constexpr int kMaxGopFrames = 600;
     static StreamInfo pickStream(const ChannelState& channel, int streamId);
     static VideoClipKey clipKey(const StreamInfo& stream, int channel, const MediaOptions& options);
 

@@ -103,20 +103,31 @@ double PlaybackProducer::paceFactor(const PlaybackSession& s)
     return std::pow(2.0, s.backward ? s.speed - 1 : s.speed);
 }
 
+qint64 PlaybackProducer::lossPlace(qint64 offsetMs, const StreamFault& fault)
+{
+    if (fault.lostAtMs < 0 || offsetMs < fault.lostAtMs)
+        return -1;
+    if (fault.lostEveryMs <= 0)
+        return fault.lostAtMs;
+    return fault.lostAtMs + (offsetMs - fault.lostAtMs) / fault.lostEveryMs * fault.lostEveryMs;
+}
+
 bool PlaybackProducer::sentIntoLostConnection(qint64 stampMs, const StreamFault& fault, Step& step)
 {
     PlaybackSession& s = *m_session;
-    if (m_lostFromStamp < 0 && !s.connectionLost && fault.lostAtMs >= 0 && !s.segments.isEmpty()
-        && stampMs - s.segments.first().first >= fault.lostAtMs) {
-        // Once for the channel: the first session to reach the place loses it.
-        const bool first = m_core.change([&](SimState& state) {
-            if (state.connectionsLost.contains(s.channel))
+    const qint64 place = s.segments.isEmpty() ? -1 : lossPlace(stampMs - s.segments.first().first, fault);
+    if (m_lostFromStamp < 0 && place >= 0 && place != m_passedLossPlace) {
+        // The first connections to reach the place lose it.
+        const bool lost = m_core.change([&](SimState& state) {
+            int& times = state.connectionsLost[s.channel][place];
+            if (times >= qMax(1, fault.lostTimes))
                 return false;
-            state.connectionsLost.insert(s.channel);
+            ++times;
             return true;
         });
-        s.connectionLost = true;
-        if (first)
+        m_passedLossPlace = place;
+        s.connectionLost = s.connectionLost || lost;
+        if (lost)
             m_lostFromStamp = stampMs;
     }
     if (m_lostFromStamp < 0)
@@ -124,7 +135,7 @@ bool PlaybackProducer::sentIntoLostConnection(qint64 stampMs, const StreamFault&
     step.bytes.clear();
     if (fault.lostBreaks && stampMs - m_lostFromStamp >= fault.lostForMs) {
         step.end = true;
-        step.reset = true;
+        step.reset = !fault.lostCloses;
     }
     return true;
 }

@@ -30,6 +30,9 @@ private:
     // Whether the frame at stampMs goes into a lost connection (its bytes
     // never arrive); the step then ends the reply when the connection breaks.
     bool sentIntoLostConnection(qint64 stampMs, const StreamFault& fault, Step& step);
+    // The place of StreamFault::lostAtMs (ms from the recording's start) at
+    // or before offsetMs; -1 before the first.
+    static qint64 lossPlace(qint64 offsetMs, const StreamFault& fault);
 
     SimCore& m_core;
     std::shared_ptr<PlaybackSession> m_session;
@@ -55,6 +58,7 @@ private:
     qint64 m_nextAudioStamp = -1;
     AudioClipFuture m_changedAudio;  // the sound after StreamFault::soundRateChangeAtMs
     qint64 m_lostFromStamp = -1;     // StreamFault::lostAtMs: this connection no longer reaches the client
+    qint64 m_passedLossPlace = -1;   // the last place of a loss this connection reached
 };
 
 }  // namespace recsim

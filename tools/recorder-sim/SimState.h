@@ -45,9 +45,10 @@ struct SimState {
 
     MediaOptions media;
     QHash<int, StreamFault> streamFaults;  // key -1 = every channel
-    // Channels whose StreamFault::lostAtMs took effect (cleared when a
-    // stream fault is set again).
-    QSet<int> connectionsLost;
+    // Per channel, per place of StreamFault::lostAtMs (ms from the start of
+    // the recording), the connections lost there (cleared when a stream
+    // fault is set again).
+    QHash<int, QHash<qint64, int>> connectionsLost;
     bool playbackTurbo = false;
     bool playbackPicturesOnRate = false;
 

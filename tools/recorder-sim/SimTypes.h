@@ -163,16 +163,22 @@ struct StreamFault {
     // negative) a second than its nominal rate, each on its exact time (1:
     // 30.3 a second at 30 fps).
     int pictureRatePercent = 0;
-    // Playback only: once per channel (until a stream fault is set again),
-    // the data connection stops reaching the client at lostAtMs (ms from
-    // the start of the recording) while the session lives on; a session
-    // opened later is not lost again. The recorder goes on sending at its pace into the
-    // lost connection, so the session's place moves on: the connection
-    // hangs (stays open, nothing arrives) until the client drops it, or,
-    // with lostBreaks, breaks (RST) once lostForMs of the recording went
+    // Playback only: the data connection stops reaching the client at
+    // lostAtMs (ms from the start of the recording) while the session lives
+    // on; so do the first lostTimes connections of the channel (until a
+    // stream fault is set again) that reach that place, in this session or
+    // later ones, and, with lostEveryMs, the first lostTimes that reach each
+    // place lostEveryMs further on. The recorder goes on sending at its pace
+    // into the lost connection, so the session's place moves on: the
+    // connection hangs (stays open, nothing arrives) until the client drops
+    // it, or, with lostBreaks, breaks (RST; with lostCloses an orderly
+    // close, as at the end of the data) once lostForMs of the recording went
     // into it.
     qint64 lostAtMs = -1;
+    int lostTimes = 1;
+    qint64 lostEveryMs = 0;
     bool lostBreaks = false;
+    bool lostCloses = false;
     qint64 lostForMs = 1000;
     // Playback only: when the session changes direction, this many frames
     // of the old direction were sent before the command reached the
@@ -182,7 +188,7 @@ struct StreamFault {
 
 struct MediaOptions {
     int clipSeconds = 2;  // length of the cached clip per stream
-    int gopFrames = 30;   // key frame interval (<= 1 s)
+    int gopFrames = 0;    // key frame interval, 1..600 pictures (live and playback); 0: one a second
     int bFrames = 0;      // MPEG-4 and H.264: B-frames in a row (0-3), closed groups
     int audioRate = 16000;
     int toneHz = 1000;

@@ -62,7 +62,7 @@ public:
     void convertAviPlay() override { ++plays; }
     bool isExportFileLost() const override { return lost; }
     bool isExportEndedOnLeaving() const override { return endedOnLeaving; }
-    bool isExportRangeEnded() const override { return rangeEnded; }
+    bool isExportWhole(long long) const override { return whole; }
 
     int searchResult = 0;
     QList<SearchCall> searches;
@@ -71,7 +71,8 @@ public:
     int plays = 0;
     bool lost = false;
     bool endedOnLeaving = false;
-    bool rangeEnded = true;
+    // The export's files hold its recordings into their last second.
+    bool whole = true;
     bool finishBeside = false;
 };
 

@@ -71,10 +71,8 @@ public:
     {
         return real().restartAviFile(width, height, stop);
     }
-    long long goBackToLastPicture(int oldPictures, bool afterLoss) override
-    {
-        return real().goBackToLastPicture(oldPictures, afterLoss);
-    }
+    long long goBackForRestart(int oldPictures) override { return real().goBackForRestart(oldPictures); }
+    void wentBackForRestart() override { real().wentBackForRestart(); }
     void goingBackFailed() override { real().goingBackFailed(); }
     std::atomic<int> videoCalls{0};
     std::atomic<int> pictureDelayMs{0};

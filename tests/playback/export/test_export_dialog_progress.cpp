@@ -126,8 +126,8 @@ private slots:
     void tickFollowsTheProgressAndResumesOnStillTicks();
     void tenStillTicksEndTheExport_data();
     void tenStillTicksEndTheExport();
-    void picturesStillComingAreNoStillTicks_data();
     void picturesStillComingAreNoStillTicks();
+    void repeatsAloneAreStillTicks();
     void clockJumpMovesTheProgressNoFurtherThanTheRecording_data();
     void clockJumpMovesTheProgressNoFurtherThanTheRecording();
     void confirmedCancelEndsOnTheSecondStillTick();
@@ -186,14 +186,21 @@ void TestExportDialogProgress::tickFollowsTheProgressAndResumesOnStillTicks()
 void TestExportDialogProgress::tenStillTicksEndTheExport_data()
 {
     QTest::addColumn<int>("progress");
-    QTest::addColumn<bool>("rangeEnded");
+    QTest::addColumn<bool>("whole");
     QTest::addColumn<bool>("fileDeleted");
     QTest::addColumn<QString>("message");
     QTest::newRow("94 of 10000: hardly written") << 94 << true << false << kFailedText + stoppedAt(94);
     QTest::newRow("95 of 10000") << 95 << true << false << QString();
     QTest::newRow("the recordings ended at 40 %") << 4000 << true << false << QString();
     QTest::newRow("stalled at 40 %: the recorder lost") << 4000 << false << false << kFailedText + stoppedAt(4000);
-    QTest::newRow("the range's last second written") << 10000 << false << false << QString();
+    // The client's range ends at the start of the recordings' last second:
+    // its end is no sign that the recordings are in the file.
+    QTest::newRow("the counted range's end, short of the recordings' last second")
+        << 10000 << false << false << kFailedText + stoppedAt(10000);
+    // The time named is the last picture's, past the range the client
+    // counts where the recordings run on.
+    QTest::newRow("a picture past the counted range, then the recorder lost")
+        << 10001 << false << false << kFailedText + stoppedAt(10001);
     QTest::newRow("the whole range, then the file deleted") << 10000 << true << true << kFailedText + stoppedAt(10000);
 }
 
@@ -205,11 +212,11 @@ void TestExportDialogProgress::tenStillTicksEndTheExport_data()
 void TestExportDialogProgress::tenStillTicksEndTheExport()
 {
     QFETCH(int, progress);
-    QFETCH(bool, rangeEnded);
+    QFETCH(bool, whole);
     QFETCH(bool, fileDeleted);
     QFETCH(QString, message);
     ExportDialogFixture f;
-    f.host.rangeEnded = rangeEnded;
+    f.host.whole = whole;
     RunningExportFile file;
     QVERIFY(file.opened);
     f.startExport(0);
@@ -231,41 +238,23 @@ void TestExportDialogProgress::tenStillTicksEndTheExport()
     QCOMPARE(file.readsBack(), !fileDeleted);
 }
 
-void TestExportDialogProgress::picturesStillComingAreNoStillTicks_data()
-{
-    // Where the progress stands still while pictures come: the range's last
-    // second, or pictures the file holds already, sent again after the
-    // session went back to its last picture.
-    QTest::addColumn<bool>("sentAgain");
-    QTest::newRow("the range's last second") << false;
-    QTest::newRow("pictures sent again after going back") << true;
-}
-
-// A tick that sees pictures come is no still tick, though the progress
-// stands: the export is not ended (as a success) with its data still
-// coming; ten ticks without a picture still end it.
+// A tick that sees pictures move the file on is no still tick, though the
+// progress stands (the range's last second): the export is not ended (as a
+// success) with its data still coming; ten ticks without a picture still
+// end it.
 void TestExportDialogProgress::picturesStillComingAreNoStillTicks()
 {
-    QFETCH(bool, sentAgain);
     ExportDialogFixture f;
     RunningExportFile file;
     QVERIFY(file.opened);
     f.startExport(0);
-    const int progress = sentAgain ? 4000 : 10000;
-    const long long last = (long long)(kRangeStart + progress - 1) * 1000;
-    QVERIFY(file.writeStamp(last - 2000));
-    QVERIFY(file.writeStamp(last));
+    long long stamp = (long long)(kRangeStart + 10000 - 1) * 1000;
+    QVERIFY(file.writeStamp(stamp));
     tick(f.dialog);
-    long long stamp = last;
-    if (sentAgain) {
-        QMutexLocker lock(&aviFileLock());
-        QCOMPARE(m_pAviFile->goBackToLastPicture(0), last);
-        stamp = last - 2000;
-    }
     for (int i = 0; i < 15; ++i) {
         QVERIFY(file.writeStamp(stamp += 50));
         tick(f.dialog);
-        QCOMPARE(RunningExportFile::progress(), progress);
+        QCOMPARE(RunningExportFile::progress(), 10000);
         QCOMPARE(f.dialog->idleTickCount(), 0);
     }
     QVERIFY(f.dialog->progressBox()->isVisible());
@@ -273,6 +262,39 @@ void TestExportDialogProgress::picturesStillComingAreNoStillTicks()
     tick(f.dialog, 10);
     QCOMPARE(f.host.stops, 1);
     QVERIFY(f.dialog->progressBox()->isHidden());
+}
+
+// A recorder that, each time the session goes back, sends the same seconds
+// again brings only pictures the file holds already, which it leaves
+// out: they move nothing, and the tenth such tick ends the export as any
+// stall does.
+void TestExportDialogProgress::repeatsAloneAreStillTicks()
+{
+    ExportDialogFixture f;
+    f.host.whole = false;
+    RunningExportFile file;
+    QVERIFY(file.opened);
+    f.startExport(0);
+    const long long last = (long long)(kRangeStart + 4000 - 1) * 1000;
+    QVERIFY(file.writeStamp(last - 2000));
+    QVERIFY(file.writeStamp(last));
+    tick(f.dialog);
+    for (int i = 1; i < 10; ++i) {
+        // Sent back again, and the same two seconds again each tick.
+        {
+            QMutexLocker lock(&aviFileLock());
+            QCOMPARE(m_pAviFile->goBackToLastPicture(0), last);
+        }
+        for (long long stamp = last - 2000; stamp <= last; stamp += 100)
+            QVERIFY(file.writeStamp(stamp));
+        tick(f.dialog);
+        QCOMPARE(f.dialog->idleTickCount(), i);
+    }
+    QCOMPARE(f.host.stops, 0);
+    tick(f.dialog);
+    QCOMPARE(f.host.stops, 1);
+    QVERIFY(f.dialog->progressBox()->isHidden());
+    QCOMPARE(shownMessage(f.dialog), kFailedText + stoppedAt(4000));
 }
 
 void TestExportDialogProgress::clockJumpMovesTheProgressNoFurtherThanTheRecording_data()

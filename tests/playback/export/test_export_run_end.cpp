@@ -93,8 +93,9 @@ void TestExportRunEnd::lossNearTheEndKeepsTheRangeToItsLastPicture()
     const QList<int> codes = exportedFrameCodes(path, kWidth, kHeight);
     QVERIFY2(consecutiveCodes(codes), qPrintable(codesText(codes)));
     QCOMPARE(codes.size(), kRecordedPictures);
-    // Back once, to the last picture.
-    QCOMPARE(zplayRequests(x.sim, "seek"), 1);
+    // Back to the last picture for the loss, and once more where the
+    // reply ended, at the range's end.
+    QCOMPARE(zplayRequests(x.sim, "seek"), 2);
     // The sound once too: no longer than the pictures.
     const double sound = decodedSoundSeconds(path, 16000);
     QVERIFY2(sound > 0 && sound < codes.size() / double(kSimFps) + 0.1, qPrintable(QString::number(sound)));

@@ -87,9 +87,9 @@ void TestExportRunRestart::lostDataConnectionKeepsTheWholeRange()
     QVERIFY2(consecutiveCodes(codes), qPrintable(codesText(codes)));
     if (!seekRefused) {
         QCOMPARE(codes.size(), kRecordedPictures);
-        // Back once, for the loss; not again when the reply ends at the
-        // range's end.
-        QCOMPARE(seeks(x.sim), 1);
+        // Back once for the loss, and once more when the reply ends at the
+        // range's end (the recorder then ends the session).
+        QCOMPARE(seeks(x.sim), 2);
         // The sound once too: no longer than the pictures (the file's end
         // makes up what the sound lacks).
         const double sound = decodedSoundSeconds(path, 16000);
