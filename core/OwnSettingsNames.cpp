@@ -33,15 +33,24 @@ Declarations& declarations()
     return all;
 }
 
-struct UndeclaredWrites {
+// The names written ("group/section/key", each once): every one, and those
+// that no owner declared.
+struct NotedWrites {
     std::mutex mutex;
     std::vector<std::string> names;
+    std::vector<std::string> undeclared;
 };
 
-UndeclaredWrites& undeclaredWrites()
+NotedWrites& notedWrites()
 {
-    static UndeclaredWrites writes;
+    static NotedWrites writes;
     return writes;
+}
+
+void addOnce(std::vector<std::string>& names, const std::string& name)
+{
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
 }
 
 void add(Declaration declaration)
@@ -81,25 +90,33 @@ void noteSettingsWrite(const char* group, const char* section, const char* key)
 {
     if (group == nullptr || key == nullptr)
         return;
-    if (isOwnSettingsName(group, key) && (section == nullptr || isOwnSettingsName(group, section)))
-        return;
-    std::string name = std::string(group) + "/" + (section != nullptr ? std::string(section) + "/" : "") + key;
-    UndeclaredWrites& writes = undeclaredWrites();
+    const bool declared = isOwnSettingsName(group, key) && (section == nullptr || isOwnSettingsName(group, section));
+    const std::string name = std::string(group) + "/" + (section != nullptr ? std::string(section) + "/" : "") + key;
+    NotedWrites& writes = notedWrites();
     std::lock_guard<std::mutex> guard(writes.mutex);
-    if (std::find(writes.names.begin(), writes.names.end(), name) == writes.names.end())
-        writes.names.push_back(std::move(name));
+    addOnce(writes.names, name);
+    if (!declared)
+        addOnce(writes.undeclared, name);
 }
 
 std::vector<std::string> undeclaredSettingsWritesForTest()
 {
-    UndeclaredWrites& writes = undeclaredWrites();
+    NotedWrites& writes = notedWrites();
+    std::lock_guard<std::mutex> guard(writes.mutex);
+    return writes.undeclared;
+}
+
+std::vector<std::string> notedSettingsWritesForTest()
+{
+    NotedWrites& writes = notedWrites();
     std::lock_guard<std::mutex> guard(writes.mutex);
     return writes.names;
 }
 
 void clearUndeclaredSettingsWritesForTest()
 {
-    UndeclaredWrites& writes = undeclaredWrites();
+    NotedWrites& writes = notedWrites();
     std::lock_guard<std::mutex> guard(writes.mutex);
     writes.names.clear();
+    writes.undeclared.clear();
 }

@@ -2,7 +2,7 @@
 // key presses only, the pointer never moved by the test): the playback
 // screen's failure box read and closed by keys, and the focus back where
 // the operator was, its mark drawn there.
-#include "tests/support/KioskProgram.h"
+#include "tests/support/KioskMarkSteps.h"
 #include "tests/support/RealProgramPlayback.h"
 
 #include <QtTest>
@@ -39,6 +39,32 @@ bool cameraTicked(const QImage& screen, int camera)
     return dark >= 4;
 }
 
+// The rows of the first cameras' tick boxes.
+constexpr QRect kCameraTicks(50, 110, 20, 100);
+
+// Presses key in the camera tree and waits until its tick boxes are drawn
+// otherwise; false, the step failed, when they are not.
+bool moveInTheTree(const VirtualDisplay& display, const char* key, const QString& step)
+{
+    const QImage before = display.grab();
+    return pressUntilShown(display, {key}, step,
+                           [&](const QImage& s) { return s.copy(kCameraTicks) != before.copy(kCameraTicks); });
+}
+
+// From the tiles into the search panel's tree, which starts on the first
+// camera, and down by `downs` rows, each drawn before the next.
+bool intoTheTree(const VirtualDisplay& display, int downs)
+{
+    const QList<QRect> parts{kTopBar, kSearchPanel, kPlaybackBar};
+    if (!pressUntilShown(display, {"shift+Tab"}, QStringLiteral("shift+Tab into the camera tree"),
+                         [&](const QImage& s) { return focusShownOnlyIn(s, kSearchPanel, parts); }))
+        return false;
+    for (int row = 1; row <= downs; ++row)
+        if (!moveInTheTree(display, "Down", QStringLiteral("Down %1 in the camera tree").arg(row)))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 class KeysOnlyBoxesRealTest : public QObject {
@@ -65,7 +91,7 @@ private slots:
         const VirtualDisplay& display = kiosk.display;
         // Into the search panel's tree, which starts on the first camera,
         // and down to the second, which the step ticks.
-        pressKeys(display, {"shift+Tab", "Down"});
+        QVERIFY(intoTheTree(display, 1));
         QVERIFY(display.waitUntilShows([](const QImage& s) { return cameraTicked(s, 1); }, 10000));
         display.grab(QStringLiteral(POMIX_STEP_SHOTS "/00-second-camera.png"));
 
@@ -82,8 +108,7 @@ private slots:
         const QList<QRect> parts{kTopBar, kSearchPanel, kPlaybackBar};
         const auto searchMarked = [&](const QImage& screen) { return focusShownOnlyIn(screen, kSearch, parts); };
         const auto tabToSearch = [&](const char* shot) {
-            for (int presses = 0; presses < 20 && !searchMarked(display.grab()); ++presses)
-                pressKeys(display, {"Tab"});
+            pressUntilMarkIn(display, "Tab", kSearch, 20, QStringLiteral("%1: Tab to Search").arg(shot));
             display.grab(QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(QLatin1String(shot)));
             return display.waitUntilShows(searchMarked, 10000);
         };
@@ -115,8 +140,8 @@ private slots:
 
         // The third camera, whose right stays, has no recording today: the
         // box again, Escape closes it, and the focus is back on Search.
-        for (int presses = 0; presses < 8 && !cameraTicked(display.grab(), 2); ++presses)
-            pressKeys(display, {"Up"});
+        for (int presses = 1; presses <= 8 && !cameraTicked(display.grab(), 2); ++presses)
+            QVERIFY(moveInTheTree(display, "Up", QStringLiteral("Up %1 to the third camera").arg(presses)));
         QVERIFY(display.waitUntilShows([](const QImage& s) { return cameraTicked(s, 2); }, 10000));
         QVERIFY(tabToSearch("04-search-focused"));
         QVERIFY(boxClosedBy("Escape", 2, "05"));
@@ -142,11 +167,9 @@ private slots:
         const VirtualDisplay& display = kiosk.display;
         const LogFolderReader log = kiosk.log();
         // The third camera, which has no recording today, then Search.
-        pressKeys(display, {"shift+Tab", "Down", "Down"});
+        QVERIFY(intoTheTree(display, 2));
         QVERIFY(display.waitUntilShows([](const QImage& s) { return cameraTicked(s, 2); }, 10000));
-        const QList<QRect> parts{kTopBar, kSearchPanel, kPlaybackBar};
-        for (int presses = 0; presses < 20 && !focusShownOnlyIn(display.grab(), kSearch, parts); ++presses)
-            pressKeys(display, {"Tab"});
+        QVERIFY(pressUntilMarkIn(display, "Tab", kSearch, 20, QStringLiteral("Tab to Search")).isValid());
         pressKeys(display, {"Return"});
         QVERIFY(display.waitUntilShows([](const QImage& s) { return messageBoxShown(s); }, 30000));
 

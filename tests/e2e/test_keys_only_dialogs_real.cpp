@@ -39,42 +39,89 @@ class KeysOnlyDialogsRealTest : public QObject {
 private:
     static QString shot(const QString& name) { return QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(name); }
 
-    // Return on the dialog's button, walked to with Left round the bar. The
-    // event button blinks; when it hides with the focus, the focus goes back
-    // to the button before it and Return opens that one's dialog: it is
-    // closed and the next showing tried. The mark on the button, or a null
-    // rectangle when the dialog did not open.
+    // Return on the dialog's button, walked to with Left round the bar, each
+    // Left once the one before has moved the mark. The event button blinks:
+    // when it hides with the focus, the focus goes back to the button
+    // before it, so a Left may seem to leave the mark where it was, and
+    // Return may open that one's dialog: it is closed and the walk tried
+    // again. The mark on the button, or a null rectangle, the step failed,
+    // when the dialog did not open.
     static QRect openBarDialog(const Kiosk& kiosk, const BarDialog& dialog)
     {
         const VirtualDisplay& display = kiosk.display;
+        const QString step = QStringLiteral("%1: Return on its button").arg(QLatin1String(dialog.name));
         for (int attempt = 0; attempt < 8; ++attempt) {
-            const QRect opener = pressUntilMarkIn(display, "Left", dialog.button, 30);
+            QRect opener = markBox(display.grab());
+            for (int press = 0; press < 30 && !(opener.isValid() && dialog.button.contains(opener)); ++press) {
+                pressStepKeys(display, {"Left"}, QStringLiteral("%1: Left round the bar").arg(dialog.name));
+                const std::optional<QRect> moved = markMovedFrom(display, opener, kKeyTakenMs);
+                if (!moved)
+                    break;
+                opener = *moved;
+            }
             if (!opener.isValid() || !dialog.button.contains(opener))
                 continue;
             const int shownBefore = kiosk.log().count(" shown\n");
             const int ownBefore = kiosk.log().count(barLogLine(dialog, "shown"));
-            pressKeys(display, {"Return"});
-            if (!QTest::qWaitFor([&] { return kiosk.log().count(" shown\n") > shownBefore; }, 10000))
-                continue;
+            pressStepKeys(display, {"Return"}, step);
+            if (!QTest::qWaitFor([&] { return kiosk.log().count(" shown\n") > shownBefore; }, kKeyTakenMs)) {
+                failStep(step, QStringLiteral("no dialog was shown"));
+                return QRect();
+            }
             if (kiosk.log().count(barLogLine(dialog, "shown")) > ownBefore)
                 return opener;
-            pressKeys(display, {"Escape"});
-            settledMark(display, QRect());
+            const int closedBefore = kiosk.log().count(" closed\n");
+            pressStepKeys(display, {"Escape"}, step);
+            if (!QTest::qWaitFor([&] { return kiosk.log().count(" closed\n") > closedBefore; }, kKeyTakenMs)
+                || !markShowsIn(display, kTopBar, kKeyTakenMs)) {
+                failStep(step, QStringLiteral("the other dialog opened did not close"));
+                return QRect();
+            }
         }
+        failStep(step, QStringLiteral("its button was not reached"));
         return QRect();
     }
 
     // Tab and Shift+Tab each go round inside the dialog: every mark they
     // show lies in the middle of the screen, and the first one comes back.
-    // A control that draws its focus its own way (a spin box) shows none.
-    static void goesRoundInside(const VirtualDisplay& display, const char* name)
+    // Each press is read once the program has moved the mark. A control
+    // that draws its focus its own way (a spin box, a tick box) shows none. A dialog of
+    // one control gives it the focus again: Tab is taken when the pointer
+    // comes onto it, and Shift+Tab, which has the same control, is left out.
+    static void goesRoundInside(const VirtualDisplay& display, const char* name,
+                                const QStringList& keys = {"Tab", "shift+Tab"})
     {
-        for (const char* key : {"Tab", "shift+Tab"}) {
+        for (const QString& key : keys) {
+            const QString step = QStringLiteral("%1: %2 round the dialog").arg(QLatin1String(name), key);
             QRect mark = markBox(display.grab());
             QRect first = mark;
             bool round = false;
             for (int press = 0; press < 12 && !round; ++press) {
-                mark = pressAndReadMark(display, key, mark);
+                if (press == 0 && mark.isValid() && !mark.contains(pointerPosition(display))) {
+                    // Taken when either the mark moves or the pointer lands on it.
+                    pressStepKeys(display, {key}, step);
+                    const auto kept = [&] { return mark.contains(pointerPosition(display)); };
+                    std::optional<QRect> moved;
+                    QVERIFY2(QTest::qWaitFor(
+                                 [&] { return kept() || (moved = markMovedFrom(display, mark, 300)).has_value(); },
+                                 kKeyTakenMs),
+                             qPrintable(step + QStringLiteral(": not taken")));
+                    if (!moved && !markMovedFrom(display, mark, 500)) {
+                        display.grab(shot(QStringLiteral("%1-one-control").arg(name)));
+                        return;
+                    }
+                    mark = moved ? *moved : markBox(display.grab());
+                } else if (!mark.isValid()) {
+                    // From a control without a mark onto another such one
+                    // nothing shows: read once a mark shows or none for a while.
+                    pressStepKeys(display, {key}, step);
+                    mark = markMovedFrom(display, mark, 3000).value_or(mark);
+                } else {
+                    const std::optional<QRect> moved = pressUntilMarkMoves(display, key, mark, step);
+                    if (!moved)
+                        return;
+                    mark = *moved;
+                }
                 QVERIFY2(!mark.isValid() || kDialogArea.contains(mark),
                          qPrintable(QStringLiteral("%1: %2 left the dialog").arg(name, key)));
                 if (!mark.isValid())
@@ -112,13 +159,13 @@ private:
         const QRect ok = markBox(display.grab());
         const QRect reset = pressAndReadMark(display, "shift+Tab", ok);
         QVERIFY(reset.isValid() && kDialogArea.contains(reset) && reset != ok);
-        pressKeys(display, {"Return"});
-        const QRect boxOk = settledMark(display, reset, 5000);
+        pressStepKeys(display, {"Return"}, QStringLiteral("options: Return on Reset"));
+        const QRect boxOk = settledMark(display, reset, kKeyTakenMs, QStringLiteral("options: Return on Reset"));
         display.grab(shot("options-reset-box"));
         QVERIFY(boxOk.isValid() && kDialogArea.contains(boxOk) && boxOk != reset);
-        QCOMPARE(pressAndReadMark(display, "Tab", boxOk), boxOk);
-        pressKeys(display, {"Escape"});
-        QVERIFY(display.waitUntilShows([&](const QImage& screen) { return markBox(screen) == ok; }, 10000));
+        QVERIFY(pressKeepingMark(display, "Tab", boxOk, QStringLiteral("options: Tab in the reset box")));
+        QVERIFY(pressUntilShown(display, {"Escape"}, QStringLiteral("options: Escape from the reset box"),
+                                [&](const QImage& screen) { return markBox(screen) == ok; }));
     }
 
 private slots:
@@ -146,8 +193,7 @@ private slots:
                                   {"about", "QAboutDialog", kAboutButton},
                                   {"options", "QMonitorSettingsDialog", kOptionsButton},
                                   {"sequential-interval", "QMonitorSequentialSettingDialog", kSequentialSettingButton}};
-        pressKeys(display, {"Tab"});
-        QVERIFY(markShowsIn(display, kTopBar));
+        QVERIFY(tabFromTheTilesToTheBar(display, kTopBar, QStringLiteral("Tab from the live tiles")));
         for (const BarDialog& dialog : live) {
             const QRect opener = openBarDialog(kiosk, dialog);
             QVERIFY2(opener.isValid(), dialog.name);
@@ -169,8 +215,7 @@ private slots:
         QVERIFY(pressUntilMarkIn(display, "Left", kPlaybackButton, 30).isValid());
         pressKeys(display, {"Return"});
         waitForLogLine(kiosk.log(), "MainWin--button 1 is released and checked!\n");
-        pressKeys(display, {"Tab"});
-        QVERIFY(markShowsIn(display, kTopBar));
+        QVERIFY(tabFromTheTilesToTheBar(display, kTopBar, QStringLiteral("Tab from the playback tiles")));
         const BarDialog about{"playback-about", "QAboutDialog", kAboutButton};
         const QRect opener = openBarDialog(kiosk, about);
         QVERIFY(opener.isValid());
@@ -182,8 +227,8 @@ private slots:
     }
 
     // A disk error pops up the bar's warning box over the tiles: Tab keeps
-    // to its OK, Shift+Tab goes round inside it, and Escape closes it with
-    // the keys back on the tiles, where the operator was.
+    // to its OK, and Escape closes it with the keys back on the tiles,
+    // where the operator was.
     void diskErrorBoxIsLeftByKeys()
     {
         Kiosk kiosk;
@@ -195,10 +240,9 @@ private slots:
         logInByKeys(display, kPassword);
         const LogFolderReader log = kiosk.log();
         waitForLogLine(log, "on_pushBtn_Ok_clicked--end\n");
-        pressKeys(display, {"Tab"});
-        QVERIFY(markShowsIn(display, kTopBar));
+        QVERIFY(tabFromTheTilesToTheBar(display, kTopBar, QStringLiteral("Tab from the live tiles")));
         const QRect fromTheTiles = settledMark(display, QRect());
-        pressKeys(display, {"Escape"});
+        QVERIFY(escapeToTheTiles(display, {kTopBar, kLiveSidePanel}, QStringLiteral("Escape to the live tiles")));
 
         recsim::LogEvent diskFull;
         diskFull.seqNum = 1;
@@ -216,8 +260,9 @@ private slots:
         QVERIFY(markShowsIn(display, kDialogArea));
         display.grab(shot("disk-error-box"));
         const QRect ok = settledMark(display, QRect());
-        QCOMPARE(pressAndReadMark(display, "Tab", ok), ok);
-        goesRoundInside(display, "disk-error-box");
+        // Its one button has the keys: Tab gives it the focus again (and
+        // Shift+Tab, which has the same button, would too).
+        QVERIFY(pressKeepingMark(display, "Tab", ok, QStringLiteral("disk-error-box: Tab")));
         if (QTest::currentTestFailed())
             return;
         pressKeys(display, {"Escape"});
@@ -255,10 +300,15 @@ private slots:
 
         const QRect pad = pressUntilMarkIn(display, "Tab", kLivePad, 8);
         QVERIFY2(pad.isValid() && kLivePad.contains(pad), "Tab from the camera tree to the pad");
+        // The pad's enabled controls take Tab in a ring. While the camera
+        // has no PTZ the sound button is the only one, and Tab gives it the
+        // focus again: each Tab is read once the mark has moved or has
+        // stood still a while.
         QRect mark = pad;
         bool round = false;
-        for (int press = 0; press < 24 && !round; ++press) {
-            mark = pressAndReadMark(display, "Tab", mark);
+        for (int press = 1; press <= 24 && !round; ++press) {
+            pressStepKeys(display, {"Tab"}, QStringLiteral("Tab round the pad, press %1").arg(press));
+            mark = markMovedFrom(display, mark, 3000).value_or(mark);
             QVERIFY2(mark.isValid() && kLiveSidePanel.contains(mark), "Tab round the pad");
             round = mark == pad;
         }
@@ -285,8 +335,11 @@ private slots:
         QVERIFY(pressUntilMarkIn(display, "Left", kPlaybackButton, 30).isValid());
         pressKeys(display, {"Return"});
         waitForLogLine(log, "MainWin--button 1 is released and checked!\n");
-        pressKeys(display, {"shift+Tab"});
-        QVERIFY(markShowsIn(display, kSearchPanel));
+        QVERIFY(tabFromTheTilesToTheBar(display, kTopBar, QStringLiteral("Tab from the playback tiles")));
+        QVERIFY(escapeToTheTiles(display, {kTopBar, kSearchPanel, kPlaybackBar},
+                                 QStringLiteral("Escape to the playback tiles")));
+        QVERIFY(pressUntilShown(display, {"shift+Tab"}, QStringLiteral("shift+Tab to the search panel"),
+                                [](const QImage& s) { return markLiesIn(s, kSearchPanel); }));
         pressKeys(display, {"Down"});
         const QRect search = pressUntilMarkIn(display, "Tab", kSearchButton, 30);
         QVERIFY2(search.isValid() && kSearchButton.contains(search), "Tab to Search");

@@ -103,26 +103,16 @@ class KeysOnlyExportRealTest : public QObject {
         enterPlaybackByKeys(run.kiosk);
     }
 
-    // The key pressed until the control shows the focus mark; false when
-    // it does not within that many presses. Each press is judged once its
-    // group (the part of the screen the focus moves in) is drawn again, so
-    // that a slow screen is not taken for a focus still to move on.
-    static bool pressUntilMarked(const ExportKiosk& run, const QRect& control, const QRect& group, int presses,
-                                 const char* key = "Tab")
+    // The key pressed until the control shows the focus mark, each press
+    // read once the program has drawn it (see pressUntilMarkIn); false, the
+    // step failed, when it does not within that many presses.
+    static bool pressUntilMarked(const ExportKiosk& run, const QRect& control, int presses, const char* key = "Tab")
     {
-        const auto shows = [&](int timeoutMs) {
-            return run.display().waitUntilShows([&](const QImage& s) { return marked(s, control); }, timeoutMs);
-        };
-        if (shows(2000))
-            return true;
-        for (int i = 0; i < presses; ++i) {
-            const QImage before = run.display().grab();
-            pressKeys(run.display(), {key});
-            run.display().waitUntilChanged(group, before, 10000);
-            if (shows(500))
-                return true;
-        }
-        return false;
+        constexpr int kMarkMargin = 10;
+        const QString step = QStringLiteral("%1 to the control at %2,%3").arg(key).arg(control.x()).arg(control.y());
+        return pressUntilMarkIn(run.display(), key,
+                                control.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin), presses, step)
+            .isValid();
     }
 
     // The search panel by keys: Shift+Tab from the tiles to the camera
@@ -139,7 +129,7 @@ class KeysOnlyExportRealTest : public QObject {
         const qint64 days = QDate::currentDate().daysTo(otherDayThisMonth());
         for (qint64 step = 0; step < qAbs(days); ++step)
             pressKeys(run.display(), {days < 0 ? "Left" : "Right"});
-        const bool reached = pressUntilMarked(run, kSearchButton, kSearchPanel, 24);
+        const bool reached = pressUntilMarked(run, kSearchButton, 24);
         run.shot("01-search-focused");
         QVERIFY2(reached, "Search is not reached by Tab from the camera tree");
         pressKeys(run.display(), {"Return"});
@@ -157,17 +147,10 @@ class KeysOnlyExportRealTest : public QObject {
     // list has the focus.
     static void openExportDialog(ExportKiosk& run)
     {
-        // Right after the switch to playback a first Tab is at times not
-        // taken up on a loaded machine: Escape and Tab again until the bar
-        // shows the mark.
-        const auto barMarked = [&run] {
-            return run.display().waitUntilShows([](const QImage& s) { return focusMarkPixels(s, kTopBar) >= 40; },
-                                                3000);
-        };
-        pressKeys(run.display(), {"Escape", "Tab"});
-        for (int again = 0; again < 3 && !barMarked(); ++again)
-            pressKeys(run.display(), {"Escape", "Tab"});
-        const bool reached = pressUntilMarked(run, kExportButton, kTopBar, 12, "Right");
+        QVERIFY(escapeToTheTiles(run.display(), {kTopBar, kSearchPanel, kPlaybackBar},
+                                 QStringLiteral("Escape to the playback tiles")));
+        QVERIFY(tabFromTheTilesToTheBar(run.display(), kTopBar, QStringLiteral("Tab from the playback tiles")));
+        const bool reached = pressUntilMarked(run, kExportButton, 12, "Right");
         run.shot("02-export-button-focused");
         QVERIFY2(reached, "the export button is not reached from the tiles");
         pressKeys(run.display(), {"Return"});
@@ -230,7 +213,7 @@ class KeysOnlyExportRealTest : public QObject {
     static void chooseFileByKeys(ExportKiosk& run, const QString& path, const char* step, bool replaceAsked = false)
     {
         const VirtualDisplay& display = run.display();
-        const bool reached = pressUntilMarked(run, kSaveAsButton, kExportDialog, 12);
+        const bool reached = pressUntilMarked(run, kSaveAsButton, 12);
         run.shot(QStringLiteral("%1-save-as-focused").arg(QLatin1String(step)));
         QVERIFY2(reached, "Save As does not show the focus");
         pressKeys(display, {"Return"});
@@ -285,7 +268,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const bool okReached = pressUntilMarked(run, kOkButton, kExportDialog, 4);
+        const bool okReached = pressUntilMarked(run, kOkButton, 4);
         run.shot("05-ok-focused");
         QVERIFY2(okReached, "OK is not reached by Tab from Save As");
         pressKeys(run.display(), {"Return"});
@@ -370,7 +353,7 @@ private slots:
                 refused.verb = "open";
                 run.kiosk.sim.addFault(recsim::Endpoint::ZPlay, refused);
             }
-            QVERIFY2(pressUntilMarked(run, kOkButton, kExportDialog, 4), failure.step);
+            QVERIFY2(pressUntilMarked(run, kOkButton, 4), failure.step);
             pressKeys(run.display(), {failure.okKey});
             waitForLogLine(run.kiosk.log(), failure.logged);
             if (QTest::currentTestFailed())

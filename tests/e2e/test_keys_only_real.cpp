@@ -138,10 +138,12 @@ private slots:
             }
             return true;
         };
-        const auto focusShows = [&](const char* step, const QRect& area, const QList<QRect>& parts) {
-            const bool shown = display.waitUntilShows(
-                [&](const QImage& screen) { return focusShownOnlyIn(screen, area, parts); }, 10000);
-            display.grab(QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(QLatin1String(step)));
+        // The keys of a step, then the focus mark inside area only.
+        const auto focusShows = [&](const QStringList& keys, const QString& step, const QRect& area,
+                                    const QList<QRect>& parts) {
+            const bool shown = pressUntilShown(
+                display, keys, step, [&](const QImage& screen) { return focusShownOnlyIn(screen, area, parts); });
+            display.grab(QStringLiteral(POMIX_STEP_SHOTS "/%1.png").arg(step));
             return shown;
         };
         QVERIFY2(tilesTakeKeys(), "the live tiles after the login");
@@ -153,13 +155,12 @@ private slots:
         };
         const Row live[] = {{"live-top-bar", {"Tab"}, kTopBar}, {"live-side-panel", {"shift+Tab"}, kLiveSidePanel}};
         for (const Row& row : live) {
-            pressKeys(display, row.enter);
-            QVERIFY2(focusShows(row.group, row.area, liveParts), row.group);
+            const QString group = QLatin1String(row.group);
+            QVERIFY(focusShows(row.enter, group, row.area, liveParts));
             pressKeys(display, {"Escape"});
             QVERIFY2(tilesTakeKeys(), row.group);
-            pressKeys(display, {"Tab"});
-            QVERIFY2(focusShows(row.group, kTopBar, liveParts), row.group);
-            pressKeys(display, {"Escape"});
+            QVERIFY(focusShows({"Tab"}, group + "-then-top-bar", kTopBar, liveParts));
+            QVERIFY(escapeToTheTiles(display, liveParts, group + ": Escape from the top bar"));
         }
 
         enterPlaybackByKeys(kiosk);
@@ -169,11 +170,11 @@ private slots:
                                 {"search-panel", {"shift+Tab"}, kSearchPanel},
                                 {"playback-bar", {"Down"}, kPlaybackBar}};
         for (const Row& row : playback) {
-            pressKeys(display, row.enter);
-            QVERIFY2(focusShows(row.group, row.area, playbackParts), row.group);
-            pressKeys(display, {"Escape", "Tab"});
-            QVERIFY2(focusShows(row.group, kTopBar, playbackParts), row.group);
-            pressKeys(display, {"Escape"});
+            const QString group = QLatin1String(row.group);
+            QVERIFY(focusShows(row.enter, group, row.area, playbackParts));
+            QVERIFY(escapeToTheTiles(display, playbackParts, group + ": Escape"));
+            QVERIFY(focusShows({"Tab"}, group + "-then-top-bar", kTopBar, playbackParts));
+            QVERIFY(escapeToTheTiles(display, playbackParts, group + ": Escape from the top bar"));
         }
         endRealProgram(kiosk.pomix);
     }

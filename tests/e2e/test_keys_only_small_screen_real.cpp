@@ -219,13 +219,13 @@ private slots:
         // About lies six left of the one-tile layout button in the bar's
         // ring (the full-screen, panel, Playback, Monitor and Logout
         // buttons between), the options button one further.
-        pressKeys(display, {"Left", "Left", "Left", "Left", "Left", "Left"});
+        pressUntilMarkIn(display, "Left", kAboutButton, 6, QStringLiteral("Left to About"));
         QVERIFY(shows(display, "05-about-focused",
                       [](const QImage& s) { return focusShownOnlyIn(s, kAboutButton, kLiveParts); }));
         dialogFitsByKeys(display, "06-about", QSize(500, 130), kAboutButton, kLiveParts);
         if (QTest::currentTestFailed())
             return;
-        pressKeys(display, {"Left"});
+        QVERIFY(pressAndReadMark(display, "Left", markBox(display.grab())).isValid());
         QVERIFY(shows(display, "07-options-focused",
                       [](const QImage& s) { return focusShownOnlyIn(s, kOptionsButton, kLiveParts); }));
         dialogFitsByKeys(display, "08-options", QSize(840, 390), kOptionsButton, kLiveParts);
@@ -236,7 +236,7 @@ private slots:
         // event (2 s shown, 1 s hidden) and takes its place in the ring
         // between the options button and About while it shows. Back on
         // About, Left as soon as it shows, then Return.
-        pressKeys(display, {"Right"});
+        QVERIFY(pressAndReadMark(display, "Right", markBox(display.grab())).isValid());
         QVERIFY(shows(display, "09-about-again",
                       [](const QImage& s) { return focusShownOnlyIn(s, kAboutButton, kLiveParts); }));
         const auto eventButtonShown = [&](const QImage& s) { return s.copy(kEventButton) != noEvent; };
@@ -249,11 +249,16 @@ private slots:
             // while the button is hidden.
             QVERIFY(display.waitUntilShows([&](const QImage& s) { return !eventButtonShown(s); }, 10000));
             QVERIFY(display.waitUntilShows(eventButtonShown, 10000));
-            pressKeys(display, {"Left"});
-            onEventButton = display.waitUntilShows(eventButtonFocused, 500);
+            const QRect about = markBox(display.grab());
+            const std::optional<QRect> left = pressUntilMarkMoves(
+                display, "Left", about, QStringLiteral("Left from About to the event button, try %1").arg(tries + 1));
+            if (!left)
+                return;
+            onEventButton = eventButtonFocused(display.grab());
             if (!onEventButton) {
                 QVERIFY(display.waitUntilShows([&](const QImage& s) { return !eventButtonShown(s); }, 10000));
-                pressKeys(display, {"Right"});
+                QVERIFY(pressUntilMarkIn(display, "Right", kAboutButton, 1, QStringLiteral("Right back to About"))
+                            .isValid());
             }
         }
         QVERIFY(onEventButton);
@@ -289,12 +294,11 @@ private slots:
             return;
 
         // From the tile to the top bar, then along it to the export button.
-        pressKeys(display, {"Tab"});
+        QVERIFY(tabFromTheTilesToTheBar(display, kSmallTopBar, QStringLiteral("Tab from the playback tiles")));
         const auto exportFocused = [](const QImage& s) {
             return focusShownOnlyIn(s, kSmallExportButton, kPlaybackParts);
         };
-        for (int presses = 0; presses < 12 && !exportFocused(display.grab()); ++presses)
-            pressKeys(display, {"Left"});
+        pressUntilMarkIn(display, "Left", kSmallExportButton, 12, QStringLiteral("Left to the export button"));
         QVERIFY(shows(display, "01-export-focused", exportFocused));
         dialogFitsByKeys(display, "02-export-dialog", QSize(860, 320), kSmallExportButton, kPlaybackParts);
         if (QTest::currentTestFailed())
@@ -306,15 +310,21 @@ private slots:
         pressKeys(display, {"Escape", "shift+Tab"});
         QVERIFY(shows(display, "03-camera-tree",
                       [](const QImage& s) { return focusShownOnlyIn(s, kSmallSearchPanel, kPlaybackParts); }));
-        pressKeys(display, {"Down", "Tab"});
+        // Down does not move the mark: the Tab after it, which does, is
+        // taken after it.
+        pressStepKeys(display, {"Down"}, QStringLiteral("Down to the second camera"));
+        QVERIFY(pressAndReadMark(display, "Tab", markBox(display.grab())).isValid());
         const qint64 days = QDate::currentDate().daysTo(day);
-        for (qint64 step = 0; step < qAbs(days); ++step)
-            pressKeys(display, {days < 0 ? "Left" : "Right"});
+        for (qint64 step = 1; step <= qAbs(days); ++step) {
+            const QImage before = display.grab();
+            QVERIFY(pressUntilShown(display, {days < 0 ? "Left" : "Right"},
+                                    QStringLiteral("day %1 of %2 in the calendar").arg(step).arg(qAbs(days)),
+                                    [&](const QImage& s) { return changedArea(before, s).isValid(); }));
+        }
         const auto searchFocused = [](const QImage& s) {
             return focusShownOnlyIn(s, kSmallSearchButton, kPlaybackParts);
         };
-        for (int presses = 0; presses < 16 && !searchFocused(display.grab()); ++presses)
-            pressKeys(display, {"Tab"});
+        pressUntilMarkIn(display, "Tab", kSmallSearchButton, 16, QStringLiteral("Tab to Search"));
         QVERIFY(shows(display, "04-search-focused", searchFocused));
         pressKeys(display, {"Return"});
         waitForLogLine(kiosk.log(), "doSearch-uChannelIndex=1,count=[");

@@ -5,6 +5,7 @@
 // focus), with the parts of the screens at 1920 x 1080.
 
 #include "RecorderSim.h"
+#include "tests/support/KioskKeySteps.h"
 #include "tests/support/RealProgramLogin.h"
 #include "tests/support/RealProgramSteps.h"
 #include "widgets/style/FocusMark.h"
@@ -87,8 +88,9 @@ inline int focusMarkPixels(const QImage& screen, const QRect& area)
 {
     int count = 0;
     const QColor mark = FocusMark::colour();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
+    const QRect inside = area.intersected(screen.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
             count += screen.pixelColor(x, y) == mark ? 1 : 0;
     return count;
 }
@@ -142,13 +144,65 @@ inline void startAndLogInByKeys(Kiosk& kiosk)
     waitForLogLine(kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
 }
 
-// From the live view's tiles to the playback screen by keys: the top bar's
-// Playback button lies three left of the one-tile layout's button, where
-// the bar's focus lands.
+// Tab from the tiles until the top bar (its part of the screen: bar) shows
+// the mark. Right after a screen switch a first Tab is at times not taken
+// up on a loaded machine: Escape and Tab again, each try waiting for the
+// bar to be drawn. False, the step failed, when the bar never shows it.
+inline bool tabFromTheTilesToTheBar(const VirtualDisplay& display, const QRect& bar, const QString& step)
+{
+    constexpr int kTries = 3;
+    const auto barMarked = [&bar](const QImage& screen) { return focusMarkPixels(screen, bar) >= 40; };
+    QStringList keys{"Tab"};
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        pressStepKeys(display, keys, step);
+        if (display.waitUntilShows(barMarked, kKeyTakenMs / kTries))
+            return true;
+        keys = {"Escape", "Tab"};
+    }
+    failStep(step, QStringLiteral("the top bar never showed the focus mark"));
+    return false;
+}
+
+// Escape from a group to the tiles: once no part of the screen shows the
+// mark. False, the step failed, when one still does.
+inline bool escapeToTheTiles(const VirtualDisplay& display, const QList<QRect>& parts, const QString& step)
+{
+    return pressUntilShown(display, {"Escape"}, step, [&parts](const QImage& screen) {
+        for (const QRect& part : parts)
+            if (focusMarkPixels(screen, part) >= 40)
+                return false;
+        return true;
+    });
+}
+
+// From the live view's tiles to the playback screen by keys, each key once
+// the program has drawn the one before: Tab to the top bar, where the
+// focus lands on the one-tile layout's button, three Lefts to the Playback
+// button, Return. Returns once the playback tiles have the keys: Tab from
+// them reaches the bar and Escape comes back. Test steps, named.
 inline void enterPlaybackByKeys(const Kiosk& kiosk)
 {
-    pressKeys(kiosk.display, {"Tab", "Left", "Left", "Left", "Return"});
-    waitForLogLine(kiosk.log(), "MainWin--button 1 is released and checked!\n");
+    const VirtualDisplay& display = kiosk.display;
+    const QSize screen = display.screenSize();
+    const QRect bar(0, 0, screen.width(), kTopBar.height());
+    QVERIFY(tabFromTheTilesToTheBar(display, bar, QStringLiteral("Tab from the live tiles to the bar")));
+    std::optional<QRect> mark = markBox(display.grab());
+    for (int left = 1; left <= 3 && mark; ++left)
+        mark = pressUntilMarkMoves(display, "Left", *mark, QStringLiteral("Left %1 towards Playback").arg(left));
+    if (!mark)
+        return;
+    constexpr QRect kPlaybackButtonStrip(64, 0, 58, 53);
+    QVERIFY2(kPlaybackButtonStrip.contains(*mark), "the Playback button does not show the mark");
+    const QByteArray released = "MainWin--button 1 is released and checked!\n";
+    const int before = kiosk.log().count(released);
+    pressStepKeys(display, {"Return"}, QStringLiteral("Return on Playback"));
+    QVERIFY2(QTest::qWaitFor([&] { return kiosk.log().count(released) > before; }, kKeyTakenMs),
+             "Return on Playback: the screens did not switch");
+    const QList<QRect> parts{bar, QRect(0, bar.height(), kSearchPanel.width(), screen.height() - bar.height()),
+                             QRect(kSearchPanel.width(), screen.height() - kPlaybackBar.height(),
+                                   screen.width() - kSearchPanel.width(), kPlaybackBar.height())};
+    QVERIFY(tabFromTheTilesToTheBar(display, bar, QStringLiteral("Tab from the playback tiles to the bar")));
+    QVERIFY(escapeToTheTiles(display, parts, QStringLiteral("Escape from the bar to the playback tiles")));
 }
 
 // A new event in the recorder's log, told of on its notify connection,

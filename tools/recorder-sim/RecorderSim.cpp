@@ -344,6 +344,18 @@ void RecorderSim::dropAllConnections(CloseMode mode)
     m_core->onServerThread([&](SimServer& server) { server.dropAll(mode); });
 }
 
+int RecorderSim::heldReplyCount() const
+{
+    int n = 0;
+    m_core->onServerThread([&](SimServer& server) { n = server.heldReplyCount(); });
+    return n;
+}
+
+void RecorderSim::releaseHeldReplies()
+{
+    m_core->onServerThread([](SimServer& server) { server.releaseHeldReplies(); });
+}
+
 int RecorderSim::openConnectionCount() const
 {
     int n = 0;

@@ -161,6 +161,10 @@ public:
     // Closes every open connection (FIN, or RST with CloseMode::Reset).
     void dropAllConnections(CloseMode mode = CloseMode::Fin);
     int openConnectionCount() const;
+    // Replies held by a fault with holdReply: how many wait, and
+    // sends them all.
+    int heldReplyCount() const;
+    void releaseHeldReplies();
 
     // ---- request log -------------------------------------------------------------
     QList<LoggedRequest> requestLog() const;

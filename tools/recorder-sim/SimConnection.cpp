@@ -145,6 +145,16 @@ void SimConnection::handleHead(const QByteArray& head)
     m_server.route(request, entry.authorized, *this);
 }
 
+void SimConnection::releaseHeldReply()
+{
+    if (!m_heldReply)
+        return;
+    auto [reply, fault] = std::move(*m_heldReply);
+    m_heldReply.reset();
+    m_replyPending = false;
+    sendReply(std::move(reply), &fault);
+}
+
 void SimConnection::sendReply(Reply reply, const Fault* fault)
 {
     if (m_mode == Mode::Closing)
@@ -163,6 +173,13 @@ void SimConnection::sendReply(Reply reply, const Fault* fault)
     }
     if (fault->noStatusLine) {
         closeWith(CloseMode::Fin);
+        return;
+    }
+    if (fault->holdReply) {
+        Fault later = *fault;
+        later.holdReply = false;
+        m_replyPending = true;
+        m_heldReply.emplace(std::move(reply), later);
         return;
     }
     if (fault->delayMs > 0) {

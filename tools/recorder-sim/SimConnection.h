@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace recsim {
 
@@ -37,6 +39,9 @@ public:
     void silence();
     void write(const QByteArray& bytes);
     void closeWith(CloseMode mode);
+    // Whether a reply waits for releaseHeldReply(), and its release.
+    bool holdsReply() const { return m_heldReply.has_value(); }
+    void releaseHeldReply();
 
 signals:
     void finished(SimConnection* connection);
@@ -65,6 +70,8 @@ private:
     bool m_done = false;
     bool m_pumping = false;
     bool m_replyPending = false;
+    // A reply held until released, with its fault less the hold.
+    std::optional<std::pair<Reply, Fault>> m_heldReply;
 };
 
 }  // namespace recsim

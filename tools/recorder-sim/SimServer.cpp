@@ -249,6 +249,19 @@ void SimServer::dropAll(CloseMode mode)
         c->closeWith(mode == CloseMode::HalfClose ? CloseMode::Fin : mode);
 }
 
+int SimServer::heldReplyCount() const
+{
+    return int(std::count_if(m_connections.cbegin(), m_connections.cend(),
+                             [](const SimConnection* c) { return c->holdsReply(); }));
+}
+
+void SimServer::releaseHeldReplies()
+{
+    const QList<SimConnection*> all = m_connections;
+    for (SimConnection* c : all)
+        c->releaseHeldReply();
+}
+
 void SimServer::setRefuse(bool refuse)
 {
     if (!m_listener)

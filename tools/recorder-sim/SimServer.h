@@ -39,6 +39,8 @@ public:
     QByteArray notifyReceived() const { return m_notifyReceived; }
 
     void dropAll(CloseMode mode);
+    int heldReplyCount() const;
+    void releaseHeldReplies();
     int connectionCount() const { return int(m_connections.size()); }
     void setRefuse(bool refuse);
     void setNeverAccept(bool on);

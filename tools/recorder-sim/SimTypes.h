@@ -108,6 +108,7 @@ struct Fault {
     bool noStatusLine = false;      // close without writing anything
     bool bareLfStatusLine = false;  // "HTTP/1.1 200 OK\n"
     int delayMs = 0;                // wait before the reply
+    bool holdReply = false;         // wait until RecorderSim::releaseHeldReplies()
     bool stall = false;             // never answer, keep the connection open
     int truncateAt = -1;            // write only this many bytes, then close
     bool dropReturnTag = false;     // remove "<return>...</return>" from XML bodies

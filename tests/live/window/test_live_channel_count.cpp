@@ -340,22 +340,28 @@ void TestLiveChannelCount::oneReplyWithoutChannelsStopsNothing()
     QVERIFY(f.login());
     QVERIFY(f.everyTileShowsPictures(kLoginChannels, kReadinessWaitMs));
     KeloAgent* agent = f.window->sessionAgent();
-    // The reading's last query, after the status line, answers late.
-    recsim::Fault late;
-    late.delayMs = 1500;
-    late.times = 1;
+    // The reading's last query, after the status line, is held until the
+    // test lets it go.
+    recsim::Fault held;
+    held.holdReply = true;
+    held.times = 1;
     if (eventWithinTheReading)
-        f.sim.addFault(recsim::Endpoint::MultiStreamInfo, late);
+        f.sim.addFault(recsim::Endpoint::MultiStreamInfo, held);
     // A reading asks the status line twice: the credential check, then the
     // status itself.
     f.sim.setStatusCountOverride(0, 2);
     f.sim.pushNotify("1\n");
     if (eventWithinTheReading) {
-        QVERIFY(QTest::qWaitFor([&] { return agent->channelCount() == 0; }, kReadinessWaitMs));
+        // The reading waits on its last query, its status line read: the
+        // event is served inside it.
+        QVERIFY(QTest::qWaitFor([&] { return f.sim.heldReplyCount() == 1; }, kReadinessWaitMs));
+        QCOMPARE(agent->channelCount(), 0);
         auto* event = new MyServerStatusUpdateEvent;
         event->sender = agent;
         QCoreApplication::postEvent(f.window, event);
         QCoreApplication::sendPostedEvents(f.window);
+        QCOMPARE(f.sim.heldReplyCount(), 1);
+        f.sim.releaseHeldReplies();
     }
     QTRY_VERIFY_WITH_TIMEOUT(f.page.log->text().contains("the recorder names no channel; waiting"), kReadinessWaitMs);
     // The next reading names the 16 again; the event of the one before it

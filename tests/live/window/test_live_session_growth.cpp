@@ -12,7 +12,6 @@
 #include "live/window/MainWinLayoutTablesTestHook.h"
 #include "tests/support/TimerBounds.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using livewindow::LiveWindowFixture;
@@ -188,11 +187,8 @@ void TestLiveSessionGrowth::sessionGrowsToEachLargerCount()
 
     f.sim.setChannelCount(kChannels);
     livewindow::useSmallStreams(f.sim, kChannels);
-    QElapsedTimer sinceNamed;
-    sinceNamed.start();
     f.sim.pushNotify("2\n");
     QVERIFY(f.everyTileShowsPictures(kChannels, kChannelsTakenWithinMs));
-    QVERIFY2(sinceNamed.elapsed() <= kChannelsTakenWithinMs, qPrintable(QString::number(sinceNamed.elapsed())));
     QCOMPARE(f.window->nTotalChannel, kChannels);
     QCOMPARE(f.window->presentChannels(), kChannels);
     QVERIFY(f.tilesKeepDrawing(kChannels, 3, kReadinessWaitMs));

@@ -28,6 +28,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCursor>
+#include <QHash>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -127,12 +128,45 @@ std::unique_ptr<QWidget> makeControl(Control kind, QWidget* parent, QBaseControl
     return button;
 }
 
-// Lets the pointer's move reach the widgets.
+// Lets posted events reach the widgets.
 void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
+
+// Counts the enter events the application sends each widget, seen before
+// any other filter of the application takes them (the watch of the pointer
+// left by keys holds them back from the widgets).
+class EnterCount : public QObject {
+public:
+    // Ahead of every filter installed so far: the last one installed is
+    // asked first.
+    void watchFirst()
+    {
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+    ~EnterCount() override { qApp->removeEventFilter(this); }
+    int of(const QWidget* widget) const { return m_counts.value(widget); }
+
+    // Waits until widget has been sent more enter events than before.
+    bool waitFor(const QWidget* widget, int before) const
+    {
+        return QTest::qWaitFor([&] { return of(widget) > before; }, 10000);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter)
+            ++m_counts[watched];
+        return false;
+    }
+
+private:
+    QHash<const QObject*, int> m_counts;
+};
 
 }  // namespace
 
@@ -174,14 +208,21 @@ void TestFocusMarks::aPointerLeftByKeysLightsNothingUp()
     settle();
     const QImage plain = shown->grab().toImage();
 
+    // Each look below is read once the pointer's enter event for it has
+    // come: the pointer reaches the widgets through the window system, and
+    // may come late.
+    EnterCount enters;
     over.show();
     over.raise();
     sendKey(&from, Qt::Key_Tab);
-    settle();
+    enters.watchFirst();
     QVERIFY(over.hasFocus());
     QCOMPARE(QCursor::pos(), PointerLanding::landingPoint(shown.get()));
+    QVERIFY2(enters.waitFor(&over, 0), "no enter event for the key over the control");
+    int entered = enters.of(shown.get());
     over.hide();
     from.setFocus();
+    QVERIFY2(enters.waitFor(shown.get(), entered), "no enter event once the key over it went");
     settle();
     QVERIFY2(shown->grab().toImage() == plain, "lit under the pointer left by a key over it");
 
@@ -194,14 +235,15 @@ void TestFocusMarks::aPointerLeftByKeysLightsNothingUp()
     shown->hide();
     from.setFocus();
     settle();
+    entered = enters.of(shown.get());
     shown->show();
+    QVERIFY2(enters.waitFor(shown.get(), entered), "no enter event when it came back");
     settle();
     QVERIFY2(shown->grab().toImage() == plain, "lit when it came back under the pointer left by a key on it");
 
     // Moved by hand inside the control: the hover look as its page gives it.
     root.moveTo(QCursor::pos() + QPoint(1, 0));
-    settle();
-    QVERIFY(shown->underMouse());
+    QTRY_VERIFY_WITH_TIMEOUT(shown->underMouse(), 10000);
     QVERIFY2(shown->grab().toImage() != plain, "not lit by the pointer moved by hand");
 }
 

@@ -11,9 +11,43 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using playbackwindow::PlaybackWindowFixture;
 
 namespace {
+
+// What the session below changes, as the check names the writes.
+const char* const kChangedBySession[] = {
+    // The login.
+    "monitor_setting/ip_address",
+    "monitor_setting/port",
+    "monitor_setting/username",
+    "monitor_setting/language",
+    // The live view.
+    "monitor_setting/video_window_layout",
+    "monitor_setting/layout_4/selected_page",
+    "monitor_setting/layout_4/selected_channel",
+    "monitor_setting/layout_4/channelid",
+    "monitor_setting/layout_4/display_mode",
+    "monitor_setting/auto_switch",
+    "monitor_setting/auto_switch_time",
+    "monitor_setting/event_highlight",
+    "monitor_setting/popout_error_dislog",
+    "monitor_setting/event_notification",
+    "monitor_setting/event_buzzer",
+    "monitor_setting/one_digital_zoom",
+    "monitor_setting/audio_on",
+    "monitor_setting/display_no_permission",
+    "monitor_setting/display_no_configuration",
+    "monitor_setting/layout_16_unauth/channelid",
+    "monitor_setting/layout_16_unconf/channelid",
+    "monitor_setting/layout_16_uncoau/channelid",
+    // Playback.
+    "playback_setting/audio_on",
+};
 
 QString undeclared()
 {
@@ -72,6 +106,10 @@ void TestSettingsNamesWritten::everyKeyWrittenIsDeclared()
     f.window->setAudio(!f.window->isAudioOn());
 
     QVERIFY2(undeclaredSettingsWritesForTest().empty(), qPrintable(undeclared()));
+    // The check saw the writes: each key the session changed was noted.
+    const std::vector<std::string> noted = notedSettingsWritesForTest();
+    for (const char* changed : kChangedBySession)
+        QVERIFY2(std::find(noted.begin(), noted.end(), changed) != noted.end(), changed);
 }
 
 QTEST_MAIN(TestSettingsNamesWritten)
