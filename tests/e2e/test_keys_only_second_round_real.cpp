@@ -37,29 +37,12 @@ QString shot(const char* run, const QString& step)
     return QStringLiteral(POMIX_STEP_SHOTS "/second-round-%1-%2.png").arg(QLatin1String(run), step);
 }
 
-// Presses key and waits until area shows something else than before.
-bool pressAndSeeChange(const VirtualDisplay& display, const QString& key, const QRect& area, int timeoutMs = 10000)
+// Presses key as the step named and waits until area shows something else
+// than before (a field's text, a keyboard's key, the login block's mark).
+bool pressAndSeeChange(const VirtualDisplay& display, const QString& key, const QRect& area, const QString& step)
 {
-    const QImage before = display.grab();
-    pressKeys(display, {key});
-    return display.waitUntilChanged(area, before, timeoutMs);
-}
-
-// Presses key, each press waiting for the area to change, until the mark
-// lies in target; false when a press changed nothing or `most` were not
-// enough.
-bool pressUntilMarkInStepwise(const VirtualDisplay& display, const QString& key, const QRect& watched,
-                              const QRect& target, int most)
-{
-    for (int press = 0; press < most; ++press) {
-        const QRect mark = markBox(display.grab());
-        if (mark.isValid() && target.contains(mark))
-            return true;
-        if (!pressAndSeeChange(display, key, watched))
-            return false;
-    }
-    const QRect mark = markBox(display.grab());
-    return mark.isValid() && target.contains(mark);
+    const QImage before = display.grab().copy(area);
+    return pressUntilShown(display, {key}, step, [&](const QImage& s) { return s.copy(area) != before; });
 }
 
 // Recording-day requests of the calendar for channel (1 for the first).
@@ -107,42 +90,47 @@ private slots:
              QString::number(kiosk.sim.port()), false}};
         for (const Field& field : fields) {
             const auto step = [&](const char* what) { return QStringLiteral("%1: %2").arg(field.name, what); };
-            QVERIFY2(pressAndSeeChange(display, "Right", field.setButton), qPrintable(step("Right onto Set")));
-            pressKeys(display, {"Return"});
-            QVERIFY2(display.waitUntilShows(
-                         [&](const QImage& s) {
-                             return keyboardShown(s, field.panelCorner) && fieldShowsFocus(s, field.keyboardField);
-                         },
-                         10000),
-                     qPrintable(step("Return on Set opens the keyboard")));
-            QVERIFY2(pressAndSeeChange(display, "ctrl+a", field.keyboardField), qPrintable(step("ctrl+a")));
-            QVERIFY2(pressAndSeeChange(display, "BackSpace", field.keyboardField), qPrintable(step("BackSpace")));
+            if (!pressAndSeeChange(display, "Right", field.setButton, step("Right onto Set")))
+                return;
+            if (!pressUntilShown(display, {"Return"}, step("Return on Set opens the keyboard"), [&](const QImage& s) {
+                    return keyboardShown(s, field.panelCorner) && fieldShowsFocus(s, field.keyboardField);
+                }))
+                return;
+            if (!pressAndSeeChange(display, "ctrl+a", field.keyboardField, step("ctrl+a")))
+                return;
+            if (!pressAndSeeChange(display, "BackSpace", field.keyboardField, step("BackSpace")))
+                return;
             const QImage empty = display.grab();
             display.xdotool({"type", "--delay", "50", field.typed});
             QVERIFY2(display.waitUntilChanged(field.keyboardField, empty, 10000), qPrintable(step("typed")));
             if (field.returnAfter) {
-                QVERIFY2(pressAndSeeChange(display, "Return", field.keyboardField),
-                         qPrintable(step("Return in the field")));
+                if (!pressAndSeeChange(display, "Return", field.keyboardField, step("Return in the field")))
+                    return;
                 display.grab(shot("login", QStringLiteral("%1-with-return").arg(field.name)));
             }
-            QVERIFY2(pressAndSeeChange(display, "Tab", field.keyboard), qPrintable(step("Tab to the first key")));
-            QVERIFY2(pressAndSeeChange(display, "Tab", field.keyboard), qPrintable(step("Tab to Done")));
-            pressKeys(display, {"Return"});
-            QVERIFY2(
-                display.waitUntilShows([&](const QImage& s) { return !keyboardShown(s, field.panelCorner); }, 10000),
-                qPrintable(step("Done closes the keyboard")));
-            if (field.returnAfter)
-                QVERIFY2(pressAndSeeChange(display, "Tab", kLoginBlock), qPrintable(step("Tab to the next field")));
+            if (!pressAndSeeChange(display, "Tab", field.keyboard, step("Tab to the first key")))
+                return;
+            if (!pressAndSeeChange(display, "Tab", field.keyboard, step("Tab to Done")))
+                return;
+            if (!pressUntilShown(display, {"Return"}, step("Done closes the keyboard"),
+                                 [&](const QImage& s) { return !keyboardShown(s, field.panelCorner); }))
+                return;
+            if (field.returnAfter && !pressAndSeeChange(display, "Tab", kLoginBlock, step("Tab to the next field")))
+                return;
         }
         // User name (remembered), password (typed), the two remember boxes,
         // Login.
-        for (const char* step : {"Tab to the user name", "Tab to the password"})
-            QVERIFY2(pressAndSeeChange(display, "Tab", kLoginBlock), step);
+        for (const char* step : {"Tab to the user name", "Tab to the password"}) {
+            if (!pressAndSeeChange(display, "Tab", kLoginBlock, step))
+                return;
+        }
         const QImage noPassword = display.grab();
         display.xdotool({"type", "--delay", "50", kPassword});
         QVERIFY2(display.waitUntilChanged(kLoginBlock, noPassword, 10000), "the password typed");
-        for (const char* step : {"Tab to the first remember box", "Tab to the second remember box", "Tab to Login"})
-            QVERIFY2(pressAndSeeChange(display, "Tab", kLoginBlock), step);
+        for (const char* step : {"Tab to the first remember box", "Tab to the second remember box", "Tab to Login"}) {
+            if (!pressAndSeeChange(display, "Tab", kLoginBlock, step))
+                return;
+        }
         pressKeys(display, {"Return"});
         waitForLogLine(kiosk.log(), "on_pushBtn_Ok_clicked--end\n");
         display.grab(shot("login", "logged-in"));
@@ -169,9 +157,9 @@ private slots:
             const QRect options = pressUntilMarkIn(display, "Left", kOptionsButton, 30);
             QVERIFY2(options.isValid() && kOptionsButton.contains(options), "Left to the options button");
             // Right reaches the event button while it is lit.
-            QVERIFY2(display.waitUntilShows(
-                         [&](const QImage& s) { return s.copy(kEventButton) != noEventButton; }, 10000),
-                     "the event button lights up");
+            QVERIFY2(
+                display.waitUntilShows([&](const QImage& s) { return s.copy(kEventButton) != noEventButton; }, 10000),
+                "the event button lights up");
             const QRect mark = pressAndReadMark(display, "Right", options);
             QVERIFY2(mark != options, "Right from the options button");
             if (kEventButton.contains(mark))
@@ -213,8 +201,8 @@ private slots:
         pressKeys(display, {"Down"});
         QVERIFY2(QTest::qWaitFor([&] { return calendarRequestsFor(kiosk.sim, 2) > 0; }, 30000),
                  "Down ticks the second camera");
-        QVERIFY2(pressUntilMarkInStepwise(display, "Tab", kSearchPanel, kSearchButton, 30),
-                 "Tab through the tree to Search");
+        if (!pressUntilMarkIn(display, "Tab", kSearchButton, 30, "Tab through the tree to Search").isValid())
+            return;
         display.grab(shot("tree", "search-focused"));
         const QRect search = markBox(display.grab());
         pressKeys(display, {"Return"});
